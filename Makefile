@@ -1,0 +1,51 @@
+# The two commands of the README, and the other ways to build.
+# make run | make test | make test-sanitize | make bench | make fuzz | make install PREFIX=...
+
+JOBS    ?= $(shell nproc 2>/dev/null || echo 2)
+PREFIX  ?= /usr/local
+BUILD   := build
+CMAKE   := cmake
+
+.PHONY: all deps configure build run test test-sanitize bench fuzz install clean
+
+all: build
+
+deps:
+	@scripts/install-deps.sh
+
+configure: deps
+	@$(CMAKE) -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+
+build: configure
+	@$(CMAKE) --build $(BUILD) -j $(JOBS)
+
+run: build
+	@$(BUILD)/bin/quelm
+
+test: build
+	@cd $(BUILD) && ctest --output-on-failure -j $(JOBS)
+
+test-sanitize: deps
+	@$(CMAKE) -S . -B build-sanitize -DCMAKE_BUILD_TYPE=Debug -DQUELM_WITH_QT=OFF \
+		-DQUELM_SANITIZE=ON >/dev/null
+	@$(CMAKE) --build build-sanitize -j $(JOBS)
+	@cd build-sanitize && ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
+		ctest --output-on-failure -j $(JOBS)
+
+bench: deps
+	@$(CMAKE) -S . -B build-bench -DCMAKE_BUILD_TYPE=Release -DQUELM_BUILD_TESTS=OFF \
+		-DQUELM_BUILD_BENCH=ON >/dev/null
+	@$(CMAKE) --build build-bench -j $(JOBS)
+	@set -e; cd build-bench/bin && for b in bench_*; do echo "== $$b"; QT_QPA_PLATFORM=offscreen ./$$b; done
+
+fuzz: deps
+	@CXX=$$(command -v clang++ || echo c++) $(CMAKE) -S . -B build-fuzz -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+		-DQUELM_WITH_QT=OFF -DQUELM_BUILD_TESTS=OFF -DQUELM_BUILD_FUZZ=ON >/dev/null
+	@$(CMAKE) --build build-fuzz -j $(JOBS)
+	@echo "fuzz targets in build-fuzz/bin (run one with -max_total_time=SECONDS)"
+
+install: build
+	@$(CMAKE) --install $(BUILD) --prefix $(PREFIX)
+
+clean:
+	rm -rf $(BUILD) build-sanitize build-bench build-fuzz

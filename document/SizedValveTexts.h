@@ -1,0 +1,35 @@
+#pragma once
+
+#include <string>
+
+#include "document/ValveRecord.h"
+#include "engine/Sizing.h"
+
+// What the sizing dialog holds when a result row is built. The four quantities are in base
+// units (bar, m3/h, C) because "Calculate valves" converted them in place; the unit codes
+// say how to show them again.
+struct SizingEntries {
+    int series = Balancing;
+    bool useParameters = true;
+    bool noiseOption = false;
+    double kv = 1.0;
+    double pressureDrop = 0.1;
+    double flow = 3.6;
+    double inletPressure = 2.0;
+    double temperature = 50.0;
+    int pressureDropUnit = 1;
+    int flowUnit = 1;
+    int inletPressureUnit = 0;
+    int temperatureUnit = 0;
+};
+
+// The texts of one result row (two cells, or four with the option) and its valve record.
+struct ResultRowTexts {
+    std::string cells[4];
+    int cellCount = 2;
+    CValveRecord record;
+};
+
+// Texts of the row and record for one sizing result; false when the result makes no row
+// (size, opening or cavitation not positive).
+bool BuildResultRow(const SizingResult& result, const SizingEntries& entries, ResultRowTexts& row);

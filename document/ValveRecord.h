@@ -1,0 +1,31 @@
+#pragma once
+
+#include <string>
+
+// One valve of the project list as its eleven ready-made texts (bytes, kept as held).
+class CValveRecord {
+public:
+    CValveRecord() = default;
+    // Every text but the item name, which starts empty, in declared order.
+    CValveRecord(std::string size, std::string opening, std::string pressureDrop, std::string flow,
+                 std::string kv, std::string inletPressure, std::string noise,
+                 std::string temperature, std::string cavitation, std::string notes);
+    CValveRecord(const CValveRecord&) = default;
+    CValveRecord& operator=(const CValveRecord&) = default;
+    virtual ~CValveRecord() = default;
+
+    bool operator==(const CValveRecord& other) const;
+    bool operator!=(const CValveRecord& other) const { return !(*this == other); }
+
+    std::string m_strItem;
+    std::string m_strSize;
+    std::string m_strOpening;
+    std::string m_strPressureDrop;
+    std::string m_strFlow;
+    std::string m_strKv;
+    std::string m_strInletPressure;
+    std::string m_strNoise;
+    std::string m_strTemperature;
+    std::string m_strCavitation;
+    std::string m_strNotes;
+};

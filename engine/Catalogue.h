@@ -1,0 +1,40 @@
+#pragma once
+
+// The built-in valve family: 13 nominal sizes, DN 20 to DN 300.
+
+constexpr int kKvTableSize = 17;  // openings 1.0, 1.5, ... 9.0
+constexpr int kZTableSize = 10;   // whole openings 0 ... 9
+constexpr int kCatalogueSizeCount = 13;
+
+struct ValveSizeData {
+    int size;
+    double kv[kKvTableSize];
+    double z[kZTableSize];
+    double noiseCorrection;
+};
+
+class CValveSize {
+public:
+    explicit CValveSize(const ValveSizeData& data);
+    virtual ~CValveSize() = default;
+
+    // Opening (1.0 <= o < 9.0) at which this size passes kv (m3/h), or -1.0 when it cannot.
+    double OpeningForKv(double kv) const;
+    // Cavitation coefficient z (dimensionless) at an opening 0 ... 9, interpolated.
+    double ZAtOpening(double opening) const;
+    // Cavitation figure (dimensionless; 1 = onset, 2 = choked flow) at an opening for
+    // p1 (bar abs), temperature (C) and pressure drop (bar).
+    double CavitationFigure(double opening, double inletPressure, double temperature,
+                            double pressureDrop) const;
+    // Relative pressure ratio y = x / z (dimensionless) at an opening, same units as above.
+    double RelativePressureRatio(double opening, double inletPressure, double temperature,
+                                 double pressureDrop) const;
+
+    int m_nSize;
+    double m_dKvTable[kKvTableSize];
+    double m_dZTable[kZTableSize];
+    double m_dNoiseCorrection;
+};
+
+extern const ValveSizeData kValveSizeData[kCatalogueSizeCount];
+extern const CValveSize g_valveCatalogue[kCatalogueSizeCount];

@@ -1,0 +1,26 @@
+#pragma once
+
+#include <cstddef>
+
+constexpr int kDlfRows = 11;     // pressure ratio 0.0, 0.1, ... 1.0
+constexpr int kDlfColumns = 10;  // whole openings 0 ... 9
+constexpr int kDlfValueCount = kDlfRows * kDlfColumns;
+constexpr std::size_t kDlfPathCapacity = 4096;
+
+// One size's noise correction table (dB), read from data/dlf<size>.prn.
+struct DlfTable {
+    int size = 0;
+    char path[kDlfPathCapacity] = {};
+    double values[kDlfValueCount] = {};
+
+    // Reads the 110 numbers from `path`; false (values untouched) when it cannot be opened.
+    bool Load();
+};
+
+// Fills `path` with <dataDir>/dlf<size>.prn using the platform's separator; false when it
+// does not fit.
+bool SetDlfPath(DlfTable& table, const char* dataDir, int size);
+
+// Reads up to 110 numbers from text by the rules of the data files (single precision,
+// a failed read repeats the previous value, nothing readable means zeros).
+void ParseDlfValues(const char* text, std::size_t length, double values[kDlfValueCount]);

@@ -1,0 +1,51 @@
+#pragma once
+
+// One duty through the catalogue: which sizes pass it, at which opening.
+
+enum ValveSeries : int { Balancing = 1, Control = 2 };
+
+// The duty in base units: bar (inlet pressure absolute), m3/h, C.
+struct SizingInput {
+    bool useParameters = true;  // Kv from flow and pressure drop; false: Kv entered
+    double pressureDrop = 0.1;
+    double flow = 3.6;
+    double inletPressure = 2.0;
+    double temperature = 50.0;
+    double kv = 1.0;
+    bool noiseOption = false;
+};
+
+struct SizingResult {
+    int size = 0;             // DN
+    double opening = 0.0;     // 1.0 <= opening < 9.0
+    double cavitation = 1.0;  // cavitation figure, 1.0 without the option
+    double noise = 1.0;       // dB(A); 0.0 when the data file is missing; 1.0 without the option
+};
+
+class SizingReceiver {
+public:
+    virtual ~SizingReceiver() = default;
+    virtual void OnNoiseDataMissing() = 0;
+    virtual void OnSizingResult(const SizingResult& result) = 0;
+};
+
+// Computes the required Kv (m3/h) in parameters mode and checks the duty; false = rejected.
+bool PrepareSizingInput(SizingInput& input);
+// True when a size (DN) may run at an inlet pressure (bar abs) and temperature (C).
+bool WithinPressureLimits(int size, double inletPressure, double temperature);
+// Reports every catalogue size that passes the duty, smallest first; the noise tables are
+// read afresh from <dataDir>/dlf<size>.prn for every size (dataDir defaults to "data").
+void RunSizing(const SizingInput& input, SizingReceiver& receiver, const char* dataDir = "data");
+
+// The 13 noise tables read once, for callers that size many duties in a row.
+struct NoiseTableSet {
+    struct Entry {
+        bool loaded = false;
+        double values[110] = {};
+    };
+    Entry tables[13];
+};
+// Reads every size's table from <dataDir>; missing files are marked as not loaded.
+void LoadNoiseTableSet(NoiseTableSet& set, const char* dataDir);
+// As RunSizing, with tables read beforehand instead of the files.
+void RunSizing(const SizingInput& input, SizingReceiver& receiver, const NoiseTableSet& tables);

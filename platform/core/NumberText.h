@@ -1,0 +1,16 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+// Numbers as text in the "C" locale, whatever the user's locale.
+
+// printf "%.<precision>g" of value.
+std::string FormatG(double value, int precision);
+// printf "%.<precision>f" of value.
+std::string FormatF(double value, int precision);
+
+// The dialog fields' number rule: the first 31 characters, blanks and tabs around one decimal
+// number (optional sign and exponent); a zero only when the first non-blank character is the
+// digit 0. False when the text is not such a number.
+bool ParseDialogNumber(std::string_view text, double& value);

@@ -1,0 +1,24 @@
+#pragma once
+
+#include <QFont>
+#include <QRect>
+
+class QWidget;
+
+// Converts dialog-template units to pixels from the dialog font's average character size:
+// x units are quarters of the average character width, y units eighths of the font height.
+class DialogUnits {
+public:
+    explicit DialogUnits(const QFont& font);
+    int x(int units) const;
+    int y(int units) const;
+    QRect rect(int x, int y, int width, int height) const;
+    QSize size(int width, int height) const;
+
+    // Places a child at template coordinates.
+    void place(QWidget* widget, int x, int y, int width, int height) const;
+
+private:
+    int m_baseX;
+    int m_baseY;
+};
