@@ -1,5 +1,8 @@
 #pragma once
 
+#include "engine/Catalogue.h"
+#include "engine/NoiseTable.h"
+
 // One duty through the catalogue: which sizes pass it, at which opening.
 
 enum ValveSeries : int { Balancing = 1, Control = 2 };
@@ -41,9 +44,9 @@ void RunSizing(const SizingInput& input, SizingReceiver& receiver, const char* d
 struct NoiseTableSet {
     struct Entry {
         bool loaded = false;
-        double values[110] = {};
+        double values[kDlfValueCount] = {};
     };
-    Entry tables[13];
+    Entry tables[kCatalogueSizeCount];
 };
 // Reads every size's table from <dataDir>; missing files are marked as not loaded.
 void LoadNoiseTableSet(NoiseTableSet& set, const char* dataDir);

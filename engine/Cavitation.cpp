@@ -1,0 +1,48 @@
+#include <cmath>
+
+#include "engine/Catalogue.h"
+#include "engine/Noise.h"
+#include "engine/VapourPressure.h"
+
+const double kFlTable[kZTableSize] = {1.0, 1.0, 0.995, 0.99, 0.985, 0.975, 0.96, 0.93, 0.87, 0.8};
+
+namespace {
+
+// Pressure ratio x = dp / (p1 - pv), computed as (p1 - p2) / (p1 - pv) with p2 = p1 - dp.
+double PressureRatio(double inletPressure, double vapourPressure, double pressureDrop) {
+    const double outletPressure = inletPressure - pressureDrop;
+    return (inletPressure - outletPressure) / (inletPressure - vapourPressure);
+}
+
+// FL at an opening, interpolated between the whole openings around it.
+double RecoveryFactor(double opening) {
+    int i = static_cast<int>(std::floor(opening)) + 1;
+    if (i < 1)
+        i = 1;
+    if (i > kZTableSize - 1)
+        i = kZTableSize - 1;
+    return kFlTable[i] + (kFlTable[i] - kFlTable[i - 1]) * (opening - i);
+}
+
+}  // namespace
+
+double CValveSize::CavitationFigure(double opening, double inletPressure, double temperature,
+                                    double pressureDrop) const {
+    const double z = ZAtOpening(opening);
+    const double pv = VapourPressure(temperature);
+    const double x = PressureRatio(inletPressure, pv, pressureDrop);
+    if (x < z)
+        return x / z;
+    const double fl = RecoveryFactor(opening);
+    // 0.0045207956600361665 is 1 / 221.2 bar, the critical pressure of water.
+    const double ff = 0.96 - 0.28 * std::sqrt(pv * 0.0045207956600361665);
+    const double xMax = fl * fl * (inletPressure - ff * pv) / (inletPressure - pv);
+    return 1.0 + (x - z) / (xMax - z);
+}
+
+double CValveSize::RelativePressureRatio(double opening, double inletPressure, double temperature,
+                                         double pressureDrop) const {
+    const double z = ZAtOpening(opening);
+    const double pv = VapourPressure(temperature);
+    return PressureRatio(inletPressure, pv, pressureDrop) / z;
+}

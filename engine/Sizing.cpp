@@ -1,0 +1,107 @@
+#include "engine/Sizing.h"
+
+#include <cmath>
+#include <cstring>
+
+#include "engine/Catalogue.h"
+#include "engine/Noise.h"
+#include "engine/NoiseTable.h"
+#include "engine/VapourPressure.h"
+
+bool PrepareSizingInput(SizingInput& input) {
+    if (input.useParameters) {
+        if (!(input.pressureDrop > 0.0) || !(input.flow > 0.0))
+            return false;
+        input.kv = input.flow / std::sqrt(input.pressureDrop);
+    }
+    if (!input.noiseOption)
+        return true;
+    if (!(input.inletPressure > 0.0) || !(input.inletPressure <= 40.0))
+        return false;
+    if (!(input.temperature >= 0.0) || !(input.temperature <= 200.0))
+        return false;
+    const double pv = VapourPressure(input.temperature);
+    const double x = input.pressureDrop / (input.inletPressure - pv);
+    return x <= 1.0 && x > 0.0;
+}
+
+bool WithinPressureLimits(int size, double inletPressure, double temperature) {
+    // Division by 3 as a multiplication by the double nearest 1/3; equality passes.
+    const double third = 0.3333333333333333;
+    if (size <= 50 && temperature <= 90.0 && inletPressure > 40.0)
+        return false;
+    if (temperature > 90.0 && inletPressure > 40.0 - (temperature - 90.0) * third)
+        return false;
+    if (size > 50 && temperature <= 135.0 && inletPressure > 25.0)
+        return false;
+    if (temperature > 135.0 && inletPressure > 25.0 - (temperature - 135.0) * third)
+        return false;
+    return true;
+}
+
+namespace {
+
+// The walk over the catalogue; `loadTable` fills the run's table for one catalogue entry and
+// says whether its data could be read.
+template <typename LoadTable>
+void WalkCatalogue(const SizingInput& input, SizingReceiver& receiver, DlfTable& table,
+                   LoadTable loadTable) {
+    bool missingReported = false;
+    for (int i = 0; i < kCatalogueSizeCount; ++i) {
+        const CValveSize& size = g_valveCatalogue[i];
+        const double opening = size.OpeningForKv(input.kv);
+        if (opening == -1.0)
+            continue;
+        SizingResult result;
+        result.size = size.m_nSize;
+        result.opening = opening;
+        if (input.noiseOption) {
+            result.cavitation = size.CavitationFigure(opening, input.inletPressure,
+                                                      input.temperature, input.pressureDrop);
+            table.size = size.m_nSize;
+            if (loadTable(i, table)) {
+                result.noise = PredictNoise(size, opening, input, table);
+            } else {
+                result.noise = 0.0;
+                if (!missingReported) {
+                    missingReported = true;
+                    receiver.OnNoiseDataMissing();
+                }
+            }
+        }
+        if (!WithinPressureLimits(size.m_nSize, input.inletPressure, input.temperature))
+            continue;
+        receiver.OnSizingResult(result);
+    }
+}
+
+}  // namespace
+
+void RunSizing(const SizingInput& input, SizingReceiver& receiver, const char* dataDir) {
+    // One table for the whole run, refilled for every size; nothing is cached between runs.
+    DlfTable table;
+    WalkCatalogue(input, receiver, table, [dataDir](int, DlfTable& t) {
+        return SetDlfPath(t, dataDir, t.size) && t.Load();
+    });
+}
+
+void LoadNoiseTableSet(NoiseTableSet& set, const char* dataDir) {
+    DlfTable table;
+    for (int i = 0; i < kCatalogueSizeCount; ++i) {
+        NoiseTableSet::Entry& entry = set.tables[i];
+        entry.loaded = SetDlfPath(table, dataDir, g_valveCatalogue[i].m_nSize) && table.Load();
+        if (entry.loaded)
+            std::memcpy(entry.values, table.values, sizeof entry.values);
+    }
+}
+
+void RunSizing(const SizingInput& input, SizingReceiver& receiver, const NoiseTableSet& tables) {
+    DlfTable table;
+    WalkCatalogue(input, receiver, table, [&tables](int index, DlfTable& t) {
+        const NoiseTableSet::Entry& entry = tables.tables[index];
+        if (!entry.loaded)
+            return false;
+        std::memcpy(t.values, entry.values, sizeof t.values);
+        return true;
+    });
+}
