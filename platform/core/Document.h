@@ -41,8 +41,8 @@ public:
     // New: contents deleted, path cleared, title "Untitled", not modified.
     virtual bool OnNewDocument();
     // Open: the file is read first; on success DeleteContents, Serialize loading (unless the
-    // file is empty), path set, not modified. A file that cannot be opened leaves the
-    // document as it was; a load failing midway leaves a new untitled document. On failure
+    // file is empty), path set, not modified, views refreshed. A file that cannot be opened leaves
+    // the document as it was; a load failing midway leaves a new untitled document. On failure
     // `error` says which file and why.
     virtual bool OnOpenDocument(const std::string& path, std::string& error);
     // Save: Serialize storing into a temporary file beside the target, which replaces the

@@ -1,0 +1,293 @@
+#include <algorithm>
+#include <atomic>
+#include <exception>
+#include <filesystem>
+#include <string>
+#include <string_view>
+#include <system_error>
+
+#include "platform/core/Archive.h"
+#include "platform/core/Document.h"
+
+#ifdef _WIN32
+#ifndef NOMINMAX
+#define NOMINMAX
+#endif
+#include <windows.h>
+#else
+#include <errno.h>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+#endif
+
+namespace {
+
+namespace fs = std::filesystem;
+
+std::string PathText(const std::string& path) {
+    return "\"" + path + "\"";
+}
+
+#ifdef _WIN32
+
+std::string LastErrorText() {
+    return std::system_category().message(static_cast<int>(GetLastError()));
+}
+
+bool ReadWholeFile(const fs::path& path, std::string& bytes, std::string& why) {
+    const HANDLE file = CreateFileW(path.c_str(), GENERIC_READ, FILE_SHARE_READ, nullptr,
+                                    OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
+    if (file == INVALID_HANDLE_VALUE) {
+        const DWORD attributes = GetFileAttributesW(path.c_str());
+        why = attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_DIRECTORY)
+                  ? "it is a folder"
+                  : LastErrorText();
+        return false;
+    }
+    LARGE_INTEGER size{};
+    if (GetFileSizeEx(file, &size))
+        bytes.reserve(static_cast<std::size_t>(size.QuadPart));
+    char chunk[1 << 16];
+    for (;;) {
+        DWORD got = 0;
+        if (!ReadFile(file, chunk, sizeof chunk, &got, nullptr)) {
+            why = LastErrorText();
+            CloseHandle(file);
+            return false;
+        }
+        if (got == 0)
+            break;
+        bytes.append(chunk, got);
+    }
+    CloseHandle(file);
+    return true;
+}
+
+bool WriteTemporary(const fs::path& temp, std::string_view bytes, const fs::path&,
+                    std::string& why) {
+    const HANDLE file = CreateFileW(temp.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_NEW,
+                                    FILE_ATTRIBUTE_NORMAL, nullptr);
+    if (file == INVALID_HANDLE_VALUE) {
+        why = LastErrorText();
+        return false;
+    }
+    bool ok = true;
+    while (ok && !bytes.empty()) {
+        const DWORD part = static_cast<DWORD>(std::min<std::size_t>(bytes.size(), 1u << 30));
+        DWORD written = 0;
+        ok = WriteFile(file, bytes.data(), part, &written, nullptr) && written > 0;
+        if (ok)
+            bytes.remove_prefix(written);
+    }
+    ok = ok && FlushFileBuffers(file);
+    if (!ok)
+        why = LastErrorText();
+    if (!CloseHandle(file) && ok) {
+        why = LastErrorText();
+        ok = false;
+    }
+    if (!ok)
+        DeleteFileW(temp.c_str());
+    return ok;
+}
+
+bool ReplaceTarget(const fs::path& temp, const fs::path& target, bool targetExists,
+                   std::string& why) {
+    // ReplaceFileW keeps the replaced file's attributes and security settings.
+    const BOOL ok = targetExists ? ReplaceFileW(target.c_str(), temp.c_str(), nullptr,
+                                                REPLACEFILE_IGNORE_MERGE_ERRORS, nullptr, nullptr)
+                                 : MoveFileExW(temp.c_str(), target.c_str(),
+                                               MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH);
+    if (!ok)
+        why = LastErrorText();
+    return ok != FALSE;
+}
+
+unsigned long ProcessNumber() {
+    return GetCurrentProcessId();
+}
+
+#else
+
+std::string ErrnoText(int error) {
+    return std::generic_category().message(error);
+}
+
+bool ReadWholeFile(const fs::path& path, std::string& bytes, std::string& why) {
+    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) {
+        why = ErrnoText(errno);
+        return false;
+    }
+    struct stat info {};
+    if (::fstat(fd, &info) == 0) {
+        if (S_ISDIR(info.st_mode)) {
+            why = "it is a folder";
+            ::close(fd);
+            return false;
+        }
+        if (S_ISREG(info.st_mode))
+            bytes.reserve(static_cast<std::size_t>(info.st_size));
+    }
+    char chunk[1 << 16];
+    for (;;) {
+        const ssize_t got = ::read(fd, chunk, sizeof chunk);
+        if (got < 0 && errno == EINTR)
+            continue;
+        if (got < 0) {
+            why = ErrnoText(errno);
+            ::close(fd);
+            return false;
+        }
+        if (got == 0)
+            break;
+        bytes.append(chunk, static_cast<std::size_t>(got));
+    }
+    ::close(fd);
+    return true;
+}
+
+// Writes and flushes the new temporary file, removed again on failure; it takes the target's
+// permissions when there is one.
+bool WriteTemporary(const fs::path& temp, std::string_view bytes, const fs::path& target,
+                    std::string& why) {
+    const int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+    if (fd < 0) {
+        why = ErrnoText(errno);
+        return false;
+    }
+    struct stat info {};
+    if (::stat(target.c_str(), &info) == 0)
+        ::fchmod(fd, info.st_mode & 07777);
+    int error = 0;
+    while (error == 0 && !bytes.empty()) {
+        const ssize_t written = ::write(fd, bytes.data(), bytes.size());
+        if (written < 0 && errno == EINTR)
+            continue;
+        if (written <= 0) {
+            error = written < 0 ? errno : EIO;
+            break;
+        }
+        bytes.remove_prefix(static_cast<std::size_t>(written));
+    }
+    if (error == 0 && ::fsync(fd) != 0)
+        error = errno;
+    if (::close(fd) != 0 && error == 0)
+        error = errno;
+    if (error != 0) {
+        why = ErrnoText(error);
+        ::unlink(temp.c_str());
+    }
+    return error == 0;
+}
+
+bool ReplaceTarget(const fs::path& temp, const fs::path& target, bool, std::string& why) {
+    if (::rename(temp.c_str(), target.c_str()) != 0) {
+        why = ErrnoText(errno);
+        return false;
+    }
+    // Make the new directory entry itself durable; a failure here changes nothing on disk.
+    fs::path folder = target.parent_path();
+    if (folder.empty())
+        folder = ".";
+    const int dir = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (dir >= 0) {
+        ::fsync(dir);
+        ::close(dir);
+    }
+    return true;
+}
+
+unsigned long ProcessNumber() {
+    return static_cast<unsigned long>(::getpid());
+}
+
+#endif
+
+// The file a save really replaces: the end of a chain of symbolic links, so that the link
+// stays a link.
+fs::path ResolvedTarget(const fs::path& path) {
+    std::error_code ec;
+    if (!fs::is_symlink(path, ec))
+        return path;
+    fs::path resolved = fs::weakly_canonical(path, ec);
+    return ec ? path : resolved;
+}
+
+fs::path TemporaryBeside(const fs::path& target) {
+    static std::atomic<unsigned> counter{0};
+    fs::path name = ".";
+    name += target.filename();
+    name += ".tmp-" + std::to_string(ProcessNumber()) + "-" + std::to_string(++counter);
+    return target.parent_path() / name;
+}
+
+bool WriteFileSafely(const fs::path& path, std::string_view bytes, std::string& why) {
+    const fs::path target = ResolvedTarget(path);
+    std::error_code ec;
+    const fs::file_status status = fs::status(target, ec);
+    if (fs::is_directory(status)) {
+        why = "it is a folder";
+        return false;
+    }
+    const bool exists = fs::exists(status);
+    fs::path temp = TemporaryBeside(target);
+    // A leftover of a crashed run may hold the name; take the next one.
+    for (int attempt = 0; attempt < 8 && fs::exists(fs::symlink_status(temp, ec)); ++attempt) {
+        temp = TemporaryBeside(target);
+    }
+    if (!WriteTemporary(temp, bytes, target, why))
+        return false;
+    if (!ReplaceTarget(temp, target, exists, why)) {
+        fs::remove(temp, ec);
+        return false;
+    }
+    return true;
+}
+
+}  // namespace
+
+bool CDocument::OnOpenDocument(const std::string& path, std::string& error) {
+    std::string bytes;
+    std::string why;
+    if (!ReadWholeFile(fs::u8path(path), bytes, why)) {
+        error = "Could not open " + PathText(path) + ": " + why + ".";
+        return false;
+    }
+    DeleteContents();
+    m_strLoadNotice.clear();
+    if (!bytes.empty()) {
+        try {
+            CArchive archive = CArchive::ForLoading(bytes);
+            Serialize(archive);
+        } catch (const std::exception& failure) {
+            OnNewDocument();
+            error = "Could not read " + PathText(path) + ": " + failure.what() + ".";
+            return false;
+        }
+    }
+    SetPathName(path);
+    SetModifiedFlag(false);
+    UpdateAllViews(nullptr);
+    return true;
+}
+
+bool CDocument::OnSaveDocument(const std::string& path, std::string& error) {
+    std::string bytes;
+    try {
+        CArchive archive = CArchive::ForStoring(bytes);
+        Serialize(archive);
+    } catch (const std::exception& failure) {
+        error = "Could not save " + PathText(path) + ": " + failure.what() + ".";
+        return false;
+    }
+    std::string why;
+    if (!WriteFileSafely(fs::u8path(path), bytes, why)) {
+        error = "Could not save " + PathText(path) + ": " + why + ".";
+        return false;
+    }
+    SetPathName(path);
+    SetModifiedFlag(false);
+    return true;
+}

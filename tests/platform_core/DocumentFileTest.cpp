@@ -1,0 +1,333 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#ifndef _WIN32
+#include <sys/resource.h>
+#include <sys/stat.h>
+#include <unistd.h>
+#include <csignal>
+#endif
+
+#include "platform/core/Archive.h"
+#include "platform/core/Document.h"
+#include "tests/platform_core/TestFiles.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+// A document of plain lines, one per line of its file. A line "fail" makes the load throw
+// once it has been read, as a load that breaks off in the middle.
+class CLinesDoc : public CDocument {
+public:
+    void DeleteContents() override {
+        lines.clear();
+        ++deleteCalls;
+    }
+    void Serialize(CArchive& archive) override {
+        ++serializeCalls;
+        if (archive.IsStoring()) {
+            for (const std::string& line : lines) {
+                archive.WriteString(line);
+                archive.WriteString("\n");
+            }
+            return;
+        }
+        std::string line;
+        while (archive.ReadString(line)) {
+            lines.push_back(line);
+            if (line == "fail")
+                throw std::runtime_error("broken data");
+        }
+    }
+
+    std::vector<std::string> lines;
+    int deleteCalls = 0;
+    int serializeCalls = 0;
+};
+
+class CountingView : public CView {
+public:
+    void OnUpdate(CView*, long, void*) override { ++updates; }
+    int updates = 0;
+};
+
+// What a document shows to its user; it must not change when an open or save fails.
+struct DocumentState {
+    std::vector<std::string> lines;
+    std::string path;
+    std::string title;
+    bool modified;
+    bool operator==(const DocumentState& o) const {
+        return lines == o.lines && path == o.path && title == o.title && modified == o.modified;
+    }
+};
+
+DocumentState StateOf(const CLinesDoc& doc) {
+    return {doc.lines, doc.GetPathName(), doc.GetTitle(), doc.IsModified()};
+}
+
+// Names of the entries of a folder, to see that a failed save leaves no temporary file.
+std::vector<std::string> Entries(const fs::path& folder) {
+    std::vector<std::string> names;
+    for (const auto& entry : fs::directory_iterator(folder)) {
+        names.push_back(entry.path().filename().string());
+    }
+    std::sort(names.begin(), names.end());
+    return names;
+}
+
+class DocumentFile : public ::testing::Test {
+protected:
+    TempFolder folder;
+    CLinesDoc doc;
+    CountingView view;
+    std::string error;
+
+    void SetUp() override { doc.AddView(&view); }
+};
+
+TEST_F(DocumentFile, SaveThenOpenGivesTheSameLines) {
+    doc.lines = {"first", "", "third \xE9"};
+    doc.SetModifiedFlag(true);
+    const std::string path = folder.File("project.qlm");
+
+    ASSERT_TRUE(doc.OnSaveDocument(path, error)) << error;
+    EXPECT_FALSE(doc.IsModified());
+    EXPECT_EQ(doc.GetPathName(), path);
+    EXPECT_EQ(doc.GetTitle(), "project.qlm");
+    EXPECT_EQ(ReadBytes(path), "first\n\nthird \xE9\n");
+    EXPECT_EQ(Entries(folder.Path()), std::vector<std::string>{"project.qlm"});
+
+    CLinesDoc other;
+    CountingView otherView;
+    other.AddView(&otherView);
+    other.lines = {"old"};
+    other.SetModifiedFlag(true);
+    ASSERT_TRUE(other.OnOpenDocument(path, error)) << error;
+    EXPECT_EQ(other.lines, doc.lines);
+    EXPECT_FALSE(other.IsModified());
+    EXPECT_EQ(other.GetTitle(), "project.qlm");
+    EXPECT_EQ(other.deleteCalls, 1);
+    EXPECT_EQ(otherView.updates, 1);
+}
+
+TEST_F(DocumentFile, OpeningAnEmptyFileEmptiesTheDocumentWithoutLoading) {
+    const std::string path = folder.File("empty.qlm");
+    WriteBytes(path, "");
+    doc.lines = {"a", "b"};
+    doc.SetModifiedFlag(true);
+
+    ASSERT_TRUE(doc.OnOpenDocument(path, error)) << error;
+    EXPECT_TRUE(doc.lines.empty());
+    EXPECT_EQ(doc.deleteCalls, 1);
+    EXPECT_EQ(doc.serializeCalls, 0);
+    EXPECT_FALSE(doc.IsModified());
+    EXPECT_EQ(doc.GetPathName(), path);
+    EXPECT_EQ(view.updates, 1);
+}
+
+TEST_F(DocumentFile, AFileThatCannotBeOpenedLeavesTheDocumentAsItWas) {
+    doc.lines = {"kept"};
+    doc.SetPathName(folder.File("current.qlm"));
+    doc.SetModifiedFlag(true);
+    const DocumentState before = StateOf(doc);
+
+    const struct {
+        std::string path;
+        std::string why;
+    } cases[] = {
+        {folder.File("missing.qlm"), "No such file"},
+        {folder.Path().u8string(), "folder"},
+    };
+    for (const auto& c : cases) {
+        error.clear();
+        EXPECT_FALSE(doc.OnOpenDocument(c.path, error)) << c.path;
+        EXPECT_EQ(StateOf(doc), before) << c.path;
+        EXPECT_NE(error.find("\"" + c.path + "\""), std::string::npos) << error;
+        EXPECT_NE(error.find(c.why), std::string::npos) << error;
+    }
+    EXPECT_EQ(doc.deleteCalls, 0);
+    EXPECT_EQ(view.updates, 0);
+}
+
+TEST_F(DocumentFile, ALoadBreakingOffLeavesANewUntitledDocument) {
+    const std::string path = folder.File("broken.qlm");
+    WriteBytes(path, "one\nfail\nthree\n");
+    doc.lines = {"old"};
+    doc.SetPathName(folder.File("old.qlm"));
+    doc.SetModifiedFlag(true);
+
+    EXPECT_FALSE(doc.OnOpenDocument(path, error));
+    EXPECT_TRUE(doc.lines.empty());
+    EXPECT_EQ(doc.GetPathName(), "");
+    EXPECT_EQ(doc.GetTitle(), "Untitled");
+    EXPECT_FALSE(doc.IsModified());
+    EXPECT_NE(error.find(path), std::string::npos) << error;
+    EXPECT_NE(error.find("broken data"), std::string::npos) << error;
+}
+
+TEST_F(DocumentFile, SavingReplacesAnOlderFileAndKeepsItsPermissions) {
+    const std::string path = folder.File("project.qlm");
+    WriteBytes(path, "a much longer old content\n");
+    fs::permissions(path, fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
+    doc.lines = {"new"};
+
+    ASSERT_TRUE(doc.OnSaveDocument(path, error)) << error;
+    EXPECT_EQ(ReadBytes(path), "new\n");
+    EXPECT_EQ(fs::status(path).permissions(),
+              fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
+    EXPECT_EQ(Entries(folder.Path()), std::vector<std::string>{"project.qlm"});
+}
+
+#ifndef _WIN32
+TEST_F(DocumentFile, ANewFileGetsTheUsualPermissions) {
+    const mode_t mask = ::umask(022);
+    ::umask(mask);
+    doc.lines = {"x"};
+    const std::string path = folder.File("new.qlm");
+    ASSERT_TRUE(doc.OnSaveDocument(path, error)) << error;
+    struct stat info {};
+    ASSERT_EQ(::stat(path.c_str(), &info), 0);
+    EXPECT_EQ(info.st_mode & 0777, 0666 & ~mask);
+}
+#endif
+
+TEST_F(DocumentFile, SavingThroughALinkReplacesTheFileItPointsTo) {
+    const fs::path real = folder.Path() / "real.qlm";
+    const fs::path link = folder.Path() / "link.qlm";
+    WriteBytes(real, "old\n");
+    std::error_code ec;
+    fs::create_symlink(real, link, ec);
+    if (ec)
+        GTEST_SKIP() << "no symbolic links here: " << ec.message();
+    doc.lines = {"new"};
+
+    ASSERT_TRUE(doc.OnSaveDocument(link.u8string(), error)) << error;
+    EXPECT_TRUE(fs::is_symlink(link));
+    EXPECT_EQ(ReadBytes(real), "new\n");
+    EXPECT_EQ(doc.GetPathName(), link.u8string());
+}
+
+// Every failed save: false, the reason names the file, the old file and the document stay as
+// they were, and no temporary file is left behind.
+void ExpectFailedSave(CLinesDoc& doc, const std::string& path, const fs::path& folder,
+                      const std::string& why) {
+    const bool hadFile = fs::is_regular_file(path);
+    const std::string oldBytes = hadFile ? ReadBytes(path) : std::string();
+    std::vector<std::string> oldEntries;
+    if (fs::is_directory(folder))
+        oldEntries = Entries(folder);
+    const DocumentState before = StateOf(doc);
+    std::string error;
+
+    EXPECT_FALSE(doc.OnSaveDocument(path, error));
+    EXPECT_EQ(StateOf(doc), before);
+    EXPECT_TRUE(doc.IsModified());
+    EXPECT_NE(error.find("\"" + path + "\""), std::string::npos) << error;
+    EXPECT_NE(error.find(why), std::string::npos) << error;
+    if (hadFile) {
+        EXPECT_EQ(ReadBytes(path), oldBytes);
+    }
+    if (fs::is_directory(folder)) {
+        EXPECT_EQ(Entries(folder), oldEntries);
+    }
+}
+
+TEST_F(DocumentFile, AFailedSaveLeavesTheOldFileAndTheDocumentAsTheyWere) {
+    fs::create_directory(folder.Path() / "sub");
+    WriteBytes(folder.Path() / "plain.txt", "not a folder");
+    doc.lines = {"unsaved"};
+    doc.SetPathName(folder.File("current.qlm"));
+    doc.SetModifiedFlag(true);
+
+    const struct {
+        std::string path;
+        fs::path folder;
+        std::string why;
+    } cases[] = {
+        {folder.File("sub"), folder.Path(), "folder"},
+        {folder.File("missing/project.qlm"), folder.Path() / "missing", "No such file"},
+        {folder.File("plain.txt/project.qlm"), folder.Path(), "Not a directory"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.path);
+        ExpectFailedSave(doc, c.path, c.folder, c.why);
+    }
+}
+
+#ifndef _WIN32
+TEST_F(DocumentFile, SavingIntoAFolderWithoutWriteAccessFails) {
+    const std::string path = folder.File("project.qlm");
+    WriteBytes(path, "old valves\r\n");
+    fs::permissions(folder.Path(), fs::perms::owner_read | fs::perms::owner_exec);
+    if (::access(folder.Path().c_str(), W_OK) == 0) {
+        fs::permissions(folder.Path(), fs::perms::owner_all);
+        GTEST_SKIP() << "this user may write anywhere";
+    }
+    doc.lines = {"unsaved"};
+    doc.SetModifiedFlag(true);
+    ExpectFailedSave(doc, path, folder.Path(), "Permission denied");
+    fs::permissions(folder.Path(), fs::perms::owner_all);
+}
+
+// A file size limit makes the write stop midway, as a full disk does.
+TEST_F(DocumentFile, AWriteThatStopsMidwayLeavesTheOldFile) {
+    const std::string path = folder.File("project.qlm");
+    WriteBytes(path, "old valves\r\n");
+    doc.lines.assign(2000, std::string(100, 'v'));
+    doc.SetModifiedFlag(true);
+
+    struct rlimit old {};
+    ASSERT_EQ(::getrlimit(RLIMIT_FSIZE, &old), 0);
+    auto* oldHandler = std::signal(SIGXFSZ, SIG_IGN);
+    struct rlimit small = old;
+    small.rlim_cur = 4096;
+    ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &small), 0);
+    ExpectFailedSave(doc, path, folder.Path(), "too large");
+    ::setrlimit(RLIMIT_FSIZE, &old);
+    std::signal(SIGXFSZ, oldHandler);
+}
+#endif
+
+TEST(Document, UpdateAllViewsSkipsTheSenderAndToleratesChangesOfTheViewList) {
+    CLinesDoc doc;
+    CountingView a;
+    CountingView b;
+    struct LeavingView : CView {
+        CDocument* doc = nullptr;
+        int updates = 0;
+        void OnUpdate(CView*, long, void*) override {
+            ++updates;
+            doc->RemoveView(this);
+        }
+    } leaving;
+    leaving.doc = &doc;
+    doc.AddView(&a);
+    doc.AddView(&leaving);
+    doc.AddView(&b);
+    doc.AddView(&b);
+
+    doc.UpdateAllViews(&a);
+    doc.UpdateAllViews(nullptr);
+    EXPECT_EQ(a.updates, 1);
+    EXPECT_EQ(b.updates, 2);
+    EXPECT_EQ(leaving.updates, 1);
+}
+
+TEST(Document, NewDocumentIsEmptyUntitledAndNotModified) {
+    CLinesDoc doc;
+    doc.lines = {"a"};
+    doc.SetPathName("/some/where/p.qlm");
+    doc.SetModifiedFlag(true);
+    EXPECT_EQ(doc.GetTitle(), "p.qlm");
+    ASSERT_TRUE(doc.OnNewDocument());
+    EXPECT_EQ(StateOf(doc), (DocumentState{{}, "", "Untitled", false}));
+}
+
+}  // namespace
