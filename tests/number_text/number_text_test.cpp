@@ -1,0 +1,109 @@
+#include <gtest/gtest.h>
+
+#include <clocale>
+#include <cstdio>
+#include <string>
+
+#include "platform/core/NumberText.h"
+
+namespace {
+
+TEST(NumberText, FormatsLikePrintfInTheCLocale) {
+    const struct {
+        double value;
+        char conversion;
+        int precision;
+    } cases[] = {
+        {99.52, 'g', 2},
+        {8.96, 'g', 2},
+        {3.46, 'g', 2},
+        {0.0123, 'g', 2},
+        {1.0, 'g', 2},
+        {12345.678, 'g', 4},
+        {10.0, 'g', 15},
+        {0.1, 'g', 15},
+        {1840.0, 'g', 15},
+        {0.999972, 'f', 1},
+        {27.5, 'f', 0},
+        {28.5, 'f', 0},
+        {0.005, 'f', 2},
+        {-0.04, 'f', 1},
+        {1e21, 'f', 0},
+        {1e-7, 'g', 15},
+        {11.384199576606166, 'g', 17},
+    };
+    for (const auto& c : cases) {
+        char expected[512];
+        const std::string format = std::string("%.*") + c.conversion;
+        std::snprintf(expected, sizeof expected, format.c_str(), c.precision, c.value);
+        const std::string actual =
+            c.conversion == 'g' ? FormatG(c.value, c.precision) : FormatF(c.value, c.precision);
+        EXPECT_EQ(actual, expected) << c.value << " " << c.conversion << c.precision;
+    }
+}
+
+TEST(NumberText, IgnoresTheProcessLocale) {
+    // A desktop with a decimal comma must still see and type points.
+    // Where the machine has no German locale the checks run in the C locale.
+    for (const char* name : {"de_DE.UTF-8", "de_DE.utf8", "de_DE"}) {
+        if (std::setlocale(LC_ALL, name) != nullptr)
+            break;
+    }
+    EXPECT_EQ(FormatF(1.5, 1), "1.5");
+    EXPECT_EQ(FormatG(0.25, 15), "0.25");
+    double value = 0;
+    EXPECT_TRUE(ParseDialogNumber("1.5", value));
+    EXPECT_EQ(value, 1.5);
+    EXPECT_FALSE(ParseDialogNumber("1,5", value));
+    std::setlocale(LC_ALL, "C");
+}
+
+TEST(NumberText, DialogNumberRule) {
+    const struct {
+        const char* text;
+        bool accepted;
+        double value;
+    } cases[] = {
+        {"10", true, 10},
+        {" \t2.5\t ", true, 2.5},
+        {"-3e2", true, -300},
+        {"+4", true, 4},
+        {".5", true, 0.5},
+        {"5.", true, 5},
+        {"1E-3", true, 0.001},
+        {"0", true, 0},
+        {"0.0", true, 0},
+        {"  0e5", true, 0},
+        {"", false, 0},
+        {"   ", false, 0},
+        {"1,5", false, 0},
+        {"1.5 kPa", false, 0},
+        {"abc", false, 0},
+        {"-0", false, 0},
+        {".0", false, 0},
+        {"1e", false, 0},
+        {"1e+", false, 0},
+        {"0x10", false, 0},
+        {"inf", false, 0},
+        {"nan", false, 0},
+        {"1 2", false, 0},
+        {"--1", false, 0},
+        {"1e400", false, 0},
+        {"1e-400", false, 0},
+        {"2\n", false, 0},
+        // Only the first 31 characters are read: what follows is never seen.
+        {"1234567890123456789012345678901xyz", true, 1234567890123456789012345678901.0},
+        {"                               7", false, 0},
+    };
+    for (const auto& c : cases) {
+        double value = -99;
+        EXPECT_EQ(ParseDialogNumber(c.text, value), c.accepted) << '"' << c.text << '"';
+        if (c.accepted) {
+            EXPECT_DOUBLE_EQ(value, c.value) << c.text;
+        } else {
+            EXPECT_EQ(value, -99) << "a rejected text leaves the value: " << c.text;
+        }
+    }
+}
+
+}  // namespace

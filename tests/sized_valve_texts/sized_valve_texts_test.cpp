@@ -1,0 +1,151 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <string>
+#include <vector>
+
+#include "document/SizedValveTexts.h"
+#include "engine/Sizing.h"
+#include "engine/Units.h"
+
+namespace {
+
+SizingResult Result(int size, double opening, double cavitation = 1.0, double noise = 1.0) {
+    SizingResult r;
+    r.size = size;
+    r.opening = opening;
+    r.cavitation = cavitation;
+    r.noise = noise;
+    return r;
+}
+
+// The dialog's defaults after "Calculate valves" converted them: 10 kPa, 1 dm3/s, 2 bar, 50 C.
+SizingEntries Defaults(int series = Balancing) {
+    SizingEntries e;
+    e.series = series;
+    e.pressureDrop = 10 * 0.01;
+    e.flow = 1 * 3.6;
+    e.kv = e.flow / std::sqrt(e.pressureDrop);
+    return e;
+}
+
+SizingEntries WithOption() {
+    SizingEntries e = Defaults();
+    e.noiseOption = true;
+    return e;
+}
+
+TEST(ResultRowTexts, OpeningOfBothSeries) {
+    const struct {
+        double opening;
+        int series;
+        const char* text;
+    } cases[] = {
+        {8.96, Balancing, "9"},     {1.0, Balancing, "1"},      {3.46, Balancing, "3.5"},
+        {8.95, Control, "1e+02%"},  {8.948, Control, "1e+02%"}, {1.0, Control, "23%"},
+        {8.761170, Control, "98%"}, {1.350633, Control, "27%"},
+    };
+    for (const auto& c : cases) {
+        ResultRowTexts row;
+        ASSERT_TRUE(BuildResultRow(Result(50, c.opening), Defaults(c.series), row));
+        EXPECT_EQ(row.cells[1], c.text) << c.opening;
+        EXPECT_EQ(row.record.m_strOpening, c.text) << c.opening;
+    }
+}
+
+TEST(ResultRowTexts, DefaultDutyRowsInBothSeries) {
+    const double openings[] = {8.761170, 8.452847, 6.785694, 5.294016,
+                               3.933567, 2.698316, 1.820100, 1.350633};
+    const int sizes[] = {25, 32, 40, 50, 65, 80, 100, 125};
+    const char* balancing[] = {"8.8", "8.5", "6.8", "5.3", "3.9", "2.7", "1.8", "1.4"};
+    const char* control[] = {"98%", "95%", "79%", "64%", "51%", "40%", "31%", "27%"};
+    for (int i = 0; i < 8; ++i) {
+        ResultRowTexts b, c;
+        ASSERT_TRUE(BuildResultRow(Result(sizes[i], openings[i]), Defaults(Balancing), b));
+        ASSERT_TRUE(BuildResultRow(Result(sizes[i], openings[i]), Defaults(Control), c));
+        EXPECT_EQ(b.cellCount, 2);
+        EXPECT_EQ(b.cells[0], std::to_string(sizes[i]));
+        EXPECT_EQ(b.cells[1], balancing[i]);
+        EXPECT_EQ(c.cells[1], control[i]);
+        const CValveRecord& r = b.record;
+        EXPECT_EQ(r.m_strItem, "");
+        EXPECT_EQ(r.m_strSize, std::to_string(sizes[i]));
+        EXPECT_EQ(r.m_strKv, "11.4");
+        EXPECT_EQ(r.m_strFlow, "1.0 dm3/s");
+        EXPECT_EQ(r.m_strPressureDrop, "10 kPa");
+        EXPECT_EQ(r.m_strInletPressure, "");
+        EXPECT_EQ(r.m_strNoise, "");
+        EXPECT_EQ(r.m_strTemperature, "");
+        EXPECT_EQ(r.m_strCavitation, "");
+        EXPECT_EQ(r.m_strNotes, "");
+    }
+}
+
+TEST(ResultRowTexts, NoiseAndCavitationWithTheOption) {
+    const struct {
+        double cavitation, noise;
+        const char *noiseCell, *cavitationCell, *noiseText, *cavitationText, *notes;
+    } cases[] = {
+        {0.46, 27.9, "<28", "0.46", "<28 dB(A)", "0.46", ""},
+        {1.0, 28.0, "28", "1", "28 dB(A)", "1.00", ""},
+        {1.4, 45.6, "46", "1.4 (cavitation!)", "46 dB(A)", "1.40", "cavitation"},
+        {1.41, 60.3, "60", "1.4 (heavy cavitation!)", "60 dB(A)", "1.41", "heavy cavitation"},
+        {1.55, 0.0, "<28", "1.6 (heavy cavitation!)", "<28 dB(A)", "1.55", "heavy cavitation"},
+        {0.0123, 30.0, "30", "0.012", "30 dB(A)", "0.01", ""},
+    };
+    for (const auto& c : cases) {
+        ResultRowTexts row;
+        ASSERT_TRUE(BuildResultRow(Result(50, 3.5, c.cavitation, c.noise), WithOption(), row));
+        EXPECT_EQ(row.cellCount, 4);
+        EXPECT_EQ(row.cells[2], c.noiseCell) << c.cavitation;
+        EXPECT_EQ(row.cells[3], c.cavitationCell) << c.cavitation;
+        EXPECT_EQ(row.record.m_strNoise, c.noiseText) << c.cavitation;
+        EXPECT_EQ(row.record.m_strCavitation, c.cavitationText) << c.cavitation;
+        EXPECT_EQ(row.record.m_strNotes, c.notes) << c.cavitation;
+        EXPECT_EQ(row.record.m_strInletPressure, "2 bar");
+        EXPECT_EQ(row.record.m_strTemperature, "50.0 C");
+    }
+}
+
+TEST(ResultRowTexts, QuantitiesGoBackToTheChosenUnits) {
+    SizingEntries e = WithOption();
+    e.pressureDropUnit = Pa;
+    e.pressureDrop = PressureToBar(12345.678, Pa);
+    e.flowUnit = M3h;
+    e.flow = 7.25;
+    e.inletPressureUnit = KPa;
+    e.inletPressure = PressureToBar(350, KPa);
+    e.temperatureUnit = Kelvin;
+    e.temperature = TemperatureToCelsius(353.15, Kelvin);
+    e.kv = 13.96;
+    ResultRowTexts row;
+    ASSERT_TRUE(BuildResultRow(Result(65, 4.0, 0.5, 40.2), e, row));
+    EXPECT_EQ(row.record.m_strPressureDrop, "1.235e+04 Pa");
+    EXPECT_EQ(row.record.m_strFlow, "7.2 m3/h");  // 7.25 is binary 7.25 exactly: rounds to even
+    EXPECT_EQ(row.record.m_strInletPressure, "350 kPa");
+    EXPECT_EQ(row.record.m_strTemperature, "353.1 K");  // 80 + 273.15 is just below 353.15
+    EXPECT_EQ(row.record.m_strKv, "14.0");
+}
+
+TEST(ResultRowTexts, KvModeLeavesDutyTextsEmpty) {
+    SizingEntries e = Defaults();
+    e.useParameters = false;
+    e.kv = 0.1;
+    ResultRowTexts row;
+    ASSERT_TRUE(BuildResultRow(Result(20, 1.857143), e, row));
+    EXPECT_EQ(row.record.m_strKv, "0.1");
+    EXPECT_EQ(row.record.m_strPressureDrop, "");
+    EXPECT_EQ(row.record.m_strFlow, "");
+    EXPECT_EQ(row.record.m_strNotes, "");
+}
+
+TEST(ResultRowTexts, ResultsThatMakeNoRow) {
+    const SizingResult rejected[] = {Result(0, 3.5),   Result(-20, 3.5),     Result(50, 0.0),
+                                     Result(50, -1.0), Result(50, 3.5, 0.0), Result(50, 3.5, -0.2)};
+    for (const SizingResult& r : rejected) {
+        ResultRowTexts row;
+        EXPECT_FALSE(BuildResultRow(r, WithOption(), row)) << r.size << " " << r.opening;
+    }
+}
+
+}  // namespace
