@@ -1,8 +1,221 @@
-#include "cli/Commands.h"
-
+#include <algorithm>
 #include <cstdio>
+#include <cstring>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
 
-int RunExportCommand(int, char**) {
-    std::fputs("quelm-cli export: not available yet\n", stderr);
-    return 1;
+#include "cli/Commands.h"
+#include "cli/TextOutput.h"
+#include "document/Quelm2Doc.h"
+#include "document/TextEncoding.h"
+
+namespace {
+
+const char kUsage[] =
+    "Usage: quelm-cli export PROJECT.qlm [--format table|csv|json]\n"
+    "\n"
+    "Prints the valves of a project file in list order with the texts of the list's eleven\n"
+    "columns: Item, Valve size, Opening, Kv - value, Flow, Pressure drop, Abs. input pressure,\n"
+    "Temperature, Noise, Cavitation, Notes. Texts are written as UTF-8; texts that older\n"
+    "project files hold in Windows-1252 are converted.\n"
+    "\n"
+    "Options:\n"
+    "  --format FORMAT   table (the default): aligned columns to read\n"
+    "                    csv: a header row, then one row per valve (RFC 4180)\n"
+    "                    json: an array with one object per valve, keys item, size, opening,\n"
+    "                    kv, flow, pressureDrop, inletPressure, temperature, noise,\n"
+    "                    cavitation, notes\n"
+    "  -h, --help        this text\n"
+    "\n"
+    "Exit status: 0 when the project was printed, 1 when the file could not be read,\n"
+    "2 for wrong arguments.\n"
+    "\n"
+    "Examples:\n"
+    "  quelm-cli export plant-room.qlm\n"
+    "  quelm-cli export plant-room.qlm --format csv > plant-room.csv\n"
+    "  quelm-cli export plant-room.qlm --format=json\n";
+
+const char kPrefix[] = "quelm-cli export: ";
+
+struct Column {
+    const char* title;
+    const char* key;
+    std::string CValveRecord::*field;
+};
+
+// The list view's columns, in its order.
+const Column kColumns[] = {
+    {"Item", "item", &CValveRecord::m_strItem},
+    {"Valve size", "size", &CValveRecord::m_strSize},
+    {"Opening", "opening", &CValveRecord::m_strOpening},
+    {"Kv - value", "kv", &CValveRecord::m_strKv},
+    {"Flow", "flow", &CValveRecord::m_strFlow},
+    {"Pressure drop", "pressureDrop", &CValveRecord::m_strPressureDrop},
+    {"Abs. input pressure", "inletPressure", &CValveRecord::m_strInletPressure},
+    {"Temperature", "temperature", &CValveRecord::m_strTemperature},
+    {"Noise", "noise", &CValveRecord::m_strNoise},
+    {"Cavitation", "cavitation", &CValveRecord::m_strCavitation},
+    {"Notes", "notes", &CValveRecord::m_strNotes},
+};
+constexpr std::size_t kColumnCount = sizeof kColumns / sizeof kColumns[0];
+
+using Row = std::vector<std::string>;
+
+// Every valve's texts as UTF-8, in column order.
+std::vector<Row> RowsOf(const CQuelm2Doc& doc) {
+    std::vector<Row> rows;
+    rows.reserve(static_cast<std::size_t>(doc.m_nValves));
+    for (int i = 0; i < doc.m_nValves; ++i) {
+        Row row;
+        for (const Column& column : kColumns)
+            row.push_back(DisplayText((*doc.m_pValves[i]).*column.field));
+        rows.push_back(std::move(row));
+    }
+    return rows;
+}
+
+std::string Csv(const std::vector<Row>& rows) {
+    std::string out;
+    for (std::size_t c = 0; c < kColumnCount; ++c) {
+        if (c > 0)
+            out += ',';
+        AppendCsvField(out, kColumns[c].title);
+    }
+    out += "\r\n";
+    for (const Row& row : rows) {
+        for (std::size_t c = 0; c < kColumnCount; ++c) {
+            if (c > 0)
+                out += ',';
+            AppendCsvField(out, row[c]);
+        }
+        out += "\r\n";
+    }
+    return out;
+}
+
+std::string Json(const std::vector<Row>& rows) {
+    if (rows.empty())
+        return "[]\n";
+    std::string out = "[\n";
+    for (std::size_t r = 0; r < rows.size(); ++r) {
+        out += "  {";
+        for (std::size_t c = 0; c < kColumnCount; ++c) {
+            if (c > 0)
+                out += ", ";
+            AppendJsonString(out, kColumns[c].key);
+            out += ": ";
+            AppendJsonString(out, rows[r][c]);
+        }
+        out += r + 1 < rows.size() ? "},\n" : "}\n";
+    }
+    out += "]\n";
+    return out;
+}
+
+// A cell as it can stand in a table line: control characters would break the layout.
+std::string TableCell(std::string_view text) {
+    std::string cell(text);
+    for (char& c : cell) {
+        if (static_cast<unsigned char>(c) < 0x20 || c == 0x7F)
+            c = '?';
+    }
+    return cell;
+}
+
+std::string Table(const std::vector<Row>& rows) {
+    std::vector<Row> lines;
+    Row header;
+    for (const Column& column : kColumns)
+        header.push_back(column.title);
+    lines.push_back(header);
+    for (const Row& row : rows) {
+        Row cells;
+        for (const std::string& text : row)
+            cells.push_back(TableCell(text));
+        lines.push_back(std::move(cells));
+    }
+    std::size_t widths[kColumnCount] = {};
+    for (const Row& line : lines) {
+        for (std::size_t c = 0; c < kColumnCount; ++c) {
+            widths[c] = std::max(widths[c], DisplayWidth(line[c]));
+        }
+    }
+    auto appendLine = [&](const Row& line, std::string& out) {
+        std::string text;
+        for (std::size_t c = 0; c < kColumnCount; ++c) {
+            if (c > 0)
+                text += "  ";
+            text += line[c];
+            if (c + 1 < kColumnCount)
+                text.append(widths[c] - DisplayWidth(line[c]), ' ');
+        }
+        text.erase(text.find_last_not_of(' ') + 1);
+        out += text + "\n";
+    };
+    std::string out;
+    appendLine(lines[0], out);
+    Row rule;
+    for (std::size_t width : widths)
+        rule.push_back(std::string(width, '-'));
+    appendLine(rule, out);
+    for (std::size_t i = 1; i < lines.size(); ++i)
+        appendLine(lines[i], out);
+    return out;
+}
+
+int UsageError(const std::string& message) {
+    std::fprintf(stderr, "%s%s\n\n%s", kPrefix, message.c_str(), kUsage);
+    return 2;
+}
+
+}  // namespace
+
+int RunExportCommand(int argc, char** argv) {
+    std::string format = "table";
+    std::vector<std::string> files;
+    for (int i = 0; i < argc; ++i) {
+        const std::string_view arg = argv[i];
+        if (arg == "-h" || arg == "--help") {
+            std::fputs(kUsage, stdout);
+            return 0;
+        }
+        if (arg == "--format") {
+            if (i + 1 >= argc)
+                return UsageError("--format needs a value: table, csv or json");
+            format = argv[++i];
+        } else if (arg.substr(0, 9) == "--format=") {
+            format = std::string(arg.substr(9));
+        } else if (arg.size() > 1 && arg[0] == '-') {
+            return UsageError("unknown option '" + std::string(arg) + "'");
+        } else {
+            files.emplace_back(arg);
+        }
+    }
+    if (format != "table" && format != "csv" && format != "json") {
+        return UsageError("unknown format '" + format + "' (use table, csv or json)");
+    }
+    if (files.size() != 1) {
+        return UsageError(files.empty() ? "no project file given" : "give one project file");
+    }
+
+    CQuelm2Doc doc;
+    std::string error;
+    if (!doc.OnOpenDocument(files[0], error)) {
+        std::fprintf(stderr, "%s%s\n", kPrefix, error.c_str());
+        return 1;
+    }
+    if (!doc.GetLoadNotice().empty()) {
+        std::fprintf(stderr, "%s%s\n", kPrefix, doc.GetLoadNotice().c_str());
+    }
+    const std::vector<Row> rows = RowsOf(doc);
+    const std::string out = format == "csv"    ? Csv(rows)
+                            : format == "json" ? Json(rows)
+                                               : Table(rows);
+    if (!WriteStdout(out)) {
+        std::fprintf(stderr, "%scould not write the output\n", kPrefix);
+        return 1;
+    }
+    return 0;
 }

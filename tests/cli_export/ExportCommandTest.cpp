@@ -1,0 +1,190 @@
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#ifndef _WIN32
+#include <sys/wait.h>
+#endif
+
+#include "tests/platform_core/TestFiles.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+// quelm-cli lies beside this test program.
+fs::path CliPath() {
+    std::error_code ec;
+    const fs::path self = fs::read_symlink("/proc/self/exe", ec);
+    return (ec ? fs::current_path() : self.parent_path()) / "quelm-cli";
+}
+
+std::string Quote(const std::string& text) {
+    std::string quoted = "'";
+    for (char c : text) {
+        if (c == '\'') {
+            quoted += "'\\''";
+        } else {
+            quoted += c;
+        }
+    }
+    return quoted + "'";
+}
+
+struct CliRun {
+    int exitCode;
+    std::string out;
+    std::string err;
+};
+
+class ExportCommand : public ::testing::Test {
+protected:
+    TempFolder folder;
+
+    CliRun Export(const std::vector<std::string>& args) {
+        std::string command = Quote(CliPath().string()) + " export";
+        for (const std::string& arg : args)
+            command += " " + Quote(arg);
+        const fs::path out = folder.Path() / "stdout";
+        const fs::path err = folder.Path() / "stderr";
+        command += " >" + Quote(out.string()) + " 2>" + Quote(err.string()) + " </dev/null";
+        const int status = std::system(command.c_str());
+        const int code = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+        return {code, ReadBytes(out), ReadBytes(err)};
+    }
+
+    std::string Project(const std::string& name, const std::string& bytes) {
+        const std::string path = folder.File(name);
+        WriteBytes(path, bytes);
+        return path;
+    }
+};
+
+// Two valves: a full one whose note needs quoting, and one sized from Kv whose note an older
+// installation wrote in Windows-1252.
+const char kTwoValves[] =
+    "Valve 1\r\n65\r\n3.5\r\n11.4\r\n1.0 dm3/s\r\n10 kPa\r\n2 bar\r\n45 dB(A)\r\n50.0 C\r\n0.46\r\n"
+    "heavy, \"cavitation\"\r\n"
+    "Valve 2\r\n20\r\n62%\r\n0.8\r\n\r\n\r\n\r\n\r\n\r\n\r\nK\xFChlung \x80\r\n";
+
+struct FormatCase {
+    const char* name;
+    std::vector<std::string> options;
+    std::string out;
+    friend void PrintTo(const FormatCase& c, std::ostream* os) { *os << c.name; }
+};
+
+class ExportFormats : public ExportCommand, public ::testing::WithParamInterface<FormatCase> {};
+
+TEST_P(ExportFormats, PrintsTheValvesInListOrder) {
+    std::vector<std::string> args{Project("two.qlm", kTwoValves)};
+    args.insert(args.end(), GetParam().options.begin(), GetParam().options.end());
+    const CliRun run = Export(args);
+    EXPECT_EQ(run.exitCode, 0) << run.err;
+    EXPECT_EQ(run.err, "");
+    EXPECT_EQ(run.out, GetParam().out);
+}
+
+const std::string kTable =
+    "Item     Valve size  Opening  Kv - value  Flow       Pressure drop  Abs. input pressure  "
+    "Temperature  Noise     Cavitation  Notes\n"
+    "-------  ----------  -------  ----------  ---------  -------------  -------------------  "
+    "-----------  --------  ----------  -------------------\n"
+    "Valve 1  65          3.5      11.4        1.0 dm3/s  10 kPa         2 bar                "
+    "50.0 C       45 dB(A)  0.46        heavy, \"cavitation\"\n"
+    "Valve 2  20          62%      0.8                                                        "
+    "                                   K\xC3\xBChlung \xE2\x82\xAC\n";
+
+const std::string kCsv =
+    "Item,Valve size,Opening,Kv - value,Flow,Pressure drop,Abs. input pressure,Temperature,"
+    "Noise,Cavitation,Notes\r\n"
+    "Valve 1,65,3.5,11.4,1.0 dm3/s,10 kPa,2 bar,50.0 C,45 dB(A),0.46,"
+    "\"heavy, \"\"cavitation\"\"\"\r\n"
+    "Valve 2,20,62%,0.8,,,,,,,K\xC3\xBChlung \xE2\x82\xAC\r\n";
+
+const std::string kJson =
+    "[\n"
+    "  {\"item\": \"Valve 1\", \"size\": \"65\", \"opening\": \"3.5\", \"kv\": \"11.4\", "
+    "\"flow\": \"1.0 dm3/s\", \"pressureDrop\": \"10 kPa\", \"inletPressure\": \"2 bar\", "
+    "\"temperature\": \"50.0 C\", \"noise\": \"45 dB(A)\", \"cavitation\": \"0.46\", "
+    "\"notes\": \"heavy, \\\"cavitation\\\"\"},\n"
+    "  {\"item\": \"Valve 2\", \"size\": \"20\", \"opening\": \"62%\", \"kv\": \"0.8\", "
+    "\"flow\": \"\", \"pressureDrop\": \"\", \"inletPressure\": \"\", \"temperature\": \"\", "
+    "\"noise\": \"\", \"cavitation\": \"\", \"notes\": \"K\xC3\xBChlung \xE2\x82\xAC\"}\n"
+    "]\n";
+
+INSTANTIATE_TEST_SUITE_P(Formats, ExportFormats,
+                         ::testing::Values(FormatCase{"TableByDefault", {}, kTable},
+                                           FormatCase{"Table", {"--format", "table"}, kTable},
+                                           FormatCase{"Csv", {"--format", "csv"}, kCsv},
+                                           FormatCase{"CsvWithEquals", {"--format=csv"}, kCsv},
+                                           FormatCase{"Json", {"--format", "json"}, kJson}),
+                         [](const ::testing::TestParamInfo<FormatCase>& info) {
+                             return info.param.name;
+                         });
+
+TEST_F(ExportCommand, AnEmptyProjectHasNoRows) {
+    const std::string path = Project("empty.qlm", "");
+    EXPECT_EQ(Export({path, "--format=json"}).out, "[]\n");
+    EXPECT_EQ(Export({"--format=csv", path}).out,
+              "Item,Valve size,Opening,Kv - value,Flow,Pressure drop,Abs. input pressure,"
+              "Temperature,Noise,Cavitation,Notes\r\n");
+}
+
+TEST_F(ExportCommand, AFileThatCannotBeOpenedFailsWithExitCode1) {
+    const std::string path = folder.File("missing.qlm");
+    const CliRun run = Export({path});
+    EXPECT_EQ(run.exitCode, 1);
+    EXPECT_EQ(run.out, "");
+    EXPECT_NE(run.err.find(path), std::string::npos) << run.err;
+}
+
+TEST_F(ExportCommand, ValvesBeyond1024AreReportedOnStderr) {
+    std::string bytes;
+    for (int i = 1; i <= 1026; ++i) {
+        bytes += "Valve " + std::to_string(i) + "\r\n";
+        for (int line = 0; line < 10; ++line)
+            bytes += "x\r\n";
+    }
+    const CliRun run = Export({Project("big.qlm", bytes), "--format", "csv"});
+    EXPECT_EQ(run.exitCode, 0);
+    EXPECT_NE(run.err.find("The file holds 1026 valves; only the first 1024 were loaded, 2 were "
+                           "not loaded."),
+              std::string::npos)
+        << run.err;
+    EXPECT_NE(run.out.find("\r\nValve 1024,"), std::string::npos);
+    EXPECT_EQ(run.out.find("Valve 1025"), std::string::npos);
+}
+
+TEST_F(ExportCommand, HelpAndWrongArguments) {
+    const std::string path = Project("two.qlm", kTwoValves);
+    const struct {
+        std::vector<std::string> args;
+        int exitCode;
+        bool usageOnStdout;
+    } cases[] = {
+        {{"--help"}, 0, true},
+        {{path, "-h"}, 0, true},
+        {{}, 2, false},
+        {{path, "--format", "xml"}, 2, false},
+        {{path, "--format"}, 2, false},
+        {{path, "--colour"}, 2, false},
+        {{path, path}, 2, false},
+    };
+    for (const auto& c : cases) {
+        const CliRun run = Export(c.args);
+        EXPECT_EQ(run.exitCode, c.exitCode) << run.err;
+        if (c.usageOnStdout) {
+            EXPECT_EQ(run.out.rfind("Usage: quelm-cli export", 0), 0u) << run.out;
+        } else {
+            EXPECT_EQ(run.out, "");
+            EXPECT_EQ(run.err.rfind("quelm-cli export: ", 0), 0u) << run.err;
+            EXPECT_NE(run.err.find("Usage: quelm-cli export"), std::string::npos) << run.err;
+        }
+    }
+}
+
+}  // namespace
