@@ -1,0 +1,47 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "document/SizedValveTexts.h"
+#include "engine/Sizing.h"
+
+// One duty as typed on the command line or in a batch line; empty texts take the defaults.
+struct DutyEntry {
+    std::string name;
+    std::string pressureDrop;
+    std::string flow;
+    std::string kv;
+    std::string inletPressure;
+    std::string temperature;
+    std::string series;  // "balancing" or "control"
+    bool noise = false;
+};
+
+// A duty read by the sizing dialog's rules: the input of the run and what the texts need.
+struct ResolvedDuty {
+    SizingInput input;
+    SizingEntries entries;
+};
+
+// Exit codes of `size`.
+constexpr int kExitOk = 0;
+constexpr int kExitBatchLineFailed = 1;
+constexpr int kExitUsage = 2;
+
+// Reads, checks and converts a duty as the dialog's "Calculate valves" does; false with the
+// message (for example "--dp: Please enter a number.") when it is refused.
+bool ResolveDuty(const DutyEntry& entry, ResolvedDuty& duty, std::string& message);
+
+// The rows of one run: the result row texts of every accepted size.
+struct SizedDuty {
+    std::string name;
+    double kv = 0.0;
+    bool noiseDataMissing = false;
+    std::vector<SizingResult> results;
+    std::vector<ResultRowTexts> rows;
+};
+
+// Runs a resolved duty (tables read beforehand when `tables` is given, else from dataDir).
+void SizeDuty(const ResolvedDuty& duty, const char* dataDir, const NoiseTableSet* tables,
+              SizedDuty& out);

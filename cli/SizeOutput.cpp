@@ -1,0 +1,173 @@
+#include "cli/SizeOutput.h"
+
+#include <algorithm>
+#include <vector>
+
+#include "cli/TextOutput.h"
+#include "document/TextEncoding.h"
+#include "platform/core/NumberText.h"
+
+namespace {
+
+const char kDataFileMissing[] = "Data file not found!";
+
+// The record's texts in the list view's column order.
+void RecordFields(const CValveRecord& r, const std::string* fields[11]) {
+    const std::string* ordered[11] = {
+        &r.m_strItem,  &r.m_strSize,         &r.m_strOpening,       &r.m_strKv,
+        &r.m_strFlow,  &r.m_strPressureDrop, &r.m_strInletPressure, &r.m_strTemperature,
+        &r.m_strNoise, &r.m_strCavitation,   &r.m_strNotes};
+    std::copy(std::begin(ordered), std::end(ordered), fields);
+}
+
+const char* const kCsvHeader[11] = {
+    "Item",          "Valve size",          "Opening",     "Kv - value", "Flow",
+    "Pressure drop", "Abs. input pressure", "Temperature", "Noise",      "Cavitation",
+    "Notes"};
+const char* const kJsonKeys[11] = {"item",  "size",         "opening",       "kv",
+                                   "flow",  "pressureDrop", "inletPressure", "temperature",
+                                   "noise", "cavitation",   "notes"};
+
+void AppendCsvRow(std::string& out, bool named, const std::string& name, const CValveRecord& r) {
+    const std::string* fields[11];
+    RecordFields(r, fields);
+    if (named) {
+        AppendCsvField(out, name);
+        out += ',';
+    }
+    for (int i = 0; i < 11; ++i) {
+        if (i > 0)
+            out += ',';
+        AppendCsvField(out, *fields[i]);
+    }
+    out += "\r\n";
+}
+
+void AppendJsonDuty(std::string& out, bool named, const SizedDuty& duty) {
+    out += '{';
+    if (named) {
+        out += "\"name\": ";
+        AppendJsonString(out, duty.name);
+        out += ", ";
+    }
+    out += "\"kv\": ";
+    AppendJsonNumber(out, duty.kv);
+    out += ", \"warnings\": [";
+    if (duty.noiseDataMissing)
+        AppendJsonString(out, kDataFileMissing);
+    out += "], \"rows\": [";
+    for (std::size_t i = 0; i < duty.rows.size(); ++i) {
+        const SizingResult& result = duty.results[i];
+        const ResultRowTexts& row = duty.rows[i];
+        if (i > 0)
+            out += ", ";
+        out += '{';
+        if (named) {
+            out += "\"name\": ";
+            AppendJsonString(out, duty.name);
+            out += ", ";
+        }
+        out += "\"size\": " + std::to_string(result.size) + ", \"opening\": ";
+        AppendJsonNumber(out, result.opening);
+        out += ", \"cavitation\": ";
+        AppendJsonNumber(out, result.cavitation);
+        out += ", \"noise\": ";
+        AppendJsonNumber(out, result.noise);
+        out += ", \"cells\": [";
+        for (int c = 0; c < row.cellCount; ++c) {
+            if (c > 0)
+                out += ", ";
+            AppendJsonString(out, row.cells[c]);
+        }
+        out += "], \"record\": {";
+        const std::string* fields[11];
+        RecordFields(row.record, fields);
+        for (int f = 0; f < 11; ++f) {
+            if (f > 0)
+                out += ", ";
+            AppendJsonString(out, kJsonKeys[f]);
+            out += ": ";
+            AppendJsonString(out, DisplayText(*fields[f]));
+        }
+        out += "}}";
+    }
+    out += "]}";
+}
+
+void AppendPadded(std::string& out, const std::string& text, std::size_t width) {
+    out += text;
+    for (std::size_t w = DisplayWidth(text); w < width; ++w)
+        out += ' ';
+}
+
+// A block like the dialog's result list: headings, then one line per row.
+void AppendTable(std::string& out, bool named, const SizedDuty& duty) {
+    static const char* const kHeadings[4] = {"Valve size", "Opening", "Noise", "Cavitation"};
+    if (named)
+        out += duty.name + "\n";
+    out += "Kv - value: " + FormatF(duty.kv, 1) + "\n";
+    const int columns = duty.rows.empty() ? 2 : duty.rows.front().cellCount;
+    std::size_t widths[4];
+    for (int c = 0; c < columns; ++c) {
+        widths[c] = DisplayWidth(kHeadings[c]);
+        for (const ResultRowTexts& row : duty.rows) {
+            widths[c] = std::max(widths[c], DisplayWidth(row.cells[c]));
+        }
+    }
+    for (int c = 0; c < columns; ++c) {
+        AppendPadded(out, kHeadings[c], c + 1 < columns ? widths[c] + 2 : 0);
+    }
+    out += '\n';
+    for (const ResultRowTexts& row : duty.rows) {
+        for (int c = 0; c < columns; ++c) {
+            AppendPadded(out, row.cells[c], c + 1 < columns ? widths[c] + 2 : 0);
+        }
+        out += '\n';
+    }
+    if (duty.rows.empty())
+        out += "(no valve size can pass this duty)\n";
+}
+
+}  // namespace
+
+void BeginSizeOutput(std::string& out, OutputFormat format, bool named) {
+    if (format == OutputFormat::Csv) {
+        if (named)
+            out += "Name,";
+        for (int i = 0; i < 11; ++i) {
+            if (i > 0)
+                out += ',';
+            AppendCsvField(out, kCsvHeader[i]);
+        }
+        out += "\r\n";
+    } else if (format == OutputFormat::Json && named) {
+        out += '[';
+    }
+}
+
+void AppendSizedDuty(std::string& out, OutputFormat format, bool named, bool first,
+                     const SizedDuty& duty) {
+    switch (format) {
+        case OutputFormat::Csv:
+            for (const ResultRowTexts& row : duty.rows)
+                AppendCsvRow(out, named, duty.name, row.record);
+            break;
+        case OutputFormat::Json:
+            if (named && !first)
+                out += ",\n ";
+            AppendJsonDuty(out, named, duty);
+            if (!named)
+                out += '\n';
+            break;
+        case OutputFormat::Table:
+            if (!first)
+                out += '\n';
+            AppendTable(out, named, duty);
+            break;
+    }
+}
+
+void EndSizeOutput(std::string& out, OutputFormat format, bool named) {
+    if (format == OutputFormat::Json && named)
+        out += "]\n";
+}
