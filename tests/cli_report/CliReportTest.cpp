@@ -1,0 +1,199 @@
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QFile>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+
+#include "tests/report/ReportPdf.h"
+
+namespace {
+
+struct CliRun {
+    int exitCode = -1;
+    QString out;
+    QString err;
+};
+
+// Runs quelm-cli report with no display and no platform chosen, as on a headless server.
+CliRun RunReport(const QStringList& arguments, const QString& workingDir) {
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    for (const char* name : {"QT_QPA_PLATFORM", "DISPLAY", "WAYLAND_DISPLAY"})
+        env.remove(name);
+    QProcess process;
+    process.setProcessEnvironment(env);
+    process.setWorkingDirectory(workingDir);
+    process.start(QUELM_CLI, QStringList{"report"} + arguments);
+    CliRun run;
+    if (!process.waitForFinished(120000) || process.exitStatus() != QProcess::NormalExit) {
+        ADD_FAILURE() << "quelm-cli did not finish: " << process.errorString().toStdString();
+        return run;
+    }
+    run.exitCode = process.exitCode();
+    run.out = QString::fromUtf8(process.readAllStandardOutput());
+    run.err = QString::fromUtf8(process.readAllStandardError());
+    return run;
+}
+
+// A project file of `count` valves, eleven CR LF lines each.
+void WriteProject(const QString& path, int count) {
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    for (int i = 0; i < count; ++i) {
+        const QString n = QString::number(i);
+        for (const QString& line :
+             {"Valve " + QString::number(i + 1), QString("65"), QString("3.5"), QString("11.4"),
+              QString("1.0 dm3/s"), QString("10 kPa"), QString("2 bar"), QString("45 dB(A)"),
+              QString("50.0 C"), QString("0.46"), "note " + n}) {
+            file.write(line.toUtf8() + "\r\n");
+        }
+    }
+}
+
+// Width and height in points, and the paper name, from pdfinfo's "Page size" line.
+struct PaperSize {
+    double width = 0, height = 0;
+    QString name;
+};
+
+PaperSize PdfPaper(const QString& path) {
+    const QRegularExpressionMatch m = QRegularExpression("^([\\d.]+) x ([\\d.]+) pts \\((.*)\\)")
+                                          .match(PdfInfoField(path, "Page size"));
+    return {m.captured(1).toDouble(), m.captured(2).toDouble(), m.captured(3).toLower()};
+}
+
+class CliReport : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(m_dir.isValid());
+        ASSERT_TRUE(QDir(m_dir.path()).mkdir("projects"));
+        m_project = m_dir.filePath("projects/Boiler house.qlm");
+        WriteProject(m_project, 45);
+    }
+    QString Path(const QString& name) const { return m_dir.filePath(name); }
+    QStringList Entries() const {
+        return QDir(m_dir.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden);
+    }
+
+    QTemporaryDir m_dir;
+    QString m_project;
+};
+
+TEST_F(CliReport, WritesEveryPageOnA4PortraitByDefault) {
+    const CliRun run = RunReport({"projects/Boiler house.qlm", "report.pdf"}, m_dir.path());
+    EXPECT_EQ(run.exitCode, 0) << run.err.toStdString();
+    EXPECT_EQ(run.err, "");
+    const QString pdf = Path("report.pdf");
+    ASSERT_EQ(PdfPageCount(pdf), 3);
+    const PaperSize paper = PdfPaper(pdf);
+    EXPECT_EQ(paper.name, "a4");
+    EXPECT_LT(paper.width, paper.height);
+
+    const QString page2 = PdfPageText(pdf, 2);
+    EXPECT_TRUE(page2.contains("Boiler house.qlm"));
+    EXPECT_TRUE(page2.contains("Valve Information"));
+    EXPECT_TRUE(page2.contains("Abs. input pres."));
+    EXPECT_TRUE(ShowsValve(page2, 21));
+    EXPECT_TRUE(ShowsValve(page2, 40));
+    EXPECT_FALSE(ShowsValve(page2, 41));
+    EXPECT_TRUE(ShowsValve(PdfPageText(pdf, 3), 45));
+    EXPECT_EQ(Entries(), (QStringList{"projects", "report.pdf"}));
+}
+
+struct PageCase {
+    const char* name;
+    QStringList options;
+    const char* paper;
+    bool landscape;
+};
+
+class CliReportPage : public CliReport, public ::testing::WithParamInterface<PageCase> {};
+
+TEST_P(CliReportPage, PaperAndOrientationAsAsked) {
+    const CliRun run =
+        RunReport(QStringList{m_project, Path("out.pdf")} + GetParam().options, m_dir.path());
+    ASSERT_EQ(run.exitCode, 0) << run.err.toStdString();
+    const PaperSize paper = PdfPaper(Path("out.pdf"));
+    EXPECT_EQ(paper.name, GetParam().paper);
+    EXPECT_EQ(paper.width > paper.height, GetParam().landscape);
+    EXPECT_EQ(PdfPageCount(Path("out.pdf")), 3);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Options, CliReportPage,
+    ::testing::Values(
+        PageCase{
+            "LandscapeLetter", {"--orientation", "landscape", "--paper", "Letter"}, "letter", true},
+        PageCase{"EqualsForms", {"--orientation=landscape", "--paper=letter"}, "letter", true},
+        PageCase{"LandscapeA4", {"--orientation=Landscape"}, "a4", true},
+        PageCase{
+            "PortraitLetter", {"--paper", "LETTER", "--orientation", "portrait"}, "letter", false}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(CliReport, EmptyProjectGivesOnePage) {
+    WriteProject(Path("projects/empty.qlm"), 0);
+    const CliRun run = RunReport({Path("projects/empty.qlm"), Path("empty.pdf")}, m_dir.path());
+    ASSERT_EQ(run.exitCode, 0) << run.err.toStdString();
+    EXPECT_EQ(PdfPageCount(Path("empty.pdf")), 1);
+    EXPECT_TRUE(PdfPageText(Path("empty.pdf"), 1).contains("Valve Information"));
+}
+
+TEST_F(CliReport, HelpDescribesTheCommand) {
+    const CliRun run = RunReport({"--help"}, m_dir.path());
+    EXPECT_EQ(run.exitCode, 0);
+    EXPECT_TRUE(run.out.contains("Usage: quelm-cli report PROJECT.qlm OUT.pdf"));
+    EXPECT_TRUE(run.out.contains("--orientation"));
+    EXPECT_TRUE(run.out.contains("--paper"));
+}
+
+struct ErrorCase {
+    const char* name;
+    QStringList arguments;  // "@" stands for the temporary folder
+    const char* message;
+};
+
+class CliReportError : public CliReport, public ::testing::WithParamInterface<ErrorCase> {};
+
+TEST_P(CliReportError, FailsWithExitOneAndLeavesNoFileBehind) {
+    QFile previous(Path("kept.pdf"));
+    ASSERT_TRUE(previous.open(QIODevice::WriteOnly));
+    previous.write("an earlier report");
+    previous.close();
+    const QStringList before = Entries();
+
+    QStringList arguments;
+    for (const QString& a : GetParam().arguments)
+        arguments << QString(a).replace("@", m_dir.path());
+    const CliRun run = RunReport(arguments, m_dir.path());
+
+    EXPECT_EQ(run.exitCode, 1);
+    EXPECT_TRUE(run.err.startsWith("quelm-cli report: ")) << run.err.toStdString();
+    EXPECT_TRUE(run.err.contains(GetParam().message)) << run.err.toStdString();
+    EXPECT_EQ(Entries(), before);
+    ASSERT_TRUE(previous.open(QIODevice::ReadOnly));
+    EXPECT_EQ(previous.readAll(), "an earlier report");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Failures, CliReportError,
+    ::testing::Values(
+        ErrorCase{"MissingProject", {"@/projects/none.qlm", "@/kept.pdf"}, "none.qlm"},
+        ErrorCase{"ProjectIsAFolder", {"@/projects", "@/kept.pdf"}, "projects"},
+        ErrorCase{
+            "OutputFolderMissing", {"@/projects/Boiler house.qlm", "@/no/out.pdf"}, "cannot write"},
+        ErrorCase{"OutputIsAFolder", {"@/projects/Boiler house.qlm", "@/projects"}, "cannot write"},
+        ErrorCase{"UnknownOption",
+                  {"@/projects/Boiler house.qlm", "@/kept.pdf", "--colour"},
+                  "unknown option"},
+        ErrorCase{"BadOrientation",
+                  {"@/projects/Boiler house.qlm", "@/kept.pdf", "--orientation=sideways"},
+                  "sideways"},
+        ErrorCase{"BadPaper", {"@/projects/Boiler house.qlm", "@/kept.pdf", "--paper", "A3"}, "A3"},
+        ErrorCase{"OptionWithoutValue",
+                  {"@/projects/Boiler house.qlm", "@/kept.pdf", "--paper"},
+                  "--paper"},
+        ErrorCase{"NoOutput", {"@/projects/Boiler house.qlm"}, "output"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+}  // namespace
