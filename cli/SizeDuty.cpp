@@ -134,11 +134,13 @@ public:
     RowCollector(const SizingEntries& entries, SizedDuty& out) : m_entries(entries), m_out(out) {}
     void OnNoiseDataMissing() override { m_out.noiseDataMissing = true; }
     void OnSizingResult(const SizingResult& result) override {
-        ResultRowTexts row;
-        if (!BuildResultRow(result, m_entries, row))
-            return;
-        m_out.results.push_back(result);
-        m_out.rows.push_back(std::move(row));
+        if (m_out.rowCount == m_out.rows.size()) {
+            m_out.rows.emplace_back();
+            m_out.results.emplace_back();
+        }
+        if (!BuildResultRow(result, m_entries, m_out.dutyTexts, m_out.rows[m_out.rowCount])) return;
+        m_out.results[m_out.rowCount] = result;
+        ++m_out.rowCount;
     }
 
 private:
@@ -152,8 +154,8 @@ void SizeDuty(const ResolvedDuty& duty, const char* dataDir, const NoiseTableSet
               SizedDuty& out) {
     out.kv = duty.input.kv;
     out.noiseDataMissing = false;
-    out.results.clear();
-    out.rows.clear();
+    out.rowCount = 0;
+    BuildDutyTexts(duty.entries, out.dutyTexts);
     RowCollector collector(duty.entries, out);
     if (tables != nullptr) {
         RunSizing(duty.input, collector, *tables);

@@ -33,13 +33,16 @@ constexpr int kExitUsage = 2;
 // message (for example "--dp: Please enter a number.") when it is refused.
 bool ResolveDuty(const DutyEntry& entry, ResolvedDuty& duty, std::string& message);
 
-// The rows of one run: the result row texts of every accepted size.
+// The rows of one run: the result row texts of every accepted size. The first `rowCount`
+// entries of `results` and `rows` are this run's; the storage is kept from run to run.
 struct SizedDuty {
     std::string name;
     double kv = 0.0;
     bool noiseDataMissing = false;
+    std::size_t rowCount = 0;
     std::vector<SizingResult> results;
     std::vector<ResultRowTexts> rows;
+    DutyTexts dutyTexts;
 };
 
 // Runs a resolved duty (tables read beforehand when `tables` is given, else from dataDir).

@@ -36,8 +36,7 @@ void AppendCsvRow(std::string& out, bool named, const std::string& name, const C
         out += ',';
     }
     for (int i = 0; i < 11; ++i) {
-        if (i > 0)
-            out += ',';
+        if (i > 0) out += ',';
         AppendCsvField(out, *fields[i]);
     }
     out += "\r\n";
@@ -53,14 +52,12 @@ void AppendJsonDuty(std::string& out, bool named, const SizedDuty& duty) {
     out += "\"kv\": ";
     AppendJsonNumber(out, duty.kv);
     out += ", \"warnings\": [";
-    if (duty.noiseDataMissing)
-        AppendJsonString(out, kDataFileMissing);
+    if (duty.noiseDataMissing) AppendJsonString(out, kDataFileMissing);
     out += "], \"rows\": [";
-    for (std::size_t i = 0; i < duty.rows.size(); ++i) {
+    for (std::size_t i = 0; i < duty.rowCount; ++i) {
         const SizingResult& result = duty.results[i];
         const ResultRowTexts& row = duty.rows[i];
-        if (i > 0)
-            out += ", ";
+        if (i > 0) out += ", ";
         out += '{';
         if (named) {
             out += "\"name\": ";
@@ -75,16 +72,14 @@ void AppendJsonDuty(std::string& out, bool named, const SizedDuty& duty) {
         AppendJsonNumber(out, result.noise);
         out += ", \"cells\": [";
         for (int c = 0; c < row.cellCount; ++c) {
-            if (c > 0)
-                out += ", ";
+            if (c > 0) out += ", ";
             AppendJsonString(out, row.cells[c]);
         }
         out += "], \"record\": {";
         const std::string* fields[11];
         RecordFields(row.record, fields);
         for (int f = 0; f < 11; ++f) {
-            if (f > 0)
-                out += ", ";
+            if (f > 0) out += ", ";
             AppendJsonString(out, kJsonKeys[f]);
             out += ": ";
             AppendJsonString(out, DisplayText(*fields[f]));
@@ -103,40 +98,36 @@ void AppendPadded(std::string& out, const std::string& text, std::size_t width) 
 // A block like the dialog's result list: headings, then one line per row.
 void AppendTable(std::string& out, bool named, const SizedDuty& duty) {
     static const char* const kHeadings[4] = {"Valve size", "Opening", "Noise", "Cavitation"};
-    if (named)
-        out += duty.name + "\n";
+    if (named) out += duty.name + "\n";
     out += "Kv - value: " + FormatF(duty.kv, 1) + "\n";
-    const int columns = duty.rows.empty() ? 2 : duty.rows.front().cellCount;
+    const int columns = duty.rowCount == 0 ? 2 : duty.rows.front().cellCount;
     std::size_t widths[4];
     for (int c = 0; c < columns; ++c) {
         widths[c] = DisplayWidth(kHeadings[c]);
-        for (const ResultRowTexts& row : duty.rows) {
-            widths[c] = std::max(widths[c], DisplayWidth(row.cells[c]));
+        for (std::size_t i = 0; i < duty.rowCount; ++i) {
+            widths[c] = std::max(widths[c], DisplayWidth(duty.rows[i].cells[c]));
         }
     }
     for (int c = 0; c < columns; ++c) {
         AppendPadded(out, kHeadings[c], c + 1 < columns ? widths[c] + 2 : 0);
     }
     out += '\n';
-    for (const ResultRowTexts& row : duty.rows) {
+    for (std::size_t i = 0; i < duty.rowCount; ++i) {
         for (int c = 0; c < columns; ++c) {
-            AppendPadded(out, row.cells[c], c + 1 < columns ? widths[c] + 2 : 0);
+            AppendPadded(out, duty.rows[i].cells[c], c + 1 < columns ? widths[c] + 2 : 0);
         }
         out += '\n';
     }
-    if (duty.rows.empty())
-        out += "(no valve size can pass this duty)\n";
+    if (duty.rowCount == 0) out += "(no valve size can pass this duty)\n";
 }
 
 }  // namespace
 
 void BeginSizeOutput(std::string& out, OutputFormat format, bool named) {
     if (format == OutputFormat::Csv) {
-        if (named)
-            out += "Name,";
+        if (named) out += "Name,";
         for (int i = 0; i < 11; ++i) {
-            if (i > 0)
-                out += ',';
+            if (i > 0) out += ',';
             AppendCsvField(out, kCsvHeader[i]);
         }
         out += "\r\n";
@@ -149,25 +140,22 @@ void AppendSizedDuty(std::string& out, OutputFormat format, bool named, bool fir
                      const SizedDuty& duty) {
     switch (format) {
         case OutputFormat::Csv:
-            for (const ResultRowTexts& row : duty.rows)
-                AppendCsvRow(out, named, duty.name, row.record);
+            for (std::size_t i = 0; i < duty.rowCount; ++i) {
+                AppendCsvRow(out, named, duty.name, duty.rows[i].record);
+            }
             break;
         case OutputFormat::Json:
-            if (named && !first)
-                out += ",\n ";
+            if (named && !first) out += ",\n ";
             AppendJsonDuty(out, named, duty);
-            if (!named)
-                out += '\n';
+            if (!named) out += '\n';
             break;
         case OutputFormat::Table:
-            if (!first)
-                out += '\n';
+            if (!first) out += '\n';
             AppendTable(out, named, duty);
             break;
     }
 }
 
 void EndSizeOutput(std::string& out, OutputFormat format, bool named) {
-    if (format == OutputFormat::Json && named)
-        out += "]\n";
+    if (format == OutputFormat::Json && named) out += "]\n";
 }

@@ -29,53 +29,78 @@ std::string OpeningText(double opening, int series) {
 
 }  // namespace
 
+void BuildDutyTexts(const SizingEntries& entries, DutyTexts& texts) {
+    texts.pressureDrop.clear();
+    texts.flow.clear();
+    texts.inletPressure.clear();
+    texts.temperature.clear();
+    if (entries.useParameters) {
+        texts.pressureDrop =
+            FormatG(PressureFromBar(entries.pressureDrop, entries.pressureDropUnit), 4);
+        texts.pressureDrop += PressureSuffix(entries.pressureDropUnit);
+        texts.flow = FormatF(FlowFromM3h(entries.flow, entries.flowUnit), 1);
+        texts.flow += entries.flowUnit == M3h ? " m3/h" : " dm3/s";
+    }
+    texts.kv = FormatF(entries.kv, 1);
+    if (entries.noiseOption) {
+        texts.inletPressure =
+            FormatG(PressureFromBar(entries.inletPressure, entries.inletPressureUnit), 4);
+        texts.inletPressure += PressureSuffix(entries.inletPressureUnit);
+        texts.temperature =
+            FormatF(TemperatureFromCelsius(entries.temperature, entries.temperatureUnit), 1);
+        texts.temperature += entries.temperatureUnit == Celsius ? " C" : " K";
+    }
+}
+
 bool BuildResultRow(const SizingResult& result, const SizingEntries& entries, ResultRowTexts& row) {
-    if (result.size <= 0 || !(result.opening > 0.0) || !(result.cavitation > 0.0))
-        return false;
+    DutyTexts texts;
+    BuildDutyTexts(entries, texts);
+    return BuildResultRow(result, entries, texts, row);
+}
+
+bool BuildResultRow(const SizingResult& result, const SizingEntries& entries,
+                    const DutyTexts& dutyTexts, ResultRowTexts& row) {
+    if (result.size <= 0 || !(result.opening > 0.0) || !(result.cavitation > 0.0)) return false;
 
     const bool option = entries.noiseOption;
     row.cellCount = option ? 4 : 2;
     row.cells[0] = std::to_string(result.size);
     row.cells[1] = OpeningText(result.opening, entries.series);
-    row.cells[2] = result.noise < 28.0 ? std::string("<28") : FormatF(result.noise, 0);
 
-    const std::string cavitation = FormatG(result.cavitation, 2);
-    std::string warning;
+    // The noise and cavitation cells show only with the option; the warning word is worked
+    // out in every case (without the option the run passes 1.0, so it stays empty).
+    const char* warning = "";
+    const char* cavitationMark = "";
     if (result.cavitation > 1.4) {
-        row.cells[3] = cavitation + " (heavy cavitation!)";
         warning = "heavy cavitation";
+        cavitationMark = " (heavy cavitation!)";
     } else if (result.cavitation > 1.0) {
-        row.cells[3] = cavitation + " (cavitation!)";
         warning = "cavitation";
-    } else {
-        row.cells[3] = cavitation;
+        cavitationMark = " (cavitation!)";
     }
-    if (!option) {
-        row.cells[2].clear();
-        row.cells[3].clear();
-    }
-
+    row.cells[2].clear();
+    row.cells[3].clear();
     CValveRecord& record = row.record;
-    record = CValveRecord();
+    record.m_strItem.clear();
     record.m_strSize = row.cells[0];
     record.m_strOpening = row.cells[1];
-    if (entries.useParameters) {
-        record.m_strPressureDrop =
-            FormatG(PressureFromBar(entries.pressureDrop, entries.pressureDropUnit), 4) +
-            PressureSuffix(entries.pressureDropUnit);
-        record.m_strFlow = FormatF(FlowFromM3h(entries.flow, entries.flowUnit), 1) +
-                           (entries.flowUnit == M3h ? " m3/h" : " dm3/s");
-    }
-    record.m_strKv = FormatF(entries.kv, 1);
+    record.m_strPressureDrop = dutyTexts.pressureDrop;
+    record.m_strFlow = dutyTexts.flow;
+    record.m_strKv = dutyTexts.kv;
+    record.m_strInletPressure = dutyTexts.inletPressure;
+    record.m_strTemperature = dutyTexts.temperature;
+    record.m_strNoise.clear();
+    record.m_strCavitation.clear();
     if (option) {
-        record.m_strInletPressure =
-            FormatG(PressureFromBar(entries.inletPressure, entries.inletPressureUnit), 4) +
-            PressureSuffix(entries.inletPressureUnit);
-        record.m_strNoise =
-            result.noise < 28.0 ? std::string("<28 dB(A)") : FormatF(result.noise, 0) + " dB(A)";
-        record.m_strTemperature =
-            FormatF(TemperatureFromCelsius(entries.temperature, entries.temperatureUnit), 1) +
-            (entries.temperatureUnit == Celsius ? " C" : " K");
+        if (result.noise < 28.0) {
+            row.cells[2] = "<28";
+        } else {
+            row.cells[2] = FormatF(result.noise, 0);
+        }
+        row.cells[3] = FormatG(result.cavitation, 2);
+        row.cells[3] += cavitationMark;
+        record.m_strNoise = row.cells[2];
+        record.m_strNoise += " dB(A)";
         record.m_strCavitation = FormatF(result.cavitation, 2);
     }
     record.m_strNotes = warning;

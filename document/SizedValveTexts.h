@@ -30,6 +30,21 @@ struct ResultRowTexts {
     CValveRecord record;
 };
 
+// The record texts that depend on the duty alone, the same for every row of one run.
+struct DutyTexts {
+    std::string pressureDrop;
+    std::string flow;
+    std::string kv;
+    std::string inletPressure;
+    std::string temperature;
+};
+
 // Texts of the row and record for one sizing result; false when the result makes no row
 // (size, opening or cavitation not positive).
 bool BuildResultRow(const SizingResult& result, const SizingEntries& entries, ResultRowTexts& row);
+
+// The same with the duty's texts made once beforehand by BuildDutyTexts, for callers that
+// build many rows of one duty.
+void BuildDutyTexts(const SizingEntries& entries, DutyTexts& texts);
+bool BuildResultRow(const SizingResult& result, const SizingEntries& entries,
+                    const DutyTexts& dutyTexts, ResultRowTexts& row);
