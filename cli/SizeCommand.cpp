@@ -123,8 +123,7 @@ int ParseOptions(int argc, char** argv, SizeOptions& options) {
         else if (name == "--data-dir")
             target = &options.dataDir;
         std::string formatText;
-        if (name == "--format")
-            target = &formatText;
+        if (name == "--format") target = &formatText;
         if (target == nullptr) {
             PrintUsageError("unknown option '" + arg + "'");
             return 2;
@@ -171,8 +170,7 @@ int RunSingle(const SizeOptions& options) {
     }
     SizedDuty sized;
     SizeDuty(duty, options.dataDir.c_str(), nullptr, sized);
-    if (sized.noiseDataMissing)
-        std::fputs("quelm-cli size: Data file not found!\n", stderr);
+    if (sized.noiseDataMissing) std::fputs("quelm-cli size: Data file not found!\n", stderr);
     std::string out;
     BeginSizeOutput(out, options.format, false);
     AppendSizedDuty(out, options.format, false, true, sized);
@@ -184,8 +182,7 @@ int RunSingle(const SizeOptions& options) {
 bool NextCsvRecord(const std::string& text, std::size_t& pos, std::vector<std::string>& fields,
                    int& lines) {
     fields.clear();
-    if (pos >= text.size())
-        return false;
+    if (pos >= text.size()) return false;
     std::string field;
     bool quoted = false;
     lines = 1;
@@ -200,8 +197,7 @@ bool NextCsvRecord(const std::string& text, std::size_t& pos, std::vector<std::s
                     quoted = false;
                 }
             } else {
-                if (c == '\n')
-                    ++lines;
+                if (c == '\n') ++lines;
                 field += c;
             }
         } else if (c == '"') {
@@ -210,8 +206,7 @@ bool NextCsvRecord(const std::string& text, std::size_t& pos, std::vector<std::s
             fields.push_back(std::move(field));
             field.clear();
         } else if (c == '\n' || c == '\r') {
-            if (c == '\r' && pos < text.size() && text[pos] == '\n')
-                ++pos;
+            if (c == '\r' && pos < text.size() && text[pos] == '\n') ++pos;
             break;
         } else {
             field += c;
@@ -223,8 +218,7 @@ bool NextCsvRecord(const std::string& text, std::size_t& pos, std::vector<std::s
 
 std::string Trimmed(const std::string& text) {
     const std::size_t first = text.find_first_not_of(" \t");
-    if (first == std::string::npos)
-        return std::string();
+    if (first == std::string::npos) return std::string();
     return text.substr(first, text.find_last_not_of(" \t") - first + 1);
 }
 
@@ -254,8 +248,7 @@ int RunBatch(const SizeOptions& options) {
         const std::string name = Trimmed(heading);
         int column = kUnused;
         for (int c = 0; c < kUnused; ++c) {
-            if (name == kColumnNames[c])
-                column = c;
+            if (name == kColumnNames[c]) column = c;
         }
         if (column == kUnused) {
             std::fprintf(stderr,
@@ -280,15 +273,13 @@ int RunBatch(const SizeOptions& options) {
     while (NextCsvRecord(text, pos, fields, lines)) {
         const int thisLine = lineNumber;
         lineNumber += lines;
-        if (fields.size() == 1 && Trimmed(fields[0]).empty())
-            continue;  // blank line
+        if (fields.size() == 1 && Trimmed(fields[0]).empty()) continue;  // blank line
         DutyEntry entry;
         bool ok = true;
         for (std::size_t f = 0; f < fields.size() && ok; ++f) {
             if (f >= columns.size()) {
                 ok = Trimmed(fields[f]).empty();
-                if (!ok)
-                    message = "more cells than the header names";
+                if (!ok) message = "more cells than the header names";
                 continue;
             }
             const std::string value = Trimmed(fields[f]);
@@ -326,12 +317,10 @@ int RunBatch(const SizeOptions& options) {
                     break;
             }
         }
-        if (ok)
-            ok = ResolveDuty(entry, duty, message);
+        if (ok) ok = ResolveDuty(entry, duty, message);
         if (!ok) {
             // In a batch the option is a column: "dp: ..." rather than "--dp: ...".
-            if (message.rfind("--", 0) == 0)
-                message.erase(0, 2);
+            if (message.rfind("--", 0) == 0) message.erase(0, 2);
             std::fprintf(stderr, "quelm-cli size: %s line %d: %s\n", options.batchFile.c_str(),
                          thisLine, message.c_str());
             anyFailed = true;
@@ -351,14 +340,12 @@ int RunBatch(const SizeOptions& options) {
         first = false;
         // Keep memory flat on large batches.
         if (out.size() > (1u << 20)) {
-            if (!WriteStdout(out))
-                return kExitBatchLineFailed;
+            if (!WriteStdout(out)) return kExitBatchLineFailed;
             out.clear();
         }
     }
     EndSizeOutput(out, options.format, true);
-    if (!WriteStdout(out))
-        return kExitBatchLineFailed;
+    if (!WriteStdout(out)) return kExitBatchLineFailed;
     return anyFailed ? kExitBatchLineFailed : kExitOk;
 }
 
@@ -367,11 +354,8 @@ int RunBatch(const SizeOptions& options) {
 int RunSizeCommand(int argc, char** argv) {
     SizeOptions options;
     const int parsed = ParseOptions(argc, argv, options);
-    if (parsed == 1)
-        return kExitOk;
-    if (parsed == 2)
-        return kExitUsage;
-    if (options.dataDir.empty())
-        options.dataDir = DefaultDataDir();
+    if (parsed == 1) return kExitOk;
+    if (parsed == 2) return kExitUsage;
+    if (options.dataDir.empty()) options.dataDir = DefaultDataDir();
     return options.batchFile.empty() ? RunSingle(options) : RunBatch(options);
 }

@@ -12,8 +12,7 @@ void AppendCsvField(std::string& out, std::string_view field) {
     }
     out += '"';
     for (char c : field) {
-        if (c == '"')
-            out += '"';
+        if (c == '"') out += '"';
         out += c;
     }
     out += '"';
@@ -70,8 +69,7 @@ void AppendJsonNumber(std::string& out, double value) {
 std::size_t DisplayWidth(std::string_view utf8) {
     std::size_t width = 0;
     for (char c : utf8) {
-        if ((static_cast<unsigned char>(c) & 0xC0) != 0x80)
-            ++width;
+        if ((static_cast<unsigned char>(c) & 0xC0) != 0x80) ++width;
     }
     return width;
 }

@@ -46,12 +46,9 @@ int main(int argc, char** argv) {
         std::printf("quelm-cli %s\n", QUELM_VERSION);
         return 0;
     }
-    if (std::strcmp(command, "size") == 0)
-        return RunSizeCommand(argc - 2, argv + 2);
-    if (std::strcmp(command, "export") == 0)
-        return RunExportCommand(argc - 2, argv + 2);
-    if (std::strcmp(command, "report") == 0)
-        return RunReportCommand(argc - 2, argv + 2);
+    if (std::strcmp(command, "size") == 0) return RunSizeCommand(argc - 2, argv + 2);
+    if (std::strcmp(command, "export") == 0) return RunExportCommand(argc - 2, argv + 2);
+    if (std::strcmp(command, "report") == 0) return RunReportCommand(argc - 2, argv + 2);
     std::fprintf(stderr, "quelm-cli: unknown command '%s'\n\n%s", command, kUsage);
     return 2;
 }
