@@ -46,8 +46,7 @@ bool ReadWholeFile(const fs::path& path, std::string& bytes, std::string& why) {
         return false;
     }
     LARGE_INTEGER size{};
-    if (GetFileSizeEx(file, &size))
-        bytes.reserve(static_cast<std::size_t>(size.QuadPart));
+    if (GetFileSizeEx(file, &size)) bytes.reserve(static_cast<std::size_t>(size.QuadPart));
     char chunk[1 << 16];
     for (;;) {
         DWORD got = 0;
@@ -56,8 +55,7 @@ bool ReadWholeFile(const fs::path& path, std::string& bytes, std::string& why) {
             CloseHandle(file);
             return false;
         }
-        if (got == 0)
-            break;
+        if (got == 0) break;
         bytes.append(chunk, got);
     }
     CloseHandle(file);
@@ -77,18 +75,15 @@ bool WriteTemporary(const fs::path& temp, std::string_view bytes, const fs::path
         const DWORD part = static_cast<DWORD>(std::min<std::size_t>(bytes.size(), 1u << 30));
         DWORD written = 0;
         ok = WriteFile(file, bytes.data(), part, &written, nullptr) && written > 0;
-        if (ok)
-            bytes.remove_prefix(written);
+        if (ok) bytes.remove_prefix(written);
     }
     ok = ok && FlushFileBuffers(file);
-    if (!ok)
-        why = LastErrorText();
+    if (!ok) why = LastErrorText();
     if (!CloseHandle(file) && ok) {
         why = LastErrorText();
         ok = false;
     }
-    if (!ok)
-        DeleteFileW(temp.c_str());
+    if (!ok) DeleteFileW(temp.c_str());
     return ok;
 }
 
@@ -99,8 +94,7 @@ bool ReplaceTarget(const fs::path& temp, const fs::path& target, bool targetExis
                                                 REPLACEFILE_IGNORE_MERGE_ERRORS, nullptr, nullptr)
                                  : MoveFileExW(temp.c_str(), target.c_str(),
                                                MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH);
-    if (!ok)
-        why = LastErrorText();
+    if (!ok) why = LastErrorText();
     return ok != FALSE;
 }
 
@@ -115,33 +109,29 @@ std::string ErrnoText(int error) {
 }
 
 bool ReadWholeFile(const fs::path& path, std::string& bytes, std::string& why) {
-    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    // Not blocking, so that a pipe or a device given by mistake is refused instead of waited on.
+    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
     if (fd < 0) {
         why = ErrnoText(errno);
         return false;
     }
     struct stat info {};
-    if (::fstat(fd, &info) == 0) {
-        if (S_ISDIR(info.st_mode)) {
-            why = "it is a folder";
-            ::close(fd);
-            return false;
-        }
-        if (S_ISREG(info.st_mode))
-            bytes.reserve(static_cast<std::size_t>(info.st_size));
+    if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
+        why = S_ISDIR(info.st_mode) ? "it is a folder" : "it is not a regular file";
+        ::close(fd);
+        return false;
     }
+    bytes.reserve(static_cast<std::size_t>(info.st_size));
     char chunk[1 << 16];
     for (;;) {
         const ssize_t got = ::read(fd, chunk, sizeof chunk);
-        if (got < 0 && errno == EINTR)
-            continue;
+        if (got < 0 && errno == EINTR) continue;
         if (got < 0) {
             why = ErrnoText(errno);
             ::close(fd);
             return false;
         }
-        if (got == 0)
-            break;
+        if (got == 0) break;
         bytes.append(chunk, static_cast<std::size_t>(got));
     }
     ::close(fd);
@@ -158,23 +148,19 @@ bool WriteTemporary(const fs::path& temp, std::string_view bytes, const fs::path
         return false;
     }
     struct stat info {};
-    if (::stat(target.c_str(), &info) == 0)
-        ::fchmod(fd, info.st_mode & 07777);
+    if (::stat(target.c_str(), &info) == 0) ::fchmod(fd, info.st_mode & 07777);
     int error = 0;
     while (error == 0 && !bytes.empty()) {
         const ssize_t written = ::write(fd, bytes.data(), bytes.size());
-        if (written < 0 && errno == EINTR)
-            continue;
+        if (written < 0 && errno == EINTR) continue;
         if (written <= 0) {
             error = written < 0 ? errno : EIO;
             break;
         }
         bytes.remove_prefix(static_cast<std::size_t>(written));
     }
-    if (error == 0 && ::fsync(fd) != 0)
-        error = errno;
-    if (::close(fd) != 0 && error == 0)
-        error = errno;
+    if (error == 0 && ::fsync(fd) != 0) error = errno;
+    if (::close(fd) != 0 && error == 0) error = errno;
     if (error != 0) {
         why = ErrnoText(error);
         ::unlink(temp.c_str());
@@ -189,8 +175,7 @@ bool ReplaceTarget(const fs::path& temp, const fs::path& target, bool, std::stri
     }
     // Make the new directory entry itself durable; a failure here changes nothing on disk.
     fs::path folder = target.parent_path();
-    if (folder.empty())
-        folder = ".";
+    if (folder.empty()) folder = ".";
     const int dir = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (dir >= 0) {
         ::fsync(dir);
@@ -209,8 +194,7 @@ unsigned long ProcessNumber() {
 // stays a link.
 fs::path ResolvedTarget(const fs::path& path) {
     std::error_code ec;
-    if (!fs::is_symlink(path, ec))
-        return path;
+    if (!fs::is_symlink(path, ec)) return path;
     fs::path resolved = fs::weakly_canonical(path, ec);
     return ec ? path : resolved;
 }
@@ -237,8 +221,7 @@ bool WriteFileSafely(const fs::path& path, std::string_view bytes, std::string& 
     for (int attempt = 0; attempt < 8 && fs::exists(fs::symlink_status(temp, ec)); ++attempt) {
         temp = TemporaryBeside(target);
     }
-    if (!WriteTemporary(temp, bytes, target, why))
-        return false;
+    if (!WriteTemporary(temp, bytes, target, why)) return false;
     if (!ReplaceTarget(temp, target, exists, why)) {
         fs::remove(temp, ec);
         return false;

@@ -41,8 +41,7 @@ public:
         std::string line;
         while (archive.ReadString(line)) {
             lines.push_back(line);
-            if (line == "fail")
-                throw std::runtime_error("broken data");
+            if (line == "fail") throw std::runtime_error("broken data");
         }
     }
 
@@ -138,13 +137,20 @@ TEST_F(DocumentFile, AFileThatCannotBeOpenedLeavesTheDocumentAsItWas) {
     doc.SetModifiedFlag(true);
     const DocumentState before = StateOf(doc);
 
-    const struct {
+    struct Case {
         std::string path;
         std::string why;
-    } cases[] = {
+    };
+    std::vector<Case> cases = {
         {folder.File("missing.qlm"), "No such file"},
         {folder.Path().u8string(), "folder"},
     };
+#ifndef _WIN32
+    // Waiting for a writer would hang the program.
+    const std::string pipe = folder.File("pipe.qlm");
+    ASSERT_EQ(::mkfifo(pipe.c_str(), 0600), 0);
+    cases.push_back({pipe, "not a regular file"});
+#endif
     for (const auto& c : cases) {
         error.clear();
         EXPECT_FALSE(doc.OnOpenDocument(c.path, error)) << c.path;
@@ -204,8 +210,7 @@ TEST_F(DocumentFile, SavingThroughALinkReplacesTheFileItPointsTo) {
     WriteBytes(real, "old\n");
     std::error_code ec;
     fs::create_symlink(real, link, ec);
-    if (ec)
-        GTEST_SKIP() << "no symbolic links here: " << ec.message();
+    if (ec) GTEST_SKIP() << "no symbolic links here: " << ec.message();
     doc.lines = {"new"};
 
     ASSERT_TRUE(doc.OnSaveDocument(link.u8string(), error)) << error;
@@ -221,8 +226,7 @@ void ExpectFailedSave(CLinesDoc& doc, const std::string& path, const fs::path& f
     const bool hadFile = fs::is_regular_file(path);
     const std::string oldBytes = hadFile ? ReadBytes(path) : std::string();
     std::vector<std::string> oldEntries;
-    if (fs::is_directory(folder))
-        oldEntries = Entries(folder);
+    if (fs::is_directory(folder)) oldEntries = Entries(folder);
     const DocumentState before = StateOf(doc);
     std::string error;
 

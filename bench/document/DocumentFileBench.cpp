@@ -1,0 +1,122 @@
+// Open and save of a full project (1024 valves) through the document on real files.
+
+#include <benchmark/benchmark.h>
+
+#include <filesystem>
+#include <random>
+#include <string>
+#include <system_error>
+
+#include "document/Quelm2Doc.h"
+#include "platform/core/Archive.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+const char* const kOpenings[] = {"1.5", "2.25", "3.5", "4.75", "62%", "85%"};
+const char* const kNotes[] = {"", "cavitation", "heavy cavitation", "boiler room 2",
+                              "riser B, floor 3"};
+const int kSizes[] = {20, 25, 32, 40, 50, 65, 80, 100, 125, 150, 200, 250, 300};
+
+// A full list with texts like the sizing dialog writes.
+void FillProject(CQuelm2Doc& doc) {
+    doc.OnNewDocument();
+    for (int i = 0; i < MAX_VALVES; ++i) {
+        const bool kvMode = i % 4 == 3;
+        CValveRecord record(
+            std::to_string(kSizes[i % 13]), kOpenings[i % 6],
+            kvMode ? "" : std::to_string(5 + i % 40) + " kPa",
+            kvMode ? "" : std::to_string(0.1 * (1 + i % 90)).substr(0, 4) + " dm3/s",
+            std::to_string(1.0 + (i % 250) * 0.7).substr(0, 5),
+            kvMode ? "" : std::to_string(2 + i % 8) + " bar",
+            kvMode ? "" : (i % 7 == 0 ? "<28 dB(A)" : std::to_string(30 + i % 40) + " dB(A)"),
+            kvMode ? "" : std::to_string(40 + i % 60) + ".0 C",
+            kvMode ? "" : "0." + std::to_string(10 + i % 89), kNotes[i % 5]);
+        doc.AddValve(record);
+    }
+}
+
+// A temporary folder for the benchmark's files, removed at exit.
+struct BenchFolder {
+    fs::path path = fs::temp_directory_path() /
+                    ("quelm-bench-document-" + std::to_string(std::random_device{}()));
+    BenchFolder() { fs::create_directories(path); }
+    ~BenchFolder() {
+        std::error_code ec;
+        fs::remove_all(path, ec);
+    }
+};
+
+const fs::path& Folder() {
+    static const BenchFolder folder;
+    return folder.path;
+}
+
+void BM_OpenProject(benchmark::State& state) {
+    const std::string path = (Folder() / "open.qlm").u8string();
+    {
+        CQuelm2Doc source;
+        FillProject(source);
+        std::string error;
+        if (!source.OnSaveDocument(path, error))
+            state.SkipWithError(error.c_str());
+    }
+    CQuelm2Doc doc;
+    std::string error;
+    for (auto _ : state) {
+        if (!doc.OnOpenDocument(path, error))
+            state.SkipWithError(error.c_str());
+        benchmark::DoNotOptimize(doc.m_nValves);
+    }
+    state.counters["valves"] = doc.m_nValves;
+    state.counters["bytes"] = static_cast<double>(fs::file_size(path));
+}
+BENCHMARK(BM_OpenProject)->Unit(benchmark::kMillisecond);
+
+void BM_SaveProject(benchmark::State& state) {
+    const std::string path = (Folder() / "save.qlm").u8string();
+    CQuelm2Doc doc;
+    FillProject(doc);
+    std::string error;
+    for (auto _ : state) {
+        doc.SetModifiedFlag(true);
+        if (!doc.OnSaveDocument(path, error))
+            state.SkipWithError(error.c_str());
+    }
+    state.counters["bytes"] = static_cast<double>(fs::file_size(path));
+}
+BENCHMARK(BM_SaveProject)->Unit(benchmark::kMillisecond);
+
+// The same two steps without the file system, to show where the time goes.
+void BM_LoadFromMemory(benchmark::State& state) {
+    CQuelm2Doc source;
+    FillProject(source);
+    std::string bytes;
+    CArchive store = CArchive::ForStoring(bytes);
+    source.Serialize(store);
+    CQuelm2Doc doc;
+    for (auto _ : state) {
+        doc.DeleteContents();
+        CArchive archive = CArchive::ForLoading(bytes);
+        doc.Serialize(archive);
+        benchmark::DoNotOptimize(doc.m_nValves);
+    }
+}
+BENCHMARK(BM_LoadFromMemory)->Unit(benchmark::kMillisecond);
+
+void BM_StoreToMemory(benchmark::State& state) {
+    CQuelm2Doc doc;
+    FillProject(doc);
+    for (auto _ : state) {
+        std::string bytes;
+        CArchive archive = CArchive::ForStoring(bytes);
+        doc.Serialize(archive);
+        benchmark::DoNotOptimize(bytes.data());
+    }
+}
+BENCHMARK(BM_StoreToMemory)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+BENCHMARK_MAIN();
