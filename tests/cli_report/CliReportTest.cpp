@@ -5,6 +5,7 @@
 #include <QProcess>
 #include <QRegularExpression>
 #include <QTemporaryDir>
+#include <ostream>
 
 #include "tests/report/ReportPdf.h"
 
@@ -108,6 +109,10 @@ struct PageCase {
     bool landscape;
 };
 
+void PrintTo(const PageCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
 class CliReportPage : public CliReport, public ::testing::WithParamInterface<PageCase> {};
 
 TEST_P(CliReportPage, PaperAndOrientationAsAsked) {
@@ -152,6 +157,10 @@ struct ErrorCase {
     QStringList arguments;  // "@" stands for the temporary folder
     const char* message;
 };
+
+void PrintTo(const ErrorCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 class CliReportError : public CliReport, public ::testing::WithParamInterface<ErrorCase> {};
 

@@ -2,6 +2,7 @@
 
 #include <QImage>
 #include <QPainter>
+#include <ostream>
 
 #include "platform/core/ContactLines.h"
 #include "ui/PainterCanvas.h"
@@ -22,8 +23,7 @@ Ink FindInk(const QImage& image) {
     for (int y = 0; y < image.height(); ++y) {
         const QRgb* line = reinterpret_cast<const QRgb*>(image.constScanLine(y));
         for (int x = 0; x < image.width(); ++x) {
-            if (qGray(line[x]) > 160)
-                continue;
+            if (qGray(line[x]) > 160) continue;
             if (!ink.any) {
                 ink = {true, x, y, x, y};
             } else {
@@ -60,6 +60,10 @@ struct ClipCase {
     int points;
     ReportRect rect;
 };
+
+void PrintTo(const ClipCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 // Texts wider than their cells, in tall cells so that a wrapped second line would show.
 const ClipCase kClipCases[] = {

@@ -19,8 +19,7 @@ struct RecordedText {
 class RecordingCanvas : public ReportCanvas {
 public:
     std::unique_ptr<ReportFont> CreatePointFont(int tenthsOfPoint, const QString& face) override {
-        if (failingSizes.count(tenthsOfPoint))
-            return nullptr;
+        if (failingSizes.count(tenthsOfPoint)) return nullptr;
         return std::make_unique<Font>(tenthsOfPoint, face);
     }
     void DrawText(const ReportFont& font, const QString& text, const ReportRect& rect,

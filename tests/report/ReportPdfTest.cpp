@@ -5,6 +5,7 @@
 #include <QPageSize>
 #include <QPdfWriter>
 #include <QTemporaryDir>
+#include <ostream>
 
 #include "platform/core/ContactLines.h"
 #include "tests/report/ReportDocuments.h"
@@ -78,6 +79,11 @@ struct SequenceCase {
     bool collate, lastPageFirst;
     std::vector<int> expected;
 };
+
+void PrintTo(const SequenceCase& c, std::ostream* os) {
+    *os << "pages " << c.from << "-" << c.to << " x" << c.copies << (c.collate ? " collated" : "")
+        << (c.lastPageFirst ? " reversed" : "");
+}
 
 class ReportPageSequenceTest : public ::testing::TestWithParam<SequenceCase> {};
 

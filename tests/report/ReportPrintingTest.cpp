@@ -6,6 +6,7 @@
 #include <QPrintPreviewWidget>
 #include <QPrinter>
 #include <QTemporaryDir>
+#include <ostream>
 
 #include "tests/report/ReportDocuments.h"
 #include "tests/report/ReportPdf.h"
@@ -74,6 +75,10 @@ struct PreviewCase {
     int storedPages;
     QPrintPreviewWidget::ViewMode shownAs;
 };
+
+void PrintTo(const PreviewCase& c, std::ostream* os) {
+    *os << c.storedPages << " pages";
+}
 
 class ReportPreview : public ::testing::TestWithParam<PreviewCase> {
 protected:

@@ -38,8 +38,7 @@ std::vector<RecordedText> PrintPage(CQuelm2Doc& document, ReportRect area, int p
     info.m_rectDraw = area;
     info.m_nCurPage = page;
     report.OnPrint(canvas, info);
-    if (fontSize)
-        *fontSize = report.m_nPrintFontSize;
+    if (fontSize) *fontSize = report.m_nPrintFontSize;
     return canvas.texts;
 }
 
@@ -54,6 +53,10 @@ struct LayoutCase {
     int headerCells[4];  // the band's cell edges from left to right
     int points;
 };
+
+void PrintTo(const LayoutCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 // The figures worked out by hand from the page layout rules.
 const LayoutCase kLayouts[] = {
@@ -167,6 +170,10 @@ struct PagingCase {
     int pages;
     int rowsOnLastPage;
 };
+
+void PrintTo(const PagingCase& c, std::ostream* os) {
+    *os << c.valves << " valves";
+}
 
 class ReportPaging : public ::testing::TestWithParam<PagingCase> {};
 
