@@ -115,10 +115,8 @@ void KeepQtQuiet(QtMsgType type, const QMessageLogContext&, const QString& messa
 
 // A GUI application for fonts and PDF output, offscreen unless the caller chose a platform.
 std::unique_ptr<QGuiApplication> StartGui() {
-    if (QCoreApplication::instance())
-        return nullptr;
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
+    if (QCoreApplication::instance()) return nullptr;
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
     static int argc = 1;
     static char name[] = "quelm-cli";
     static char* argv[] = {name, nullptr};
@@ -140,8 +138,7 @@ int RunReportCommand(int argc, char** argv) {
     }
 
     CQuelm2Doc document;
-    if (!document.OnOpenDocument(options.project, error))
-        return Fail(error);
+    if (!document.OnOpenDocument(options.project, error)) return Fail(error);
     if (!document.GetLoadNotice().empty()) {
         std::fprintf(stderr, "quelm-cli report: %s\n", document.GetLoadNotice().c_str());
     }

@@ -30,10 +30,8 @@ int QtAlignment(unsigned format) {
     } else {
         flags |= Qt::AlignTop;
     }
-    if (format & kDtSingleLine)
-        flags |= Qt::TextSingleLine;
-    if (format & kDtNoClip)
-        flags |= Qt::TextDontClip;
+    if (format & kDtSingleLine) flags |= Qt::TextSingleLine;
+    if (format & kDtNoClip) flags |= Qt::TextDontClip;
     return flags;
 }
 
@@ -41,12 +39,10 @@ int QtAlignment(unsigned format) {
 
 std::unique_ptr<ReportFont> PainterCanvas::CreatePointFont(int tenthsOfPoint, const QString& face) {
     const QPaintDevice* device = m_painter.device();
-    if (!device)
-        return nullptr;
+    if (!device) return nullptr;
     // Em height in device pixels, rounded like the old point-font call: tenths * dpi / 720.
     const int pixels = (tenthsOfPoint * device->logicalDpiY() + 360) / 720;
-    if (pixels < 1)
-        return nullptr;
+    if (pixels < 1) return nullptr;
     QFont font(face);
     font.setPixelSize(pixels);
     return std::make_unique<PainterFont>(font);
@@ -55,8 +51,7 @@ std::unique_ptr<ReportFont> PainterCanvas::CreatePointFont(int tenthsOfPoint, co
 void PainterCanvas::DrawText(const ReportFont& font, const QString& text, const ReportRect& rect,
                              unsigned format) {
     const QRect box(rect.left, rect.top, rect.right - rect.left, rect.bottom - rect.top);
-    if (box.isEmpty())
-        return;
+    if (box.isEmpty()) return;
     m_painter.setFont(static_cast<const PainterFont&>(font).m_font);
     // Without Qt::TextDontClip the painter clips to the box whenever the text overflows it,
     // and only then, which keeps the PDF free of a clip path per cell.

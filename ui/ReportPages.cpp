@@ -13,8 +13,7 @@ std::vector<int> ReportPageSequence(int fromPage, int toPage, int copies, bool c
     std::vector<int> run;
     for (int p = fromPage; p <= toPage; ++p)
         run.push_back(p);
-    if (lastPageFirst)
-        std::reverse(run.begin(), run.end());
+    if (lastPageFirst) std::reverse(run.begin(), run.end());
     copies = std::max(1, copies);
 
     std::vector<int> pages;
@@ -54,8 +53,7 @@ bool PaintValveReport(QPagedPaintDevice& device, const CQuelm2Doc& document,
                       const std::vector<int>& pages, QString* error) {
     QPainter painter;
     if (!painter.begin(&device)) {
-        if (error)
-            *error = QStringLiteral("Failed to start print job.");
+        if (error) *error = QStringLiteral("Failed to start print job.");
         return false;
     }
     PainterCanvas canvas(painter);
@@ -68,8 +66,7 @@ bool PaintValveReport(QPagedPaintDevice& device, const CQuelm2Doc& document,
     for (int page : pages) {
         if (!first && !device.newPage()) {
             painter.end();
-            if (error)
-                *error = QStringLiteral("Failed to print the document.");
+            if (error) *error = QStringLiteral("Failed to print the document.");
             return false;
         }
         first = false;
@@ -77,8 +74,7 @@ bool PaintValveReport(QPagedPaintDevice& device, const CQuelm2Doc& document,
         report.OnPrint(canvas, info);
     }
     if (!painter.end()) {
-        if (error)
-            *error = QStringLiteral("Failed to print the document.");
+        if (error) *error = QStringLiteral("Failed to print the document.");
         return false;
     }
     return true;

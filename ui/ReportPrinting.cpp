@@ -30,10 +30,8 @@ void ResetPageRange(QPrinter& printer) {
 }
 
 QPrintPreviewWidget::ViewMode ViewModeForPages(int pages) {
-    if (pages >= 3)
-        return QPrintPreviewWidget::AllPagesView;
-    if (pages == 2)
-        return QPrintPreviewWidget::FacingPagesView;
+    if (pages >= 3) return QPrintPreviewWidget::AllPagesView;
+    if (pages == 2) return QPrintPreviewWidget::FacingPagesView;
     return QPrintPreviewWidget::SinglePageView;
 }
 
@@ -114,8 +112,7 @@ std::unique_ptr<QPrintPreviewDialog> CreateReportPreviewDialog(QPrinter& printer
             PrintValveReportOn(*target, document, parent);
         });
     if (auto* preview = dialog->findChild<QPrintPreviewWidget*>()) {
-        if (PreviewPages() > 0)
-            preview->setViewMode(ViewModeForPages(PreviewPages()));
+        if (PreviewPages() > 0) preview->setViewMode(ViewModeForPages(PreviewPages()));
         QObject::connect(dialog.get(), &QDialog::finished, preview,
                          [preview] { SetPreviewPages(PagesForViewMode(preview->viewMode())); });
     }
@@ -126,8 +123,7 @@ void PrintValveReport(QWidget* parent, const CQuelm2Doc& document) {
     QPrinter& printer = ReportPrinter();
     const std::unique_ptr<QPrintDialog> dialog =
         CreateReportPrintDialog(printer, CValveReport::PageCount(document.m_nValves), parent);
-    if (dialog->exec() != QDialog::Accepted)
-        return;
+    if (dialog->exec() != QDialog::Accepted) return;
     PrintValveReportOn(printer, document, parent);
 }
 

@@ -101,7 +101,6 @@ void CValveReport::PrintCell(ReportCanvas& canvas, const ReportRect& rect, const
                              int points, unsigned format) {
     const std::unique_ptr<ReportFont> font =
         canvas.CreatePointFont(points * 10, QStringLiteral("Arial"));
-    if (!font)
-        return;
+    if (!font) return;
     canvas.DrawText(*font, text, rect, format);
 }
