@@ -1,0 +1,56 @@
+#!/usr/bin/env bash
+# Renders the PNG pictures in resources/images from their SVG sources.
+# Run it after editing resources/images/quelm.svg or anything in resources/images/source.
+set -euo pipefail
+
+root=$(cd "$(dirname "$0")/.." && pwd)
+images=$root/resources/images
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+
+cat >"$work/render.cpp" <<'CPP'
+#include <QGuiApplication>
+#include <QImage>
+#include <QPainter>
+#include <QSvgRenderer>
+#include <cstdio>
+#include <cstdlib>
+
+// render IN.svg OUT.png WIDTH HEIGHT [rgb]; "rgb" drops the alpha channel (24-bit output).
+int main(int argc, char** argv) {
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QGuiApplication app(argc, argv);
+    if (argc < 5) {
+        std::fputs("usage: render IN.svg OUT.png WIDTH HEIGHT [rgb]\n", stderr);
+        return 2;
+    }
+    QSvgRenderer svg(QString::fromLocal8Bit(argv[1]));
+    if (!svg.isValid()) {
+        std::fprintf(stderr, "render: cannot read %s\n", argv[1]);
+        return 1;
+    }
+    QImage image(std::atoi(argv[3]), std::atoi(argv[4]), QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::transparent);
+    {
+        QPainter painter(&image);
+        painter.setRenderHint(QPainter::Antialiasing);
+        painter.setRenderHint(QPainter::TextAntialiasing);
+        svg.render(&painter);
+    }
+    if (argc > 5 && QByteArray(argv[5]) == "rgb")
+        image = image.convertToFormat(QImage::Format_RGB888);
+    if (!image.save(QString::fromLocal8Bit(argv[2]))) {
+        std::fprintf(stderr, "render: cannot write %s\n", argv[2]);
+        return 1;
+    }
+    return 0;
+}
+CPP
+
+# shellcheck disable=SC2046
+c++ -std=c++17 -fPIC -O1 "$work/render.cpp" -o "$work/render" $(pkg-config --cflags --libs Qt6Gui Qt6Svg)
+
+"$work/render" "$images/source/splash.svg" "$images/splash.png" 716 422 rgb
+"$work/render" "$images/source/about.svg" "$images/about.png" 110 72 rgb
+"$work/render" "$images/quelm.svg" "$images/quelm-256.png" 256 256
+echo "render-art: splash.png, about.png and quelm-256.png updated"
