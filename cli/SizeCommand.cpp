@@ -319,8 +319,10 @@ int RunBatch(const SizeOptions& options) {
         }
         if (ok) ok = ResolveDuty(entry, duty, message);
         if (!ok) {
-            // In a batch the option is a column: "dp: ..." rather than "--dp: ...".
-            if (message.rfind("--", 0) == 0) message.erase(0, 2);
+            // In a batch the options are columns: "dp: ..." rather than "--dp: ...".
+            for (std::size_t at; (at = message.find("--")) != std::string::npos;) {
+                message.erase(at, 2);
+            }
             std::fprintf(stderr, "quelm-cli size: %s line %d: %s\n", options.batchFile.c_str(),
                          thisLine, message.c_str());
             anyFailed = true;

@@ -1,0 +1,229 @@
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <random>
+#include <sstream>
+#include <string>
+#include <vector>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+struct Outcome {
+    int exitCode = -1;
+    std::string out;
+    std::string err;
+};
+
+// A scratch folder for one test; the CLI is started from it so nothing depends on where the
+// suite runs.
+class CliSize : public ::testing::Test {
+protected:
+    void SetUp() override {
+        std::random_device random;
+        m_dir = fs::temp_directory_path() / ("quelm-cli-size-" + std::to_string(random()));
+        fs::create_directories(m_dir);
+    }
+    void TearDown() override { fs::remove_all(m_dir); }
+
+    static std::string Quote(const std::string& arg) {
+        std::string quoted = "'";
+        for (char c : arg)
+            quoted += c == '\'' ? std::string("'\\''") : std::string(1, c);
+        return quoted + "'";
+    }
+
+    Outcome Run(const std::vector<std::string>& args) const {
+        std::string command = "cd " + Quote(m_dir.string()) + " && " +
+                              Quote(std::string(QUELM_BIN_DIR) + "/quelm-cli") + " size";
+        for (const std::string& arg : args)
+            command += " " + Quote(arg);
+        const fs::path out = m_dir / "stdout.txt";
+        const fs::path err = m_dir / "stderr.txt";
+        command += " >" + Quote(out.string()) + " 2>" + Quote(err.string());
+        const int status = std::system(command.c_str());
+        Outcome outcome;
+        outcome.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+        outcome.out = Read(out);
+        outcome.err = Read(err);
+        return outcome;
+    }
+
+    static std::string Read(const fs::path& file) {
+        std::ifstream in(file, std::ios::binary);
+        std::stringstream text;
+        text << in.rdbuf();
+        return text.str();
+    }
+
+    fs::path Write(const std::string& name, const std::string& content) const {
+        std::ofstream(m_dir / name, std::ios::binary) << content;
+        return m_dir / name;
+    }
+
+    fs::path m_dir;
+};
+
+int CountLines(const std::string& text) {
+    int lines = 0;
+    for (char c : text)
+        lines += c == '\n';
+    return lines;
+}
+
+TEST_F(CliSize, DefaultDutyAsJson) {
+    const Outcome o = Run({"--format", "json"});
+    ASSERT_EQ(o.exitCode, 0) << o.err;
+    EXPECT_EQ(o.err, "");
+    EXPECT_EQ(
+        o.out.rfind("{\"kv\": 11.384199576606166, \"warnings\": [], \"rows\": [{\"size\": 25, "
+                    "\"opening\": 8.7611697",
+                    0),
+        0u)
+        << o.out;
+    EXPECT_NE(
+        o.out.find("\"cavitation\": 1, \"noise\": 1, \"cells\": [\"25\", \"8.8\"], \"record\": "
+                   "{\"item\": \"\", \"size\": \"25\", \"opening\": \"8.8\", \"kv\": \"11.4\", "
+                   "\"flow\": \"1.0 dm3/s\", \"pressureDrop\": \"10 kPa\", \"inletPressure\": "
+                   "\"\", \"temperature\": \"\", \"noise\": \"\", \"cavitation\": \"\", "
+                   "\"notes\": \"\"}}"),
+        std::string::npos)
+        << o.out;
+    EXPECT_NE(o.out.find("\"cells\": [\"125\", \"1.4\"]"), std::string::npos);
+    EXPECT_EQ(o.out.find("\"size\": 150"), std::string::npos);
+}
+
+TEST_F(CliSize, UnitsAtTheEndWithOrWithoutABlank) {
+    // The same duty four ways: 10 kPa and 1 dm3/s.
+    const std::vector<std::vector<std::string>> spellings = {
+        {"--dp", "10kPa", "--flow", "1dm3/s"},
+        {"--dp", "10 kPa", "--flow", "3.6 m3/h"},
+        {"--dp=1e4Pa", "--flow=1"},
+        {"--dp", "0.1bar"},
+    };
+    for (const auto& args : spellings) {
+        std::vector<std::string> withFormat = args;
+        withFormat.push_back("--format=csv");
+        const Outcome o = Run(withFormat);
+        ASSERT_EQ(o.exitCode, 0) << o.err;
+        EXPECT_EQ(CountLines(o.out), 9) << o.out;
+        EXPECT_NE(o.out.find(",25,8.8,11.4,"), std::string::npos) << o.out;
+    }
+}
+
+TEST_F(CliSize, CsvWithTheOptionAndControlSeries) {
+    const Outcome o = Run({"--dp", "1.2bar", "--flow", "20m3/h", "--noise", "--p1", "3bar",
+                           "--temp", "353.15K", "--series", "control", "--format", "csv"});
+    ASSERT_EQ(o.exitCode, 0) << o.err;
+    const std::string header =
+        "Item,Valve size,Opening,Kv - value,Flow,Pressure drop,Abs. input pressure,Temperature,"
+        "Noise,Cavitation,Notes\r\n";
+    EXPECT_EQ(o.out.substr(0, header.size()), header);
+    EXPECT_NE(o.out.find(",20.0 m3/h,1.2 bar,3 bar,353.1 K,"), std::string::npos) << o.out;
+    EXPECT_NE(o.out.find("%,"), std::string::npos);
+    EXPECT_NE(o.out.find(",cavitation\r\n"), std::string::npos) << o.out;
+}
+
+TEST_F(CliSize, TableLooksLikeTheDialogList) {
+    const Outcome o = Run({});
+    ASSERT_EQ(o.exitCode, 0);
+    EXPECT_NE(o.out.find("Valve size  Opening\n25          8.8\n"), std::string::npos) << o.out;
+}
+
+TEST_F(CliSize, RefusedValuesAndUsage) {
+    const struct {
+        std::vector<std::string> args;
+        const char* message;
+    } cases[] = {
+        {{"--dp", "1,5"}, "--dp: Please enter a number."},
+        {{"--flow", "2 l/s"}, "--flow: Please enter a number."},
+        {{"--dp", ""}, "--dp needs a value"},
+        {{"--kv", "0.09"}, "--kv: Please enter a number between 0.1 and 1840."},
+        {{"--kv", "1840.5"}, "Please enter a number between 0.1 and 1840."},
+        {{"--kv", "0"}, "Please enter a number between 0.1 and 1840."},
+        {{"--dp=-10kPa"}, "Check the input values"},
+        {{"--dp", "0"}, "Check the input values"},
+        {{"--noise", "--p1", "41bar"}, "Check the input values"},
+        {{"--kv", "5", "--dp", "3"}, "cannot be combined"},
+        {{"--kv", "5", "--noise"}, "cannot be combined"},
+        {{"--series", "gate"}, "--series"},
+        {{"--format", "xml"}, "--format"},
+        {{"--bogus"}, "unknown option"},
+    };
+    for (const auto& c : cases) {
+        const Outcome o = Run(c.args);
+        EXPECT_EQ(o.exitCode, 2) << c.message;
+        EXPECT_NE(o.err.find(c.message), std::string::npos) << o.err;
+        EXPECT_EQ(o.out, "") << c.message;
+    }
+}
+
+TEST_F(CliSize, NothingToListIsNotAnError) {
+    const Outcome kv = Run({"--kv", "1840", "--format", "csv"});
+    EXPECT_EQ(kv.exitCode, 0);
+    EXPECT_EQ(CountLines(kv.out), 1);  // the header alone
+    // Limits count without the option too: 45 bar leaves every size out.
+    const Outcome limits = Run({"--p1", "45", "--format", "json"});
+    EXPECT_EQ(limits.exitCode, 0);
+    EXPECT_NE(limits.out.find("\"rows\": []"), std::string::npos) << limits.out;
+}
+
+TEST_F(CliSize, MissingDataFilesWarnOnceAndStillList) {
+    fs::create_directories(m_dir / "empty");
+    const Outcome o =
+        Run({"--noise", "--data-dir", (m_dir / "empty").string(), "--format", "json"});
+    ASSERT_EQ(o.exitCode, 0);
+    EXPECT_NE(o.out.find("\"warnings\": [\"Data file not found!\"]"), std::string::npos);
+    EXPECT_NE(o.out.find("\"cells\": [\"25\", \"8.8\", \"<28\""), std::string::npos) << o.out;
+    EXPECT_EQ(o.err, "quelm-cli size: Data file not found!\n");
+}
+
+TEST_F(CliSize, DataFolderBesideTheExecutableWhateverTheCurrentFolder) {
+    const Outcome o = Run({"--noise", "--dp", "1bar", "--flow", "15m3/h", "--p1", "4bar"});
+    ASSERT_EQ(o.exitCode, 0);
+    EXPECT_EQ(o.err, "");
+    EXPECT_EQ(o.out.find("<28"), std::string::npos) << o.out;
+}
+
+TEST_F(CliSize, BatchGoesOnPastABadLine) {
+    Write("duties.csv",
+          "series,name,dp,flow,noise,kv\n"
+          "control,\"AHU 1, north\",20 kPa,2m3/h,yes,\n"
+          "balancing,broken,abc,,,\n"
+          "\n"
+          ",by kv,,,,25\n"
+          ",clash,10,,,25\n");
+    const Outcome o = Run({"--batch", (m_dir / "duties.csv").string(), "--format", "csv"});
+    EXPECT_EQ(o.exitCode, 1);
+    EXPECT_NE(o.err.find("line 3: dp: Please enter a number."), std::string::npos) << o.err;
+    EXPECT_NE(o.err.find("line 6: kv cannot be combined with dp, flow or noise"), std::string::npos)
+        << o.err;
+    EXPECT_EQ(o.out.rfind("Name,Item,Valve size,", 0), 0u);
+    EXPECT_NE(o.out.find("\"AHU 1, north\",,20,"), std::string::npos) << o.out;
+    EXPECT_NE(o.out.find("by kv,,50,7.3,25.0,,,,,,,\r\n"), std::string::npos) << o.out;
+    EXPECT_EQ(o.out.find("broken"), std::string::npos);
+}
+
+TEST_F(CliSize, BatchAsJsonCarriesTheNameOnEveryRow) {
+    Write("duties.csv", "name,kv\nfirst,25\nsecond,1840\n");
+    const Outcome o = Run({"--batch", (m_dir / "duties.csv").string(), "--format", "json"});
+    ASSERT_EQ(o.exitCode, 0) << o.err;
+    EXPECT_EQ(o.out.rfind("[{\"name\": \"first\", \"kv\": 25,", 0), 0u) << o.out;
+    EXPECT_NE(o.out.find("{\"name\": \"first\", \"size\": 50,"), std::string::npos);
+    EXPECT_NE(o.out.find("{\"name\": \"second\", \"kv\": 1840, \"warnings\": [], \"rows\": []}]"),
+              std::string::npos)
+        << o.out;
+}
+
+TEST_F(CliSize, BatchErrorsThatStopIt) {
+    Write("bad-header.csv", "name,pressure\nx,1\n");
+    EXPECT_EQ(Run({"--batch", (m_dir / "bad-header.csv").string()}).exitCode, 2);
+    EXPECT_EQ(Run({"--batch", (m_dir / "absent.csv").string()}).exitCode, 2);
+    EXPECT_EQ(Run({"--batch", (m_dir / "bad-header.csv").string(), "--dp", "3"}).exitCode, 2);
+}
+
+}  // namespace
