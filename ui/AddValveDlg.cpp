@@ -1,5 +1,443 @@
 #include "ui/AddValveDlg.h"
 
-CAddValveDlg::CAddValveDlg(CQuelm2Doc*, QWidget* parent) : QDialog(parent) {
+#include <QButtonGroup>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QGroupBox>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTreeWidget>
+#include <algorithm>
+#include <memory>
+
+#include "document/Quelm2Doc.h"
+#include "document/SizedValveTexts.h"
+#include "engine/Units.h"
+#include "platform/qt/DataExchange.h"
+#include "platform/qt/DialogUnits.h"
+#include "platform/qt/MessageBox.h"
+#include "ui/ResultListRow.h"
+
+namespace {
+
+// A drop-down list's template height includes its dropped-down list; closed, it is as tall
+// as the edit fields beside it.
+constexpr int kDropDownClosedHeight = 14;
+
+template <typename Control>
+Control* Place(Control* control, const DialogUnits& du, int id, int x, int y, int width,
+               int height) {
+    if (id >= 0) control->setObjectName(QString::number(id));
+    du.place(control, x, y, width, height);
+    return control;
+}
+
+QLabel* AddStatic(QWidget* dialog, const DialogUnits& du, const QString& text, int x, int y,
+                  int width, int height) {
+    return Place(new QLabel(text, dialog), du, -1, x, y, width, height);
+}
+
+QGroupBox* AddGroupBox(QWidget* dialog, const DialogUnits& du, int x, int y, int width,
+                       int height) {
+    auto* box = Place(new QGroupBox(dialog), du, -1, x, y, width, height);
+    // A frame only: the controls it frames are the dialog's, and stay above it.
+    box->lower();
+    return box;
+}
+
+QLineEdit* AddEdit(QWidget* dialog, const DialogUnits& du, int id, const QString& name, int x,
+                   int y) {
+    auto* edit = Place(new QLineEdit(dialog), du, id, x, y, 40, 14);
+    edit->setAccessibleName(name);
+    return edit;
+}
+
+QComboBox* AddDropDown(QWidget* dialog, const DialogUnits& du, int id, const QString& name, int x,
+                       int y) {
+    auto* combo = Place(new QComboBox(dialog), du, id, x, y, 40, kDropDownClosedHeight);
+    combo->setAccessibleName(name);
+    return combo;
+}
+
+QRadioButton* AddRadio(QWidget* dialog, const DialogUnits& du, int id, const QString& text, int x,
+                       int y, int width) {
+    auto* radio = Place(new QRadioButton(text, dialog), du, id, x, y, width, 10);
+    // Some of them sit on a group box's frame line, which must not show through the text.
+    radio->setAutoFillBackground(true);
+    return radio;
+}
+
+// Tab stops at the checked button of a radio pair, as dialogs have always done; the arrow
+// keys then choose within the pair.
+void KeepTabStopOnCheckedButton(QButtonGroup* group) {
+    auto update = [group] {
+        const QList<QAbstractButton*> buttons = group->buttons();
+        QAbstractButton* stop = group->checkedButton() ? group->checkedButton() : buttons.value(0);
+        for (QAbstractButton* button : buttons)
+            button->setFocusPolicy(button == stop ? Qt::StrongFocus : Qt::ClickFocus);
+    };
+    QObject::connect(group, &QButtonGroup::buttonToggled, group, update);
+    update();
+}
+
+}  // namespace
+
+CAddValveDlg::CAddValveDlg(CQuelm2Doc* document, QWidget* parent)
+    : QDialog(parent), m_pDocument(document) {
+    CreateControls();
+    OnInitDialog();
+}
+
+CAddValveDlg::~CAddValveDlg() {
+    // Rows go while the dialog is whole, so no selection signal reaches it half destroyed.
+    DeleteAllResultRows();
+    m_listResults->selectionModel()->disconnect(this);
+}
+
+void CAddValveDlg::CreateControls() {
     setWindowTitle(QStringLiteral("Add new valve"));
+    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                   Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
+    QFont font(QStringLiteral("MS Sans Serif"), 8);
+    font.setStyleHint(QFont::SansSerif);
+    setFont(font);
+    const DialogUnits du(this->font());
+    setFixedSize(du.size(315, 257));
+
+    // Created in template order, which is also the Tab order.
+    m_buttonAddValve =
+        Place(new QPushButton(QStringLiteral("Add valve"), this), du, 1013, 7, 236, 50, 14);
+    m_buttonClose =
+        Place(new QPushButton(QStringLiteral("Close"), this), du, IDCANCEL, 256, 236, 50, 14);
+    m_buttonClose->setDefault(true);
+    QLabel* inletPressureUnit = AddStatic(this, du, QStringLiteral("Unit"), 250, 15, 13, 8);
+    QLabel* temperatureUnit = AddStatic(this, du, QStringLiteral("Unit"), 250, 50, 13, 8);
+    m_comboInletPressureUnit =
+        AddDropDown(this, du, 1001, QStringLiteral("Abs. input pressure unit"), 250, 25);
+    m_comboTemperatureUnit =
+        AddDropDown(this, du, 1002, QStringLiteral("Temperature unit"), 250, 60);
+    AddGroupBox(this, du, 165, 5, 141, 75);
+    QLabel* inletPressure =
+        AddStatic(this, du, QStringLiteral("Abs. input pressure"), 180, 15, 62, 8);
+    QLabel* temperature = AddStatic(this, du, QStringLiteral("Temperature"), 180, 50, 50, 8);
+    m_editInletPressure = AddEdit(this, du, 1004, QStringLiteral("Abs. input pressure"), 180, 25);
+    m_editTemperature = AddEdit(this, du, 1005, QStringLiteral("Temperature"), 180, 60);
+    m_checkNoise =
+        Place(new QCheckBox(QStringLiteral("Noise/Cavitation"), this), du, 1006, 180, 5, 65, 10);
+    m_checkNoise->setAutoFillBackground(true);
+    AddGroupBox(this, du, 5, 5, 144, 75);
+    m_editPressureDrop = AddEdit(this, du, 1007, QStringLiteral("Pressure drop"), 19, 25);
+    QLabel* pressureDrop = AddStatic(this, du, QStringLiteral("Pressure drop"), 19, 15, 50, 8);
+    QLabel* pressureDropUnit = AddStatic(this, du, QStringLiteral("Unit"), 87, 15, 13, 8);
+    m_comboPressureDropUnit =
+        AddDropDown(this, du, 1008, QStringLiteral("Pressure drop unit"), 87, 25);
+    m_editFlow = AddEdit(this, du, 1009, QStringLiteral("Flow"), 19, 60);
+    QLabel* flow = AddStatic(this, du, QStringLiteral("Flow"), 19, 50, 35, 8);
+    m_comboFlowUnit = AddDropDown(this, du, 1010, QStringLiteral("Flow unit"), 87, 60);
+    QLabel* flowUnit = AddStatic(this, du, QStringLiteral("Unit"), 87, 50, 13, 8);
+    m_listResults = Place(new QTreeWidget(this), du, 1011, 7, 140, 299, 87);
+    m_listResults->setAccessibleName(QStringLiteral("Results"));
+    m_buttonCalculate = Place(new QPushButton(QStringLiteral("Calculate valves"), this), du, 1012,
+                              243, 119, 63, 14);
+    m_radioValveParameters =
+        AddRadio(this, du, 1014, QStringLiteral("Valve parameters"), 10, 5, 69);
+    AddGroupBox(this, du, 5, 85, 106, 40);
+    m_radioUseFlowCoefficient =
+        AddRadio(this, du, 1015, QStringLiteral("Use flow coefficient"), 10, 85, 80);
+    QLabel* kv = AddStatic(this, du, QStringLiteral("Kv - value"), 21, 95, 40, 8);
+    m_editKv = AddEdit(this, du, 1016, QStringLiteral("Kv - value"), 21, 105);
+    m_radioBalancingSeries = AddRadio(
+        this, du, 1022, QStringLiteral("Quelm balancing valve series A and B"), 119, 89, 181);
+    m_radioControlSeries = AddRadio(
+        this, du, 1023, QStringLiteral("Quelm control valve series C and D"), 119, 100, 171);
+
+    inletPressureUnit->setBuddy(m_comboInletPressureUnit);
+    temperatureUnit->setBuddy(m_comboTemperatureUnit);
+    inletPressure->setBuddy(m_editInletPressure);
+    temperature->setBuddy(m_editTemperature);
+    pressureDrop->setBuddy(m_editPressureDrop);
+    pressureDropUnit->setBuddy(m_comboPressureDropUnit);
+    flow->setBuddy(m_editFlow);
+    flowUnit->setBuddy(m_comboFlowUnit);
+    kv->setBuddy(m_editKv);
+
+    const QList<QWidget*> tabOrder = {m_buttonAddValve,
+                                      m_buttonClose,
+                                      m_comboInletPressureUnit,
+                                      m_comboTemperatureUnit,
+                                      m_editInletPressure,
+                                      m_editTemperature,
+                                      m_checkNoise,
+                                      m_editPressureDrop,
+                                      m_comboPressureDropUnit,
+                                      m_editFlow,
+                                      m_comboFlowUnit,
+                                      m_listResults,
+                                      m_buttonCalculate,
+                                      m_radioValveParameters,
+                                      m_radioUseFlowCoefficient,
+                                      m_editKv,
+                                      m_radioBalancingSeries,
+                                      m_radioControlSeries};
+    for (int i = 0; i + 1 < tabOrder.size(); ++i)
+        setTabOrder(tabOrder[i], tabOrder[i + 1]);
+
+    // The two radio pairs are independent of each other.
+    m_groupMode = new QButtonGroup(this);
+    m_groupMode->addButton(m_radioValveParameters);
+    m_groupMode->addButton(m_radioUseFlowCoefficient);
+    m_groupSeries = new QButtonGroup(this);
+    m_groupSeries->addButton(m_radioBalancingSeries);
+    m_groupSeries->addButton(m_radioControlSeries);
+    KeepTabStopOnCheckedButton(m_groupMode);
+    KeepTabStopOnCheckedButton(m_groupSeries);
+
+    m_listResults->setRootIsDecorated(false);
+    m_listResults->setItemsExpandable(false);
+    m_listResults->setUniformRowHeights(true);
+    m_listResults->setAllColumnsShowFocus(true);
+    m_listResults->setSelectionMode(QAbstractItemView::SingleSelection);
+    m_listResults->setSelectionBehavior(QAbstractItemView::SelectRows);
+    m_listResults->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    m_listResults->header()->setStretchLastSection(false);
+    m_listResults->header()->setSectionsMovable(false);
+    m_listResults->header()->setDefaultAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    // Show the selection as clearly when the list does not have the focus.
+    QPalette palette = m_listResults->palette();
+    palette.setColor(QPalette::Inactive, QPalette::Highlight,
+                     palette.color(QPalette::Active, QPalette::Highlight));
+    palette.setColor(QPalette::Inactive, QPalette::HighlightedText,
+                     palette.color(QPalette::Active, QPalette::HighlightedText));
+    m_listResults->setPalette(palette);
+
+    connect(m_checkNoise, &QCheckBox::clicked, this, &CAddValveDlg::OnNoiseCavitation);
+    connect(m_buttonCalculate, &QPushButton::clicked, this, &CAddValveDlg::OnCalculateValves);
+    connect(m_radioValveParameters, &QRadioButton::clicked, this, &CAddValveDlg::OnValveParameters);
+    connect(m_radioUseFlowCoefficient, &QRadioButton::clicked, this,
+            &CAddValveDlg::OnUseFlowCoefficient);
+    connect(m_listResults->selectionModel(), &QItemSelectionModel::selectionChanged, this,
+            &CAddValveDlg::OnResultItemChanged);
+    connect(m_buttonAddValve, &QPushButton::clicked, this, &CAddValveDlg::OnAddValve);
+    connect(m_radioBalancingSeries, &QRadioButton::clicked, this, &CAddValveDlg::OnBalancingSeries);
+    connect(m_radioControlSeries, &QRadioButton::clicked, this, &CAddValveDlg::OnControlSeries);
+    connect(m_buttonClose, &QPushButton::clicked, this, &QDialog::reject);
+}
+
+bool CAddValveDlg::UpdateData(bool saveAndValidate) {
+    CDataExchange dx(this, saveAndValidate);
+    DoDataExchange(&dx);
+    return !dx.Failed();
+}
+
+void CAddValveDlg::DoDataExchange(CDataExchange* pDX) {
+    DDX_CBIndex(pDX, m_comboFlowUnit, m_nFlowUnit);
+    DDX_CBIndex(pDX, m_comboInletPressureUnit, m_nInletPressureUnit);
+    DDX_CBIndex(pDX, m_comboTemperatureUnit, m_nTemperatureUnit);
+    DDX_CBIndex(pDX, m_comboPressureDropUnit, m_nPressureDropUnit);
+    // Every field counts in both modes, enabled or not.
+    DDX_Text(pDX, m_editPressureDrop, m_dPressureDrop);
+    DDX_Text(pDX, m_editFlow, m_dFlow);
+    DDX_Text(pDX, m_editInletPressure, m_dInletPressure);
+    DDX_Text(pDX, m_editTemperature, m_dTemperature);
+    DDX_Text(pDX, m_editKv, m_dKv);
+    DDV_MinMaxDouble(pDX, m_dKv, 0.1, 1840);
+}
+
+void CAddValveDlg::OnInitDialog() {
+    const QStringList pressureUnits = {QStringLiteral("bar"), QStringLiteral("kPa"),
+                                       QStringLiteral("Pa")};
+    m_comboInletPressureUnit->addItems(pressureUnits);
+    m_comboTemperatureUnit->addItems({QStringLiteral("Celsius"), QStringLiteral("Kelvin")});
+    m_comboPressureDropUnit->addItems(pressureUnits);
+    m_comboFlowUnit->addItems({QStringLiteral("m3/h"), QStringLiteral("dm3/s")});
+    UpdateData(false);
+
+    // The noise correction files are found relative to the executable's folder.
+    QDir::setCurrent(QCoreApplication::applicationDirPath());
+
+    SetNoiseInputsEnabled(false);
+    m_buttonAddValve->setEnabled(false);
+    SetInputMode(true);
+
+    const int width = m_listResults->maximumViewportSize().width() / 2 - 10;
+    m_listResults->setHeaderLabels({QStringLiteral("Valve size"), QStringLiteral("Opening")});
+    m_listResults->setColumnWidth(0, width);
+    m_listResults->setColumnWidth(1, width);
+
+    m_nSeries = Balancing;
+    m_radioBalancingSeries->setChecked(true);
+
+    UpdateData(false);
+}
+
+void CAddValveDlg::SetInputMode(bool bParameters) {
+    m_bUseParameters = bParameters;
+    m_editPressureDrop->setEnabled(bParameters);
+    m_comboPressureDropUnit->setEnabled(bParameters);
+    m_editFlow->setEnabled(bParameters);
+    m_comboFlowUnit->setEnabled(bParameters);
+    m_editKv->setEnabled(!bParameters);
+    // Checking one button of an exclusive pair unchecks the other.
+    (bParameters ? m_radioValveParameters : m_radioUseFlowCoefficient)->setChecked(true);
+    m_checkNoise->setEnabled(bParameters);
+    if (!bParameters)
+        SetNoiseInputsEnabled(false);
+    else if (m_checkNoise->isChecked())
+        SetNoiseInputsEnabled(true);
+}
+
+bool CAddValveDlg::IsNoiseOptionInForce() const {
+    return m_editInletPressure->isEnabledTo(this);
+}
+
+void CAddValveDlg::SetNoiseInputsEnabled(bool enable) {
+    m_editInletPressure->setEnabled(enable);
+    m_comboInletPressureUnit->setEnabled(enable);
+    m_editTemperature->setEnabled(enable);
+    m_comboTemperatureUnit->setEnabled(enable);
+}
+
+void CAddValveDlg::OnNoiseCavitation() {
+    SetNoiseInputsEnabled(!IsNoiseOptionInForce());
+}
+
+void CAddValveDlg::OnValveParameters() {
+    SetInputMode(true);
+}
+
+void CAddValveDlg::OnUseFlowCoefficient() {
+    SetInputMode(false);
+}
+
+void CAddValveDlg::OnBalancingSeries() {
+    m_radioBalancingSeries->setChecked(true);
+    m_nSeries = Balancing;
+}
+
+void CAddValveDlg::OnControlSeries() {
+    m_radioControlSeries->setChecked(true);
+    m_nSeries = Control;
+}
+
+void CAddValveDlg::OnCalculateValves() {
+    DeleteAllResultRows();
+    m_buttonAddValve->setEnabled(false);
+    if (!UpdateData(true)) return;
+
+    m_dFlow = FlowToM3h(m_dFlow, m_nFlowUnit);
+    m_dPressureDrop = PressureToBar(m_dPressureDrop, m_nPressureDropUnit);
+    m_dInletPressure = PressureToBar(m_dInletPressure, m_nInletPressureUnit);
+    m_dTemperature = TemperatureToCelsius(m_dTemperature, m_nTemperatureUnit);
+
+    SizingInput input;
+    input.useParameters = m_bUseParameters;
+    input.pressureDrop = m_dPressureDrop;
+    input.flow = m_dFlow;
+    input.inletPressure = m_dInletPressure;
+    input.temperature = m_dTemperature;
+    input.kv = m_dKv;
+    input.noiseOption = IsNoiseOptionInForce();
+
+    const bool accepted = PrepareSizingInput(input);
+    // The records show the computed Kv; the Kv field keeps what was typed.
+    m_dKv = input.kv;
+    if (!accepted) {
+        ShowErrorMessage(this, QStringLiteral("Check the input values"));
+        return;
+    }
+
+    SetResultColumns(input.noiseOption);
+    RunSizing(input, *this, QFile::encodeName(m_strDataFolder).constData());
+}
+
+void CAddValveDlg::SetResultColumns(bool noiseOption) {
+    const int clientWidth = m_listResults->maximumViewportSize().width();
+    const int width = clientWidth / (noiseOption ? 4 : 2) - 10;
+    QStringList headings = {QStringLiteral("Valve size"), QStringLiteral("Opening")};
+    if (noiseOption) headings << QStringLiteral("Noise") << QStringLiteral("Cavitation");
+    m_listResults->setColumnCount(headings.size());
+    m_listResults->setHeaderLabels(headings);
+    for (int column = 0; column < headings.size(); ++column)
+        m_listResults->setColumnWidth(column, width);
+    // The last column takes whatever the others leave.
+    if (noiseOption) m_listResults->setColumnWidth(3, clientWidth - 3 * width);
+}
+
+void CAddValveDlg::OnNoiseDataMissing() {
+    ShowErrorMessage(this, QStringLiteral("Data file not found!"));
+}
+
+void CAddValveDlg::OnSizingResult(const SizingResult& result) {
+    AddResultRow(result.size, result.opening, result.cavitation, result.noise);
+}
+
+SizingEntries CAddValveDlg::CurrentEntries() const {
+    SizingEntries entries;
+    entries.series = m_nSeries;
+    entries.useParameters = m_bUseParameters;
+    entries.noiseOption = IsNoiseOptionInForce();
+    entries.kv = m_dKv;
+    entries.pressureDrop = m_dPressureDrop;
+    entries.flow = m_dFlow;
+    entries.inletPressure = m_dInletPressure;
+    entries.temperature = m_dTemperature;
+    entries.pressureDropUnit = m_nPressureDropUnit;
+    entries.flowUnit = m_nFlowUnit;
+    entries.inletPressureUnit = m_nInletPressureUnit;
+    entries.temperatureUnit = m_nTemperatureUnit;
+    return entries;
+}
+
+bool CAddValveDlg::AddResultRow(int size, double opening, double cavitation, double noise) {
+    ResultRowTexts texts;
+    if (!BuildResultRow(SizingResult{size, opening, cavitation, noise}, CurrentEntries(), texts))
+        return false;
+    auto* row = new CResultListRow(std::make_unique<CValveRecord>(texts.record));
+    const int cells = std::min(texts.cellCount, m_listResults->columnCount());
+    for (int column = 0; column < cells; ++column)
+        row->setText(column, QString::fromStdString(texts.cells[column]));
+    m_listResults->addTopLevelItem(row);
+    return true;
+}
+
+void CAddValveDlg::OnResultItemChanged(const QItemSelection& selected,
+                                       const QItemSelection& deselected) {
+    if (!selected.isEmpty())
+        m_buttonAddValve->setEnabled(true);
+    else if (!deselected.isEmpty() && !m_listResults->selectionModel()->hasSelection())
+        m_buttonAddValve->setEnabled(false);
+}
+
+void CAddValveDlg::OnAddValve() {
+    const CValveRecord* record = nullptr;
+    for (int i = 0; i < m_listResults->topLevelItemCount(); ++i) {
+        const QTreeWidgetItem* row = m_listResults->topLevelItem(i);
+        if (row->isSelected()) record = ResultRowRecord(row);
+    }
+    if (!record || !m_pDocument) return;
+    if (!m_pDocument->AddValve(*record)) ShowErrorMessage(this, QStringLiteral("Too many valves!"));
+}
+
+void CAddValveDlg::OnResultDeleteAllItems() {
+    for (int i = 0; i < m_listResults->topLevelItemCount(); ++i) {
+        if (m_listResults->topLevelItem(i)->type() == CResultListRow::kType)
+            static_cast<CResultListRow*>(m_listResults->topLevelItem(i))->FreeRecord();
+    }
+}
+
+void CAddValveDlg::DeleteAllResultRows() {
+    OnResultDeleteAllItems();
+    m_listResults->clear();
+}
+
+void CAddValveDlg::done(int result) {
+    // The rows and their records live no longer than the dialog's run.
+    DeleteAllResultRows();
+    QDialog::done(result);
 }

@@ -1,12 +1,110 @@
 #pragma once
 
 #include <QDialog>
+#include <QString>
 
+#include "engine/Sizing.h"
+#include "engine/Units.h"
+
+class CDataExchange;
 class CQuelm2Doc;
+class QButtonGroup;
+class QCheckBox;
+class QComboBox;
+class QItemSelection;
+class QLineEdit;
+class QPushButton;
+class QRadioButton;
+class QTreeWidget;
+struct SizingEntries;
 
-// The "Add new valve" sizing dialog. Valves chosen in it are added to `document`.
-class CAddValveDlg : public QDialog {
+// The "Add new valve" sizing dialog (template 102): the engineer enters a duty, lists the
+// catalogue sizes that pass it with "Calculate valves" and adds the selected one to
+// `document` with "Add valve". Every control's object name is its template id ("1007").
+class CAddValveDlg : public QDialog, public SizingReceiver {
     Q_OBJECT
 public:
     explicit CAddValveDlg(CQuelm2Doc* document, QWidget* parent = nullptr);
+    ~CAddValveDlg() override;
+
+    // Exchanges the members with the controls: into them (false) or from them with
+    // validation (true). False when a field was refused; its message has been shown.
+    bool UpdateData(bool saveAndValidate = true);
+
+    // Folder of the noise correction files, relative to the current directory, which the
+    // dialog makes the executable's folder when it opens. "data" unless a test points it
+    // at a prepared folder (an absolute path is used as it is).
+    void SetDataFolder(const QString& folder) { m_strDataFolder = folder; }
+    const QString& DataFolder() const { return m_strDataFolder; }
+
+    // Puts a row for one sizing result into the result list with its own valve record;
+    // false when the result makes no row.
+    bool AddResultRow(int size, double opening, double cavitation, double noise);
+
+    void OnNoiseDataMissing() override;
+    void OnSizingResult(const SizingResult& result) override;
+
+    QCheckBox* m_checkNoise = nullptr;
+    QTreeWidget* m_listResults = nullptr;
+    int m_nFlowUnit = Dm3s;
+    int m_nInletPressureUnit = Bar;
+    int m_nTemperatureUnit = Celsius;
+    int m_nPressureDropUnit = KPa;
+    double m_dPressureDrop = 10;
+    double m_dFlow = 1;
+    double m_dInletPressure = 2;
+    double m_dTemperature = 50;
+    double m_dKv = 1;
+    bool m_bUseParameters = true;
+    int m_nSeries = Balancing;
+
+public slots:
+    void OnNoiseCavitation();
+    void OnCalculateValves();
+    void OnValveParameters();
+    void OnUseFlowCoefficient();
+    void OnAddValve();
+    void OnBalancingSeries();
+    void OnControlSeries();
+
+protected:
+    void DoDataExchange(CDataExchange* pDX);
+    void OnInitDialog();
+    void SetInputMode(bool bParameters);
+    void done(int result) override;
+
+private slots:
+    void OnResultItemChanged(const QItemSelection& selected, const QItemSelection& deselected);
+
+private:
+    void CreateControls();
+    // The option is in force exactly while the absolute inlet pressure field is enabled.
+    bool IsNoiseOptionInForce() const;
+    void SetNoiseInputsEnabled(bool enable);
+    void SetResultColumns(bool noiseOption);
+    void DeleteAllResultRows();
+    void OnResultDeleteAllItems();
+    SizingEntries CurrentEntries() const;
+
+    CQuelm2Doc* m_pDocument;
+    QString m_strDataFolder = QStringLiteral("data");
+
+    QPushButton* m_buttonAddValve = nullptr;
+    QPushButton* m_buttonClose = nullptr;
+    QPushButton* m_buttonCalculate = nullptr;
+    QComboBox* m_comboInletPressureUnit = nullptr;
+    QComboBox* m_comboTemperatureUnit = nullptr;
+    QComboBox* m_comboPressureDropUnit = nullptr;
+    QComboBox* m_comboFlowUnit = nullptr;
+    QLineEdit* m_editInletPressure = nullptr;
+    QLineEdit* m_editTemperature = nullptr;
+    QLineEdit* m_editPressureDrop = nullptr;
+    QLineEdit* m_editFlow = nullptr;
+    QLineEdit* m_editKv = nullptr;
+    QRadioButton* m_radioValveParameters = nullptr;
+    QRadioButton* m_radioUseFlowCoefficient = nullptr;
+    QRadioButton* m_radioBalancingSeries = nullptr;
+    QRadioButton* m_radioControlSeries = nullptr;
+    QButtonGroup* m_groupMode = nullptr;
+    QButtonGroup* m_groupSeries = nullptr;
 };

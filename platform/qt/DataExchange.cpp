@@ -1,0 +1,92 @@
+#include "platform/qt/DataExchange.h"
+
+#include <QComboBox>
+#include <QLineEdit>
+
+#include "platform/core/NumberText.h"
+#include "platform/qt/MessageBox.h"
+
+namespace {
+
+// An edit field is read into a buffer of 32 characters, so only the first 31 count.
+constexpr int kMaxNumberChars = 31;
+// Significant digits of a double written into an edit field.
+constexpr int kDoubleDigits = 15;
+
+QString NumberText(double value) {
+    return QString::fromStdString(FormatG(value, kDoubleDigits));
+}
+
+}  // namespace
+
+CDataExchange::CDataExchange(QWidget* dialog, bool saveAndValidate)
+    : m_bSaveAndValidate(saveAndValidate), m_pDlgWnd(dialog) {}
+
+void CDataExchange::PrepareEditCtrl(QLineEdit* edit) {
+    m_pLastControl = edit;
+}
+
+void CDataExchange::PrepareCtrl(QWidget* control) {
+    m_pLastControl = control;
+}
+
+void CDataExchange::Fail(const QString& message) {
+    m_bFailed = true;
+    ShowAppMessage(m_pDlgWnd, message);
+    if (!m_pLastControl) return;
+    m_pLastControl->setFocus(Qt::OtherFocusReason);
+    if (auto* edit = qobject_cast<QLineEdit*>(m_pLastControl)) edit->selectAll();
+}
+
+void DDX_Text(CDataExchange* pDX, QLineEdit* edit, double& value) {
+    if (pDX->Failed()) return;
+    pDX->PrepareEditCtrl(edit);
+    if (!pDX->m_bSaveAndValidate) {
+        edit->setText(NumberText(value));
+        return;
+    }
+    const QByteArray text = edit->text().left(kMaxNumberChars).toUtf8();
+    double parsed = 0.0;
+    if (!ParseDialogNumber(std::string_view(text.constData(), text.size()), parsed)) {
+        pDX->Fail(QStringLiteral("Please enter a number."));
+        return;
+    }
+    value = parsed;
+}
+
+void DDX_Text(CDataExchange* pDX, QLineEdit* edit, QString& value) {
+    if (pDX->Failed()) return;
+    pDX->PrepareEditCtrl(edit);
+    if (pDX->m_bSaveAndValidate)
+        value = edit->text();
+    else
+        edit->setText(value);
+}
+
+void DDX_CBIndex(CDataExchange* pDX, QComboBox* comboBox, int& index) {
+    if (pDX->Failed()) return;
+    pDX->PrepareCtrl(comboBox);
+    if (pDX->m_bSaveAndValidate)
+        index = comboBox->currentIndex();
+    else
+        comboBox->setCurrentIndex(index);
+}
+
+void DDV_MinMaxDouble(CDataExchange* pDX, double value, double minValue, double maxValue) {
+    if (pDX->Failed() || !pDX->m_bSaveAndValidate) return;
+    if (value < minValue || value > maxValue) {
+        pDX->Fail(QStringLiteral("Please enter a number between %1 and %2.")
+                      .arg(NumberText(minValue), NumberText(maxValue)));
+    }
+}
+
+void DDV_MaxChars(CDataExchange* pDX, const QString& value, int maxChars) {
+    if (pDX->Failed()) return;
+    if (!pDX->m_bSaveAndValidate) {
+        // The limit goes on the edit of the preceding DDX_Text, as the framework does.
+        if (auto* edit = qobject_cast<QLineEdit*>(pDX->LastControl())) edit->setMaxLength(maxChars);
+        return;
+    }
+    if (value.length() > maxChars)
+        pDX->Fail(QStringLiteral("Please enter no more than %1 characters.").arg(maxChars));
+}

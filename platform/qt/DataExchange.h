@@ -1,0 +1,47 @@
+#pragma once
+
+#include <QString>
+
+class QComboBox;
+class QLineEdit;
+class QWidget;
+
+// One exchange between a dialog's members and its controls. Reading stops at the first
+// failed field: its message has been shown, the field has the focus with all its text
+// selected, and every later DDX_/DDV_ call on this exchange does nothing.
+class CDataExchange {
+public:
+    // saveAndValidate: true reads the controls into the members and checks them,
+    // false writes the members into the controls.
+    CDataExchange(QWidget* dialog, bool saveAndValidate);
+
+    bool m_bSaveAndValidate;
+    QWidget* m_pDlgWnd;
+
+    bool Failed() const { return m_bFailed; }
+    // The edit field that the next DDV_ check refers to.
+    void PrepareEditCtrl(QLineEdit* edit);
+    void PrepareCtrl(QWidget* control);
+    QWidget* LastControl() const { return m_pLastControl; }
+    // Shows the framework's message for the last prepared control and ends the exchange.
+    void Fail(const QString& message);
+
+private:
+    QWidget* m_pLastControl = nullptr;
+    bool m_bFailed = false;
+};
+
+// A double as edit text: written "%.*g" with 15 significant digits, read from the first 31
+// characters as one number with blanks or tabs around, else "Please enter a number.".
+void DDX_Text(CDataExchange* pDX, QLineEdit* edit, double& value);
+// The edit's text as it stands.
+void DDX_Text(CDataExchange* pDX, QLineEdit* edit, QString& value);
+// The selected item's index of a drop-down list, -1 for none.
+void DDX_CBIndex(CDataExchange* pDX, QComboBox* comboBox, int& index);
+
+// When reading, value must lie within [minValue, maxValue], else "Please enter a number
+// between %1 and %2." for the field of the preceding DDX_Text.
+void DDV_MinMaxDouble(CDataExchange* pDX, double value, double minValue, double maxValue);
+// When reading, at most maxChars characters, else "Please enter no more than %1
+// characters."; when writing, the preceding DDX_Text's edit is limited to maxChars.
+void DDV_MaxChars(CDataExchange* pDX, const QString& value, int maxChars);

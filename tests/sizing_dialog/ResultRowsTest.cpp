@@ -1,0 +1,208 @@
+#include <QTemporaryDir>
+
+#include "SizingDialogHarness.h"
+#include "engine/Units.h"
+
+namespace {
+
+const QStringList kDefaultSizes = {"25", "32", "40", "50", "65", "80", "100", "125"};
+
+// The record texts of a row, the item name left out.
+CValveRecord WithoutItem(CValveRecord record) {
+    record.m_strItem.clear();
+    return record;
+}
+
+TEST_F(SizingDialogTest, DefaultDutyListsEightSizesInEitherSeries) {
+    const QStringList balancing = {"8.8", "8.5", "6.8", "5.3", "3.9", "2.7", "1.8", "1.4"};
+    const QStringList control = {"98%", "95%", "79%", "64%", "51%", "40%", "31%", "27%"};
+
+    Calculate();
+    EXPECT_EQ(Headings(), (QStringList{"Valve size", "Opening"}));
+    EXPECT_EQ(Column(0), kDefaultSizes);
+    EXPECT_EQ(Column(1), balancing);
+
+    // A series chosen later leaves the listed rows as they are and applies to the next run.
+    Click(1023);
+    EXPECT_EQ(Column(1), balancing);
+    Calculate();
+    EXPECT_EQ(Column(0), kDefaultSizes);
+    EXPECT_EQ(Column(1), control);
+
+    for (int row = 0; row < RowCount(); ++row) {
+        SCOPED_TRACE(row);
+        const CValveRecord expected(kDefaultSizes[row].toStdString(), control[row].toStdString(),
+                                    "10 kPa", "1.0 dm3/s", "11.4", "", "", "", "", "");
+        EXPECT_EQ(Record(row), expected);
+    }
+    EXPECT_TRUE(messages.messages().empty());
+}
+
+TEST_F(SizingDialogTest, KvModeRecordsLeaveThePressureDropAndFlowEmpty) {
+    Click(1015);
+    Type(1016, QStringLiteral("5.49"));
+    Calculate();
+    ASSERT_EQ(RowCount(), 7);
+    EXPECT_EQ(Cells(4), (QStringList{"50", "3.5"}));
+    EXPECT_EQ(Record(4), CValveRecord("50", "3.5", "", "", "5.5", "", "", "", "", ""));
+}
+
+// DN 50 at opening 3.5 with 1.5 bar across it, 2 bar in front and water at 50 C, with
+// correction tables of zeros: cavitation figure 1.550436 and 60.3477 dB(A).
+TEST_F(SizingDialogTest, NoiseOptionAddsNoiseAndCavitationColumns) {
+    ZeroNoiseTables tables;
+    dialog->SetDataFolder(tables.path());
+    Click(1006);
+    DropDown(1008)->setCurrentIndex(Bar);
+    Type(1007, QStringLiteral("1.5"));
+    DropDown(1010)->setCurrentIndex(M3h);
+    Type(1009, QStringLiteral("6.723849343939824"));  // 5.49 * sqrt(1.5)
+
+    Calculate();
+
+    EXPECT_EQ(Headings(), (QStringList{"Valve size", "Opening", "Noise", "Cavitation"}));
+    const int clientWidth = List()->maximumViewportSize().width();
+    for (int column = 0; column < 3; ++column)
+        EXPECT_EQ(List()->columnWidth(column), clientWidth / 4 - 10) << column;
+    EXPECT_EQ(List()->columnWidth(3), clientWidth - 3 * (clientWidth / 4 - 10));
+
+    EXPECT_EQ(Column(0), (QStringList{"20", "25", "32", "40", "50", "65", "80"}));
+    EXPECT_EQ(Cells(4), (QStringList{"50", "3.5", "60", "1.6 (heavy cavitation!)"}));
+    EXPECT_EQ(Record(4), CValveRecord("50", "3.5", "1.5 bar", "6.7 m3/h", "5.5", "2 bar",
+                                      "60 dB(A)", "50.0 C", "1.55", "heavy cavitation"));
+
+    // Every row's cavitation cell carries the same warning as its record's note.
+    for (int row = 0; row < RowCount(); ++row) {
+        SCOPED_TRACE(row);
+        const QString cell = Cells(row)[3];
+        const std::string& note = Record(row).m_strNotes;
+        if (note == "heavy cavitation")
+            EXPECT_TRUE(cell.endsWith(" (heavy cavitation!)"));
+        else if (note == "cavitation")
+            EXPECT_TRUE(cell.endsWith(" (cavitation!)"));
+        else
+            EXPECT_EQ(note, "") << cell.toStdString();
+        EXPECT_EQ(note.empty(), !cell.contains('('));
+        EXPECT_EQ(Record(row).m_strNoise, Cells(row)[2].toStdString() + " dB(A)");
+    }
+    EXPECT_TRUE(messages.messages().empty());
+}
+
+TEST_F(SizingDialogTest, MissingDataFilesAreToldOncePerCalculation) {
+    QTemporaryDir empty;
+    dialog->SetDataFolder(empty.path());
+    Click(1006);
+
+    for (int calculation = 0; calculation < 2; ++calculation) {
+        SCOPED_TRACE(calculation);
+        messages.clear();
+        messages.Expect();
+        Calculate();
+        ASSERT_EQ(messages.texts(), QStringList{"Data file not found!"});
+        EXPECT_EQ(messages.messages()[0].caption, QStringLiteral("Error"));
+        EXPECT_EQ(messages.messages()[0].icon, MessageIcon::Error);
+        EXPECT_EQ(messages.messages()[0].owner, dialog.get());
+
+        EXPECT_EQ(Column(0), kDefaultSizes);
+        EXPECT_EQ(Column(2), QStringList(8, "<28"));
+        for (int row = 0; row < RowCount(); ++row) {
+            EXPECT_EQ(Record(row).m_strNoise, "<28 dB(A)") << row;
+            EXPECT_FALSE(Record(row).m_strCavitation.empty()) << row;
+        }
+    }
+}
+
+TEST_F(SizingDialogTest, FailedCalculationEmptiesTheListAndKeepsItsColumns) {
+    const struct {
+        const char* name;
+        int field;
+        const char* text;
+        const char* message;
+    } cases[] = {
+        {"flow not a number", 1009, "abc", "Please enter a number."},
+        {"flow of zero", 1009, "0", "Check the input values"},
+        {"inlet pressure too high", 1004, "50", "Check the input values"},
+    };
+    ZeroNoiseTables tables;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        dialog = std::make_unique<CAddValveDlg>(&document);
+        dialog->SetDataFolder(tables.path());
+        Click(1006);
+        Calculate();
+        ASSERT_EQ(RowCount(), 8);
+        SelectRow(3);
+        ASSERT_TRUE(Button(1013)->isEnabled());
+
+        Type(c.field, QString::fromUtf8(c.text));
+        messages.clear();
+        messages.Expect();
+        Calculate();
+
+        EXPECT_EQ(messages.texts(), QStringList{c.message});
+        EXPECT_EQ(RowCount(), 0);
+        EXPECT_FALSE(Button(1013)->isEnabled());
+        EXPECT_EQ(Headings().size(), 4);
+    }
+}
+
+TEST_F(SizingDialogTest, AddValveFollowsTheSelection) {
+    Calculate();
+    EXPECT_FALSE(Button(1013)->isEnabled());
+    SelectRow(0);
+    EXPECT_TRUE(Button(1013)->isEnabled());
+    SelectRow(5);
+    EXPECT_FALSE(List()->topLevelItem(0)->isSelected());
+    EXPECT_TRUE(Button(1013)->isEnabled());
+    List()->clearSelection();
+    EXPECT_FALSE(Button(1013)->isEnabled());
+}
+
+// Counts how often the document asks it to redraw.
+class CountingView : public CView {
+public:
+    void OnUpdate(CView*, long, void*) override { ++updates; }
+    int updates = 0;
+};
+
+TEST_F(SizingDialogTest, AddValveStoresCopiesWithConsecutiveNames) {
+    CountingView view;
+    document.AddView(&view);
+    Calculate();
+    SelectRow(2);
+    Click(1013);
+    Click(1013);
+
+    ASSERT_EQ(document.m_nValves, 2);
+    EXPECT_EQ(document.m_pValves[0]->m_strItem, "Valve 1");
+    EXPECT_EQ(document.m_pValves[1]->m_strItem, "Valve 2");
+    for (int i = 0; i < 2; ++i)
+        EXPECT_EQ(WithoutItem(*document.m_pValves[i]), Record(2));
+    EXPECT_NE(document.m_pValves[0].get(), &Record(2)) << "the document holds copies";
+    EXPECT_EQ(Record(2).m_strItem, "") << "the row's record is not named";
+    EXPECT_EQ(view.updates, 2);
+    EXPECT_TRUE(document.IsModified());
+
+    EXPECT_TRUE(List()->topLevelItem(2)->isSelected());
+    EXPECT_TRUE(Button(1013)->isEnabled());
+    EXPECT_TRUE(messages.messages().empty());
+    document.RemoveView(&view);
+}
+
+TEST_F(SizingDialogTest, AddValveOnAFullListSaysSo) {
+    for (int i = 0; i < MAX_VALVES; ++i)
+        ASSERT_TRUE(document.AddValve(CValveRecord()));
+    Calculate();
+    SelectRow(0);
+    messages.Expect();
+    Click(1013);
+
+    EXPECT_EQ(messages.texts(), QStringList{"Too many valves!"});
+    EXPECT_EQ(messages.messages()[0].caption, QStringLiteral("Error"));
+    EXPECT_EQ(messages.messages()[0].icon, MessageIcon::Error);
+    EXPECT_EQ(document.m_nValves, MAX_VALVES);
+    EXPECT_EQ(document.m_pValves[MAX_VALVES - 1]->m_strSize, "");
+    EXPECT_TRUE(Button(1013)->isEnabled());
+}
+
+}  // namespace
