@@ -81,6 +81,29 @@ void JoinCodeLines(QTextDocument& doc) {
     }
 }
 
+// Inline code such as an option name must not break at its hyphens; a word joiner after
+// each hyphen keeps it on one line.
+void KeepInlineCodeTogether(QTextDocument& doc) {
+    QList<int> joins;
+    for (QTextBlock block = doc.begin(); block.isValid(); block = block.next()) {
+        if (IsCodeBlock(block)) continue;
+        for (auto it = block.begin(); !it.atEnd(); ++it) {
+            const QTextFragment fragment = it.fragment();
+            if (!fragment.isValid() || !fragment.charFormat().fontFixedPitch()) continue;
+            const QString text = fragment.text();
+            for (int i = 0; i + 1 < text.size(); ++i) {
+                if (text[i] == u'-' && !text[i + 1].isSpace())
+                    joins.append(fragment.position() + i + 1);
+            }
+        }
+    }
+    QTextCursor cursor(&doc);
+    for (auto it = joins.crbegin(); it != joins.crend(); ++it) {
+        cursor.setPosition(*it);
+        cursor.insertText(QString(QChar(0x2060)));
+    }
+}
+
 // Inline code and code blocks come out of the Markdown reader as fixed-pitch text whose
 // family is only a hint; give them a real monospace face at a size that matches the body.
 void StyleFixedPitchText(QTextDocument& doc, double pt) {
@@ -175,6 +198,7 @@ void StyleDocument(QTextDocument& doc, double pt) {
         afterTitle = level == 1;
     }
     JoinCodeLines(doc);
+    KeepInlineCodeTogether(doc);
     StyleFixedPitchText(doc, pt);
     for (QTextFrame* frame : doc.rootFrame()->childFrames()) {
         if (auto* table = qobject_cast<QTextTable*>(frame)) StyleTable(table, pt);
