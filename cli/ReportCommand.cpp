@@ -11,6 +11,7 @@
 
 #include "cli/Commands.h"
 #include "document/Quelm2Doc.h"
+#include "document/TextEncoding.h"
 #include "ui/ReportPages.h"
 #include "ui/ValveReport.h"
 
@@ -160,7 +161,7 @@ int RunReportCommand(int argc, char** argv) {
         QPdfWriter writer(&file);
         writer.setResolution(1200);
         writer.setCreator(QStringLiteral("Quelm Valves"));
-        writer.setTitle(QString::fromStdString(document.GetTitle()));
+        writer.setTitle(QString::fromStdString(DisplayText(document.GetTitle())));
         writer.setPageLayout(QPageLayout(QPageSize(options.paper), options.orientation,
                                          QMarginsF(10, 10, 10, 10), QPageLayout::Point));
         const int pageCount = CValveReport::PageCount(document.m_nValves);

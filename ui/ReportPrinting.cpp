@@ -7,8 +7,10 @@
 #include <QPrintPreviewDialog>
 #include <QPrintPreviewWidget>
 #include <QPrinter>
+#include <QWidget>
 
 #include "document/Quelm2Doc.h"
+#include "document/TextEncoding.h"
 #include "platform/qt/MessageBox.h"
 #include "ui/ReportPages.h"
 #include "ui/ValveReport.h"
@@ -80,7 +82,7 @@ std::unique_ptr<QPrintDialog> CreateReportPrintDialog(QPrinter& printer, int pag
 
 bool PrintValveReportOn(QPrinter& printer, const CQuelm2Doc& document, QWidget* parent) {
     const int pageCount = CValveReport::PageCount(document.m_nValves);
-    printer.setDocName(QString::fromStdString(document.GetTitle()));
+    printer.setDocName(QString::fromStdString(DisplayText(document.GetTitle())));
     QString error;
     if (!PaintValveReport(printer, document, ReportPagesForPrinter(printer, pageCount), &error)) {
         ShowAppMessage(parent, error);
@@ -130,6 +132,8 @@ void PrintValveReport(QWidget* parent, const CQuelm2Doc& document) {
 void PreviewValveReport(QWidget* parent, const CQuelm2Doc& document) {
     const std::unique_ptr<QPrintPreviewDialog> dialog =
         CreateReportPreviewDialog(ReportPrinter(), document, parent);
+    // The preview takes the whole window, as the pages are what the user came to see.
+    if (parent) dialog->resize(parent->window()->size());
     dialog->exec();
 }
 
