@@ -389,11 +389,14 @@ TEST_F(SizingDialogKeyboardTest, EnterInAFieldEscapeAndTheCloseBoxAllCancel) {
         dialog = std::make_unique<CAddValveDlg>(&document);
         dialog->show();
         ASSERT_TRUE(QTest::qWaitForWindowActive(dialog.get()));
+        Calculate();
+        ASSERT_EQ(RowCount(), 8);
         dialog->setResult(-1);
         c.act();
         EXPECT_FALSE(dialog->isVisible());
         EXPECT_EQ(dialog->result(), QDialog::Rejected);
-        EXPECT_EQ(RowCount(), 0);
+        EXPECT_EQ(RowCount(), 0) << "the rows and their records go with the dialog's run";
+        EXPECT_TRUE(messages.messages().empty());
     }
 }
 
