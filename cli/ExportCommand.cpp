@@ -79,15 +79,13 @@ std::vector<Row> RowsOf(const CQuelm2Doc& doc) {
 std::string Csv(const std::vector<Row>& rows) {
     std::string out;
     for (std::size_t c = 0; c < kColumnCount; ++c) {
-        if (c > 0)
-            out += ',';
+        if (c > 0) out += ',';
         AppendCsvField(out, kColumns[c].title);
     }
     out += "\r\n";
     for (const Row& row : rows) {
         for (std::size_t c = 0; c < kColumnCount; ++c) {
-            if (c > 0)
-                out += ',';
+            if (c > 0) out += ',';
             AppendCsvField(out, row[c]);
         }
         out += "\r\n";
@@ -96,14 +94,12 @@ std::string Csv(const std::vector<Row>& rows) {
 }
 
 std::string Json(const std::vector<Row>& rows) {
-    if (rows.empty())
-        return "[]\n";
+    if (rows.empty()) return "[]\n";
     std::string out = "[\n";
     for (std::size_t r = 0; r < rows.size(); ++r) {
         out += "  {";
         for (std::size_t c = 0; c < kColumnCount; ++c) {
-            if (c > 0)
-                out += ", ";
+            if (c > 0) out += ", ";
             AppendJsonString(out, kColumns[c].key);
             out += ": ";
             AppendJsonString(out, rows[r][c]);
@@ -118,8 +114,7 @@ std::string Json(const std::vector<Row>& rows) {
 std::string TableCell(std::string_view text) {
     std::string cell(text);
     for (char& c : cell) {
-        if (static_cast<unsigned char>(c) < 0x20 || c == 0x7F)
-            c = '?';
+        if (static_cast<unsigned char>(c) < 0x20 || c == 0x7F) c = '?';
     }
     return cell;
 }
@@ -145,11 +140,9 @@ std::string Table(const std::vector<Row>& rows) {
     auto appendLine = [&](const Row& line, std::string& out) {
         std::string text;
         for (std::size_t c = 0; c < kColumnCount; ++c) {
-            if (c > 0)
-                text += "  ";
+            if (c > 0) text += "  ";
             text += line[c];
-            if (c + 1 < kColumnCount)
-                text.append(widths[c] - DisplayWidth(line[c]), ' ');
+            if (c + 1 < kColumnCount) text.append(widths[c] - DisplayWidth(line[c]), ' ');
         }
         text.erase(text.find_last_not_of(' ') + 1);
         out += text + "\n";
@@ -182,8 +175,7 @@ int RunExportCommand(int argc, char** argv) {
             return 0;
         }
         if (arg == "--format") {
-            if (i + 1 >= argc)
-                return UsageError("--format needs a value: table, csv or json");
+            if (i + 1 >= argc) return UsageError("--format needs a value: table, csv or json");
             format = argv[++i];
         } else if (arg.substr(0, 9) == "--format=") {
             format = std::string(arg.substr(9));

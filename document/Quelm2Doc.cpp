@@ -13,7 +13,8 @@ bool CQuelm2Doc::AddValve(const CValveRecord& source) {
 }
 
 void CQuelm2Doc::RemoveValve(int index) {
-    for (int i = index; i + 1 < m_nValves; ++i) m_pValves[i] = std::move(m_pValves[i + 1]);
+    for (int i = index; i + 1 < m_nValves; ++i)
+        m_pValves[i] = std::move(m_pValves[i + 1]);
     m_pValves[m_nValves - 1].reset();
     --m_nValves;
     RenumberValves();
@@ -28,7 +29,8 @@ void CQuelm2Doc::SetValveNotes(int index, const std::string& notes) {
 }
 
 void CQuelm2Doc::RenumberValves() {
-    for (int i = 0; i < m_nValves; ++i) m_pValves[i]->m_strItem = "Valve " + std::to_string(i + 1);
+    for (int i = 0; i < m_nValves; ++i)
+        m_pValves[i]->m_strItem = "Valve " + std::to_string(i + 1);
 }
 
 bool CQuelm2Doc::OnNewDocument() {
@@ -39,6 +41,7 @@ bool CQuelm2Doc::OnNewDocument() {
 }
 
 void CQuelm2Doc::DeleteContents() {
-    for (int i = 0; i < m_nValves; ++i) m_pValves[i].reset();
+    for (int i = 0; i < m_nValves; ++i)
+        m_pValves[i].reset();
     m_nValves = 0;
 }

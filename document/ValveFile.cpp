@@ -31,8 +31,7 @@ CArchive& WriteValveRecord(CArchive& archive, const CValveRecord& record) {
 std::unique_ptr<CValveRecord> ReadValveRecord(CArchive& archive) {
     auto record = std::make_unique<CValveRecord>();
     for (const auto field : kFileOrder) {
-        if (!archive.ReadString((*record).*field))
-            return nullptr;
+        if (!archive.ReadString((*record).*field)) return nullptr;
     }
     return record;
 }
@@ -54,8 +53,7 @@ void CQuelm2Doc::Serialize(CArchive& archive) {
     const int countBefore = m_nValves;
     while (m_nValves < MAX_VALVES) {
         std::unique_ptr<CValveRecord> record = ReadValveRecord(archive);
-        if (!record)
-            return;
+        if (!record) return;
         m_pValves[m_nValves++] = std::move(record);
     }
     // The list is full: count what the file still holds, so that no valve is dropped unseen.

@@ -14,8 +14,7 @@
 namespace {
 
 void Check(bool condition) {
-    if (!condition)
-        std::abort();
+    if (!condition) std::abort();
 }
 
 // The lines of the bytes, one byte at a time, straight from the rules.
@@ -33,8 +32,7 @@ std::vector<std::string> PlainLines(std::string_view bytes) {
             } else if (c == '\r') {
                 ended = true;
                 if (i < bytes.size()) {
-                    if (bytes[i] != '\n')
-                        line += bytes[i];
+                    if (bytes[i] != '\n') line += bytes[i];
                     ++i;
                 } else {
                     loneFinalCr = line.empty();
@@ -43,8 +41,7 @@ std::vector<std::string> PlainLines(std::string_view bytes) {
                 line += c;
             }
         }
-        if (!loneFinalCr)
-            lines.push_back(line);
+        if (!loneFinalCr) lines.push_back(line);
     }
     return lines;
 }

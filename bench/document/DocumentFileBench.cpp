@@ -59,14 +59,12 @@ void BM_OpenProject(benchmark::State& state) {
         CQuelm2Doc source;
         FillProject(source);
         std::string error;
-        if (!source.OnSaveDocument(path, error))
-            state.SkipWithError(error.c_str());
+        if (!source.OnSaveDocument(path, error)) state.SkipWithError(error.c_str());
     }
     CQuelm2Doc doc;
     std::string error;
     for (auto _ : state) {
-        if (!doc.OnOpenDocument(path, error))
-            state.SkipWithError(error.c_str());
+        if (!doc.OnOpenDocument(path, error)) state.SkipWithError(error.c_str());
         benchmark::DoNotOptimize(doc.m_nValves);
     }
     state.counters["valves"] = doc.m_nValves;
@@ -81,8 +79,7 @@ void BM_SaveProject(benchmark::State& state) {
     std::string error;
     for (auto _ : state) {
         doc.SetModifiedFlag(true);
-        if (!doc.OnSaveDocument(path, error))
-            state.SkipWithError(error.c_str());
+        if (!doc.OnSaveDocument(path, error)) state.SkipWithError(error.c_str());
     }
     state.counters["bytes"] = static_cast<double>(fs::file_size(path));
 }

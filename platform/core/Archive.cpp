@@ -17,8 +17,7 @@ bool CArchive::NextLine(std::size_t& start, std::size_t& end, const char*& extra
     const std::size_t size = m_bytes.size();
     extra = nullptr;
     start = m_pos;
-    if (m_pos >= size)
-        return false;
+    if (m_pos >= size) return false;
     const std::size_t lf = NextOf('\n', m_nextLf, m_bLfKnown);
     const std::size_t cr = NextOf('\r', m_nextCr, m_bCrKnown);
     if (lf < cr) {
@@ -33,8 +32,7 @@ bool CArchive::NextLine(std::size_t& start, std::size_t& end, const char*& extra
             // A CR alone at the very end is no line.
             return end > start;
         }
-        if (m_bytes[cr + 1] != '\n')
-            extra = &m_bytes[cr + 1];
+        if (m_bytes[cr + 1] != '\n') extra = &m_bytes[cr + 1];
         m_pos = cr + 2;
         return true;
     }
@@ -52,8 +50,7 @@ bool CArchive::ReadString(std::string& line) {
         return false;
     }
     line.assign(m_bytes.data() + start, end - start);
-    if (extra != nullptr)
-        line += *extra;
+    if (extra != nullptr) line += *extra;
     return true;
 }
 
@@ -65,6 +62,5 @@ bool CArchive::SkipString() {
 }
 
 void CArchive::WriteString(std::string_view text) {
-    if (IsStoring())
-        m_pBuffer->append(text);
+    if (IsStoring()) m_pBuffer->append(text);
 }

@@ -17,11 +17,9 @@ public:
         static std::atomic<int> counter{0};
         const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
         std::string name = "quelm-";
-        if (info != nullptr)
-            name += std::string(info->name()) + "-";
+        if (info != nullptr) name += std::string(info->name()) + "-";
         for (char& c : name) {
-            if (c == '/')
-                c = '_';
+            if (c == '/') c = '_';
         }
         name += std::to_string(std::random_device{}()) + "-" + std::to_string(++counter);
         m_path = std::filesystem::temp_directory_path() / name;
