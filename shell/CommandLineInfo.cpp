@@ -1,0 +1,46 @@
+#include "shell/CommandLineInfo.h"
+
+namespace {
+
+bool IsWord(const QString& text) {
+    if (text.isEmpty()) return false;
+    for (const QChar c : text) {
+        if (!c.isLetter()) return false;
+    }
+    return true;
+}
+
+bool Is(const QString& name, const char* word) {
+    return name.compare(QLatin1String(word), Qt::CaseInsensitive) == 0;
+}
+
+}  // namespace
+
+QString SwitchName(const QString& argument) {
+    if (argument.startsWith(u'-')) return argument.mid(1);
+    // On Linux and macOS a path starts with "/" too; a switch is a single word.
+    if (argument.startsWith(u'/') && IsWord(argument.mid(1))) return argument.mid(1);
+    return QString();
+}
+
+CCommandLineInfo ParseCommandLine(const QStringList& arguments) {
+    CCommandLineInfo info;
+    for (const QString& argument : arguments) {
+        const QString name = SwitchName(argument);
+        if (name.isNull()) {
+            if (info.m_strFileName.isEmpty()) info.m_strFileName = argument;
+        } else if (Is(name, "Embedding")) {
+            info.m_bRunEmbedded = true;
+        } else if (Is(name, "Automation")) {
+            info.m_bRunAutomated = true;
+        } else if (Is(name, "Unregister") || Is(name, "Unregserver")) {
+            info.m_nShellCommand = CCommandLineInfo::AppUnregister;
+        } else if (Is(name, "QuitAfterShow")) {
+            info.m_bQuitAfterShow = true;
+        }
+    }
+    if (info.m_nShellCommand == CCommandLineInfo::FileNew && !info.m_strFileName.isEmpty())
+        info.m_nShellCommand = CCommandLineInfo::FileOpen;
+    info.m_bShowSplash = !info.m_bRunEmbedded && !info.m_bRunAutomated;
+    return info;
+}

@@ -1,0 +1,27 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+// What the command line asks for: a new project, a project file to open, or the removal of
+// the program's registration and settings; and whether the splash may show.
+struct CCommandLineInfo {
+    enum ShellCommand { FileNew, FileOpen, AppUnregister };
+
+    ShellCommand m_nShellCommand = FileNew;
+    QString m_strFileName;
+    bool m_bShowSplash = true;
+    bool m_bRunEmbedded = false;
+    bool m_bRunAutomated = false;
+    // Ends the program as soon as its main window is shown; for measuring start-up time.
+    bool m_bQuitAfterShow = false;
+};
+
+// Reads the arguments (without the program's name). A switch starts with "-" or "/" and is
+// matched in any letter case; unknown switches are ignored. The first argument that is not a
+// switch names the file to open; later ones are ignored.
+CCommandLineInfo ParseCommandLine(const QStringList& arguments);
+
+// The switch's name when the argument is one, else a null string. "/" followed by letters
+// only is a switch; any other argument starting with "/" is an absolute path.
+QString SwitchName(const QString& argument);

@@ -1,0 +1,44 @@
+#pragma once
+
+#include <QString>
+
+class CMainFrame;
+class CQuelm2Doc;
+class CRecentFileList;
+
+// The File commands around the one document: New, Open, Save, Save As and the recent files,
+// with the "Save changes to ...?" question before the contents are replaced or the program
+// ends, and the messages when a file cannot be opened or saved.
+class CDocManager {
+public:
+    enum class OpenResult { Opened, Cancelled, Failed };
+
+    CDocManager(CQuelm2Doc& document, CRecentFileList& recentFiles);
+
+    void SetMainFrame(CMainFrame* frame) { m_pFrame = frame; }
+
+    void OnFileNew();
+    void OnFileOpen();
+    void OnFileSave();
+    void OnFileSaveAs();
+    // Opens a recent file; an entry that fails to open leaves the list.
+    void OnOpenRecentFile(int index);
+
+    // Asks to save a modified document: true to go on (saved or not wanted), false to stop.
+    bool SaveModified();
+    // A fresh untitled document, without asking.
+    bool NewDocument();
+    // Opens the file after asking to save the current document; reports failures.
+    OpenResult OpenDocumentFile(const QString& path);
+
+private:
+    bool DoFileSave();
+    // Saves under `path`, or under a name the user picks when `path` is empty.
+    bool DoSave(const QString& path);
+    void InitialUpdateFrame();
+    void RefreshFrame();
+
+    CQuelm2Doc& m_document;
+    CRecentFileList& m_recentFiles;
+    CMainFrame* m_pFrame = nullptr;
+};

@@ -1,0 +1,396 @@
+#include "shell/MainFrame.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QCloseEvent>
+#include <QDir>
+#include <QFileDialog>
+#include <QIcon>
+#include <QLabel>
+#include <QMenu>
+#include <QMenuBar>
+#include <QStatusBar>
+#include <QStatusTipEvent>
+#include <QToolBar>
+#include <QToolButton>
+
+#include "document/Quelm2Doc.h"
+#include "platform/qt/LockKeys.h"
+#include "platform/qt/ModalDialog.h"
+#include "shell/CommandIds.h"
+#include "shell/CommandTable.h"
+#include "shell/RecentFileList.h"
+#include "shell/SplashWnd.h"
+#include "ui/ValveView.h"
+
+const QString CMainFrame::kWindowTitle = QStringLiteral("Valve sizing & selection program 2.1");
+
+namespace {
+
+struct Accelerator {
+    QKeySequence key;
+    int id;
+};
+
+// The accelerator table, in its own order.
+const Accelerator kAccelerators[] = {
+    {QKeySequence(Qt::CTRL | Qt::Key_C), ID_EDIT_COPY},
+    {QKeySequence(Qt::CTRL | Qt::Key_N), ID_FILE_NEW},
+    {QKeySequence(Qt::CTRL | Qt::Key_O), ID_FILE_OPEN},
+    {QKeySequence(Qt::CTRL | Qt::Key_P), ID_FILE_PRINT},
+    {QKeySequence(Qt::CTRL | Qt::Key_S), ID_FILE_SAVE},
+    {QKeySequence(Qt::CTRL | Qt::Key_V), ID_EDIT_PASTE},
+    {QKeySequence(Qt::ALT | Qt::Key_Backspace), ID_EDIT_UNDO},
+    {QKeySequence(Qt::Key_Delete), ID_REMOVE_VALVE},
+    {QKeySequence(Qt::SHIFT | Qt::Key_Delete), ID_EDIT_CUT},
+    {QKeySequence(Qt::Key_F6), ID_NEXT_PANE},
+    {QKeySequence(Qt::SHIFT | Qt::Key_F6), ID_PREV_PANE},
+    {QKeySequence(Qt::CTRL | Qt::Key_Insert), ID_EDIT_COPY},
+    {QKeySequence(Qt::SHIFT | Qt::Key_Insert), ID_EDIT_PASTE},
+    {QKeySequence(Qt::CTRL | Qt::Key_X), ID_EDIT_CUT},
+    {QKeySequence(Qt::CTRL | Qt::Key_Z), ID_EDIT_UNDO},
+};
+
+const char* const kIndicatorTexts[3] = {"CAP", "NUM", "SCRL"};
+
+}  // namespace
+
+CMainFrame::CMainFrame(CQuelm2Doc* document) : m_pDocument(document) {
+    setObjectName(QStringLiteral("MainFrame"));
+    setWindowIcon(QIcon(QStringLiteral(":/images/quelm.svg")));
+
+    m_pView = new CValveView(document, this);
+    setCentralWidget(m_pView);
+
+    CreateMenus();
+    CreateToolBar();
+    CSplashWnd::ShowSplash(this);
+    CreateStatusBar();
+    CreateAccelerators();
+    BindFrameCommands();
+
+    connect(m_pView, &QTreeWidget::itemSelectionChanged, this, &CMainFrame::UpdateCommandUI);
+    UpdateFrameTitle();
+    UpdateRecentFileMenu();
+    UpdateCommandUI();
+    m_pView->setFocus();
+}
+
+CMainFrame::~CMainFrame() = default;
+
+QAction* CMainFrame::CommandAction(int id) const {
+    const auto found = m_actions.find(id);
+    return found == m_actions.end() ? nullptr : found->second;
+}
+
+QAction* CMainFrame::AddCommand(int id, const QString& text) {
+    auto* action = new QAction(text, this);
+    action->setObjectName(QStringLiteral("ID_%1").arg(id));
+    action->setStatusTip(CommandPrompt(id));
+    action->setToolTip(CommandToolTip(id));
+    connect(action, &QAction::triggered, this, [this, id] { OnCommand(id); });
+    m_actions[id] = action;
+    return action;
+}
+
+QAction* CMainFrame::AddMenuCommand(QMenu* menu, int id, const QString& menuText) {
+    // "&New\tCtrl+N": the part after the tab is the accelerator that the menu shows.
+    const int tab = menuText.indexOf(u'\t');
+    QAction* action = AddCommand(id, tab < 0 ? menuText : menuText.left(tab));
+    if (tab >= 0) m_menuShortcuts[id] = action;
+    menu->addAction(action);
+    return action;
+}
+
+void CMainFrame::CreateMenus() {
+    QMenu* file = menuBar()->addMenu(QStringLiteral("&File"));
+    AddMenuCommand(file, ID_FILE_NEW, QStringLiteral("&New\tCtrl+N"));
+    AddMenuCommand(file, ID_FILE_OPEN, QStringLiteral("&Open...\tCtrl+O"));
+    AddMenuCommand(file, ID_FILE_SAVE, QStringLiteral("&Save\tCtrl+S"));
+    AddMenuCommand(file, ID_FILE_SAVE_AS, QStringLiteral("Save &As..."));
+    file->addSeparator();
+    AddMenuCommand(file, ID_FILE_PRINT, QStringLiteral("&Print...\tCtrl+P"));
+    AddMenuCommand(file, ID_FILE_PRINT_PREVIEW, QStringLiteral("Print Pre&view"));
+    AddMenuCommand(file, ID_FILE_PRINT_SETUP, QStringLiteral("P&rint Setup..."));
+    file->addSeparator();
+    // The first entry doubles as the greyed "Recent File" item while the list is empty.
+    for (int i = 0; i < kRecentFileCount; ++i)
+        AddMenuCommand(file, ID_FILE_MRU_FILE1 + i, QStringLiteral("Recent File"));
+    file->addSeparator();
+    AddMenuCommand(file, ID_APP_EXIT, QStringLiteral("E&xit"));
+    connect(file, &QMenu::aboutToShow, this, &CMainFrame::UpdateRecentFileMenu);
+
+    QMenu* edit = menuBar()->addMenu(QStringLiteral("&Edit"));
+    AddMenuCommand(edit, ID_ADD_NEW_VALVE, QStringLiteral("Add new valve..."));
+    AddMenuCommand(edit, ID_REMOVE_VALVE, QStringLiteral("Remove valve"));
+
+    QMenu* view = menuBar()->addMenu(QStringLiteral("&View"));
+    AddMenuCommand(view, ID_VIEW_TOOLBAR, QStringLiteral("&Toolbar"))->setCheckable(true);
+    AddMenuCommand(view, ID_VIEW_STATUS_BAR, QStringLiteral("&Status Bar"))->setCheckable(true);
+
+    QMenu* help = menuBar()->addMenu(QStringLiteral("&Help"));
+    AddMenuCommand(help, ID_PROGRAM_HELP, QStringLiteral("&Help"));
+    AddMenuCommand(help, ID_APP_ABOUT, QStringLiteral("&About Quelm..."));
+
+    for (QMenu* menu : {file, edit, view, help}) {
+        connect(menu, &QMenu::aboutToShow, this, &CMainFrame::UpdateCommandUI);
+        connect(menu, &QMenu::aboutToHide, this, [this] {
+            // Once no menu is open any more, the idle message returns.
+            QTimer::singleShot(0, this, [this] {
+                if (!qobject_cast<QMenu*>(QApplication::activePopupWidget())) ShowIdleMessage();
+            });
+        });
+    }
+}
+
+void CMainFrame::CreateToolBar() {
+    m_pToolBar = new QToolBar(QStringLiteral("Toolbar"), this);
+    m_pToolBar->setObjectName(QStringLiteral("ToolBar"));
+    m_pToolBar->setMovable(false);
+    m_pToolBar->setFloatable(false);
+    m_pToolBar->setAllowedAreas(Qt::TopToolBarArea);
+    m_pToolBar->setIconSize(QSize(16, 16));
+    m_pToolBar->setToolButtonStyle(Qt::ToolButtonIconOnly);
+    addToolBar(Qt::TopToolBarArea, m_pToolBar);
+
+    AddCommand(ID_EDIT_CUT, QStringLiteral("Cut"));
+    AddCommand(ID_EDIT_COPY, QStringLiteral("Copy"));
+    AddCommand(ID_EDIT_PASTE, QStringLiteral("Paste"));
+
+    struct Button {
+        int id;  // 0: separator
+        const char* icon;
+    };
+    const Button buttons[] = {
+        {ID_FILE_NEW, "new"},     {ID_FILE_OPEN, "open"}, {ID_FILE_SAVE, "save"},    {0, nullptr},
+        {ID_EDIT_CUT, "cut"},     {ID_EDIT_COPY, "copy"}, {ID_EDIT_PASTE, "paste"},  {0, nullptr},
+        {ID_FILE_PRINT, "print"}, {0, nullptr},           {ID_PROGRAM_HELP, "help"},
+    };
+    for (const Button& button : buttons) {
+        if (button.id == 0) {
+            m_pToolBar->addSeparator();
+            continue;
+        }
+        QAction* action = CommandAction(button.id);
+        action->setIcon(QIcon(QStringLiteral(":/images/toolbar/%1.svg").arg(button.icon)));
+        m_pToolBar->addAction(action);
+        QWidget* widget = m_pToolBar->widgetForAction(action);
+        widget->setFocusPolicy(Qt::TabFocus);
+        const QString tip = CommandToolTip(button.id);
+        widget->setAccessibleName(tip.isEmpty() ? QStringLiteral("Help") : tip);
+        widget->setAccessibleDescription(CommandPrompt(button.id));
+    }
+    // The Help button has a prompt but no tool tip of its own.
+    m_pHelpButton =
+        qobject_cast<QToolButton*>(m_pToolBar->widgetForAction(CommandAction(ID_PROGRAM_HELP)));
+    if (m_pHelpButton) m_pHelpButton->installEventFilter(this);
+}
+
+void CMainFrame::CreateStatusBar() {
+    QStatusBar* bar = statusBar();
+    bar->setObjectName(QStringLiteral("StatusBar"));
+    m_pMessagePane = new QLabel(bar);
+    m_pMessagePane->setObjectName(QStringLiteral("MessagePane"));
+    m_pMessagePane->setAccessibleName(QStringLiteral("Status"));
+    bar->addWidget(m_pMessagePane, 1);
+    ShowIdleMessage();
+
+    // Lock key indicators only where their state can be read; a guess would mislead.
+    if (!ReadLockKeys()) return;
+    for (int i = 0; i < 3; ++i) {
+        auto* pane = new QLabel(bar);
+        pane->setObjectName(QString::fromLatin1(kIndicatorTexts[i]));
+        pane->setAccessibleName(QString::fromLatin1(kIndicatorTexts[i]));
+        pane->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+        pane->setAlignment(Qt::AlignCenter);
+        pane->setMinimumWidth(
+            pane->fontMetrics().horizontalAdvance(QString::fromLatin1(kIndicatorTexts[i])) + 8);
+        bar->addPermanentWidget(pane);
+        m_pIndicators[i] = pane;
+    }
+    UpdateKeyIndicators();
+    connect(&m_keyIndicatorTimer, &QTimer::timeout, this, &CMainFrame::UpdateKeyIndicators);
+    m_keyIndicatorTimer.start(250);
+}
+
+void CMainFrame::UpdateKeyIndicators() {
+    const std::optional<LockKeyState> keys = ReadLockKeys();
+    if (!keys || !m_pIndicators[0]) return;
+    const bool on[3] = {keys->capsLock, keys->numLock, keys->scrollLock};
+    for (int i = 0; i < 3; ++i)
+        m_pIndicators[i]->setText(on[i] ? QString::fromLatin1(kIndicatorTexts[i]) : QString());
+}
+
+void CMainFrame::CreateAccelerators() {
+    // Commands that are not on any menu.
+    for (const auto& [id, text] :
+         {std::pair{ID_EDIT_UNDO, "Undo"}, std::pair{ID_NEXT_PANE, "Next Pane"},
+          std::pair{ID_PREV_PANE, "Previous Pane"}}) {
+        addAction(AddCommand(id, QString::fromLatin1(text)));
+    }
+
+    std::map<int, QList<QKeySequence>> keys;
+    for (const Accelerator& accelerator : kAccelerators)
+        keys[accelerator.id] << accelerator.key;
+    for (auto& [id, sequences] : keys) {
+        if (m_menuShortcuts.count(id) != 0) {
+            CommandAction(id)->setShortcuts(sequences);
+            continue;
+        }
+        // Other keys live on hidden actions, so that menu texts stay exactly as they are and a
+        // key of a disabled command is still taken, and does nothing.
+        auto* accelerator = new QAction(this);
+        accelerator->setObjectName(QStringLiteral("ACCEL_%1").arg(id));
+        accelerator->setShortcuts(sequences);
+        connect(accelerator, &QAction::triggered, this, [this, id = id] { OnCommand(id); });
+        addAction(accelerator);
+    }
+}
+
+void CMainFrame::BindFrameCommands() {
+    CValveView* view = m_pView;
+    SetCommandHandler(
+        ID_ADD_NEW_VALVE, [view] { view->OnAddNewValve(); },
+        [view](QAction* cmdUI) { view->OnUpdateAddNewValve(cmdUI); });
+    SetCommandHandler(
+        ID_REMOVE_VALVE, [view] { view->OnRemoveValve(); },
+        [view](QAction* cmdUI) { view->OnUpdateRemoveValve(cmdUI); });
+    SetCommandHandler(ID_FILE_PRINT, [view] { view->OnFilePrint(); });
+    SetCommandHandler(ID_FILE_PRINT_PREVIEW, [view] { view->OnFilePrintPreview(); });
+    SetCommandHandler(ID_PROGRAM_HELP, [view] { view->OnProgramHelp(); });
+    // The pane commands act only in a split window, and this one has no splitter.
+    for (const int id : {ID_NEXT_PANE, ID_PREV_PANE})
+        SetCommandHandler(
+            id, [] {}, [](QAction* cmdUI) { cmdUI->setEnabled(false); });
+
+    SetCommandHandler(
+        ID_VIEW_TOOLBAR, [this] { OnBarCheck(m_pToolBar); },
+        [this](QAction* cmdUI) { UpdateControlBarMenu(cmdUI, m_pToolBar); });
+    SetCommandHandler(
+        ID_VIEW_STATUS_BAR, [this] { OnBarCheck(statusBar()); },
+        [this](QAction* cmdUI) { UpdateControlBarMenu(cmdUI, statusBar()); });
+}
+
+void CMainFrame::OnBarCheck(QWidget* bar) {
+    bar->setVisible(bar->isHidden());
+}
+
+void CMainFrame::UpdateControlBarMenu(QAction* cmdUI, const QWidget* bar) const {
+    cmdUI->setEnabled(true);
+    cmdUI->setChecked(!bar->isHidden());
+}
+
+void CMainFrame::SetCommandHandler(int id, CommandHandler handler, CommandUpdater updater) {
+    m_handlers[id] = std::move(handler);
+    if (updater)
+        m_updaters[id] = std::move(updater);
+    else
+        m_updaters.erase(id);
+}
+
+void CMainFrame::UpdateCommandUI() {
+    for (const auto& [id, action] : m_actions) {
+        const auto updater = m_updaters.find(id);
+        if (updater != m_updaters.end())
+            updater->second(action);
+        else
+            action->setEnabled(m_handlers.count(id) != 0);
+    }
+}
+
+bool CMainFrame::OnCommand(int id) {
+    QAction* action = CommandAction(id);
+    const auto handler = m_handlers.find(id);
+    if (!action || handler == m_handlers.end()) return false;
+    const auto updater = m_updaters.find(id);
+    if (updater != m_updaters.end()) updater->second(action);
+    if (!action->isEnabled()) return false;
+    // The handler may replace itself (the application binds commands late), so run a copy.
+    const CommandHandler run = handler->second;
+    run();
+    UpdateCommandUI();
+    return true;
+}
+
+void CMainFrame::UpdateFrameTitle() {
+    setWindowTitle(QString::fromStdString(m_pDocument->GetTitle()) + QStringLiteral(" - ") +
+                   kWindowTitle);
+}
+
+void CMainFrame::SetRecentFileList(const CRecentFileList* list) {
+    m_pRecentFiles = list;
+    UpdateRecentFileMenu();
+}
+
+void CMainFrame::UpdateRecentFileMenu() {
+    const int count = m_pRecentFiles ? m_pRecentFiles->Count() : 0;
+    const QString currentFolder = QDir::currentPath();
+    for (int i = 0; i < kRecentFileCount; ++i) {
+        QAction* entry = CommandAction(ID_FILE_MRU_FILE1 + i);
+        if (i < count) {
+            entry->setText(m_pRecentFiles->MenuText(i, currentFolder));
+            entry->setVisible(true);
+        } else {
+            entry->setText(QStringLiteral("Recent File"));
+            entry->setVisible(i == 0);
+        }
+    }
+}
+
+QString CMainFrame::PromptFileName(FileDialogKind kind, const QString& suggestion) {
+    if (m_chooseFileName) return m_chooseFileName(kind, suggestion);
+    const bool open = kind == FileDialogKind::Open;
+    QFileDialog dialog(this, open ? QStringLiteral("Open") : QStringLiteral("Save As"), QString(),
+                       QStringLiteral("Quelm Document (*.qlm)"));
+    dialog.setDefaultSuffix(QStringLiteral("qlm"));
+    if (open) {
+        dialog.setAcceptMode(QFileDialog::AcceptOpen);
+        dialog.setFileMode(QFileDialog::ExistingFile);
+    } else {
+        dialog.setAcceptMode(QFileDialog::AcceptSave);
+        dialog.setFileMode(QFileDialog::AnyFile);
+        dialog.selectFile(suggestion);
+    }
+    if (RunModalDialog(dialog) != QDialog::Accepted) return QString();
+    return dialog.selectedFiles().value(0);
+}
+
+void CMainFrame::SetMessageText(const QString& text) {
+    m_pMessagePane->setText(text);
+}
+
+void CMainFrame::ShowIdleMessage() {
+    SetMessageText(QStringLiteral("Ready"));
+}
+
+bool CMainFrame::event(QEvent* event) {
+    if (event->type() == QEvent::StatusTip) {
+        // In an open menu the highlighted item decides, even when it has no prompt.
+        if (auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget())) {
+            QAction* highlighted = menu->activeAction();
+            SetMessageText(highlighted && !highlighted->menu() ? highlighted->statusTip()
+                                                               : QString());
+        } else {
+            const QString tip = static_cast<QStatusTipEvent*>(event)->tip();
+            if (tip.isEmpty())
+                ShowIdleMessage();
+            else
+                SetMessageText(tip);
+        }
+        return true;
+    }
+    return QMainWindow::event(event);
+}
+
+bool CMainFrame::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == m_pHelpButton && event->type() == QEvent::ToolTip) return true;
+    return QMainWindow::eventFilter(watched, event);
+}
+
+void CMainFrame::closeEvent(QCloseEvent* event) {
+    if (m_closeQuery && !m_closeQuery()) {
+        event->ignore();
+        return;
+    }
+    QMainWindow::closeEvent(event);
+}

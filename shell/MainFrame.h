@@ -1,0 +1,96 @@
+#pragma once
+
+#include <QMainWindow>
+#include <QString>
+#include <QTimer>
+#include <functional>
+#include <map>
+
+class CQuelm2Doc;
+class CRecentFileList;
+class CValveView;
+class QAction;
+class QLabel;
+class QMenu;
+class QToolBar;
+class QToolButton;
+
+// The main window: the valve list in the middle, the menu bar, a fixed toolbar at the top and
+// the status bar with its prompts and lock key indicators. Every menu item, accelerator and
+// toolbar button is a command number; the frame keeps their enabling current and runs a
+// command only while it is enabled.
+class CMainFrame : public QMainWindow {
+    Q_OBJECT
+public:
+    static const QString kWindowTitle;  // "Valve sizing & selection program 2.1"
+
+    explicit CMainFrame(CQuelm2Doc* document);
+    ~CMainFrame() override;
+
+    CValveView* GetActiveView() const { return m_pView; }
+    CQuelm2Doc* GetDocument() const { return m_pDocument; }
+    QAction* CommandAction(int id) const;
+    QToolBar* ToolBar() const { return m_pToolBar; }
+    QLabel* MessagePane() const { return m_pMessagePane; }
+
+    using CommandHandler = std::function<void()>;
+    using CommandUpdater = std::function<void(QAction*)>;
+    // Binds a command to its handler and, when enabling depends on state, its enabler.
+    void SetCommandHandler(int id, CommandHandler handler, CommandUpdater updater = {});
+    // Runs a command as the menu or a key would: refreshes its enabling first and runs it only
+    // when enabled. True when it ran.
+    bool OnCommand(int id);
+    // Runs every enabler: commands without a handler are disabled.
+    void UpdateCommandUI();
+
+    // The caption: the document's title, then " - " and the program's title.
+    void UpdateFrameTitle();
+    void SetRecentFileList(const CRecentFileList* list);
+    void UpdateRecentFileMenu();
+    void UpdateKeyIndicators();
+
+    enum class FileDialogKind { Open, SaveAs };
+    // Picks a file name for opening or saving; empty when the user cancelled.
+    using FileNameChooser = std::function<QString(FileDialogKind kind, const QString& suggestion)>;
+    // Replaces the file dialog (tests pick names without a modal dialog).
+    void SetFileNameChooser(FileNameChooser chooser) { m_chooseFileName = std::move(chooser); }
+    QString PromptFileName(FileDialogKind kind, const QString& suggestion);
+
+    // Asked before the window closes; false keeps it open.
+    void SetCloseQuery(std::function<bool()> query) { m_closeQuery = std::move(query); }
+
+protected:
+    bool event(QEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+    QMenu* createPopupMenu() override { return nullptr; }
+
+private:
+    QAction* AddCommand(int id, const QString& text);
+    QAction* AddMenuCommand(QMenu* menu, int id, const QString& menuText);
+    void CreateMenus();
+    void CreateToolBar();
+    void CreateStatusBar();
+    void CreateAccelerators();
+    void BindFrameCommands();
+    void OnBarCheck(QWidget* bar);
+    void UpdateControlBarMenu(QAction* cmdUI, const QWidget* bar) const;
+    void SetMessageText(const QString& text);
+    void ShowIdleMessage();
+
+    CQuelm2Doc* m_pDocument;
+    CValveView* m_pView = nullptr;
+    QToolBar* m_pToolBar = nullptr;
+    QToolButton* m_pHelpButton = nullptr;
+    QLabel* m_pMessagePane = nullptr;
+    QLabel* m_pIndicators[3] = {};
+    QTimer m_keyIndicatorTimer;
+    const CRecentFileList* m_pRecentFiles = nullptr;
+
+    std::map<int, QAction*> m_actions;
+    std::map<int, QAction*> m_menuShortcuts;  // commands whose menu text names their key
+    std::map<int, CommandHandler> m_handlers;
+    std::map<int, CommandUpdater> m_updaters;
+    FileNameChooser m_chooseFileName;
+    std::function<bool()> m_closeQuery;
+};

@@ -1,0 +1,118 @@
+#include "shell/Quelm2App.h"
+
+#include <QCoreApplication>
+#include <QSettings>
+#include <QTimer>
+
+#include "document/Quelm2Doc.h"
+#include "platform/qt/ApplicationSettings.h"
+#include "platform/qt/DesktopRegistration.h"
+#include "platform/qt/MessageBox.h"
+#include "platform/qt/ModalDialog.h"
+#include "shell/AboutDlg.h"
+#include "shell/CommandIds.h"
+#include "shell/CommandLineInfo.h"
+#include "shell/DocManager.h"
+#include "shell/MainFrame.h"
+#include "shell/SplashWnd.h"
+#include "ui/ReportPrinting.h"
+
+CQuelm2App::CQuelm2App()
+    : m_pDocument(std::make_unique<CQuelm2Doc>()),
+      m_recentFiles(kRecentFileCount),
+      m_pDocManager(std::make_unique<CDocManager>(*m_pDocument, m_recentFiles)) {}
+
+CQuelm2App::~CQuelm2App() {
+    // The window and its view go before the document they show.
+    m_pMainWnd.reset();
+}
+
+bool CQuelm2App::InitInstance(const QStringList& arguments) {
+    SetSettingsLocation();
+    LoadStdProfileSettings();
+
+    const CCommandLineInfo info = ParseCommandLine(arguments);
+    if (info.m_nShellCommand == CCommandLineInfo::AppUnregister) {
+        UnregisterShellFileTypes();
+        RemoveApplicationSettings();
+        if (!info.m_bRunEmbedded) {
+            ShowAppMessage(nullptr, QStringLiteral("System registry entries have been removed and "
+                                                   "the INI file (if any) was deleted."));
+        }
+        m_nExitCode = 0;
+        return false;
+    }
+    RegisterShellFileTypes(QCoreApplication::applicationFilePath());
+
+    CSplashWnd::EnableSplash(info.m_bShowSplash);
+    m_pMainWnd = std::make_unique<CMainFrame>(m_pDocument.get());
+    m_pDocManager->SetMainFrame(m_pMainWnd.get());
+    m_pMainWnd->SetRecentFileList(&m_recentFiles);
+    m_pMainWnd->SetCloseQuery([this] { return m_pDocManager->SaveModified(); });
+    BindAppCommands();
+
+    const bool started =
+        info.m_nShellCommand == CCommandLineInfo::FileOpen
+            ? m_pDocManager->OpenDocumentFile(info.m_strFileName) == CDocManager::OpenResult::Opened
+            : m_pDocManager->NewDocument();
+    if (!started) {
+        m_pDocManager->SetMainFrame(nullptr);
+        m_pMainWnd.reset();
+        m_nExitCode = 1;
+        return false;
+    }
+
+    m_pMainWnd->showMaximized();
+    m_bSaveSettings = true;
+    if (info.m_bQuitAfterShow) QTimer::singleShot(0, qApp, &QCoreApplication::quit);
+    return true;
+}
+
+int CQuelm2App::ExitInstance() {
+    if (m_bSaveSettings) SaveStdProfileSettings();
+    return m_nExitCode;
+}
+
+void CQuelm2App::LoadStdProfileSettings() {
+    QSettings settings;
+    m_recentFiles.ReadList(settings);
+    SetPreviewPages(settings.value(QStringLiteral("Settings/PreviewPages"), 0).toInt());
+}
+
+void CQuelm2App::SaveStdProfileSettings() const {
+    QSettings settings;
+    m_recentFiles.WriteList(settings);
+    if (PreviewPages() != 0)
+        settings.setValue(QStringLiteral("Settings/PreviewPages"), PreviewPages());
+}
+
+void CQuelm2App::BindAppCommands() {
+    CMainFrame& frame = *m_pMainWnd;
+    CDocManager& documents = *m_pDocManager;
+    frame.SetCommandHandler(ID_FILE_NEW, [&documents] { documents.OnFileNew(); });
+    frame.SetCommandHandler(ID_FILE_OPEN, [&documents] { documents.OnFileOpen(); });
+    frame.SetCommandHandler(ID_FILE_SAVE, [&documents] { documents.OnFileSave(); });
+    frame.SetCommandHandler(ID_FILE_SAVE_AS, [&documents] { documents.OnFileSaveAs(); });
+    frame.SetCommandHandler(ID_FILE_PRINT_SETUP, [this] { OnFilePrintSetup(); });
+    frame.SetCommandHandler(ID_APP_EXIT, [this] { OnAppExit(); });
+    frame.SetCommandHandler(ID_APP_ABOUT, [this] { OnAppAbout(); });
+    for (int i = 0; i < kRecentFileCount; ++i) {
+        frame.SetCommandHandler(
+            ID_FILE_MRU_FILE1 + i, [&documents, i] { documents.OnOpenRecentFile(i); },
+            [this, i](QAction* cmdUI) { cmdUI->setEnabled(i < m_recentFiles.Count()); });
+    }
+    frame.UpdateCommandUI();
+}
+
+void CQuelm2App::OnAppAbout() {
+    CAboutDlg dialog(m_pMainWnd.get());
+    RunModalDialog(dialog);
+}
+
+void CQuelm2App::OnFilePrintSetup() {
+    PrintSetup(m_pMainWnd.get());
+}
+
+void CQuelm2App::OnAppExit() {
+    m_pMainWnd->close();
+}

@@ -1,0 +1,39 @@
+#include "ui/HelpMissingDlg.h"
+
+#include <QKeyEvent>
+#include <QLabel>
+#include <QPushButton>
+
+#include "platform/qt/DialogUnits.h"
+
+CHelpMissingDlg::CHelpMissingDlg(QWidget* parent) : QDialog(parent) {
+    setWindowTitle(QStringLiteral("Help"));
+    const DialogUnits du(font());
+    setFixedSize(du.size(260, 84));
+
+    auto* notFound = new QLabel(
+        QStringLiteral("Adobe Acrobat Reader could not be found installed on your system."), this);
+    du.place(notFound, 22, 18, 213, 8);
+
+    auto* ok = new QPushButton(QStringLiteral("OK"), this);
+    ok->setObjectName(QStringLiteral("IDC_HELP_OK"));
+    ok->setAutoDefault(false);
+    du.place(ok, 104, 63, 50, 14);
+    connect(ok, &QPushButton::clicked, this, &CHelpMissingDlg::reject);
+
+    auto* install = new QLabel(
+        QStringLiteral("You have to install Adobe Acrobat Reader in order to read Quelm help."),
+        this);
+    du.place(install, 18, 39, 222, 8);
+
+    ok->setFocus();
+}
+
+void CHelpMissingDlg::keyPressEvent(QKeyEvent* event) {
+    // OK is not the default button, yet Enter still closes the box.
+    if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
+        accept();
+        return;
+    }
+    QDialog::keyPressEvent(event);
+}
