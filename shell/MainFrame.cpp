@@ -9,6 +9,7 @@
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
+#include <QProxyStyle>
 #include <QStatusBar>
 #include <QStatusTipEvent>
 #include <QToolBar>
@@ -52,6 +53,17 @@ const Accelerator kAccelerators[] = {
 };
 
 const char* const kIndicatorTexts[3] = {"CAP", "NUM", "SCRL"};
+
+// Greyed menu items can be highlighted too, so that their prompts show and the keyboard and
+// screen readers reach every item.
+class MenuStyle : public QProxyStyle {
+public:
+    int styleHint(StyleHint hint, const QStyleOption* option, const QWidget* widget,
+                  QStyleHintReturn* returnData) const override {
+        if (hint == QStyle::SH_Menu_AllowActiveAndDisabled) return 1;
+        return QProxyStyle::styleHint(hint, option, widget, returnData);
+    }
+};
 
 }  // namespace
 
@@ -132,7 +144,10 @@ void CMainFrame::CreateMenus() {
     AddMenuCommand(help, ID_PROGRAM_HELP, QStringLiteral("&Help"));
     AddMenuCommand(help, ID_APP_ABOUT, QStringLiteral("&About Quelm..."));
 
+    auto* menuStyle = new MenuStyle;
+    menuStyle->setParent(this);
     for (QMenu* menu : {file, edit, view, help}) {
+        menu->setStyle(menuStyle);
         connect(menu, &QMenu::aboutToShow, this, &CMainFrame::UpdateCommandUI);
         connect(menu, &QMenu::aboutToHide, this, [this] {
             // Once no menu is open any more, the idle message returns.

@@ -9,7 +9,9 @@ CSplashWnd* CSplashWnd::s_pSplash = nullptr;
 bool CSplashWnd::s_bSplashEnabled = false;
 
 CSplashWnd::CSplashWnd(const QPixmap& picture, QWidget* parent)
-    : QWidget(parent, Qt::SplashScreen | Qt::FramelessWindowHint), m_bmpSplash(picture) {
+    : QWidget(parent, Qt::SplashScreen | Qt::FramelessWindowHint),
+      m_bmpSplash(picture),
+      m_timer(this) {
     setObjectName(QStringLiteral("SplashWnd"));
     setAccessibleName(QStringLiteral("Quelm Valves"));
     setAccessibleDescription(QStringLiteral("Start-up picture; press any key to close it"));

@@ -1,0 +1,186 @@
+#include <gtest/gtest.h>
+
+#include <QFile>
+
+#include "shell/CommandIds.h"
+#include "tests/shell/ShellFixture.h"
+#include "tests/support/MessageRecorder.h"
+
+namespace {
+
+enum class Trigger { New, Open, Exit };
+
+struct PromptCase {
+    const char* name;
+    Trigger trigger;
+    int answer;
+    bool saveAsPicksName;  // when asked for a name: picks one, or cancels the dialog
+    bool saved;
+    bool goesOn;
+};
+
+class SavePrompt : public ShellTest, public ::testing::WithParamInterface<PromptCase> {};
+
+TEST_P(SavePrompt, AnswersDecide) {
+    const PromptCase& c = GetParam();
+    ASSERT_TRUE(Start());
+    ChooseFiles();
+    const QString other = WriteProject(FilePath("other.qlm"), 1);
+    const QString saved = FilePath("Untitled.qlm");
+    Doc().AddValve(SampleValve("DN 40"));
+    Doc().AddValve(SampleValve("DN 50"));
+    if (c.trigger == Trigger::Open) m_openNames << other;
+    if (c.answer == IDYES) m_saveNames << (c.saveAsPicksName ? saved : QString());
+
+    MessageRecorder messages;
+    messages.Expect(c.answer);
+    switch (c.trigger) {
+        case Trigger::New:
+            Frame().OnCommand(ID_FILE_NEW);
+            break;
+        case Trigger::Open:
+            Frame().OnCommand(ID_FILE_OPEN);
+            break;
+        case Trigger::Exit:
+            Frame().OnCommand(ID_APP_EXIT);
+            break;
+    }
+
+    ASSERT_EQ(messages.messages().size(), 1u);
+    const MessageRequest& prompt = messages.messages()[0];
+    EXPECT_EQ(prompt.text, QStringLiteral("Save changes to Untitled?"));
+    EXPECT_EQ(prompt.caption, QStringLiteral("Quelm Valves"));
+    EXPECT_EQ(prompt.buttons, MessageButtons::YesNoCancel);
+    EXPECT_EQ(prompt.icon, MessageIcon::Exclamation);
+    EXPECT_TRUE(m_saveNames.isEmpty() && m_openNames.isEmpty()) << "a file dialog was skipped";
+
+    EXPECT_EQ(QFile::exists(saved), c.saved);
+    if (c.saved) {
+        CQuelm2Doc reread;
+        std::string error;
+        ASSERT_TRUE(reread.OnOpenDocument(saved.toStdString(), error)) << error;
+        EXPECT_EQ(reread.m_nValves, 2);
+        EXPECT_EQ(reread.m_pValves[1]->m_strSize, "DN 50");
+    }
+    if (!c.goesOn) {
+        EXPECT_EQ(Doc().m_nValves, 2);
+        EXPECT_TRUE(Doc().IsModified());
+        EXPECT_TRUE(Frame().isVisible());
+        return;
+    }
+    switch (c.trigger) {
+        case Trigger::New:
+            EXPECT_EQ(Doc().m_nValves, 0);
+            EXPECT_FALSE(Doc().IsModified());
+            EXPECT_EQ(Frame().windowTitle(),
+                      QStringLiteral("Untitled - Valve sizing & selection program 2.1"));
+            break;
+        case Trigger::Open:
+            EXPECT_EQ(QString::fromStdString(Doc().GetPathName()), other);
+            EXPECT_FALSE(Doc().IsModified());
+            EXPECT_EQ(View().topLevelItemCount(), 1);
+            break;
+        case Trigger::Exit:
+            EXPECT_FALSE(Frame().isVisible());
+            break;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(BeforeNewOpenAndExit, SavePrompt,
+                         ::testing::Values(
+                             // clang-format off
+        PromptCase{"NewYes",          Trigger::New,  IDYES,    true,  true,  true},
+        PromptCase{"NewNo",           Trigger::New,  IDNO,     true,  false, true},
+        PromptCase{"NewCancel",       Trigger::New,  IDCANCEL, true,  false, false},
+        PromptCase{"NewYesNoName",    Trigger::New,  IDYES,    false, false, false},
+        PromptCase{"OpenYes",         Trigger::Open, IDYES,    true,  true,  true},
+        PromptCase{"OpenNo",          Trigger::Open, IDNO,     true,  false, true},
+        PromptCase{"OpenCancel",      Trigger::Open, IDCANCEL, true,  false, false},
+        PromptCase{"ExitYes",         Trigger::Exit, IDYES,    true,  true,  true},
+        PromptCase{"ExitNo",          Trigger::Exit, IDNO,     true,  false, true},
+        PromptCase{"ExitCancel",      Trigger::Exit, IDCANCEL, true,  false, false}
+                             // clang-format on
+                             ),
+                         [](const ::testing::TestParamInfo<PromptCase>& info) {
+                             return info.param.name;
+                         });
+
+class DocumentCommands : public ShellTest {};
+
+TEST_F(DocumentCommands, SaveWritesTheFileAndNamesTheWindow) {
+    ASSERT_TRUE(Start());
+    ChooseFiles();
+    Doc().AddValve(SampleValve());
+    const QString plant = FilePath("plant.qlm");
+    m_saveNames << plant;
+    Frame().OnCommand(ID_FILE_SAVE);  // no name yet: asks as Save As does
+    EXPECT_TRUE(QFile::exists(plant));
+    EXPECT_FALSE(Doc().IsModified());
+    EXPECT_EQ(Frame().windowTitle(),
+              QStringLiteral("plant.qlm - Valve sizing & selection program 2.1"));
+    EXPECT_EQ(App().GetRecentFiles()[0], plant);
+
+    Doc().AddValve(SampleValve());
+    Frame().OnCommand(ID_FILE_SAVE);  // named now: saves without asking
+    CQuelm2Doc reread;
+    std::string error;
+    ASSERT_TRUE(reread.OnOpenDocument(plant.toStdString(), error));
+    EXPECT_EQ(reread.m_nValves, 2);
+
+    const QString copy = FilePath("copy.qlm");
+    m_saveNames << copy;
+    Frame().OnCommand(ID_FILE_SAVE_AS);
+    EXPECT_TRUE(QFile::exists(copy));
+    EXPECT_EQ(Frame().windowTitle(),
+              QStringLiteral("copy.qlm - Valve sizing & selection program 2.1"));
+}
+
+TEST_F(DocumentCommands, ASaveThatFailsSaysWhyAndKeepsTheDocumentModified) {
+    ASSERT_TRUE(Start());
+    ChooseFiles();
+    Doc().AddValve(SampleValve());
+    m_saveNames << FilePath("no-such-folder/plant.qlm");
+    MessageRecorder messages;
+    messages.Expect(IDOK);
+    Frame().OnCommand(ID_FILE_SAVE_AS);
+    ASSERT_EQ(messages.messages().size(), 1u);
+    EXPECT_TRUE(messages.texts()[0].startsWith(QStringLiteral("Failed to save document.\n")));
+    EXPECT_EQ(messages.messages()[0].caption, QStringLiteral("Quelm Valves"));
+    EXPECT_TRUE(Doc().IsModified());
+    EXPECT_EQ(Frame().windowTitle(),
+              QStringLiteral("Untitled - Valve sizing & selection program 2.1"));
+}
+
+TEST_F(DocumentCommands, AnOverfullFileOpensWithItsNotice) {
+    const QString big = FilePath("big.qlm");
+    {
+        QFile file(big);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        for (int i = 0; i < MAX_VALVES + 2; ++i)
+            file.write("Valve\r\nDN 20\r\n10\r\n1 kPa\r\n1 m3/h\r\n1\r\n\r\n\r\n20 C\r\n\r\n\r\n");
+    }
+    ASSERT_TRUE(Start());
+    ChooseFiles();
+    m_openNames << big;
+    MessageRecorder messages;
+    messages.Expect(IDOK);
+    Frame().OnCommand(ID_FILE_OPEN);
+    EXPECT_EQ(View().topLevelItemCount(), MAX_VALVES);
+    ASSERT_EQ(messages.messages().size(), 1u);
+    EXPECT_EQ(messages.texts()[0], QString::fromStdString(Doc().GetLoadNotice()));
+    EXPECT_TRUE(messages.texts()[0].contains(QStringLiteral("not loaded")));
+}
+
+TEST_F(DocumentCommands, OpeningTheOpenFileAgainKeepsItsChanges) {
+    const QString plant = WriteProject(FilePath("plant.qlm"), 2);
+    ASSERT_TRUE(Start({QStringLiteral("/Embedding"), plant}));
+    ChooseFiles();
+    Doc().AddValve(SampleValve());
+    m_openNames << plant;
+    MessageRecorder noPrompt;
+    Frame().OnCommand(ID_FILE_OPEN);
+    EXPECT_EQ(Doc().m_nValves, 3);
+    EXPECT_TRUE(Doc().IsModified());
+}
+
+}  // namespace

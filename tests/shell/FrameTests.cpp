@@ -1,0 +1,304 @@
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QApplication>
+#include <QClipboard>
+#include <QCoreApplication>
+#include <QEnterEvent>
+#include <QHelpEvent>
+#include <QLabel>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QStatusBar>
+#include <QTest>
+#include <QToolBar>
+#include <QToolTip>
+
+#include "platform/core/ContactLines.h"
+#include "shell/CommandIds.h"
+#include "tests/shell/ShellFixture.h"
+#include "tests/support/DialogDriver.h"
+#include "tests/support/MessageRecorder.h"
+
+namespace {
+
+class MainFrameTest : public ShellTest {
+protected:
+    void SetUp() override {
+        ShellTest::SetUp();
+        ASSERT_TRUE(Start());
+        QApplication::setActiveWindow(&Frame());
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&Frame()));
+    }
+    QMenu* Menu(const QString& title) {
+        for (QAction* action : Frame().menuBar()->actions()) {
+            if (action->text() == title) return action->menu();
+        }
+        return nullptr;
+    }
+    // What a menu shows: item texts with their keys, "-" for separators.
+    QStringList MenuItems(QMenu* menu) {
+        QStringList items;
+        for (QAction* action : menu->actions()) {
+            if (!action->isVisible()) continue;
+            if (action->isSeparator()) {
+                items << QStringLiteral("-");
+                continue;
+            }
+            QString text = action->text();
+            if (!action->shortcut().isEmpty())
+                text += u'\t' + action->shortcut().toString(QKeySequence::PortableText);
+            items << text;
+        }
+        return items;
+    }
+    // Opens the menu as the user would, so that its enablers run, and closes it again.
+    void OpenAndClose(QMenu* menu) {
+        menu->popup(QPoint(0, 0));
+        menu->hide();
+    }
+    QString Pane() const { return m_app->GetMainWnd()->MessagePane()->text(); }
+    QWidget* Button(int id) {
+        return Frame().ToolBar()->widgetForAction(Frame().CommandAction(id));
+    }
+    void SelectRow(int row) { View().setCurrentItem(View().topLevelItem(row)); }
+};
+
+TEST_F(MainFrameTest, MenusHoldTheirItemsInOrder) {
+    QStringList titles;
+    for (QAction* action : Frame().menuBar()->actions())
+        titles << action->text();
+    EXPECT_EQ(titles, (QStringList{"&File", "&Edit", "&View", "&Help"}));
+    EXPECT_EQ(MenuItems(Menu("&File")),
+              (QStringList{"&New\tCtrl+N", "&Open...\tCtrl+O", "&Save\tCtrl+S", "Save &As...", "-",
+                           "&Print...\tCtrl+P", "Print Pre&view", "P&rint Setup...", "-",
+                           "Recent File", "-", "E&xit"}));
+    EXPECT_EQ(MenuItems(Menu("&Edit")), (QStringList{"Add new valve...", "Remove valve"}));
+    EXPECT_EQ(MenuItems(Menu("&View")), (QStringList{"&Toolbar", "&Status Bar"}));
+    EXPECT_EQ(MenuItems(Menu("&Help")), (QStringList{"&Help", "&About Quelm..."}));
+}
+
+struct Enabling {
+    int id;
+    bool withoutSelection;
+    bool withSelection;
+};
+
+TEST_F(MainFrameTest, EnablesEveryCommandAsTheTableSays) {
+    const Enabling table[] = {
+        // clang-format off
+        {ID_FILE_NEW,           true,  true},  {ID_FILE_OPEN,       true,  true},
+        {ID_FILE_SAVE,          true,  true},  {ID_FILE_SAVE_AS,    true,  true},
+        {ID_FILE_PRINT,         true,  true},  {ID_FILE_PRINT_PREVIEW, true, true},
+        {ID_FILE_PRINT_SETUP,   true,  true},  {ID_FILE_MRU_FILE1,  false, false},
+        {ID_APP_EXIT,           true,  true},  {ID_ADD_NEW_VALVE,   true,  true},
+        {ID_REMOVE_VALVE,       false, true},  {ID_VIEW_TOOLBAR,    true,  true},
+        {ID_VIEW_STATUS_BAR,    true,  true},  {ID_PROGRAM_HELP,    true,  true},
+        {ID_APP_ABOUT,          true,  true},  {ID_EDIT_CUT,        false, false},
+        {ID_EDIT_COPY,          false, false}, {ID_EDIT_PASTE,      false, false},
+        {ID_EDIT_UNDO,          false, false}, {ID_NEXT_PANE,       false, false},
+        {ID_PREV_PANE,          false, false},
+        // clang-format on
+    };
+    Doc().AddValve(SampleValve());
+    Doc().AddValve(SampleValve());
+    for (const bool selected : {false, true, false}) {
+        if (selected)
+            SelectRow(1);
+        else
+            Doc().SetValveNotes(0, "rebuilt");  // a rebuild leaves no row selected
+        for (QMenu* menu : {Menu("&File"), Menu("&Edit"), Menu("&View"), Menu("&Help")})
+            OpenAndClose(menu);
+        for (const Enabling& command : table) {
+            QAction* action = Frame().CommandAction(command.id);
+            ASSERT_NE(action, nullptr) << command.id;
+            EXPECT_EQ(action->isEnabled(),
+                      selected ? command.withSelection : command.withoutSelection)
+                << "command " << command.id << (selected ? " with" : " without")
+                << " a selected row";
+        }
+    }
+    EXPECT_TRUE(Frame().CommandAction(ID_VIEW_TOOLBAR)->isChecked());
+    EXPECT_TRUE(Frame().CommandAction(ID_VIEW_STATUS_BAR)->isChecked());
+}
+
+TEST_F(MainFrameTest, ToolbarHasEightButtonsInFourGroups) {
+    QStringList layout;
+    for (QAction* action : Frame().ToolBar()->actions())
+        layout << (action->isSeparator() ? QStringLiteral("|") : action->objectName());
+    EXPECT_EQ(layout, (QStringList{"ID_57600", "ID_57601", "ID_57603", "|", "ID_57635", "ID_57634",
+                                   "ID_57637", "|", "ID_57607", "|", "ID_32773"}));
+    EXPECT_FALSE(Frame().ToolBar()->isMovable());
+    EXPECT_FALSE(Frame().ToolBar()->isFloatable());
+    EXPECT_EQ(Frame().toolBarArea(Frame().ToolBar()), Qt::TopToolBarArea);
+    for (const int id : {ID_EDIT_CUT, ID_EDIT_COPY, ID_EDIT_PASTE})
+        EXPECT_FALSE(Button(id)->isEnabled()) << id;
+
+    // The Help button alone shows no tool tip.
+    QWidget* help = Button(ID_PROGRAM_HELP);
+    QHelpEvent helpEvent(QEvent::ToolTip, QPoint(2, 2), help->mapToGlobal(QPoint(2, 2)));
+    QApplication::sendEvent(help, &helpEvent);
+    EXPECT_FALSE(QToolTip::isVisible());
+    EXPECT_EQ(help->accessibleName(), QStringLiteral("Help"));
+
+    const std::pair<int, const char*> tips[] = {{ID_FILE_NEW, "New"},    {ID_FILE_OPEN, "Open"},
+                                                {ID_FILE_SAVE, "Save"},  {ID_EDIT_CUT, "Cut"},
+                                                {ID_EDIT_COPY, "Copy"},  {ID_EDIT_PASTE, "Paste"},
+                                                {ID_FILE_PRINT, "Print"}};
+    for (const auto& [id, tip] : tips) {
+        EXPECT_EQ(Button(id)->toolTip(), QLatin1String(tip)) << id;
+        EXPECT_EQ(Button(id)->accessibleName(), QLatin1String(tip)) << id;
+    }
+    QHelpEvent newEvent(QEvent::ToolTip, QPoint(2, 2),
+                        Button(ID_FILE_NEW)->mapToGlobal(QPoint(2, 2)));
+    QApplication::sendEvent(Button(ID_FILE_NEW), &newEvent);
+    EXPECT_EQ(QToolTip::text(), QStringLiteral("New"));
+    QToolTip::hideText();
+}
+
+TEST_F(MainFrameTest, StatusBarShowsPromptsOfHoveredButtonsAndHighlightedItems) {
+    EXPECT_EQ(Pane(), QStringLiteral("Ready"));
+
+    QWidget* help = Button(ID_PROGRAM_HELP);
+    QEnterEvent enter(QPointF(2, 2), QPointF(2, 2), help->mapToGlobal(QPointF(2, 2)));
+    QApplication::sendEvent(help, &enter);
+    EXPECT_EQ(Pane(), QStringLiteral("Displays program help"));
+    QEvent leave(QEvent::Leave);
+    QApplication::sendEvent(help, &leave);
+    EXPECT_EQ(Pane(), QStringLiteral("Ready"));
+
+    const std::pair<int, const char*> items[] = {
+        {ID_ADD_NEW_VALVE, ""},
+        {ID_REMOVE_VALVE, ""},
+        {ID_VIEW_STATUS_BAR, "Show or hide the status bar"},
+        {ID_FILE_NEW, "Create a new document"},
+        {ID_FILE_MRU_FILE1, "Open this document"},
+        {ID_APP_ABOUT, "Display program information, version number and copyright"}};
+    for (const auto& [id, prompt] : items) {
+        QAction* action = Frame().CommandAction(id);
+        QMenu* menu = qobject_cast<QMenu*>(action->associatedObjects().value(0));
+        ASSERT_NE(menu, nullptr);
+        menu->popup(QPoint(0, 0));
+        menu->setActiveAction(action);
+        EXPECT_EQ(Pane(), QLatin1String(prompt)) << id;
+        menu->hide();
+        QCoreApplication::processEvents();
+        EXPECT_EQ(Pane(), QStringLiteral("Ready")) << id;
+    }
+}
+
+TEST_F(MainFrameTest, ViewMenuShowsAndHidesTheBarsWithCheckMarks) {
+    const std::pair<int, QWidget*> bars[] = {{ID_VIEW_STATUS_BAR, Frame().statusBar()},
+                                             {ID_VIEW_TOOLBAR, Frame().ToolBar()}};
+    for (const auto& [id, bar] : bars) {
+        QAction* toggle = Frame().CommandAction(id);
+        toggle->trigger();
+        OpenAndClose(Menu("&View"));
+        EXPECT_FALSE(bar->isVisible()) << id;
+        EXPECT_FALSE(toggle->isChecked()) << id;
+        toggle->trigger();
+        OpenAndClose(Menu("&View"));
+        EXPECT_TRUE(bar->isVisible()) << id;
+        EXPECT_TRUE(toggle->isChecked()) << id;
+    }
+}
+
+TEST_F(MainFrameTest, EditAndPaneKeysDoNothing) {
+    for (int i = 0; i < 3; ++i)
+        Doc().AddValve(SampleValve());
+    Doc().SetModifiedFlag(false);
+    SelectRow(1);
+    QApplication::clipboard()->setText(QStringLiteral("untouched"));
+    View().setFocus();
+
+    MessageRecorder noMessages;
+    DialogDriver noDialogs;
+    const QKeyCombination keys[] = {Qt::CTRL | Qt::Key_X,        Qt::CTRL | Qt::Key_C,
+                                    Qt::CTRL | Qt::Key_V,        Qt::CTRL | Qt::Key_Z,
+                                    Qt::ALT | Qt::Key_Backspace, Qt::SHIFT | Qt::Key_Delete,
+                                    Qt::CTRL | Qt::Key_Insert,   Qt::SHIFT | Qt::Key_Insert,
+                                    QKeyCombination(Qt::Key_F6), Qt::SHIFT | Qt::Key_F6};
+    for (const QKeyCombination key : keys)
+        QTest::keyClick(&View(), key.key(), key.keyboardModifiers());
+
+    EXPECT_EQ(Doc().m_nValves, 3);
+    EXPECT_FALSE(Doc().IsModified());
+    EXPECT_EQ(View().indexOfTopLevelItem(View().currentItem()), 1);
+    EXPECT_EQ(View().selectedItems().size(), 1);
+    EXPECT_EQ(QApplication::clipboard()->text(), QStringLiteral("untouched"));
+}
+
+TEST_F(MainFrameTest, HelpWithoutTheManualExplainsWhatIsMissing) {
+    const QString programFolder = QCoreApplication::applicationDirPath();
+    ASSERT_FALSE(QFile::exists(programFolder + "/help.pdf"));
+    const QString started = QDir::currentPath();
+
+    enum class Close { OkButton, Enter, Escape };
+    for (const Close close : {Close::OkButton, Close::Enter, Close::Escape}) {
+        QDir::setCurrent(QDir::tempPath());
+        DialogDriver dialogs;
+        dialogs.Expect([close](QDialog& dialog) {
+            QStringList texts;
+            for (const QLabel* label : dialog.findChildren<QLabel*>())
+                texts << label->text();
+            EXPECT_EQ(
+                texts,
+                (QStringList{"Adobe Acrobat Reader could not be found installed on your system.",
+                             "You have to install Adobe Acrobat Reader in order to read Quelm "
+                             "help."}));
+            auto* ok = dialog.findChild<QPushButton*>(QStringLiteral("IDC_HELP_OK"));
+            ASSERT_NE(ok, nullptr);
+            EXPECT_EQ(ok->text(), QStringLiteral("OK"));
+            EXPECT_FALSE(ok->isDefault());
+            switch (close) {
+                case Close::OkButton:
+                    QTest::mouseClick(ok, Qt::LeftButton);
+                    break;
+                case Close::Enter:
+                    QTest::keyClick(&dialog, Qt::Key_Return);
+                    break;
+                case Close::Escape:
+                    QTest::keyClick(&dialog, Qt::Key_Escape);
+                    break;
+            }
+        });
+        EXPECT_TRUE(Frame().OnCommand(ID_PROGRAM_HELP));
+        EXPECT_EQ(dialogs.titles(), QStringList{QStringLiteral("Help")});
+        EXPECT_EQ(dialogs.classes(), QStringList{QStringLiteral("CHelpMissingDlg")});
+        EXPECT_EQ(QDir::currentPath(), programFolder);
+    }
+    QDir::setCurrent(started);
+}
+
+TEST_F(MainFrameTest, AboutBoxShowsNameVersionPictureAndContactLines) {
+    Doc().AddValve(SampleValve());
+    Doc().SetModifiedFlag(false);
+    DialogDriver dialogs;
+    dialogs.Expect([](QDialog& dialog) {
+        QStringList texts;
+        const QLabel* picture = nullptr;
+        for (const QLabel* label : dialog.findChildren<QLabel*>()) {
+            if (label->objectName() == QStringLiteral("IDC_ABOUT_PICTURE"))
+                picture = label;
+            else
+                texts << label->text();
+        }
+        QStringList expected{QStringLiteral("Quelm v2.1")};
+        for (const char* line : kContactLines)
+            expected << QString::fromUtf8(line);
+        EXPECT_EQ(texts, expected);
+        ASSERT_NE(picture, nullptr);
+        EXPECT_EQ(picture->pixmap().size(), QSize(110, 72));
+        auto* ok = dialog.findChild<QPushButton*>(QStringLiteral("IDOK"));
+        ASSERT_NE(ok, nullptr);
+        EXPECT_TRUE(ok->isDefault());
+        QTest::keyClick(&dialog, Qt::Key_Return);
+    });
+    Frame().OnCommand(ID_APP_ABOUT);
+    EXPECT_EQ(dialogs.titles(), QStringList{QStringLiteral("About Quelm")});
+    EXPECT_EQ(Doc().m_nValves, 1);
+    EXPECT_FALSE(Doc().IsModified());
+}
+
+}  // namespace

@@ -1,0 +1,93 @@
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QScreen>
+#include <QTest>
+#include <QTimer>
+#include <QWheelEvent>
+
+#include "shell/SplashWnd.h"
+#include "tests/shell/ShellFixture.h"
+#include "tests/support/MessageRecorder.h"
+
+namespace {
+
+class Splash : public ShellTest {
+protected:
+    void SetUp() override {
+        ShellTest::SetUp();
+        ASSERT_TRUE(Start({}));
+        QApplication::setActiveWindow(&Frame());
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&Frame()));
+        for (int i = 0; i < 3; ++i)
+            Doc().AddValve(SampleValve());
+        Doc().SetModifiedFlag(false);
+        View().doItemsLayout();
+        ASSERT_NE(CSplashWnd::s_pSplash, nullptr);
+    }
+    QPoint RowCentre(int row) {
+        return QPoint(10, View().visualItemRect(View().topLevelItem(row)).center().y());
+    }
+    int SelectedRow() {
+        const QList<QTreeWidgetItem*> selected = View().selectedItems();
+        return selected.isEmpty() ? -1 : View().indexOfTopLevelItem(selected[0]);
+    }
+};
+
+TEST_F(Splash, ShowsThePictureCentredWithoutFrame) {
+    CSplashWnd* splash = CSplashWnd::s_pSplash;
+    EXPECT_TRUE(splash->isVisible());
+    EXPECT_EQ(splash->size(), QSize(716, 422));
+    EXPECT_TRUE(splash->windowFlags() & Qt::FramelessWindowHint);
+    EXPECT_EQ(splash->geometry().center(),
+              QGuiApplication::primaryScreen()->availableGeometry().center());
+    EXPECT_FALSE(splash->accessibleName().isEmpty());
+    auto* timer = splash->findChild<QTimer*>();
+    ASSERT_NE(timer, nullptr);
+    EXPECT_TRUE(timer->isActive());
+    EXPECT_EQ(timer->interval(), 10000);
+}
+
+TEST_F(Splash, ClosesWhenItsTimerRunsOut) {
+    // The real timer, shortened: waiting ten seconds would show nothing more.
+    CSplashWnd::s_pSplash->findChild<QTimer*>()->start(1);
+    for (int i = 0; i < 200 && CSplashWnd::s_pSplash; ++i)
+        QTest::qWait(5);
+    EXPECT_EQ(CSplashWnd::s_pSplash, nullptr);
+}
+
+TEST_F(Splash, TheFirstKeyPressOnlyClosesIt) {
+    View().setCurrentItem(View().topLevelItem(1));
+    View().setFocus();
+    {
+        MessageRecorder nothing;  // Delete would ask to remove the valve
+        QTest::keyClick(&View(), Qt::Key_Delete);
+    }
+    EXPECT_EQ(CSplashWnd::s_pSplash, nullptr);
+    EXPECT_EQ(Doc().m_nValves, 3);
+
+    MessageRecorder asked;
+    asked.Expect(IDCANCEL);
+    QTest::keyClick(&View(), Qt::Key_Delete);
+    EXPECT_EQ(asked.texts(), QStringList{QStringLiteral("Remove selected item?")});
+}
+
+TEST_F(Splash, TheFirstClickOnlyClosesIt) {
+    QTest::mouseClick(View().viewport(), Qt::LeftButton, Qt::NoModifier, RowCentre(0));
+    EXPECT_EQ(CSplashWnd::s_pSplash, nullptr);
+    EXPECT_EQ(SelectedRow(), -1);
+    QTest::mouseClick(View().viewport(), Qt::LeftButton, Qt::NoModifier, RowCentre(0));
+    EXPECT_EQ(SelectedRow(), 0);
+}
+
+TEST_F(Splash, MovesReleasesAndWheelPassThrough) {
+    QTest::mouseMove(View().viewport(), RowCentre(1));
+    QTest::keyRelease(&View(), Qt::Key_A);
+    QWheelEvent wheel(QPointF(RowCentre(1)), View().viewport()->mapToGlobal(QPointF(RowCentre(1))),
+                      QPoint(), QPoint(0, -120), Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase,
+                      false);
+    QApplication::sendEvent(View().viewport(), &wheel);
+    EXPECT_NE(CSplashWnd::s_pSplash, nullptr);
+}
+
+}  // namespace

@@ -1,0 +1,192 @@
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QFile>
+#include <QSettings>
+
+#include "shell/CommandIds.h"
+#include "shell/SplashWnd.h"
+#include "tests/shell/ShellFixture.h"
+#include "tests/support/MessageRecorder.h"
+#include "ui/ReportPrinting.h"
+
+namespace {
+
+class StartUp : public ShellTest {};
+
+TEST_F(StartUp, WithoutArgumentsShowsAnUntitledDocumentMaximised) {
+    ASSERT_TRUE(Start({}));
+    EXPECT_EQ(Frame().windowTitle(),
+              QStringLiteral("Untitled - Valve sizing & selection program 2.1"));
+    EXPECT_TRUE(Frame().windowState() & Qt::WindowMaximized);
+    EXPECT_TRUE(Frame().isVisible());
+    EXPECT_NE(CSplashWnd::s_pSplash, nullptr);
+    EXPECT_EQ(Doc().m_nValves, 0);
+    EXPECT_FALSE(Doc().IsModified());
+}
+
+TEST_F(StartUp, EmbeddingShowsNoSplash) {
+    ASSERT_TRUE(Start({QStringLiteral("-embedding")}));
+    EXPECT_EQ(CSplashWnd::s_pSplash, nullptr);
+    EXPECT_TRUE(Frame().isVisible());
+}
+
+TEST_F(StartUp, OpensTheFileNamedOnTheCommandLine) {
+    const QString plant = WriteProject(FilePath("plant.qlm"), 3);
+    ASSERT_TRUE(Start({QStringLiteral("/Embedding"), plant}));
+    EXPECT_EQ(Frame().windowTitle(),
+              QStringLiteral("plant.qlm - Valve sizing & selection program 2.1"));
+    EXPECT_EQ(View().topLevelItemCount(), 3);
+    EXPECT_EQ(App().GetRecentFiles()[0], plant);
+}
+
+TEST_F(StartUp, AFileThatFailsToOpenEndsTheProgram) {
+    MessageRecorder messages;
+    messages.Expect(IDOK);
+    EXPECT_FALSE(Start({FilePath("missing.qlm")}));
+    ASSERT_EQ(messages.messages().size(), 1u);
+    EXPECT_TRUE(messages.texts()[0].startsWith(QStringLiteral("Failed to open document.\n")));
+    EXPECT_TRUE(messages.texts()[0].contains(FilePath("missing.qlm")));
+    EXPECT_EQ(messages.messages()[0].caption, QStringLiteral("Quelm Valves"));
+    EXPECT_NE(App().ExitCode(), 0);
+    EXPECT_EQ(App().GetMainWnd(), nullptr);
+    EXPECT_EQ(CSplashWnd::s_pSplash, nullptr);
+}
+
+TEST_F(StartUp, ReadsTheSettingsAtStartAndWritesThemAtExit) {
+    {
+        QSettings settings;
+        settings.setValue("Recent File List/File1", "/p/one.qlm");
+        settings.setValue("Recent File List/File2", "/p/two.qlm");
+        settings.setValue("Recent File List/File4", "/p/stale.qlm");
+        settings.setValue("Settings/PreviewPages", 2);
+    }
+    ASSERT_TRUE(Start());
+    EXPECT_EQ(PreviewPages(), 2);
+    ASSERT_EQ(App().GetRecentFiles().Count(), 3);
+    EXPECT_EQ(App().GetRecentFiles()[0], QStringLiteral("/p/one.qlm"));
+
+    const QString plant = WriteProject(FilePath("plant.qlm"), 1);
+    m_openNames << plant;
+    ChooseFiles();
+    Frame().OnCommand(ID_FILE_OPEN);
+    SetPreviewPages(0);
+    EXPECT_EQ(App().ExitInstance(), 0);
+
+    QSettings settings;
+    EXPECT_EQ(settings.childGroups(), (QStringList{"Recent File List", "Settings"}));
+    EXPECT_TRUE(settings.childKeys().isEmpty());
+    EXPECT_EQ(settings.value("Recent File List/File1").toString(), plant);
+    EXPECT_EQ(settings.value("Recent File List/File2").toString(), QStringLiteral("/p/one.qlm"));
+    EXPECT_EQ(settings.value("Recent File List/File3").toString(), QStringLiteral("/p/two.qlm"));
+    EXPECT_EQ(settings.value("Recent File List/File4").toString(), QStringLiteral("/p/stale.qlm"));
+    // Preview pages of 0 are not written, so the 2 read at start stays in the store.
+    EXPECT_EQ(settings.value("Settings/PreviewPages").toInt(), 2);
+}
+
+TEST_F(StartUp, WritesPreviewPagesOnlyWhenNonZero) {
+    for (const int pages : {0, 3}) {
+        QDir(ConfigHome()).removeRecursively();
+        ASSERT_TRUE(Start());
+        SetPreviewPages(pages);
+        App().ExitInstance();
+        QSettings settings;
+        EXPECT_EQ(settings.contains("Settings/PreviewPages"), pages != 0);
+        if (pages != 0) {
+            EXPECT_EQ(settings.value("Settings/PreviewPages").toInt(), pages);
+        }
+    }
+    SetPreviewPages(0);
+}
+
+TEST_F(StartUp, RecentFilesKeepTheLastFourOpened) {
+    ASSERT_TRUE(Start());
+    ChooseFiles();
+    QStringList files;
+    for (int i = 1; i <= 5; ++i) {
+        files << WriteProject(FilePath(QStringLiteral("project-%1.qlm").arg(i)), i);
+        m_openNames << files.last();
+        Frame().OnCommand(ID_FILE_OPEN);
+    }
+    ASSERT_EQ(App().GetRecentFiles().Count(), 4);
+    for (int i = 0; i < 4; ++i) {
+        EXPECT_EQ(App().GetRecentFiles()[i], files[4 - i]);
+        QAction* entry = Frame().CommandAction(ID_FILE_MRU_FILE1 + i);
+        Frame().UpdateRecentFileMenu();
+        EXPECT_TRUE(entry->isVisible());
+        EXPECT_TRUE(entry->text().startsWith(QStringLiteral("&%1 ").arg(i + 1)));
+        EXPECT_TRUE(entry->text().endsWith(QStringLiteral("project-%1.qlm").arg(5 - i)));
+        EXPECT_LE(entry->text().size() - 3, 30);
+        EXPECT_EQ(entry->statusTip(), QStringLiteral("Open this document"));
+    }
+
+    // An entry opens its file and moves to the top; one that fails leaves the list.
+    Frame().OnCommand(ID_FILE_MRU_FILE1 + 2);
+    EXPECT_EQ(Doc().m_nValves, 3);
+    EXPECT_EQ(App().GetRecentFiles()[0], files[2]);
+    QFile::remove(files[1]);
+    {
+        MessageRecorder failed;
+        failed.Expect(IDOK);
+        Frame().OnCommand(ID_FILE_MRU_FILE1 + 3);
+        EXPECT_TRUE(failed.texts().value(0).startsWith(QStringLiteral("Failed to open document.")));
+    }
+    EXPECT_EQ(App().GetRecentFiles().Count(), 3);
+    EXPECT_EQ(Doc().m_nValves, 3);  // the open document stays
+
+    App().ExitInstance();
+    QSettings settings;
+    settings.beginGroup("Recent File List");
+    EXPECT_EQ(settings.childKeys(), (QStringList{"File1", "File2", "File3"}));
+    EXPECT_EQ(settings.value("File1").toString(), files[2]);
+    EXPECT_EQ(settings.value("File2").toString(), files[4]);
+    EXPECT_EQ(settings.value("File3").toString(), files[3]);
+}
+
+TEST_F(StartUp, UnregisterRemovesRegistrationAndSettingsAndEnds) {
+    const QString entry = DataHome() + "/applications/quelm-valves.desktop";
+    for (const bool embedded : {false, true}) {
+        ASSERT_TRUE(Start());
+        SetPreviewPages(4);
+        App().ExitInstance();
+        SetPreviewPages(0);
+        const QString settingsFile = QSettings().fileName();
+        ASSERT_TRUE(QFile::exists(settingsFile));
+        ASSERT_TRUE(QFile::exists(entry));
+
+        MessageRecorder messages;
+        if (!embedded) messages.Expect(IDOK);
+        QStringList arguments{QStringLiteral("/UnRegister")};
+        if (embedded) arguments << QStringLiteral("/Embedding");
+        EXPECT_FALSE(Start(arguments));
+        EXPECT_EQ(App().ExitCode(), 0);
+        EXPECT_EQ(App().GetMainWnd(), nullptr);
+        EXPECT_EQ(App().ExitInstance(), 0);
+        if (!embedded) {
+            EXPECT_EQ(messages.texts(),
+                      QStringList{QStringLiteral("System registry entries have been removed and "
+                                                 "the INI file (if any) was deleted.")});
+        }
+        EXPECT_FALSE(QFile::exists(settingsFile));
+        EXPECT_FALSE(QFileInfo::exists(QFileInfo(settingsFile).absolutePath()));
+        EXPECT_FALSE(QFile::exists(entry));
+        EXPECT_FALSE(QFile::exists(DataHome() + "/mime/packages/quelm.xml"));
+    }
+}
+
+TEST_F(StartUp, UnregisterKeepsTheOrganisationFolderWhileOthersUseIt) {
+    ASSERT_TRUE(Start());
+    App().ExitInstance();
+    const QString folder = QFileInfo(QSettings().fileName()).absolutePath();
+    QSettings other(QStringLiteral("Quelm Applications"), QStringLiteral("Quelm Pumps"));
+    other.setValue("Settings/Units", 1);
+    other.sync();
+
+    MessageRecorder messages;
+    EXPECT_FALSE(Start({QStringLiteral("-unregserver"), QStringLiteral("-embedding")}));
+    EXPECT_FALSE(QFile::exists(QSettings().fileName()));
+    EXPECT_TRUE(QFile::exists(other.fileName()));
+    EXPECT_TRUE(QFileInfo(folder).isDir());
+}
+
+}  // namespace
