@@ -6,17 +6,7 @@
 
 #include "platform/core/ContactLines.h"
 #include "platform/qt/DialogUnits.h"
-
-namespace {
-
-// Template position; the width grows when this font needs more room than the template gave.
-void PlaceText(QLabel* label, const DialogUnits& du, int x, int y, int width, int height) {
-    du.place(label, x, y, width, height);
-    if (label->sizeHint().width() > label->width())
-        label->resize(label->sizeHint().width(), label->height());
-}
-
-}  // namespace
+#include "platform/qt/TemplateText.h"
 
 CAboutDlg::CAboutDlg(QWidget* parent) : QDialog(parent) {
     setWindowTitle(QStringLiteral("About Quelm"));
@@ -58,4 +48,5 @@ CAboutDlg::CAboutDlg(QWidget* parent) : QDialog(parent) {
     du.place(ok, 74, 91, 50, 14);
     ok->setFocus();
     connect(ok, &QPushButton::clicked, this, &CAboutDlg::accept);
+    if (WidenToFit(this, du.x(4)) > 0) ok->move((width() - ok->width()) / 2, ok->y());
 }

@@ -5,6 +5,7 @@
 #include <QPushButton>
 
 #include "platform/qt/DialogUnits.h"
+#include "platform/qt/TemplateText.h"
 
 CHelpMissingDlg::CHelpMissingDlg(QWidget* parent) : QDialog(parent) {
     setWindowTitle(QStringLiteral("Help"));
@@ -13,7 +14,7 @@ CHelpMissingDlg::CHelpMissingDlg(QWidget* parent) : QDialog(parent) {
 
     auto* notFound = new QLabel(
         QStringLiteral("Adobe Acrobat Reader could not be found installed on your system."), this);
-    du.place(notFound, 22, 18, 213, 8);
+    PlaceText(notFound, du, 22, 18, 213, 8);
 
     auto* ok = new QPushButton(QStringLiteral("OK"), this);
     ok->setObjectName(QStringLiteral("IDC_HELP_OK"));
@@ -24,8 +25,10 @@ CHelpMissingDlg::CHelpMissingDlg(QWidget* parent) : QDialog(parent) {
     auto* install = new QLabel(
         QStringLiteral("You have to install Adobe Acrobat Reader in order to read Quelm help."),
         this);
-    du.place(install, 18, 39, 222, 8);
+    PlaceText(install, du, 18, 39, 222, 8);
 
+    // Longer texts widen the box; the button stays in the middle.
+    if (WidenToFit(this, du.x(18)) > 0) ok->move((width() - ok->width()) / 2, ok->y());
     ok->setFocus();
 }
 

@@ -5,6 +5,7 @@
 #include <QPushButton>
 
 #include "platform/qt/DialogUnits.h"
+#include "platform/qt/TemplateText.h"
 
 CNotesDlg::CNotesDlg(QWidget* parent) : QDialog(parent) {
     setWindowTitle(QStringLiteral("Valve notes"));
@@ -29,7 +30,7 @@ CNotesDlg::CNotesDlg(QWidget* parent) : QDialog(parent) {
 
     auto* label = new QLabel(QStringLiteral("Insert text:"), this);
     label->setBuddy(m_pNoteEdit);
-    du.place(label, 5, 5, 30, 8);
+    PlaceText(label, du, 5, 5, 30, 8);
 
     setTabOrder(m_pOk, cancel);
     setTabOrder(cancel, m_pNoteEdit);
