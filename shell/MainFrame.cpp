@@ -69,7 +69,6 @@ public:
 
 CMainFrame::CMainFrame(CQuelm2Doc* document) : m_pDocument(document) {
     setObjectName(QStringLiteral("MainFrame"));
-    setWindowIcon(QIcon(QStringLiteral(":/images/quelm.svg")));
 
     m_pView = new CValveView(document, this);
     setCentralWidget(m_pView);

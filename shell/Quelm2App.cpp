@@ -1,6 +1,7 @@
 #include "shell/Quelm2App.h"
 
-#include <QCoreApplication>
+#include <QApplication>
+#include <QIcon>
 #include <QSettings>
 #include <QTimer>
 
@@ -29,6 +30,9 @@ CQuelm2App::~CQuelm2App() {
 
 bool CQuelm2App::InitInstance(const QStringList& arguments) {
     SetSettingsLocation();
+    QApplication::setWindowIcon(QIcon(QStringLiteral(":/images/quelm.svg")));
+    // Lets the desktop match our windows to the menu entry that registration writes.
+    QGuiApplication::setDesktopFileName(QStringLiteral("quelm-valves"));
     LoadStdProfileSettings();
 
     const CCommandLineInfo info = ParseCommandLine(arguments);
