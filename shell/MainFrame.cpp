@@ -406,5 +406,8 @@ void CMainFrame::closeEvent(QCloseEvent* event) {
         event->ignore();
         return;
     }
+    // The splash belongs to this window and goes with it.
+    if (CSplashWnd::s_pSplash && CSplashWnd::s_pSplash->parentWidget() == this)
+        CSplashWnd::s_pSplash->HideSplash();
     QMainWindow::closeEvent(event);
 }

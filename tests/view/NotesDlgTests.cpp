@@ -141,4 +141,18 @@ TEST_F(NotesEditing, DoubleClickBelowTheLastRowOpensNothing) {
     EXPECT_FALSE(doc.IsModified());
 }
 
+// Without a mouse: Enter on the selected row edits its note.
+TEST_F(NotesEditing, EnterEditsTheSelectedRowsNote) {
+    view.setCurrentItem(view.topLevelItem(2));
+    view.setFocus();
+    DialogDriver dialogs;
+    dialogs.Expect([](QDialog& dialog) {
+        dialog.findChild<QLineEdit*>(QStringLiteral("IDC_NOTE_TEXT"))->setText("Supply");
+        dialog.accept();
+    });
+    QTest::keyClick(&view, Qt::Key_Return);
+    EXPECT_EQ(doc.m_pValves[2]->m_strNotes, "Supply");
+    EXPECT_EQ(doc.m_pValves[1]->m_strNotes, "old");
+}
+
 }  // namespace
