@@ -73,6 +73,19 @@ QRadioButton* AddRadio(QWidget* dialog, const DialogUnits& du, int id, const QSt
     return radio;
 }
 
+// The run's duty from the same entries that the result rows are written from.
+SizingInput SizingInputOf(const SizingEntries& entries) {
+    SizingInput input;
+    input.useParameters = entries.useParameters;
+    input.pressureDrop = entries.pressureDrop;
+    input.flow = entries.flow;
+    input.inletPressure = entries.inletPressure;
+    input.temperature = entries.temperature;
+    input.kv = entries.kv;
+    input.noiseOption = entries.noiseOption;
+    return input;
+}
+
 // Tab stops at the checked button of a radio pair, as dialogs have always done; the arrow
 // keys then choose within the pair.
 void KeepTabStopOnCheckedButton(QButtonGroup* group) {
@@ -335,15 +348,7 @@ void CAddValveDlg::OnCalculateValves() {
     m_dInletPressure = PressureToBar(m_dInletPressure, m_nInletPressureUnit);
     m_dTemperature = TemperatureToCelsius(m_dTemperature, m_nTemperatureUnit);
 
-    SizingInput input;
-    input.useParameters = m_bUseParameters;
-    input.pressureDrop = m_dPressureDrop;
-    input.flow = m_dFlow;
-    input.inletPressure = m_dInletPressure;
-    input.temperature = m_dTemperature;
-    input.kv = m_dKv;
-    input.noiseOption = IsNoiseOptionInForce();
-
+    SizingInput input = SizingInputOf(CurrentEntries());
     const bool accepted = PrepareSizingInput(input);
     // The records show the computed Kv; the Kv field keeps what was typed.
     m_dKv = input.kv;
