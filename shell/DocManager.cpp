@@ -61,10 +61,16 @@ void CDocManager::OnFileOpen() {
 
 void CDocManager::OnOpenRecentFile(int index) {
     if (index < 0 || index >= m_recentFiles.Count()) return;
-    if (OpenDocumentFile(m_recentFiles[index]) == OpenResult::Failed) {
-        m_recentFiles.Remove(index);
-        RefreshFrame();
+    const QString path = m_recentFiles[index];
+    if (OpenDocumentFile(path) != OpenResult::Failed) return;
+    // Saving first may have reordered the list: the entry goes by its name, not its number.
+    for (int i = 0; i < m_recentFiles.Count(); ++i) {
+        if (m_recentFiles[i] == path) {
+            m_recentFiles.Remove(i);
+            break;
+        }
     }
+    RefreshFrame();
 }
 
 CDocManager::OpenResult CDocManager::OpenDocumentFile(const QString& path) {

@@ -327,8 +327,10 @@ bool CMainFrame::OnCommand(int id) {
 }
 
 void CMainFrame::UpdateFrameTitle() {
-    setWindowTitle(QString::fromStdString(m_pDocument->GetTitle()) + QStringLiteral(" - ") +
-                   kWindowTitle);
+    // Qt drops a "[*]" from captions as its modified marker; a doubled one shows as written.
+    QString title = QString::fromStdString(m_pDocument->GetTitle());
+    title.replace(QStringLiteral("[*]"), QStringLiteral("[*][*]"));
+    setWindowTitle(title + QStringLiteral(" - ") + kWindowTitle);
 }
 
 void CMainFrame::SetRecentFileList(const CRecentFileList* list) {

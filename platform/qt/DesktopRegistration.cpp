@@ -166,13 +166,39 @@ struct MimeApps {
     QStringList Written() const { return lines + QStringList{QString()}; }
 };
 
+// Every mimeapps.list the desktop reads a default from, the user's and the system's, with the
+// desktop-specific ones.
+QStringList AllMimeAppsPaths() {
+    QStringList names;
+    const QStringList desktops =
+        qEnvironmentVariable("XDG_CURRENT_DESKTOP").split(u':', Qt::SkipEmptyParts);
+    for (const QString& desktop : desktops)
+        names << desktop.toLower() + QStringLiteral("-mimeapps.list");
+    names << QStringLiteral("mimeapps.list");
+    QStringList paths;
+    for (const QString& folder :
+         QStandardPaths::standardLocations(QStandardPaths::GenericConfigLocation)) {
+        for (const QString& name : names)
+            paths << folder + u'/' + name;
+    }
+    for (const QString& folder :
+         QStandardPaths::standardLocations(QStandardPaths::GenericDataLocation)) {
+        for (const QString& name : names)
+            paths << folder + QStringLiteral("/applications/") + name;
+    }
+    return paths;
+}
+
 QString OurEntryLine() {
     return QLatin1String(kQuelmMimeType) + u'=' + QLatin1String(kQuelmDesktopFile);
 }
 
 bool MakeDefaultIfNone() {
+    // A default set anywhere, even in a system file that ours would outrank, stays the default.
+    for (const QString& path : AllMimeAppsPaths()) {
+        if (!MimeApps(path).Defaults().isEmpty()) return false;
+    }
     MimeApps apps(MimeAppsPath());
-    if (apps.entry >= 0 && !apps.Defaults().isEmpty()) return false;
     if (apps.entry >= 0) {
         apps.lines[apps.entry] = OurEntryLine();
     } else if (apps.section >= 0) {

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <QFile>
+#include <QWindow>
 
 #include "shell/CommandIds.h"
 #include "tests/shell/ShellFixture.h"
@@ -133,6 +134,13 @@ TEST_F(DocumentCommands, SaveWritesTheFileAndNamesTheWindow) {
     EXPECT_TRUE(QFile::exists(copy));
     EXPECT_EQ(Frame().windowTitle(),
               QStringLiteral("copy.qlm - Valve sizing & selection program 2.1"));
+
+    // A name that looks like Qt's modified marker still shows in the caption as it is.
+    m_saveNames << FilePath("plan[*].qlm");
+    Frame().OnCommand(ID_FILE_SAVE_AS);
+    ASSERT_NE(Frame().windowHandle(), nullptr);
+    EXPECT_EQ(Frame().windowHandle()->title(),
+              QStringLiteral("plan[*].qlm - Valve sizing & selection program 2.1"));
 }
 
 TEST_F(DocumentCommands, ASaveThatFailsSaysWhyAndKeepsTheDocumentModified) {

@@ -28,6 +28,25 @@ protected:
     const QString m_program = QStringLiteral("/opt/Quelm Valves/bin/quelm");
 };
 
+// Sets an environment variable for its lifetime.
+class ScopedVariable {
+public:
+    ScopedVariable(const char* name, const QByteArray& value)
+        : m_name(name), m_before(qgetenv(name)) {
+        qputenv(name, value);
+    }
+    ~ScopedVariable() {
+        if (m_before.isNull())
+            qunsetenv(m_name);
+        else
+            qputenv(m_name, m_before);
+    }
+
+private:
+    const char* m_name;
+    QByteArray m_before;
+};
+
 TEST_F(Registration, WritesTheTypeTheEntryAndTheDefault) {
     RegisterShellFileTypes(m_program);
 
@@ -66,6 +85,33 @@ TEST_F(Registration, LeavesAnotherProgramsDefaultAlone) {
 
     UnregisterShellFileTypes();
     EXPECT_EQ(ReadFile(MimeApps()), theirs);
+}
+
+// Our entry in the user's mimeapps.list would outrank these, so none of them may be there.
+TEST_F(Registration, LeavesADefaultSetInAnyOtherListAlone) {
+    const QString system = FilePath("system");
+    struct Place {
+        const char* variable;  // pointed at `system`, with XDG_CURRENT_DESKTOP=GNOME
+        const char* file;      // the list holding the other default, below `system`
+    };
+    const Place places[] = {
+        {"XDG_CONFIG_DIRS", "mimeapps.list"},
+        {"XDG_CONFIG_DIRS", "gnome-mimeapps.list"},
+        {"XDG_DATA_DIRS", "applications/mimeapps.list"},
+    };
+    for (const Place& place : places) {
+        QDir(system).removeRecursively();
+        WriteFile(system + u'/' + QLatin1String(place.file),
+                  "[Default Applications]\napplication/x-quelm-document=other-valves.desktop\n");
+        {
+            const ScopedVariable folders(place.variable, QFile::encodeName(system));
+            const ScopedVariable desktop("XDG_CURRENT_DESKTOP", "GNOME");
+            RegisterShellFileTypes(m_program);
+        }
+
+        EXPECT_FALSE(QFile::exists(MimeApps())) << place.file;
+        EXPECT_TRUE(QFile::exists(DesktopEntry())) << place.file;
+    }
 }
 
 TEST_F(Registration, UnregisterRemovesExactlyWhatWasWritten) {

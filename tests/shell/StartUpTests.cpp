@@ -143,6 +143,32 @@ TEST_F(StartUp, RecentFilesKeepTheLastFourOpened) {
     EXPECT_EQ(settings.value("File3").toString(), files[3]);
 }
 
+// Saving before the open moves the saved file to the top; the entry that failed still goes,
+// not whichever entry then stands at its old number.
+TEST_F(StartUp, AFailingRecentEntryLeavesAfterASaveReorderedTheList) {
+    ASSERT_TRUE(Start());
+    ChooseFiles();
+    const QString gone = WriteProject(FilePath("gone.qlm"), 1);
+    const QString kept = WriteProject(FilePath("kept.qlm"), 2);
+    m_openNames << gone << kept;
+    Frame().OnCommand(ID_FILE_OPEN);
+    Frame().OnCommand(ID_FILE_OPEN);
+    Frame().OnCommand(ID_FILE_NEW);
+    Doc().AddValve(SampleValve());
+    QFile::remove(gone);
+    const QString saved = FilePath("saved.qlm");
+    m_saveNames << saved;
+
+    MessageRecorder messages;
+    messages.Expect(IDYES);
+    messages.Expect(IDOK);
+    Frame().OnCommand(ID_FILE_MRU_FILE1 + 1);
+    EXPECT_TRUE(messages.texts().value(1).startsWith(QStringLiteral("Failed to open document.")));
+    ASSERT_EQ(App().GetRecentFiles().Count(), 2);
+    EXPECT_EQ(App().GetRecentFiles()[0], saved);
+    EXPECT_EQ(App().GetRecentFiles()[1], kept);
+}
+
 TEST_F(StartUp, UnregisterRemovesRegistrationAndSettingsAndEnds) {
     const QString entry = DataHome() + "/applications/quelm-valves.desktop";
     for (const bool embedded : {false, true}) {
