@@ -1,6 +1,7 @@
 #include "platform/core/Document.h"
 
 #include <algorithm>
+#include <filesystem>
 
 void CDocument::AddView(CView* view) {
     if (std::find(m_views.begin(), m_views.end(), view) == m_views.end()) m_views.push_back(view);
@@ -20,8 +21,8 @@ void CDocument::UpdateAllViews(CView* sender, long hint, void* hintObject) {
 
 void CDocument::SetPathName(const std::string& path) {
     m_strPathName = path;
-    const std::string::size_type cut = path.find_last_of("/\\");
-    m_strTitle = cut == std::string::npos ? path : path.substr(cut + 1);
+    // The platform's own separators: a backslash is part of a file name outside Windows.
+    m_strTitle = std::filesystem::u8path(path).filename().u8string();
     if (m_strTitle.empty()) m_strTitle = "Untitled";
 }
 

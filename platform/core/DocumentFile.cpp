@@ -98,6 +98,16 @@ bool ReplaceTarget(const fs::path& temp, const fs::path& target, bool targetExis
     return ok != FALSE;
 }
 
+// A file the user made read-only is not replaced, as writing into it would fail.
+bool MayReplace(const fs::path& target, std::string& why) {
+    const DWORD attributes = GetFileAttributesW(target.c_str());
+    if (attributes == INVALID_FILE_ATTRIBUTES || !(attributes & FILE_ATTRIBUTE_READONLY)) {
+        return true;
+    }
+    why = std::system_category().message(ERROR_ACCESS_DENIED);
+    return false;
+}
+
 unsigned long ProcessNumber() {
     return GetCurrentProcessId();
 }
@@ -184,6 +194,14 @@ bool ReplaceTarget(const fs::path& temp, const fs::path& target, bool, std::stri
     return true;
 }
 
+// A file the user made read-only is not replaced, as writing into it would fail; renaming
+// over it would not.
+bool MayReplace(const fs::path& target, std::string& why) {
+    if (::access(target.c_str(), W_OK) == 0) return true;
+    why = ErrnoText(errno);
+    return false;
+}
+
 unsigned long ProcessNumber() {
     return static_cast<unsigned long>(::getpid());
 }
@@ -216,6 +234,7 @@ bool WriteFileSafely(const fs::path& path, std::string_view bytes, std::string& 
         return false;
     }
     const bool exists = fs::exists(status);
+    if (exists && !MayReplace(target, why)) return false;
     fs::path temp = TemporaryBeside(target);
     // A leftover of a crashed run may hold the name; take the next one.
     for (int attempt = 0; attempt < 8 && fs::exists(fs::symlink_status(temp, ec)); ++attempt) {

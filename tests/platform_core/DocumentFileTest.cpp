@@ -266,18 +266,31 @@ TEST_F(DocumentFile, AFailedSaveLeavesTheOldFileAndTheDocumentAsTheyWere) {
 }
 
 #ifndef _WIN32
-TEST_F(DocumentFile, SavingIntoAFolderWithoutWriteAccessFails) {
+// Write access taken from the folder, or from the old file alone: a file the user made
+// read-only must not be replaced behind its back.
+TEST_F(DocumentFile, SavingWithoutWriteAccessFails) {
     const std::string path = folder.File("project.qlm");
     WriteBytes(path, "old valves\r\n");
-    fs::permissions(folder.Path(), fs::perms::owner_read | fs::perms::owner_exec);
-    if (::access(folder.Path().c_str(), W_OK) == 0) {
-        fs::permissions(folder.Path(), fs::perms::owner_all);
-        GTEST_SKIP() << "this user may write anywhere";
+    const struct {
+        fs::path locked;
+        fs::perms readOnly;
+        fs::perms writable;
+    } cases[] = {
+        {folder.Path(), fs::perms::owner_read | fs::perms::owner_exec, fs::perms::owner_all},
+        {fs::u8path(path), fs::perms::owner_read, fs::perms::owner_read | fs::perms::owner_write},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.locked);
+        fs::permissions(c.locked, c.readOnly);
+        if (::access(c.locked.c_str(), W_OK) == 0) {
+            fs::permissions(c.locked, c.writable);
+            GTEST_SKIP() << "this user may write anywhere";
+        }
+        doc.lines = {"unsaved"};
+        doc.SetModifiedFlag(true);
+        ExpectFailedSave(doc, path, folder.Path(), "Permission denied");
+        fs::permissions(c.locked, c.writable);
     }
-    doc.lines = {"unsaved"};
-    doc.SetModifiedFlag(true);
-    ExpectFailedSave(doc, path, folder.Path(), "Permission denied");
-    fs::permissions(folder.Path(), fs::perms::owner_all);
 }
 
 // A file size limit makes the write stop midway, as a full disk does.
@@ -322,6 +335,27 @@ TEST(Document, UpdateAllViewsSkipsTheSenderAndToleratesChangesOfTheViewList) {
     EXPECT_EQ(a.updates, 1);
     EXPECT_EQ(b.updates, 2);
     EXPECT_EQ(leaving.updates, 1);
+}
+
+TEST(Document, TitleIsTheFileName) {
+    const struct {
+        std::string path;
+        std::string title;
+    } cases[] = {
+        {"/some/where/p.qlm", "p.qlm"},
+        {"p.qlm", "p.qlm"},
+#ifdef _WIN32
+        {"C:\\some\\where\\p.qlm", "p.qlm"},
+#else
+        // Outside Windows a backslash is an ordinary character of a file name.
+        {"/some/where/pump\\room.qlm", "pump\\room.qlm"},
+#endif
+    };
+    for (const auto& c : cases) {
+        CLinesDoc doc;
+        doc.SetPathName(c.path);
+        EXPECT_EQ(doc.GetTitle(), c.title) << c.path;
+    }
 }
 
 TEST(Document, NewDocumentIsEmptyUntitledAndNotModified) {
