@@ -58,57 +58,17 @@ void PrintTo(const LayoutCase& c, std::ostream* os) {
     *os << c.name;
 }
 
-// The figures worked out by hand from the page layout rules.
+// The figures worked out by hand from the page layout rules. The landscape and square areas
+// share every height (both are 4800 high and laid out as landscape); only the widths differ.
 const LayoutCase kLayouts[] = {
-    {"Portrait",
-     {0, 0, 4800, 6600},
-     471,
-     1296,
-     1548,
-     1548,
-     1800,
-     6336,
-     6588,
-     436,
-     {0, 1200, 3600, 4800},
-     7},
-    {"Landscape",
-     {0, 0, 6600, 4800},
-     480,
-     1080,
-     1257,
-     1257,
-     1434,
-     4620,
-     4797,
-     600,
-     {0, 1650, 4950, 6600},
-     9},
-    {"Square",
-     {0, 0, 4800, 4800},
-     480,
-     1080,
-     1257,
-     1257,
-     1434,
-     4620,
-     4797,
-     436,
-     {0, 1200, 3600, 4800},
-     9},
+    // clang-format off
+    // area; band top, bottom; heading bottom; row 1 and row 20 top, bottom; cell; band cells; points
+    {"Portrait",       {0, 0, 4800, 6600},     471, 1296, 1548, 1548, 1800, 6336, 6588, 436, {0, 1200, 3600, 4800},   7},
+    {"Landscape",      {0, 0, 6600, 4800},     480, 1080, 1257, 1257, 1434, 4620, 4797, 600, {0, 1650, 4950, 6600},   9},
+    {"Square",         {0, 0, 4800, 4800},     480, 1080, 1257, 1257, 1434, 4620, 4797, 436, {0, 1200, 3600, 4800},   9},
     // The same portrait area away from the origin: everything moves with it.
-    {"PortraitOffset",
-     {100, 200, 4900, 6800},
-     671,
-     1496,
-     1748,
-     1748,
-     2000,
-     6536,
-     6788,
-     436,
-     {100, 1300, 3700, 4900},
-     7},
+    {"PortraitOffset", {100, 200, 4900, 6800}, 671, 1496, 1748, 1748, 2000, 6536, 6788, 436, {100, 1300, 3700, 4900}, 7},
+    // clang-format on
 };
 
 class ReportLayout : public ::testing::TestWithParam<LayoutCase> {};
