@@ -5,6 +5,7 @@
 #include <QSaveFile>
 #include <QString>
 #include <cstdio>
+#include <filesystem>
 #include <memory>
 #include <string>
 #include <vector>
@@ -140,6 +141,12 @@ int RunReportCommand(int argc, char** argv) {
 
     CQuelm2Doc document;
     if (!document.OnOpenDocument(options.project, error)) return Fail(error);
+    // Writing the report over the project would lose the valves it holds.
+    std::error_code sameFileError;
+    if (std::filesystem::equivalent(options.project, options.output, sameFileError)) {
+        return Fail("the output " + options.output +
+                    " is the project file itself; choose another name for the report");
+    }
     if (!document.GetLoadNotice().empty()) {
         std::fprintf(stderr, "quelm-cli report: %s\n", document.GetLoadNotice().c_str());
     }

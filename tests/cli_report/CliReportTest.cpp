@@ -202,7 +202,10 @@ INSTANTIATE_TEST_SUITE_P(
         ErrorCase{"OptionWithoutValue",
                   {"@/projects/Boiler house.qlm", "@/kept.pdf", "--paper"},
                   "--paper"},
-        ErrorCase{"NoOutput", {"@/projects/Boiler house.qlm"}, "output"}),
+        ErrorCase{"NoOutput", {"@/projects/Boiler house.qlm"}, "output"},
+        ErrorCase{"OutputIsTheProject",
+                  {"@/projects/Boiler house.qlm", "@/projects/../projects/Boiler house.qlm"},
+                  "is the project file itself"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
