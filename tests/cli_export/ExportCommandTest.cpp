@@ -5,55 +5,20 @@
 #include <string>
 #include <vector>
 
-#ifndef _WIN32
-#include <sys/wait.h>
-#endif
-
 #include "tests/platform_core/TestFiles.h"
+#include "tests/support/RunCli.h"
 
 namespace fs = std::filesystem;
 
 namespace {
 
-// quelm-cli lies beside this test program.
-fs::path CliPath() {
-    std::error_code ec;
-    const fs::path self = fs::read_symlink("/proc/self/exe", ec);
-    return (ec ? fs::current_path() : self.parent_path()) / "quelm-cli";
-}
-
-std::string Quote(const std::string& text) {
-    std::string quoted = "'";
-    for (char c : text) {
-        if (c == '\'') {
-            quoted += "'\\''";
-        } else {
-            quoted += c;
-        }
-    }
-    return quoted + "'";
-}
-
-struct CliRun {
-    int exitCode;
-    std::string out;
-    std::string err;
-};
-
 class ExportCommand : public ::testing::Test {
 protected:
     TempFolder folder;
 
-    CliRun Export(const std::vector<std::string>& args) {
-        std::string command = Quote(CliPath().string()) + " export";
-        for (const std::string& arg : args)
-            command += " " + Quote(arg);
-        const fs::path out = folder.Path() / "stdout";
-        const fs::path err = folder.Path() / "stderr";
-        command += " >" + Quote(out.string()) + " 2>" + Quote(err.string()) + " </dev/null";
-        const int status = std::system(command.c_str());
-        const int code = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-        return {code, ReadBytes(out), ReadBytes(err)};
+    CliRun Export(std::vector<std::string> args) {
+        args.insert(args.begin(), "export");
+        return RunCli(folder.Path(), args);
     }
 
     std::string Project(const std::string& name, const std::string& bytes) {

@@ -9,15 +9,11 @@
 #include <string>
 #include <vector>
 
+#include "tests/support/RunCli.h"
+
 namespace fs = std::filesystem;
 
 namespace {
-
-struct Outcome {
-    int exitCode = -1;
-    std::string out;
-    std::string err;
-};
 
 // A scratch folder for one test; the CLI is started from it so nothing depends on where the
 // suite runs.
@@ -30,34 +26,9 @@ protected:
     }
     void TearDown() override { fs::remove_all(m_dir); }
 
-    static std::string Quote(const std::string& arg) {
-        std::string quoted = "'";
-        for (char c : arg)
-            quoted += c == '\'' ? std::string("'\\''") : std::string(1, c);
-        return quoted + "'";
-    }
-
-    Outcome Run(const std::vector<std::string>& args) const {
-        std::string command = "cd " + Quote(m_dir.string()) + " && " +
-                              Quote(std::string(QUELM_BIN_DIR) + "/quelm-cli") + " size";
-        for (const std::string& arg : args)
-            command += " " + Quote(arg);
-        const fs::path out = m_dir / "stdout.txt";
-        const fs::path err = m_dir / "stderr.txt";
-        command += " >" + Quote(out.string()) + " 2>" + Quote(err.string());
-        const int status = std::system(command.c_str());
-        Outcome outcome;
-        outcome.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-        outcome.out = Read(out);
-        outcome.err = Read(err);
-        return outcome;
-    }
-
-    static std::string Read(const fs::path& file) {
-        std::ifstream in(file, std::ios::binary);
-        std::stringstream text;
-        text << in.rdbuf();
-        return text.str();
+    CliRun Run(std::vector<std::string> args) const {
+        args.insert(args.begin(), "size");
+        return RunCli(m_dir, args);
     }
 
     fs::path Write(const std::string& name, const std::string& content) const {
@@ -76,7 +47,7 @@ int CountLines(const std::string& text) {
 }
 
 TEST_F(CliSize, DefaultDutyAsJson) {
-    const Outcome o = Run({"--format", "json"});
+    const CliRun o = Run({"--format", "json"});
     ASSERT_EQ(o.exitCode, 0) << o.err;
     EXPECT_EQ(o.err, "");
     EXPECT_EQ(
@@ -108,7 +79,7 @@ TEST_F(CliSize, UnitsAtTheEndWithOrWithoutABlank) {
     for (const auto& args : spellings) {
         std::vector<std::string> withFormat = args;
         withFormat.push_back("--format=csv");
-        const Outcome o = Run(withFormat);
+        const CliRun o = Run(withFormat);
         ASSERT_EQ(o.exitCode, 0) << o.err;
         EXPECT_EQ(CountLines(o.out), 9) << o.out;
         EXPECT_NE(o.out.find(",25,8.8,11.4,"), std::string::npos) << o.out;
@@ -116,8 +87,8 @@ TEST_F(CliSize, UnitsAtTheEndWithOrWithoutABlank) {
 }
 
 TEST_F(CliSize, CsvWithTheOptionAndControlSeries) {
-    const Outcome o = Run({"--dp", "1.2bar", "--flow", "20m3/h", "--noise", "--p1", "3bar",
-                           "--temp", "353.15K", "--series", "control", "--format", "csv"});
+    const CliRun o = Run({"--dp", "1.2bar", "--flow", "20m3/h", "--noise", "--p1", "3bar", "--temp",
+                          "353.15K", "--series", "control", "--format", "csv"});
     ASSERT_EQ(o.exitCode, 0) << o.err;
     const std::string header =
         "Item,Valve size,Opening,Kv - value,Flow,Pressure drop,Abs. input pressure,Temperature,"
@@ -129,7 +100,7 @@ TEST_F(CliSize, CsvWithTheOptionAndControlSeries) {
 }
 
 TEST_F(CliSize, TableLooksLikeTheDialogList) {
-    const Outcome o = Run({});
+    const CliRun o = Run({});
     ASSERT_EQ(o.exitCode, 0);
     EXPECT_NE(o.out.find("Valve size  Opening\n25          8.8\n"), std::string::npos) << o.out;
 }
@@ -155,7 +126,7 @@ TEST_F(CliSize, RefusedValuesAndUsage) {
         {{"--bogus"}, "unknown option"},
     };
     for (const auto& c : cases) {
-        const Outcome o = Run(c.args);
+        const CliRun o = Run(c.args);
         EXPECT_EQ(o.exitCode, 2) << c.message;
         EXPECT_NE(o.err.find(c.message), std::string::npos) << o.err;
         EXPECT_EQ(o.out, "") << c.message;
@@ -163,19 +134,18 @@ TEST_F(CliSize, RefusedValuesAndUsage) {
 }
 
 TEST_F(CliSize, NothingToListIsNotAnError) {
-    const Outcome kv = Run({"--kv", "1840", "--format", "csv"});
+    const CliRun kv = Run({"--kv", "1840", "--format", "csv"});
     EXPECT_EQ(kv.exitCode, 0);
     EXPECT_EQ(CountLines(kv.out), 1);  // the header alone
     // Limits count without the option too: 45 bar leaves every size out.
-    const Outcome limits = Run({"--p1", "45", "--format", "json"});
+    const CliRun limits = Run({"--p1", "45", "--format", "json"});
     EXPECT_EQ(limits.exitCode, 0);
     EXPECT_NE(limits.out.find("\"rows\": []"), std::string::npos) << limits.out;
 }
 
 TEST_F(CliSize, MissingDataFilesWarnOnceAndStillList) {
     fs::create_directories(m_dir / "empty");
-    const Outcome o =
-        Run({"--noise", "--data-dir", (m_dir / "empty").string(), "--format", "json"});
+    const CliRun o = Run({"--noise", "--data-dir", (m_dir / "empty").string(), "--format", "json"});
     ASSERT_EQ(o.exitCode, 0);
     EXPECT_NE(o.out.find("\"warnings\": [\"Data file not found!\"]"), std::string::npos);
     EXPECT_NE(o.out.find("\"cells\": [\"25\", \"8.8\", \"<28\""), std::string::npos) << o.out;
@@ -183,7 +153,7 @@ TEST_F(CliSize, MissingDataFilesWarnOnceAndStillList) {
 }
 
 TEST_F(CliSize, DataFolderBesideTheExecutableWhateverTheCurrentFolder) {
-    const Outcome o = Run({"--noise", "--dp", "1bar", "--flow", "15m3/h", "--p1", "4bar"});
+    const CliRun o = Run({"--noise", "--dp", "1bar", "--flow", "15m3/h", "--p1", "4bar"});
     ASSERT_EQ(o.exitCode, 0);
     EXPECT_EQ(o.err, "");
     EXPECT_EQ(o.out.find("<28"), std::string::npos) << o.out;
@@ -197,7 +167,7 @@ TEST_F(CliSize, BatchGoesOnPastABadLine) {
           "\n"
           ",by kv,,,,25\n"
           ",clash,10,,,25\n");
-    const Outcome o = Run({"--batch", (m_dir / "duties.csv").string(), "--format", "csv"});
+    const CliRun o = Run({"--batch", (m_dir / "duties.csv").string(), "--format", "csv"});
     EXPECT_EQ(o.exitCode, 1);
     EXPECT_NE(o.err.find("line 3: dp: Please enter a number."), std::string::npos) << o.err;
     EXPECT_NE(o.err.find("line 6: kv cannot be combined with dp, flow or noise"), std::string::npos)
@@ -210,7 +180,7 @@ TEST_F(CliSize, BatchGoesOnPastABadLine) {
 
 TEST_F(CliSize, BatchAsJsonCarriesTheNameOnEveryRow) {
     Write("duties.csv", "name,kv\nfirst,25\nsecond,1840\n");
-    const Outcome o = Run({"--batch", (m_dir / "duties.csv").string(), "--format", "json"});
+    const CliRun o = Run({"--batch", (m_dir / "duties.csv").string(), "--format", "json"});
     ASSERT_EQ(o.exitCode, 0) << o.err;
     EXPECT_EQ(o.out.rfind("[{\"name\": \"first\", \"kv\": 25,", 0), 0u) << o.out;
     EXPECT_NE(o.out.find("{\"name\": \"first\", \"size\": 50,"), std::string::npos);
