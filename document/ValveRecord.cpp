@@ -18,10 +18,9 @@ CValveRecord::CValveRecord(std::string size, std::string opening, std::string pr
       m_strNotes(std::move(notes)) {}
 
 bool CValveRecord::operator==(const CValveRecord& o) const {
-    return m_strItem == o.m_strItem && m_strSize == o.m_strSize &&
-           m_strOpening == o.m_strOpening && m_strPressureDrop == o.m_strPressureDrop &&
-           m_strFlow == o.m_strFlow && m_strKv == o.m_strKv &&
-           m_strInletPressure == o.m_strInletPressure && m_strNoise == o.m_strNoise &&
-           m_strTemperature == o.m_strTemperature && m_strCavitation == o.m_strCavitation &&
-           m_strNotes == o.m_strNotes;
+    return m_strItem == o.m_strItem && m_strSize == o.m_strSize && m_strOpening == o.m_strOpening &&
+           m_strPressureDrop == o.m_strPressureDrop && m_strFlow == o.m_strFlow &&
+           m_strKv == o.m_strKv && m_strInletPressure == o.m_strInletPressure &&
+           m_strNoise == o.m_strNoise && m_strTemperature == o.m_strTemperature &&
+           m_strCavitation == o.m_strCavitation && m_strNotes == o.m_strNotes;
 }

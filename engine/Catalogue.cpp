@@ -93,18 +93,15 @@ double CValveSize::OpeningForKv(double kv) const {
     int k = 0;
     while (k < kKvTableSize && !(kv < m_dKvTable[k]))
         ++k;
-    if (k == kKvTableSize || k == 0)
-        return -1.0;
+    if (k == kKvTableSize || k == 0) return -1.0;
     return 1.0 + 0.5 * (k - 1) +
            0.5 * (kv - m_dKvTable[k - 1]) / (m_dKvTable[k] - m_dKvTable[k - 1]);
 }
 
 double CValveSize::ZAtOpening(double opening) const {
     int upper = static_cast<int>(std::ceil(opening));
-    if (upper < 0)
-        upper = 0;
-    if (upper > kZTableSize - 1)
-        upper = kZTableSize - 1;
+    if (upper < 0) upper = 0;
+    if (upper > kZTableSize - 1) upper = kZTableSize - 1;
     const double zUpper = m_dZTable[upper];
     const double zLower = upper > 0 ? m_dZTable[upper - 1] : zUpper;
     return zUpper - (upper - opening) * (zUpper - zLower);

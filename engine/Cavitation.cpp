@@ -17,10 +17,8 @@ double PressureRatio(double inletPressure, double vapourPressure, double pressur
 // FL at an opening, interpolated between the whole openings around it.
 double RecoveryFactor(double opening) {
     int i = static_cast<int>(std::floor(opening)) + 1;
-    if (i < 1)
-        i = 1;
-    if (i > kZTableSize - 1)
-        i = kZTableSize - 1;
+    if (i < 1) i = 1;
+    if (i > kZTableSize - 1) i = kZTableSize - 1;
     return kFlTable[i] + (kFlTable[i] - kFlTable[i - 1]) * (opening - i);
 }
 
@@ -31,8 +29,7 @@ double CValveSize::CavitationFigure(double opening, double inletPressure, double
     const double z = ZAtOpening(opening);
     const double pv = VapourPressure(temperature);
     const double x = PressureRatio(inletPressure, pv, pressureDrop);
-    if (x < z)
-        return x / z;
+    if (x < z) return x / z;
     const double fl = RecoveryFactor(opening);
     // 0.0045207956600361665 is 1 / 221.2 bar, the critical pressure of water.
     const double ff = 0.96 - 0.28 * std::sqrt(pv * 0.0045207956600361665);

@@ -11,21 +11,16 @@ double TableCorrection(const DlfTable& table, double x, double opening) {
     int row = static_cast<int>(std::floor(tenX));
     int column = static_cast<int>(std::floor(opening));
     // The sizing run keeps 0 < x <= 1 and 1 <= opening < 9; stay inside the table regardless.
-    if (row < 0)
-        row = 0;
-    if (row > kDlfRows - 1)
-        row = kDlfRows - 1;
-    if (column < 0)
-        column = 0;
-    if (column > kDlfColumns - 1)
-        column = kDlfColumns - 1;
+    if (row < 0) row = 0;
+    if (row > kDlfRows - 1) row = kDlfRows - 1;
+    if (column < 0) column = 0;
+    if (column > kDlfColumns - 1) column = kDlfColumns - 1;
     const int i1 = column + kDlfColumns * row;
     const int i2 = (i1 % kDlfColumns == kDlfColumns - 1) ? i1 : i1 + 1;
     const double fo = opening - std::floor(opening);
     const double fx = tenX - std::floor(tenX);
     const double a = d[i1] + fo * (d[i2] - d[i1]);
-    if (fx == 0.0 || row == kDlfRows - 1)
-        return a;
+    if (fx == 0.0 || row == kDlfRows - 1) return a;
     const double b = d[i1 + kDlfColumns] + fo * (d[i2 + kDlfColumns] - d[i1 + kDlfColumns]);
     return a + fx * (b - a);
 }

@@ -31,16 +31,14 @@ public:
     explicit CharSource(std::FILE* file) : m_file(file), m_data(m_buffer) {}
 
     int Peek() {
-        if (m_pos == m_end && !Refill())
-            return EOF;
+        if (m_pos == m_end && !Refill()) return EOF;
         return static_cast<unsigned char>(m_data[m_pos]);
     }
     void Skip() { ++m_pos; }
 
 private:
     bool Refill() {
-        if (m_file == nullptr)
-            return false;
+        if (m_file == nullptr) return false;
         m_end = std::fread(m_buffer, 1, sizeof m_buffer, m_file);
         m_pos = 0;
         return m_end > 0;
@@ -57,8 +55,7 @@ private:
 // gives an infinity, underflow zero).
 float ToFloat(const char* first, const char* last) {
     float value = 0.0f;
-    if (std::from_chars(first, last, value).ec == std::errc())
-        return value;
+    if (std::from_chars(first, last, value).ec == std::errc()) return value;
     double wide = 0.0;
     std::from_chars(first, last, wide);
     return wide > FLT_MAX ? HUGE_VALF : 0.0f;
@@ -73,8 +70,7 @@ bool ReadNumber(CharSource& in, float& value) {
     std::size_t n = 0;
     bool negative = false;
     auto take = [&](int c) {
-        if (n < kMaxNumberLength)
-            text[n] = static_cast<char>(c);
+        if (n < kMaxNumberLength) text[n] = static_cast<char>(c);
         ++n;
         in.Skip();
     };
@@ -94,20 +90,16 @@ bool ReadNumber(CharSource& in, float& value) {
             ++digits;
         }
     }
-    if (digits == 0)
-        return false;
+    if (digits == 0) return false;
     if (in.Peek() == 'e' || in.Peek() == 'E') {
         // Only a complete exponent belongs to the number.
         take('e');
-        if (in.Peek() == '+' || in.Peek() == '-')
-            take(in.Peek());
-        if (!IsDigit(in.Peek()))
-            return false;
+        if (in.Peek() == '+' || in.Peek() == '-') take(in.Peek());
+        if (!IsDigit(in.Peek())) return false;
         while (IsDigit(in.Peek()))
             take(in.Peek());
     }
-    if (n > kMaxNumberLength)
-        return false;
+    if (n > kMaxNumberLength) return false;
     const float magnitude = ToFloat(text, text + n);
     value = negative ? -magnitude : magnitude;
     return true;
@@ -119,8 +111,7 @@ void ReadValues(CharSource& in, double values[kDlfValueCount]) {
     float holding = 0.0f;
     bool blocked = false;
     for (int k = 0; k < kDlfValueCount; ++k) {
-        if (!blocked && !ReadNumber(in, holding))
-            blocked = true;
+        if (!blocked && !ReadNumber(in, holding)) blocked = true;
         values[k] = static_cast<double>(holding);
     }
 }
@@ -134,8 +125,7 @@ void ParseDlfValues(const char* text, std::size_t length, double values[kDlfValu
 
 bool DlfTable::Load() {
     std::FILE* file = std::fopen(path, "rb");
-    if (file == nullptr)
-        return false;
+    if (file == nullptr) return false;
     CharSource in(file);
     ReadValues(in, values);
     std::fclose(file);

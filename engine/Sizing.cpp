@@ -10,16 +10,12 @@
 
 bool PrepareSizingInput(SizingInput& input) {
     if (input.useParameters) {
-        if (!(input.pressureDrop > 0.0) || !(input.flow > 0.0))
-            return false;
+        if (!(input.pressureDrop > 0.0) || !(input.flow > 0.0)) return false;
         input.kv = input.flow / std::sqrt(input.pressureDrop);
     }
-    if (!input.noiseOption)
-        return true;
-    if (!(input.inletPressure > 0.0) || !(input.inletPressure <= 40.0))
-        return false;
-    if (!(input.temperature >= 0.0) || !(input.temperature <= 200.0))
-        return false;
+    if (!input.noiseOption) return true;
+    if (!(input.inletPressure > 0.0) || !(input.inletPressure <= 40.0)) return false;
+    if (!(input.temperature >= 0.0) || !(input.temperature <= 200.0)) return false;
     const double pv = VapourPressure(input.temperature);
     const double x = input.pressureDrop / (input.inletPressure - pv);
     return x <= 1.0 && x > 0.0;
@@ -28,14 +24,10 @@ bool PrepareSizingInput(SizingInput& input) {
 bool WithinPressureLimits(int size, double inletPressure, double temperature) {
     // Division by 3 as a multiplication by the double nearest 1/3; equality passes.
     const double third = 0.3333333333333333;
-    if (size <= 50 && temperature <= 90.0 && inletPressure > 40.0)
-        return false;
-    if (temperature > 90.0 && inletPressure > 40.0 - (temperature - 90.0) * third)
-        return false;
-    if (size > 50 && temperature <= 135.0 && inletPressure > 25.0)
-        return false;
-    if (temperature > 135.0 && inletPressure > 25.0 - (temperature - 135.0) * third)
-        return false;
+    if (size <= 50 && temperature <= 90.0 && inletPressure > 40.0) return false;
+    if (temperature > 90.0 && inletPressure > 40.0 - (temperature - 90.0) * third) return false;
+    if (size > 50 && temperature <= 135.0 && inletPressure > 25.0) return false;
+    if (temperature > 135.0 && inletPressure > 25.0 - (temperature - 135.0) * third) return false;
     return true;
 }
 
@@ -50,8 +42,7 @@ void WalkCatalogue(const SizingInput& input, SizingReceiver& receiver, DlfTable&
     for (int i = 0; i < kCatalogueSizeCount; ++i) {
         const CValveSize& size = g_valveCatalogue[i];
         const double opening = size.OpeningForKv(input.kv);
-        if (opening == -1.0)
-            continue;
+        if (opening == -1.0) continue;
         SizingResult result;
         result.size = size.m_nSize;
         result.opening = opening;
@@ -69,8 +60,7 @@ void WalkCatalogue(const SizingInput& input, SizingReceiver& receiver, DlfTable&
                 }
             }
         }
-        if (!WithinPressureLimits(size.m_nSize, input.inletPressure, input.temperature))
-            continue;
+        if (!WithinPressureLimits(size.m_nSize, input.inletPressure, input.temperature)) continue;
         receiver.OnSizingResult(result);
     }
 }
@@ -90,8 +80,7 @@ void LoadNoiseTableSet(NoiseTableSet& set, const char* dataDir) {
     for (int i = 0; i < kCatalogueSizeCount; ++i) {
         NoiseTableSet::Entry& entry = set.tables[i];
         entry.loaded = SetDlfPath(table, dataDir, g_valveCatalogue[i].m_nSize) && table.Load();
-        if (entry.loaded)
-            std::memcpy(entry.values, table.values, sizeof entry.values);
+        if (entry.loaded) std::memcpy(entry.values, table.values, sizeof entry.values);
     }
 }
 
@@ -99,8 +88,7 @@ void RunSizing(const SizingInput& input, SizingReceiver& receiver, const NoiseTa
     DlfTable table;
     WalkCatalogue(input, receiver, table, [&tables](int index, DlfTable& t) {
         const NoiseTableSet::Entry& entry = tables.tables[index];
-        if (!entry.loaded)
-            return false;
+        if (!entry.loaded) return false;
         std::memcpy(t.values, entry.values, sizeof t.values);
         return true;
     });

@@ -11,8 +11,7 @@ const double kVapourPressures[kVapourTableSize] = {
 
 int VapourTableIndex(double temperature) {
     for (int k = 0; k < kVapourTableSize; ++k) {
-        if (!(kVapourTemperatures[k] < temperature))
-            return k;
+        if (!(kVapourTemperatures[k] < temperature)) return k;
     }
     return -1;
 }
@@ -20,8 +19,7 @@ int VapourTableIndex(double temperature) {
 double VapourPressure(double temperature) {
     const int k = VapourTableIndex(temperature);
     // Above the table (or NaN) there is nothing to interpolate: the last entry stands.
-    if (k < 0)
-        return kVapourPressures[kVapourTableSize - 1];
+    if (k < 0) return kVapourPressures[kVapourTableSize - 1];
     const double upper = kVapourPressures[k];
     const double lower = k > 0 ? kVapourPressures[k - 1] : upper;
     // 0.1 is one over the 10 C step of the table.

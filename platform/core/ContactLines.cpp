@@ -12,8 +12,7 @@ const char* const kContactLines[kContactLineCount] = {
 std::string ContactBlock() {
     std::string block;
     for (int i = 0; i < kContactLineCount; ++i) {
-        if (i > 0)
-            block += '\n';
+        if (i > 0) block += '\n';
         block += kContactLines[i];
     }
     return block;

@@ -14,20 +14,17 @@ std::string ExecutableDirectory() {
 #ifdef _WIN32
     wchar_t buffer[32768];
     const DWORD n = GetModuleFileNameW(nullptr, buffer, 32768);
-    if (n == 0 || n >= 32768)
-        return std::string();
+    if (n == 0 || n >= 32768) return std::string();
     exe = std::filesystem::path(std::wstring(buffer, n));
 #elif defined(__APPLE__)
     char buffer[4096];
     uint32_t size = sizeof buffer;
-    if (_NSGetExecutablePath(buffer, &size) != 0)
-        return std::string();
+    if (_NSGetExecutablePath(buffer, &size) != 0) return std::string();
     exe = buffer;
 #else
     std::error_code error;
     exe = std::filesystem::read_symlink("/proc/self/exe", error);
-    if (error)
-        return std::string();
+    if (error) return std::string();
 #endif
     return exe.parent_path().u8string();
 }

@@ -14,14 +14,20 @@ DialogUnits::DialogUnits(const QFont& font) {
     if (m_baseY < 1) m_baseY = 1;
 }
 
-int DialogUnits::x(int units) const { return (units * m_baseX + 2) / 4; }
-int DialogUnits::y(int units) const { return (units * m_baseY + 4) / 8; }
+int DialogUnits::x(int units) const {
+    return (units * m_baseX + 2) / 4;
+}
+int DialogUnits::y(int units) const {
+    return (units * m_baseY + 4) / 8;
+}
 
 QRect DialogUnits::rect(int left, int top, int width, int height) const {
     return QRect(x(left), y(top), x(width), y(height));
 }
 
-QSize DialogUnits::size(int width, int height) const { return QSize(x(width), y(height)); }
+QSize DialogUnits::size(int width, int height) const {
+    return QSize(x(width), y(height));
+}
 
 void DialogUnits::place(QWidget* widget, int left, int top, int width, int height) const {
     widget->setGeometry(rect(left, top, width, height));

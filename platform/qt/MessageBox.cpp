@@ -15,11 +15,21 @@ int ShowRealMessageBox(const MessageRequest& request) {
     box.setWindowTitle(request.caption);
     box.setText(request.text);
     switch (request.icon) {
-        case MessageIcon::Error: box.setIcon(QMessageBox::Critical); break;
-        case MessageIcon::Exclamation: box.setIcon(QMessageBox::Warning); break;
-        case MessageIcon::Question: box.setIcon(QMessageBox::Question); break;
-        case MessageIcon::Information: box.setIcon(QMessageBox::Information); break;
-        case MessageIcon::None: box.setIcon(QMessageBox::NoIcon); break;
+        case MessageIcon::Error:
+            box.setIcon(QMessageBox::Critical);
+            break;
+        case MessageIcon::Exclamation:
+            box.setIcon(QMessageBox::Warning);
+            break;
+        case MessageIcon::Question:
+            box.setIcon(QMessageBox::Question);
+            break;
+        case MessageIcon::Information:
+            box.setIcon(QMessageBox::Information);
+            break;
+        case MessageIcon::None:
+            box.setIcon(QMessageBox::NoIcon);
+            break;
     }
     switch (request.buttons) {
         case MessageButtons::Ok:
@@ -41,10 +51,14 @@ int ShowRealMessageBox(const MessageRequest& request) {
     }
     const int answer = box.exec();
     switch (answer) {
-        case QMessageBox::Ok: return IDOK;
-        case QMessageBox::Yes: return IDYES;
-        case QMessageBox::No: return IDNO;
-        default: break;
+        case QMessageBox::Ok:
+            return IDOK;
+        case QMessageBox::Yes:
+            return IDYES;
+        case QMessageBox::No:
+            return IDNO;
+        default:
+            break;
     }
     // Escape or the close box: cancel where there is one, else the only button.
     if (request.buttons == MessageButtons::Ok) return IDOK;
@@ -54,7 +68,9 @@ int ShowRealMessageBox(const MessageRequest& request) {
 
 }  // namespace
 
-QString ApplicationTitle() { return QStringLiteral("Quelm Valves"); }
+QString ApplicationTitle() {
+    return QStringLiteral("Quelm Valves");
+}
 
 int ShowMessage(QWidget* owner, const QString& text, const QString& caption, MessageIcon icon,
                 MessageButtons buttons) {

@@ -31,8 +31,7 @@ int ShowMessage(QWidget* owner, const QString& text, const QString& caption, Mes
 // The system's own error message: caption "Error", error icon, OK.
 void ShowErrorMessage(QWidget* owner, const QString& text);
 // The framework's message: caption "Quelm Valves", exclamation icon unless given.
-int ShowAppMessage(QWidget* owner, const QString& text,
-                   MessageButtons buttons = MessageButtons::Ok,
+int ShowAppMessage(QWidget* owner, const QString& text, MessageButtons buttons = MessageButtons::Ok,
                    MessageIcon icon = MessageIcon::Exclamation);
 
 // Replaces the handler (an empty one restores the real message box); returns the previous.

@@ -6,8 +6,7 @@ namespace {
 
 const CValveSize& Size(int dn) {
     for (const CValveSize& s : g_valveCatalogue) {
-        if (s.m_nSize == dn)
-            return s;
+        if (s.m_nSize == dn) return s;
     }
     ADD_FAILURE() << "no DN " << dn;
     return g_valveCatalogue[0];

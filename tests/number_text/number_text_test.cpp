@@ -46,8 +46,7 @@ TEST(NumberText, IgnoresTheProcessLocale) {
     // A desktop with a decimal comma must still see and type points.
     // Where the machine has no German locale the checks run in the C locale.
     for (const char* name : {"de_DE.UTF-8", "de_DE.utf8", "de_DE"}) {
-        if (std::setlocale(LC_ALL, name) != nullptr)
-            break;
+        if (std::setlocale(LC_ALL, name) != nullptr) break;
     }
     EXPECT_EQ(FormatF(1.5, 1), "1.5");
     EXPECT_EQ(FormatG(0.25, 15), "0.25");

@@ -1,5 +1,5 @@
-#include "tests/support/GuiTestMain.h"
 #include "platform/qt/ApplicationSettings.h"
+#include "tests/support/GuiTestMain.h"
 
 // No desktop tools: nothing outlives a test in its home, and no PDF viewer ever starts.
 int main(int argc, char** argv) {

@@ -37,7 +37,8 @@ public:
     const std::vector<MessageRequest>& messages() const { return m_messages; }
     QStringList texts() const {
         QStringList list;
-        for (const MessageRequest& m : m_messages) list << m.text;
+        for (const MessageRequest& m : m_messages)
+            list << m.text;
         return list;
     }
     void clear() { m_messages.clear(); }
