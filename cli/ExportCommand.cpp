@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "cli/Commands.h"
+#include "cli/RecordColumns.h"
 #include "cli/TextOutput.h"
 #include "document/Quelm2Doc.h"
 #include "document/TextEncoding.h"
@@ -39,28 +40,6 @@ const char kUsage[] =
 
 const char kPrefix[] = "quelm-cli export: ";
 
-struct Column {
-    const char* title;
-    const char* key;
-    std::string CValveRecord::*field;
-};
-
-// The list view's columns, in its order.
-const Column kColumns[] = {
-    {"Item", "item", &CValveRecord::m_strItem},
-    {"Valve size", "size", &CValveRecord::m_strSize},
-    {"Opening", "opening", &CValveRecord::m_strOpening},
-    {"Kv - value", "kv", &CValveRecord::m_strKv},
-    {"Flow", "flow", &CValveRecord::m_strFlow},
-    {"Pressure drop", "pressureDrop", &CValveRecord::m_strPressureDrop},
-    {"Abs. input pressure", "inletPressure", &CValveRecord::m_strInletPressure},
-    {"Temperature", "temperature", &CValveRecord::m_strTemperature},
-    {"Noise", "noise", &CValveRecord::m_strNoise},
-    {"Cavitation", "cavitation", &CValveRecord::m_strCavitation},
-    {"Notes", "notes", &CValveRecord::m_strNotes},
-};
-constexpr std::size_t kColumnCount = sizeof kColumns / sizeof kColumns[0];
-
 using Row = std::vector<std::string>;
 
 // Every valve's texts as UTF-8, in column order.
@@ -69,42 +48,31 @@ std::vector<Row> RowsOf(const CQuelm2Doc& doc) {
     rows.reserve(static_cast<std::size_t>(doc.m_nValves));
     for (int i = 0; i < doc.m_nValves; ++i) {
         Row row;
-        for (const Column& column : kColumns)
+        for (const RecordColumn& column : kRecordColumns)
             row.push_back(DisplayText((*doc.m_pValves[i]).*column.field));
         rows.push_back(std::move(row));
     }
     return rows;
 }
 
-std::string Csv(const std::vector<Row>& rows) {
+std::string Csv(const CQuelm2Doc& doc) {
     std::string out;
-    for (std::size_t c = 0; c < kColumnCount; ++c) {
-        if (c > 0) out += ',';
-        AppendCsvField(out, kColumns[c].title);
-    }
+    AppendRecordCsvHeader(out);
     out += "\r\n";
-    for (const Row& row : rows) {
-        for (std::size_t c = 0; c < kColumnCount; ++c) {
-            if (c > 0) out += ',';
-            AppendCsvField(out, row[c]);
-        }
+    for (int i = 0; i < doc.m_nValves; ++i) {
+        AppendRecordCsvFields(out, *doc.m_pValves[i]);
         out += "\r\n";
     }
     return out;
 }
 
-std::string Json(const std::vector<Row>& rows) {
-    if (rows.empty()) return "[]\n";
+std::string Json(const CQuelm2Doc& doc) {
+    if (doc.m_nValves == 0) return "[]\n";
     std::string out = "[\n";
-    for (std::size_t r = 0; r < rows.size(); ++r) {
-        out += "  {";
-        for (std::size_t c = 0; c < kColumnCount; ++c) {
-            if (c > 0) out += ", ";
-            AppendJsonString(out, kColumns[c].key);
-            out += ": ";
-            AppendJsonString(out, rows[r][c]);
-        }
-        out += r + 1 < rows.size() ? "},\n" : "}\n";
+    for (int i = 0; i < doc.m_nValves; ++i) {
+        out += "  ";
+        AppendRecordJsonObject(out, *doc.m_pValves[i]);
+        out += i + 1 < doc.m_nValves ? ",\n" : "\n";
     }
     out += "]\n";
     return out;
@@ -122,7 +90,7 @@ std::string TableCell(std::string_view text) {
 std::string Table(const std::vector<Row>& rows) {
     std::vector<Row> lines;
     Row header;
-    for (const Column& column : kColumns)
+    for (const RecordColumn& column : kRecordColumns)
         header.push_back(column.title);
     lines.push_back(header);
     for (const Row& row : rows) {
@@ -131,18 +99,18 @@ std::string Table(const std::vector<Row>& rows) {
             cells.push_back(TableCell(text));
         lines.push_back(std::move(cells));
     }
-    std::size_t widths[kColumnCount] = {};
+    std::size_t widths[kRecordColumnCount] = {};
     for (const Row& line : lines) {
-        for (std::size_t c = 0; c < kColumnCount; ++c) {
+        for (std::size_t c = 0; c < kRecordColumnCount; ++c) {
             widths[c] = std::max(widths[c], DisplayWidth(line[c]));
         }
     }
     auto appendLine = [&](const Row& line, std::string& out) {
         std::string text;
-        for (std::size_t c = 0; c < kColumnCount; ++c) {
+        for (std::size_t c = 0; c < kRecordColumnCount; ++c) {
             if (c > 0) text += "  ";
             text += line[c];
-            if (c + 1 < kColumnCount) text.append(widths[c] - DisplayWidth(line[c]), ' ');
+            if (c + 1 < kRecordColumnCount) text.append(widths[c] - DisplayWidth(line[c]), ' ');
         }
         text.erase(text.find_last_not_of(' ') + 1);
         out += text + "\n";
@@ -201,10 +169,9 @@ int RunExportCommand(int argc, char** argv) {
     if (!doc.GetLoadNotice().empty()) {
         std::fprintf(stderr, "%s%s\n", kPrefix, doc.GetLoadNotice().c_str());
     }
-    const std::vector<Row> rows = RowsOf(doc);
-    const std::string out = format == "csv"    ? Csv(rows)
-                            : format == "json" ? Json(rows)
-                                               : Table(rows);
+    const std::string out = format == "csv"    ? Csv(doc)
+                            : format == "json" ? Json(doc)
+                                               : Table(RowsOf(doc));
     if (!WriteStdout(out)) {
         std::fprintf(stderr, "%scould not write the output\n", kPrefix);
         return 1;

@@ -3,42 +3,20 @@
 #include <algorithm>
 #include <vector>
 
+#include "cli/RecordColumns.h"
 #include "cli/TextOutput.h"
-#include "document/TextEncoding.h"
 #include "platform/core/NumberText.h"
 
 namespace {
 
 const char kDataFileMissing[] = "Data file not found!";
 
-// The record's texts in the list view's column order.
-void RecordFields(const CValveRecord& r, const std::string* fields[11]) {
-    const std::string* ordered[11] = {
-        &r.m_strItem,  &r.m_strSize,         &r.m_strOpening,       &r.m_strKv,
-        &r.m_strFlow,  &r.m_strPressureDrop, &r.m_strInletPressure, &r.m_strTemperature,
-        &r.m_strNoise, &r.m_strCavitation,   &r.m_strNotes};
-    std::copy(std::begin(ordered), std::end(ordered), fields);
-}
-
-const char* const kCsvHeader[11] = {
-    "Item",          "Valve size",          "Opening",     "Kv - value", "Flow",
-    "Pressure drop", "Abs. input pressure", "Temperature", "Noise",      "Cavitation",
-    "Notes"};
-const char* const kJsonKeys[11] = {"item",  "size",         "opening",       "kv",
-                                   "flow",  "pressureDrop", "inletPressure", "temperature",
-                                   "noise", "cavitation",   "notes"};
-
 void AppendCsvRow(std::string& out, bool named, const std::string& name, const CValveRecord& r) {
-    const std::string* fields[11];
-    RecordFields(r, fields);
     if (named) {
         AppendCsvField(out, name);
         out += ',';
     }
-    for (int i = 0; i < 11; ++i) {
-        if (i > 0) out += ',';
-        AppendCsvField(out, *fields[i]);
-    }
+    AppendRecordCsvFields(out, r);
     out += "\r\n";
 }
 
@@ -75,16 +53,9 @@ void AppendJsonDuty(std::string& out, bool named, const SizedDuty& duty) {
             if (c > 0) out += ", ";
             AppendJsonString(out, row.cells[c]);
         }
-        out += "], \"record\": {";
-        const std::string* fields[11];
-        RecordFields(row.record, fields);
-        for (int f = 0; f < 11; ++f) {
-            if (f > 0) out += ", ";
-            AppendJsonString(out, kJsonKeys[f]);
-            out += ": ";
-            AppendJsonString(out, DisplayText(*fields[f]));
-        }
-        out += "}}";
+        out += "], \"record\": ";
+        AppendRecordJsonObject(out, row.record);
+        out += '}';
     }
     out += "]}";
 }
@@ -126,10 +97,7 @@ void AppendTable(std::string& out, bool named, const SizedDuty& duty) {
 void BeginSizeOutput(std::string& out, OutputFormat format, bool named) {
     if (format == OutputFormat::Csv) {
         if (named) out += "Name,";
-        for (int i = 0; i < 11; ++i) {
-            if (i > 0) out += ',';
-            AppendCsvField(out, kCsvHeader[i]);
-        }
+        AppendRecordCsvHeader(out);
         out += "\r\n";
     } else if (format == OutputFormat::Json && named) {
         out += '[';
