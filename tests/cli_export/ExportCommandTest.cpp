@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "tests/platform_core/TestFiles.h"
+#include "tests/support/TestFiles.h"
 #include "tests/support/RunCli.h"
 
 namespace fs = std::filesystem;

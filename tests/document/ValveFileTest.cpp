@@ -6,7 +6,7 @@
 #include "document/Quelm2Doc.h"
 #include "document/ValveFile.h"
 #include "tests/document/ValveTestData.h"
-#include "tests/platform_core/TestFiles.h"
+#include "tests/support/TestFiles.h"
 
 namespace {
 

@@ -4,8 +4,8 @@
 #include <cstdio>
 #include <string>
 
-#include "TempFolder.h"
 #include "engine/NoiseTable.h"
+#include "tests/support/TestFiles.h"
 
 namespace {
 
@@ -20,15 +20,15 @@ std::string Counting(const char* rowBreak) {
 }
 
 bool LoadFile(const TempFolder& folder, const std::string& name, DlfTable& table) {
-    std::snprintf(table.path, sizeof table.path, "%s", (folder.path() / name).string().c_str());
+    std::snprintf(table.path, sizeof table.path, "%s", (folder.Path() / name).string().c_str());
     return table.Load();
 }
 
 TEST(NoiseTable, LineLayoutCarriesNoMeaning) {
     TempFolder folder;
-    folder.Write("grid.prn", Counting("\n"));
-    folder.Write("line.prn", Counting(" "));
-    folder.Write("crlf.prn", Counting("\r\n") + "999 trailing words are ignored");
+    WriteBytes(folder.Path() / "grid.prn", Counting("\n"));
+    WriteBytes(folder.Path() / "line.prn", Counting(" "));
+    WriteBytes(folder.Path() / "crlf.prn", Counting("\r\n") + "999 trailing words are ignored");
     DlfTable grid, line, crlf;
     ASSERT_TRUE(LoadFile(folder, "grid.prn", grid));
     ASSERT_TRUE(LoadFile(folder, "line.prn", line));
@@ -85,7 +85,7 @@ TEST(NoiseTable, MissingFileLeavesValuesAndEmptyFileReadsZeros) {
         v = 42.0;
     EXPECT_FALSE(LoadFile(folder, "absent.prn", table));
     EXPECT_EQ(table.values[0], 42.0);
-    folder.Write("empty.prn", "");
+    WriteBytes(folder.Path() / "empty.prn", "");
     EXPECT_TRUE(LoadFile(folder, "empty.prn", table));
     EXPECT_EQ(table.values[0], 0.0);
     EXPECT_EQ(table.values[109], 0.0);
@@ -99,7 +99,7 @@ TEST(NoiseTable, LargeFileIsStreamedAcrossBufferBoundaries) {
     for (int k = 1; k < kDlfValueCount; ++k)
         text += " " + std::to_string(k);
     text += " " + std::string(100000, '7');  // past the 110th number: never read
-    folder.Write("big.prn", text);
+    WriteBytes(folder.Path() / "big.prn", text);
     DlfTable table;
     ASSERT_TRUE(LoadFile(folder, "big.prn", table));
     EXPECT_EQ(table.values[0], static_cast<double>(123.456f));

@@ -4,9 +4,9 @@
 #include <string>
 #include <vector>
 
-#include "TempFolder.h"
 #include "engine/Sizing.h"
 #include "engine/VapourPressure.h"
+#include "tests/support/TestFiles.h"
 
 namespace {
 
@@ -164,7 +164,7 @@ TEST(Sizing, MissingDataFilesAreReportedOnceAndSizesStillListed) {
     input.noiseOption = true;
     ASSERT_TRUE(PrepareSizingInput(input));
     Recorder recorder;
-    RunSizing(input, recorder, empty.path().string().c_str());
+    RunSizing(input, recorder, empty.Path().string().c_str());
     EXPECT_EQ(recorder.missing, 1);
     EXPECT_EQ(recorder.events.front(), -1);  // before anything of the first size
     EXPECT_EQ(recorder.Sizes(), (std::vector<int>{25, 32, 40, 50, 65, 80, 100, 125}));
@@ -178,13 +178,13 @@ TEST(Sizing, OneMissingFileAmongPresentOnes) {
     // DN 40's file is missing: its results come after the notice, its neighbours are predicted.
     TempFolder folder;
     for (int dn : {25, 32, 50, 65, 80, 100, 125}) {
-        folder.Write("dlf" + std::to_string(dn) + ".prn", "1 2 3 4 5 6 7 8 9 10\n");
+        WriteBytes(folder.Path() / ("dlf" + std::to_string(dn) + ".prn"), "1 2 3 4 5 6 7 8 9 10\n");
     }
     SizingInput input = DefaultDuty();
     input.noiseOption = true;
     ASSERT_TRUE(PrepareSizingInput(input));
     Recorder recorder;
-    RunSizing(input, recorder, folder.path().string().c_str());
+    RunSizing(input, recorder, folder.Path().string().c_str());
     EXPECT_EQ(recorder.events, (std::vector<int>{25, 32, -1, 40, 50, 65, 80, 100, 125}));
     EXPECT_EQ(recorder.results[2].noise, 0.0);
     EXPECT_GT(recorder.results[1].noise, 28.0);

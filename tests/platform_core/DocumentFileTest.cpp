@@ -15,7 +15,7 @@
 
 #include "platform/core/Archive.h"
 #include "platform/core/Document.h"
-#include "tests/platform_core/TestFiles.h"
+#include "tests/support/TestFiles.h"
 
 namespace fs = std::filesystem;
 
