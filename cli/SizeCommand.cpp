@@ -9,7 +9,7 @@
 #include "cli/SizeDuty.h"
 #include "cli/SizeOutput.h"
 #include "cli/TextOutput.h"
-#include "platform/core/ExecutablePath.h"
+#include "platform/core/InstalledFiles.h"
 
 namespace {
 
@@ -154,11 +154,6 @@ int ParseOptions(int argc, char** argv, SizeOptions& options) {
         return 2;
     }
     return 0;
-}
-
-std::string DefaultDataDir() {
-    const std::string folder = ExecutableDirectory();
-    return folder.empty() ? std::string("data") : folder + "/data";
 }
 
 int RunSingle(const SizeOptions& options) {
@@ -358,6 +353,6 @@ int RunSizeCommand(int argc, char** argv) {
     const int parsed = ParseOptions(argc, argv, options);
     if (parsed == 1) return kExitOk;
     if (parsed == 2) return kExitUsage;
-    if (options.dataDir.empty()) options.dataDir = DefaultDataDir();
+    if (options.dataDir.empty()) options.dataDir = NoiseDataDirectory();
     return options.batchFile.empty() ? RunSingle(options) : RunBatch(options);
 }

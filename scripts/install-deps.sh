@@ -9,6 +9,8 @@ packages=(
     qt6-base-dev qt6-base-dev-tools qt6-svg-dev qt6-tools-dev-tools libgl-dev
     fonts-liberation fonts-dejavu-core
     poppler-utils
+    libcsv-dev libcli11-dev nlohmann-json3-dev libxlsxwriter-dev
+    xvfb xauth dbus-x11 at-spi2-core python3-pyatspi gir1.2-atspi-2.0
 )
 
 missing=()

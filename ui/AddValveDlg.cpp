@@ -19,6 +19,7 @@
 #include "document/Quelm2Doc.h"
 #include "document/SizedValveTexts.h"
 #include "engine/Units.h"
+#include "platform/core/InstalledFiles.h"
 #include "platform/qt/DataExchange.h"
 #include "platform/qt/DialogUnits.h"
 #include "platform/qt/MessageBox.h"
@@ -102,7 +103,9 @@ void KeepTabStopOnCheckedButton(QButtonGroup* group) {
 }  // namespace
 
 CAddValveDlg::CAddValveDlg(CQuelm2Doc* document, QWidget* parent)
-    : QDialog(parent), m_pDocument(document) {
+    : QDialog(parent),
+      m_pDocument(document),
+      m_strDataFolder(QString::fromStdString(NoiseDataDirectory())) {
     CreateControls();
     OnInitDialog();
 }

@@ -31,9 +31,9 @@ public:
     // validation (true). False when a field was refused; its message has been shown.
     bool UpdateData(bool saveAndValidate = true);
 
-    // Folder of the noise correction files, relative to the current directory, which the
-    // dialog makes the executable's folder when it opens. "data" unless a test points it
-    // at a prepared folder (an absolute path is used as it is).
+    // Folder of the noise correction files: "data" beside the executable (the current
+    // directory, which the dialog makes the executable's folder when it opens), else the
+    // installed folder; a test may point it at a prepared folder.
     void SetDataFolder(const QString& folder) { m_strDataFolder = folder; }
     const QString& DataFolder() const { return m_strDataFolder; }
 
@@ -87,7 +87,7 @@ private:
     SizingEntries CurrentEntries() const;
 
     CQuelm2Doc* m_pDocument;
-    QString m_strDataFolder = QStringLiteral("data");
+    QString m_strDataFolder;
 
     QPushButton* m_buttonAddValve = nullptr;
     QPushButton* m_buttonClose = nullptr;

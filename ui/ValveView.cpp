@@ -10,6 +10,7 @@
 
 #include "document/Quelm2Doc.h"
 #include "document/TextEncoding.h"
+#include "platform/core/InstalledFiles.h"
 #include "platform/qt/MessageBox.h"
 #include "platform/qt/ModalDialog.h"
 #include "platform/qt/ShellOpen.h"
@@ -147,9 +148,10 @@ void CValveView::OnFilePrintPreview() {
 }
 
 void CValveView::OnProgramHelp() {
-    // The manual lies beside the program, and the program's folder stays current afterwards.
+    // The manual lies beside the program (or where it was installed), and the program's
+    // folder stays current afterwards.
     QDir::setCurrent(QCoreApplication::applicationDirPath());
-    if (!OpenWithAssociatedProgram(QDir::current().absoluteFilePath(QStringLiteral("help.pdf")))) {
+    if (!OpenWithAssociatedProgram(QString::fromStdString(HelpFilePath()))) {
         CHelpMissingDlg dialog(window());
         RunModalDialog(dialog);
     }

@@ -1,0 +1,26 @@
+#include "platform/core/InstalledFiles.h"
+
+#include <filesystem>
+#include <system_error>
+
+#include "platform/core/ExecutablePath.h"
+
+std::string FindShippedPath(const std::string& executableFolder, const std::string& beside,
+                            const std::string& installed) {
+    namespace fs = std::filesystem;
+    const fs::path folder = fs::u8path(executableFolder);
+    const fs::path first = folder / fs::u8path(beside);
+    std::error_code error;
+    if (fs::exists(first, error)) return first.u8string();
+    const fs::path second = (folder / fs::u8path(installed)).lexically_normal();
+    if (fs::exists(second, error)) return second.u8string();
+    return first.u8string();
+}
+
+std::string NoiseDataDirectory() {
+    return FindShippedPath(ExecutableDirectory(), "data", "../share/quelm-valves/data");
+}
+
+std::string HelpFilePath() {
+    return FindShippedPath(ExecutableDirectory(), "help.pdf", "../share/doc/quelm-valves/help.pdf");
+}
