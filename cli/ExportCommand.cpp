@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "cli/Commands.h"
-#include "cli/RecordColumns.h"
+#include "cli/RecordJson.h"
 #include "cli/TextOutput.h"
 #include "document/Quelm2Doc.h"
 #include "document/TextEncoding.h"
@@ -53,17 +53,6 @@ std::vector<Row> RowsOf(const CQuelm2Doc& doc) {
         rows.push_back(std::move(row));
     }
     return rows;
-}
-
-std::string Csv(const CQuelm2Doc& doc) {
-    std::string out;
-    AppendRecordCsvHeader(out);
-    out += "\r\n";
-    for (int i = 0; i < doc.m_nValves; ++i) {
-        AppendRecordCsvFields(out, *doc.m_pValves[i]);
-        out += "\r\n";
-    }
-    return out;
 }
 
 std::string Json(const CQuelm2Doc& doc) {
@@ -169,7 +158,7 @@ int RunExportCommand(int argc, char** argv) {
     if (!doc.GetLoadNotice().empty()) {
         std::fprintf(stderr, "%s%s\n", kPrefix, doc.GetLoadNotice().c_str());
     }
-    const std::string out = format == "csv"    ? Csv(doc)
+    const std::string out = format == "csv"    ? ValveListCsv(doc)
                             : format == "json" ? Json(doc)
                                                : Table(RowsOf(doc));
     if (!WriteStdout(out)) {

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <vector>
 
-#include "cli/RecordColumns.h"
+#include "cli/RecordJson.h"
 #include "cli/TextOutput.h"
 #include "platform/core/NumberText.h"
 

@@ -5,8 +5,6 @@
 
 // Building blocks of the CLI's csv, json and table output.
 
-// One CSV field with RFC 4180 quoting (quoted when it holds a comma, quote, CR or LF).
-void AppendCsvField(std::string& out, std::string_view field);
 // A JSON string literal of UTF-8 text, with the escapes JSON requires.
 void AppendJsonString(std::string& out, std::string_view text);
 // A JSON number with 17 significant digits ("%.17g"), or null when not finite.

@@ -1,6 +1,6 @@
-#include "cli/RecordColumns.h"
+#include "document/RecordColumns.h"
 
-#include "cli/TextOutput.h"
+#include "document/Quelm2Doc.h"
 #include "document/TextEncoding.h"
 
 const RecordColumn kRecordColumns[kRecordColumnCount] = {
@@ -19,7 +19,8 @@ const RecordColumn kRecordColumns[kRecordColumnCount] = {
 
 namespace {
 
-// The text as UTF-8: itself when it already is, else transcoded into `scratch`.
+// The text as UTF-8: itself when it already is, else transcoded into `scratch` (no copy for
+// the common case, which keeps large batches fast).
 std::string_view Utf8Of(const std::string& text, std::string& scratch) {
     if (IsValidUtf8(text)) return text;
     scratch = Windows1252ToUtf8(text);
@@ -27,6 +28,19 @@ std::string_view Utf8Of(const std::string& text, std::string& scratch) {
 }
 
 }  // namespace
+
+void AppendCsvField(std::string& out, std::string_view field) {
+    if (field.find_first_of(",\"\r\n") == std::string_view::npos) {
+        out.append(field);
+        return;
+    }
+    out += '"';
+    for (char c : field) {
+        if (c == '"') out += '"';
+        out += c;
+    }
+    out += '"';
+}
 
 void AppendRecordCsvHeader(std::string& out) {
     for (std::size_t c = 0; c < kRecordColumnCount; ++c) {
@@ -43,14 +57,13 @@ void AppendRecordCsvFields(std::string& out, const CValveRecord& record) {
     }
 }
 
-void AppendRecordJsonObject(std::string& out, const CValveRecord& record) {
-    std::string scratch;
-    out += '{';
-    for (std::size_t c = 0; c < kRecordColumnCount; ++c) {
-        if (c > 0) out += ", ";
-        AppendJsonString(out, kRecordColumns[c].key);
-        out += ": ";
-        AppendJsonString(out, Utf8Of(record.*kRecordColumns[c].field, scratch));
+std::string ValveListCsv(const CQuelm2Doc& document) {
+    std::string out;
+    AppendRecordCsvHeader(out);
+    out += "\r\n";
+    for (int i = 0; i < document.m_nValves; ++i) {
+        AppendRecordCsvFields(out, *document.m_pValves[i]);
+        out += "\r\n";
     }
-    out += '}';
+    return out;
 }
