@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/Sizing.h"
 #include "tests/support/RunCli.h"
 
 namespace fs = std::filesystem;
@@ -74,6 +75,47 @@ TEST_F(CliSize, DefaultDutyAsJson) {
     EXPECT_EQ(rows[0], first);
     EXPECT_EQ(KeysOf(rows[0]), KeysOf(first));
     EXPECT_EQ(rows[7]["cells"], Json::parse(R"(["125", "1.4"])"));
+}
+
+// Collects what the engine itself reports for a duty, to compare the printed figures with.
+class Collect : public SizingReceiver {
+public:
+    void OnNoiseDataMissing() override {}
+    void OnSizingResult(const SizingResult& result) override { results.push_back(result); }
+    std::vector<SizingResult> results;
+};
+
+TEST_F(CliSize, JsonFiguresReadBackAsTheEnginesDoubles) {
+    const struct {
+        std::vector<std::string> args;
+        SizingInput input;  // the same duty in base units
+    } cases[] = {
+        {{"--dp", "7kPa", "--flow", "0.3m3/h"}, {true, 0.07, 0.3, 2.0, 50.0, 1.0, false}},
+        {{"--dp", "0.35bar", "--flow", "9.7m3/h", "--noise", "--p1", "4.1bar", "--temp", "83.3"},
+         {true, 0.35, 9.7, 4.1, 83.3, 1.0, true}},
+        {{"--kv", "0.30000000000000004"}, {false, 0.1, 3.6, 2.0, 50.0, 0.30000000000000004, false}},
+        {{"--kv", "123.456789012345678"}, {false, 0.1, 3.6, 2.0, 50.0, 123.456789012345678, false}},
+    };
+    for (const auto& c : cases) {
+        std::vector<std::string> args = c.args;
+        args.insert(args.end(), {"--format", "json"});
+        const CliRun o = Run(args);
+        ASSERT_EQ(o.exitCode, 0) << o.err;
+        SizingInput input = c.input;
+        ASSERT_TRUE(PrepareSizingInput(input));
+        Collect engine;
+        RunSizing(input, engine, (std::string(QUELM_BIN_DIR) + "/data").c_str());
+        const Json json = Json::parse(o.out);
+        EXPECT_EQ(json["kv"].get<double>(), input.kv) << o.out;
+        ASSERT_EQ(json["rows"].size(), engine.results.size()) << o.out;
+        for (std::size_t i = 0; i < engine.results.size(); ++i) {
+            const Json& row = json["rows"][i];
+            EXPECT_EQ(row["size"].get<int>(), engine.results[i].size);
+            EXPECT_EQ(row["opening"].get<double>(), engine.results[i].opening) << o.out;
+            EXPECT_EQ(row["cavitation"].get<double>(), engine.results[i].cavitation) << o.out;
+            EXPECT_EQ(row["noise"].get<double>(), engine.results[i].noise) << o.out;
+        }
+    }
 }
 
 TEST_F(CliSize, UnitsAtTheEndWithOrWithoutABlank) {
