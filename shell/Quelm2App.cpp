@@ -18,6 +18,10 @@
 #include "shell/SplashWnd.h"
 #include "ui/ReportPrinting.h"
 
+QString ApplicationVersion() {
+    return QStringLiteral(QUELM_VERSION);
+}
+
 CQuelm2App::CQuelm2App()
     : m_pDocument(std::make_unique<CQuelm2Doc>()),
       m_recentFiles(kRecentFileCount),
@@ -30,6 +34,7 @@ CQuelm2App::~CQuelm2App() {
 
 bool CQuelm2App::InitInstance(const QStringList& arguments) {
     SetSettingsLocation();
+    QCoreApplication::setApplicationVersion(ApplicationVersion());
     QApplication::setWindowIcon(QIcon(QStringLiteral(":/images/quelm.svg")));
     // Lets the desktop match our windows to the menu entry that registration writes.
     QGuiApplication::setDesktopFileName(QStringLiteral("quelm-valves"));
