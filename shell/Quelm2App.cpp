@@ -4,6 +4,7 @@
 #include <QIcon>
 #include <QSettings>
 #include <QTimer>
+#include <cstdio>
 
 #include "document/Quelm2Doc.h"
 #include "platform/qt/ApplicationSettings.h"
@@ -42,8 +43,12 @@ bool CQuelm2App::InitInstance(const QStringList& arguments) {
 
     const CCommandLineInfo info = ParseCommandLine(arguments);
     if (info.m_nShellCommand == CCommandLineInfo::AppUnregister) {
-        UnregisterShellFileTypes();
+        const QStringList done = UnregisterShellFileTypes();
         RemoveApplicationSettings();
+        // The message below is the same whatever was found; a terminal learns the details.
+        for (const QString& line : done)
+            std::printf("%s\n", qPrintable(line));
+        std::fflush(stdout);
         if (!info.m_bRunEmbedded) {
             ShowAppMessage(nullptr, QStringLiteral("System registry entries have been removed and "
                                                    "the INI file (if any) was deleted."));
