@@ -11,6 +11,7 @@ Usage: desktop_e2e.py --program PATH/TO/quelm
 """
 
 import argparse
+import ctypes
 import os
 import re
 import select
@@ -25,6 +26,7 @@ import traceback
 STEP_TIMEOUT = 10.0  # seconds for any one thing to appear or change
 RUN_TIMEOUT = 50.0  # seconds for the whole inner run
 PROGRAM_TITLE = "Valve sizing & selection program 2.1"
+PR_SET_CHILD_SUBREAPER = 36
 
 
 class Failure(Exception):
@@ -62,21 +64,47 @@ def start_x_server(environment):
     return server, ":" + number.decode().strip()
 
 
+def group_running(group):
+    """True while a process of the group is alive (ended ones wait as zombies for their
+    parent, which may not be us)."""
+    for entry in os.listdir("/proc"):
+        if not entry.isdigit():
+            continue
+        try:
+            with open("/proc/%s/stat" % entry) as stat:
+                fields = stat.read().rsplit(")", 1)[1].split()
+        except OSError:
+            continue
+        if int(fields[2]) == group and fields[0] != "Z":
+            return True
+    return False
+
+
+def reap_children():
+    while True:
+        try:
+            if os.waitpid(-1, os.WNOHANG)[0] == 0:
+                return
+        except ChildProcessError:
+            return
+
+
 def stop_group(process, grace=3.0):
     """Ends a process started in a session of its own and everything it started there (the
     D-Bus session's daemons outlive dbus-run-session itself)."""
     if process is None:
         return
     for sig in (signal.SIGTERM, signal.SIGKILL):
-        deadline = time.monotonic() + grace
+        process.poll()
+        if not group_running(process.pid):
+            break
         try:
             os.killpg(process.pid, sig)
-            while time.monotonic() < deadline:
-                process.poll()  # reaps the leader, whose zombie would keep the group alive
-                os.killpg(process.pid, 0)
-                time.sleep(0.02)
         except ProcessLookupError:
             break
+        deadline = time.monotonic() + grace
+        while group_running(process.pid) and time.monotonic() < deadline:
+            time.sleep(0.02)
     process.wait()
 
 
@@ -99,6 +127,9 @@ def outer(program):
         "XDG_RUNTIME_DIR": runtime,
         "LC_ALL": "C.UTF-8",
     })
+    # The session's daemons, orphaned when dbus-run-session ends, become our children, so that
+    # we can reap them rather than leave zombies behind.
+    ctypes.CDLL(None, use_errno=True).prctl(PR_SET_CHILD_SUBREAPER, 1, 0, 0, 0)
     server = session = None
     started = time.monotonic()
     try:
@@ -126,6 +157,7 @@ def outer(program):
     finally:
         stop_group(session)
         stop_group(server)
+        reap_children()
         shutil.rmtree(home, ignore_errors=True)
 
 
@@ -230,46 +262,40 @@ class Driver:
         return getattr(self.pyatspi, "ROLE_" + name)
 
     def find(self, parent, role, name, showing=True):
-        """The first descendant with this role and accessible name (a predicate for a name
-        given as a function), or None."""
+        """The first descendant with this role and accessible name, or None; menu items count
+        while their menu is closed."""
         wanted = self.role(role)
-        stack = [parent]
-        while stack:
-            node = stack.pop(0)
+        queue = [parent]
+        while queue:
+            node = queue.pop(0)
             if node is None:
                 continue
-            if node is not parent and node.getRole() == wanted:
-                node_name = node.name or ""
-                if name(node_name) if callable(name) else node_name == name:
-                    if not showing or node.getState().contains(self.pyatspi.STATE_SHOWING):
-                        return node
-            stack.extend(node.getChildAtIndex(i) for i in range(node.childCount))
+            if node is not parent and node.getRole() == wanted and (node.name or "") == name:
+                if not showing or node.getState().contains(self.pyatspi.STATE_SHOWING):
+                    return node
+            queue.extend(node.getChildAtIndex(i) for i in range(node.childCount))
         return None
 
     def wait_find(self, parent, role, name, what=None):
         label = what or "%s %r" % (role.lower().replace("_", " "), name)
         return self.wait_for(label, lambda: self.find(parent, role, name))
 
+    def windows(self, roles, name):
+        """quelm's top-level windows of these roles with this title."""
+        wanted = [self.role(role) for role in roles]
+        found = []
+        for i in range(self.app.childCount):
+            child = self.app.getChildAtIndex(i)
+            if child is not None and child.name == name and child.getRole() in wanted:
+                found.append(child)
+        return found
+
     def window(self, role, name):
-        """A top-level window of quelm's, by role and title."""
-        def find():
-            for i in range(self.app.childCount):
-                child = self.app.getChildAtIndex(i)
-                if child is not None and child.getRole() == self.role(role) and \
-                        (name(child.name) if callable(name) else child.name == name):
-                    return child
-            return None
-        return self.wait_for("window %r" % (name if not callable(name) else role), find)
+        return self.wait_for("window %r" % name, lambda: next(iter(self.windows([role], name)),
+                                                              None))
 
     def window_gone(self, role, name):
-        def gone():
-            for i in range(self.app.childCount):
-                child = self.app.getChildAtIndex(i)
-                if child is not None and child.getRole() == self.role(role) and \
-                        child.name == name:
-                    return False
-            return True
-        self.wait_for("window %r to close" % name, gone)
+        self.wait_for("window %r to close" % name, lambda: not self.windows([role], name))
 
     def enabled(self, accessible):
         return accessible.getState().contains(self.pyatspi.STATE_ENABLED)
@@ -309,14 +335,21 @@ class Driver:
                       lambda: field.queryText().getText(0, -1) == text)
 
     def table(self, tree):
-        """Headings and rows of a list as texts."""
+        """Headings and rows of a list as texts; an empty list tells no headings."""
         table = tree.queryTable()
-        headings = [child.name for child in (tree.getChildAtIndex(i)
-                                             for i in range(tree.childCount))
-                    if child is not None and child.getRole() == self.role("TABLE_COLUMN_HEADER")]
+        if table.nRows == 0:
+            return [], []
+        headings = [table.getColumnHeader(c).name for c in range(table.nColumns)]
         rows = [[table.getAccessibleAt(r, c).name for c in range(table.nColumns)]
                 for r in range(table.nRows)]
         return headings, rows
+
+    def wait_rows(self, tree, what, ready):
+        """Headings and rows of a list once `ready` holds for its rows."""
+        def probe():
+            headings, rows = self.table(tree)
+            return (headings, rows) if ready(rows) else None
+        return self.wait_for(what, probe)
 
 
 def expect(condition, message):
@@ -335,17 +368,11 @@ STARTED = time.monotonic()
 def message_boxes(d):
     """The program's message boxes now showing (the splash bears the same name, as a window
     of another role)."""
-    boxes = []
-    for i in range(d.app.childCount):
-        window = d.app.getChildAtIndex(i)
-        if window is not None and window.name == "Quelm Valves" and \
-                window.getRole() in (d.role("ALERT"), d.role("DIALOG")):
-            boxes.append(window)
-    return boxes
+    return d.windows(["ALERT", "DIALOG"], "Quelm Valves")
 
 
 def run_scenario(d):
-    app = d.application()
+    d.application()
     frame = d.window("FRAME", "Untitled - " + PROGRAM_TITLE)
     valves = d.wait_find(frame, "TREE", "Valves")
 
@@ -381,8 +408,7 @@ def run_scenario(d):
     calculate = d.wait_find(dialog, "PUSH_BUTTON", "Calculate valves")
     d.act(calculate, "Press")
     results = d.wait_find(dialog, "TREE", "Results")
-    headings, rows = d.wait_for("rows in 'Results'",
-                                lambda: (lambda t: t if t[1] else None)(d.table(results)))
+    headings, rows = d.wait_rows(results, "rows in 'Results'", lambda rows: rows)
     expect(headings == ["Valve size", "Opening", "Noise", "Cavitation"],
            "result headings with the option: %s" % headings)
     for row in rows:
@@ -399,9 +425,9 @@ def run_scenario(d):
     results.queryTable().addRowSelection(0)
     d.wait_for("'Add valve' to be enabled by the selected row", lambda: d.enabled(add))
     d.act(add, "Press")
-    listed = d.wait_for("the valve in the main list",
-                        lambda: (lambda t: t if len(t[1]) == 1 else None)(d.table(valves)))
-    shown = dict(zip(listed[0], listed[1][0]))
+    headings, listed = d.wait_rows(valves, "the valve in the main list",
+                                   lambda rows: len(rows) == 1)
+    shown = dict(zip(headings, listed[0]))
     first = rows[0]
     wanted = {
         "Item": "Valve 1", "Valve size": first[0], "Opening": first[1],
