@@ -1,5 +1,7 @@
 #include "shell/CommandLineInfo.h"
 
+#include <QFileInfo>
+
 namespace {
 
 bool IsWord(const QString& text) {
@@ -18,8 +20,10 @@ bool Is(const QString& name, const char* word) {
 
 QString SwitchName(const QString& argument) {
     if (argument.startsWith(u'-')) return argument.mid(1);
-    // On Linux and macOS a path starts with "/" too; a switch is a single word.
-    if (argument.startsWith(u'/') && IsWord(argument.mid(1))) return argument.mid(1);
+    // On Linux and macOS a path starts with "/" too; a switch is a single word, and a word
+    // that names something on disk ("/valves" as a project file) is that path.
+    if (argument.startsWith(u'/') && IsWord(argument.mid(1)) && !QFileInfo::exists(argument))
+        return argument.mid(1);
     return QString();
 }
 
@@ -37,6 +41,8 @@ CCommandLineInfo ParseCommandLine(const QStringList& arguments) {
             info.m_nShellCommand = CCommandLineInfo::AppUnregister;
         } else if (Is(name, "QuitAfterShow")) {
             info.m_bQuitAfterShow = true;
+        } else if (Is(name, "-version") || Is(name, "version")) {
+            info.m_bShowVersion = true;
         }
     }
     if (info.m_nShellCommand == CCommandLineInfo::FileNew && !info.m_strFileName.isEmpty())

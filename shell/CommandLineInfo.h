@@ -15,6 +15,8 @@ struct CCommandLineInfo {
     bool m_bRunAutomated = false;
     // Ends the program as soon as its main window is shown; for measuring start-up time.
     bool m_bQuitAfterShow = false;
+    // "--version": print the version and end before any window, setting or registration.
+    bool m_bShowVersion = false;
 };
 
 // Reads the arguments (without the program's name). A switch starts with "-" or "/" and is
@@ -23,5 +25,6 @@ struct CCommandLineInfo {
 CCommandLineInfo ParseCommandLine(const QStringList& arguments);
 
 // The switch's name when the argument is one, else a null string. "/" followed by letters
-// only is a switch; any other argument starting with "/" is an absolute path.
+// only is a switch unless a file or folder of that name exists; any other argument starting
+// with "/" is an absolute path.
 QString SwitchName(const QString& argument);

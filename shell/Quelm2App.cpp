@@ -4,6 +4,7 @@
 #include <QIcon>
 #include <QSettings>
 #include <QTimer>
+#include <cstdio>
 
 #include "document/Quelm2Doc.h"
 #include "platform/qt/ApplicationSettings.h"
@@ -18,6 +19,10 @@
 #include "shell/SplashWnd.h"
 #include "ui/ReportPrinting.h"
 
+QString ApplicationVersion() {
+    return QStringLiteral(QUELM_VERSION);
+}
+
 CQuelm2App::CQuelm2App()
     : m_pDocument(std::make_unique<CQuelm2Doc>()),
       m_recentFiles(kRecentFileCount),
@@ -30,6 +35,7 @@ CQuelm2App::~CQuelm2App() {
 
 bool CQuelm2App::InitInstance(const QStringList& arguments) {
     SetSettingsLocation();
+    QCoreApplication::setApplicationVersion(ApplicationVersion());
     QApplication::setWindowIcon(QIcon(QStringLiteral(":/images/quelm.svg")));
     // Lets the desktop match our windows to the menu entry that registration writes.
     QGuiApplication::setDesktopFileName(QStringLiteral("quelm-valves"));
@@ -37,8 +43,12 @@ bool CQuelm2App::InitInstance(const QStringList& arguments) {
 
     const CCommandLineInfo info = ParseCommandLine(arguments);
     if (info.m_nShellCommand == CCommandLineInfo::AppUnregister) {
-        UnregisterShellFileTypes();
+        const QStringList done = UnregisterShellFileTypes();
         RemoveApplicationSettings();
+        // The message below is the same whatever was found; a terminal learns the details.
+        for (const QString& line : done)
+            std::printf("%s\n", qPrintable(line));
+        std::fflush(stdout);
         if (!info.m_bRunEmbedded) {
             ShowAppMessage(nullptr, QStringLiteral("System registry entries have been removed and "
                                                    "the INI file (if any) was deleted."));

@@ -9,6 +9,9 @@ class CDocManager;
 class CMainFrame;
 class CQuelm2Doc;
 
+// The program's version, 1.0.0.1, as the build sets it.
+QString ApplicationVersion();
+
 // The program: settings, desktop registration, the command line, the one document and its
 // main window, and the settings written back at the end.
 class CQuelm2App {

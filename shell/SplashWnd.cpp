@@ -4,6 +4,7 @@
 #include <QEvent>
 #include <QPainter>
 #include <QScreen>
+#include <QWindow>
 
 CSplashWnd* CSplashWnd::s_pSplash = nullptr;
 bool CSplashWnd::s_bSplashEnabled = false;
@@ -43,25 +44,44 @@ void CSplashWnd::ShowSplash(QWidget* parent) {
     s_pSplash->repaint();
 }
 
-bool CSplashWnd::FilterAppMessage(QEvent* event) {
+namespace {
+
+// True when the input goes to a modal window that opened while the splash showed, such as a
+// start-up message: the user is answering it, not dismissing the picture.
+bool AimsAtModalWindow(QObject* receiver, const QWidget* splash) {
+    const QWidget* modal = QApplication::activeModalWidget();
+    if (!receiver || !modal || modal == splash) return false;
+    if (const auto* widget = qobject_cast<const QWidget*>(receiver))
+        return widget->window() == modal;
+    if (const auto* window = qobject_cast<const QWindow*>(receiver))
+        return window == modal->windowHandle();
+    return false;
+}
+
+}  // namespace
+
+bool CSplashWnd::FilterAppMessage(QEvent* event, QObject* receiver) {
     if (!s_pSplash) return false;
     switch (event->type()) {
         case QEvent::ShortcutOverride:
+            if (AimsAtModalWindow(receiver, s_pSplash)) return false;
             // Claim the key so that no shortcut runs; its key press then closes the splash.
             event->accept();
             return true;
         case QEvent::KeyPress:
         case QEvent::MouseButtonPress:
-        case QEvent::NonClientAreaMouseButtonPress:
+        case QEvent::NonClientAreaMouseButtonPress: {
+            const bool passOn = AimsAtModalWindow(receiver, s_pSplash);
             s_pSplash->HideSplash();
-            return true;
+            return !passOn;
+        }
         default:
             return false;
     }
 }
 
-bool CSplashWnd::eventFilter(QObject*, QEvent* event) {
-    return FilterAppMessage(event);
+bool CSplashWnd::eventFilter(QObject* watched, QEvent* event) {
+    return FilterAppMessage(event, watched);
 }
 
 void CSplashWnd::HideSplash() {

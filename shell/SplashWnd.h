@@ -18,8 +18,9 @@ public:
     static void EnableSplash(bool enable);
     // Shows the splash in front of `parent` unless it is disabled or already showing.
     static void ShowSplash(QWidget* parent);
-    // True when the event was input that the splash took (and closed on).
-    static bool FilterAppMessage(QEvent* event);
+    // True when the event was input that the splash took (and closed on). Input to a modal
+    // window shown over the splash (a start-up message) closes it too, but reaches that window.
+    static bool FilterAppMessage(QEvent* event, QObject* receiver = nullptr);
 
     void HideSplash();
     // The ten-second timer's expiry.

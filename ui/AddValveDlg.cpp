@@ -232,16 +232,25 @@ void CAddValveDlg::CreateControls() {
                      palette.color(QPalette::Active, QPalette::HighlightedText));
     m_listResults->setPalette(palette);
 
-    connect(m_checkNoise, &QCheckBox::clicked, this, &CAddValveDlg::OnNoiseCavitation);
+    // The check box and the radio pairs follow their state however it changes (mouse,
+    // keyboard, an accessibility client's Toggle action), not only on a click.
+    connect(m_checkNoise, &QCheckBox::toggled, this, &CAddValveDlg::OnNoiseCavitation);
     connect(m_buttonCalculate, &QPushButton::clicked, this, &CAddValveDlg::OnCalculateValves);
-    connect(m_radioValveParameters, &QRadioButton::clicked, this, &CAddValveDlg::OnValveParameters);
-    connect(m_radioUseFlowCoefficient, &QRadioButton::clicked, this,
-            &CAddValveDlg::OnUseFlowCoefficient);
+    connect(m_radioValveParameters, &QRadioButton::toggled, this, [this](bool checked) {
+        if (checked) OnValveParameters();
+    });
+    connect(m_radioUseFlowCoefficient, &QRadioButton::toggled, this, [this](bool checked) {
+        if (checked) OnUseFlowCoefficient();
+    });
     connect(m_listResults->selectionModel(), &QItemSelectionModel::selectionChanged, this,
             &CAddValveDlg::OnResultItemChanged);
     connect(m_buttonAddValve, &QPushButton::clicked, this, &CAddValveDlg::OnAddValve);
-    connect(m_radioBalancingSeries, &QRadioButton::clicked, this, &CAddValveDlg::OnBalancingSeries);
-    connect(m_radioControlSeries, &QRadioButton::clicked, this, &CAddValveDlg::OnControlSeries);
+    connect(m_radioBalancingSeries, &QRadioButton::toggled, this, [this](bool checked) {
+        if (checked) OnBalancingSeries();
+    });
+    connect(m_radioControlSeries, &QRadioButton::toggled, this, [this](bool checked) {
+        if (checked) OnControlSeries();
+    });
     connect(m_buttonClose, &QPushButton::clicked, this, &QDialog::reject);
 }
 
@@ -320,7 +329,9 @@ void CAddValveDlg::SetNoiseInputsEnabled(bool enable) {
 }
 
 void CAddValveDlg::OnNoiseCavitation() {
-    SetNoiseInputsEnabled(!IsNoiseOptionInForce());
+    // The inputs follow the check mark itself, so a change that arrives twice or from
+    // outside a click can never leave them out of step with it.
+    SetNoiseInputsEnabled(m_bUseParameters && m_checkNoise->isChecked());
 }
 
 void CAddValveDlg::OnValveParameters() {

@@ -7,10 +7,13 @@
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QMouseEvent>
+#include <algorithm>
+#include <cmath>
 
 #include "document/Quelm2Doc.h"
 #include "document/TextEncoding.h"
 #include "platform/core/InstalledFiles.h"
+#include "platform/qt/DialogUnits.h"
 #include "platform/qt/MessageBox.h"
 #include "platform/qt/ModalDialog.h"
 #include "platform/qt/ShellOpen.h"
@@ -64,13 +67,29 @@ void CValveView::BuildColumns() {
     AddColumn(QStringLiteral("Noise"), 60);
     AddColumn(QStringLiteral("Cavitation"), 60);
     AddColumn(QStringLiteral("Notes"), 90);
+
+    // Our headings take more room around their text than the old list's did, so the scaled
+    // widths may still cut one: then all of them widen by the same factor, keeping their
+    // proportions, until the widest heading fits.
+    double factor = 1.0;
+    for (int column = 0; column < columnCount(); ++column) {
+        if (columnWidth(column) > 0)
+            factor =
+                std::max(factor, double(header()->sectionSizeHint(column)) / columnWidth(column));
+    }
+    if (factor > 1.0) {
+        for (int column = 0; column < columnCount(); ++column)
+            setColumnWidth(column, int(std::ceil(columnWidth(column) * factor)));
+    }
 }
 
 void CValveView::AddColumn(const QString& label, int width) {
     const int column = columnCount();
     setColumnCount(column + 1);
     headerItem()->setText(column, label);
-    setColumnWidth(column, width);
+    // The width was chosen for a small system font; it grows with the list's font, as dialog
+    // units do.
+    setColumnWidth(column, DialogUnits(font()).fromSystemFont(width));
 }
 
 int CValveView::FindColumn(const QString& label) const {

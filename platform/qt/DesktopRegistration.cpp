@@ -1,5 +1,6 @@
 #include "platform/qt/DesktopRegistration.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -10,6 +11,7 @@
 
 #if !defined(Q_OS_WIN) && !defined(Q_OS_MACOS)
 #include <QProcess>
+#include <QXmlStreamReader>
 #endif
 
 QString DesktopExecValue(const QString& executablePath) {
@@ -37,6 +39,11 @@ QString DesktopExecValue(const QString& executablePath) {
     return value + QStringLiteral(" %f");
 }
 
+QString DesktopWindowClass() {
+    // Qt gives every X11 window the application name as its class (WM_CLASS).
+    return QCoreApplication::applicationName();
+}
+
 #if defined(Q_OS_WIN)
 
 namespace {
@@ -56,18 +63,27 @@ void RegisterShellFileTypes(const QString& executablePath) {
         classes.setValue(QStringLiteral(".qlm/."), kFileType);
 }
 
-void UnregisterShellFileTypes() {
+QStringList UnregisterShellFileTypes() {
     QSettings classes(kClasses, QSettings::NativeFormat);
-    if (classes.value(QStringLiteral(".qlm/.")).toString() == kFileType)
+    QStringList done;
+    if (classes.value(QStringLiteral(".qlm/.")).toString() == kFileType) {
         classes.remove(QStringLiteral(".qlm"));
-    classes.remove(kFileType);
+        done << QStringLiteral("Removed ") + kClasses + QStringLiteral("\\.qlm");
+    }
+    if (classes.childGroups().contains(kFileType)) {
+        classes.remove(kFileType);
+        done << QStringLiteral("Removed ") + kClasses + u'\\' + kFileType;
+    }
+    return done;
 }
 
 #elif defined(Q_OS_MACOS)
 
 // The bundle's Info.plist declares the document type; nothing to write at run time.
 void RegisterShellFileTypes(const QString&) {}
-void UnregisterShellFileTypes() {}
+QStringList UnregisterShellFileTypes() {
+    return {};
+}
 
 #else
 
@@ -84,6 +100,23 @@ QString MimePackagePath() {
 QString DesktopEntryPath() {
     return DataHome() + QStringLiteral("/applications/") + QLatin1String(kQuelmDesktopFile);
 }
+QString IconPath(const QString& size, const QString& extension) {
+    return DataHome() + QStringLiteral("/icons/hicolor/") + size + QStringLiteral("/apps/") +
+           QLatin1String(kQuelmIconName) + extension;
+}
+
+// The icon the entry names, in the user's icon theme: the drawing and a large picture of it.
+struct IconFile {
+    QString path;
+    QString resource;
+};
+QList<IconFile> IconFiles() {
+    return {{IconPath(QStringLiteral("scalable"), QStringLiteral(".svg")),
+             QStringLiteral(":/images/quelm.svg")},
+            {IconPath(QStringLiteral("256x256"), QStringLiteral(".png")),
+             QStringLiteral(":/images/quelm-256.png")}};
+}
+
 QString MimeAppsPath() {
     return QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation) +
            QStringLiteral("/mimeapps.list");
@@ -109,11 +142,13 @@ QByteArray DesktopEntry(const QString& executablePath) {
                               "Name=Quelm Valves\n"
                               "Comment=Valve sizing & selection program 2.1\n"
                               "Exec=%1\n"
-                              "Icon=quelm\n"
+                              "Icon=%2\n"
                               "Terminal=false\n"
                               "MimeType=application/x-quelm-document;\n"
-                              "Categories=Science;Engineering;\n")
-                              .arg(DesktopExecValue(executablePath));
+                              "Categories=Science;Engineering;\n"
+                              "StartupWMClass=%3\n")
+                              .arg(DesktopExecValue(executablePath), QLatin1String(kQuelmIconName),
+                                   DesktopWindowClass());
     return entry.toUtf8();
 }
 
@@ -217,9 +252,9 @@ bool MakeDefaultIfNone() {
     return WriteLines(MimeAppsPath(), apps.Written());
 }
 
-void RemoveOurDefault() {
+bool RemoveOurDefault() {
     MimeApps apps(MimeAppsPath());
-    if (apps.Defaults() != QStringList{QLatin1String(kQuelmDesktopFile)}) return;
+    if (apps.Defaults() != QStringList{QLatin1String(kQuelmDesktopFile)}) return false;
     apps.lines.removeAt(apps.entry);
     // A section header left with nothing under it, and a file left blank, were ours too.
     bool sectionEmpty = true;
@@ -232,10 +267,8 @@ void RemoveOurDefault() {
     bool blank = true;
     for (const QString& line : apps.lines)
         blank = blank && line.trimmed().isEmpty();
-    if (blank)
-        QFile::remove(MimeAppsPath());
-    else
-        WriteLines(MimeAppsPath(), apps.Written());
+    if (blank) return QFile::remove(MimeAppsPath());
+    return WriteLines(MimeAppsPath(), apps.Written());
 }
 
 bool IsNewerThan(const QString& path, const QString& cache) {
@@ -266,24 +299,135 @@ void RefreshDesktopDatabases(bool mimeChanged, bool entryChanged) {
     }
 }
 
+// The data folders of the system (XDG_DATA_DIRS), without the user's own.
+QStringList SystemDataFolders() {
+    QStringList folders = QStandardPaths::standardLocations(QStandardPaths::GenericDataLocation);
+    folders.removeAll(DataHome());
+    return folders;
+}
+
+// The path of a file below one of the system's data folders, or an empty string.
+QString SystemFile(const QString& relativePath) {
+    for (const QString& folder : SystemDataFolders()) {
+        const QString path = folder + u'/' + relativePath;
+        if (QFileInfo(path).isFile()) return path;
+    }
+    return QString();
+}
+
+// The installed package's desktop entry and MIME type; the user needs no copies of them.
+bool SystemWideRegistration() {
+    return !SystemFile(QStringLiteral("applications/") + QLatin1String(kQuelmDesktopFile))
+                .isEmpty() &&
+           !SystemFile(QStringLiteral("mime/packages/quelm.xml")).isEmpty();
+}
+
+// True when the MIME package declares a type other than ours with the glob *.qlm.
+bool ClaimsOurGlob(const QByteArray& package) {
+    QXmlStreamReader xml(package);
+    QString type;
+    while (!xml.atEnd()) {
+        if (xml.readNext() != QXmlStreamReader::StartElement) continue;
+        if (xml.name() == QLatin1String("mime-type")) {
+            type = xml.attributes().value(QLatin1String("type")).toString();
+        } else if (xml.name() == QLatin1String("glob") && type != QLatin1String(kQuelmMimeType)) {
+            const QString pattern = xml.attributes().value(QLatin1String("pattern")).toString();
+            // Globs match in any letter case unless they say otherwise.
+            const bool caseSensitive =
+                xml.attributes().value(QLatin1String("case-sensitive")) == QLatin1String("true");
+            if (caseSensitive ? pattern == QLatin1String("*.qlm")
+                              : pattern.compare(QLatin1String("*.qlm"), Qt::CaseInsensitive) == 0)
+                return true;
+        }
+    }
+    return false;
+}
+
+// Another program's MIME type for *.qlm, in the user's or the system's MIME packages.
+bool AnotherTypeClaimsOurGlob() {
+    for (const QString& folder :
+         QStandardPaths::standardLocations(QStandardPaths::GenericDataLocation)) {
+        const QDir packages(folder + QStringLiteral("/mime/packages"));
+        for (const QString& name : packages.entryList({QStringLiteral("*.xml")}, QDir::Files)) {
+            QFile file(packages.filePath(name));
+            if (!file.open(QIODevice::ReadOnly)) continue;
+            const QByteArray package = file.readAll();
+            // Most packages never mention the extension; only those are parsed.
+            if (package.toLower().contains(".qlm") && ClaimsOurGlob(package)) return true;
+        }
+    }
+    return false;
+}
+
+bool WriteIcons() {
+    bool changed = false;
+    for (const IconFile& icon : IconFiles()) {
+        QFile resource(icon.resource);
+        if (resource.open(QIODevice::ReadOnly))
+            changed = WriteIfChanged(icon.path, resource.readAll()) || changed;
+    }
+    return changed;
+}
+
+// Theme caches in the user's folder are rare; one that exists must learn of the new icon.
+void RefreshIconCache() {
+    const QString theme = DataHome() + QStringLiteral("/icons/hicolor");
+    if (QFile::exists(theme + QStringLiteral("/icon-theme.cache")))
+        StartQuietly(QStringLiteral("gtk-update-icon-cache"), theme);
+}
+
+QString RemovedLine(const QString& path) {
+    return QStringLiteral("Removed ") + QDir::toNativeSeparators(path);
+}
+
 }  // namespace
 
 void RegisterShellFileTypes(const QString& executablePath) {
+    const bool claimed = AnotherTypeClaimsOurGlob();
+    if (SystemWideRegistration()) {
+        // The package's entry and type serve every user; copies would list the program twice.
+        if (!claimed) MakeDefaultIfNone();
+        return;
+    }
     const QString mimeCache = DataHome() + QStringLiteral("/mime/mime.cache");
     const QString desktopCache = DataHome() + QStringLiteral("/applications/mimeinfo.cache");
-    bool mimeChanged = WriteIfChanged(MimePackagePath(), MimePackage());
+    // Our type would compete with the other program's for the same files: leave them to it,
+    // with the user's choice of program.
+    bool mimeChanged = claimed ? QFile::remove(MimePackagePath())
+                               : WriteIfChanged(MimePackagePath(), MimePackage());
     bool entryChanged = WriteIfChanged(DesktopEntryPath(), DesktopEntry(executablePath));
-    MakeDefaultIfNone();
-    mimeChanged = mimeChanged || IsNewerThan(MimePackagePath(), mimeCache);
+    if (WriteIcons()) RefreshIconCache();
+    if (!claimed) MakeDefaultIfNone();
+    mimeChanged = mimeChanged || (!claimed && IsNewerThan(MimePackagePath(), mimeCache));
     entryChanged = entryChanged || IsNewerThan(DesktopEntryPath(), desktopCache);
     RefreshDesktopDatabases(mimeChanged, entryChanged);
 }
 
-void UnregisterShellFileTypes() {
+QStringList UnregisterShellFileTypes() {
+    QStringList done;
     const bool mimeRemoved = QFile::remove(MimePackagePath());
+    if (mimeRemoved) done << RemovedLine(MimePackagePath());
     const bool entryRemoved = QFile::remove(DesktopEntryPath());
-    RemoveOurDefault();
+    if (entryRemoved) done << RemovedLine(DesktopEntryPath());
+    bool iconRemoved = false;
+    for (const IconFile& icon : IconFiles()) {
+        if (QFile::remove(icon.path)) {
+            done << RemovedLine(icon.path);
+            iconRemoved = true;
+        }
+    }
+    if (RemoveOurDefault())
+        done << QStringLiteral("Removed the default for %1 from %2")
+                    .arg(QLatin1String(kQuelmMimeType), QDir::toNativeSeparators(MimeAppsPath()));
+    if (done.isEmpty()) done << QStringLiteral("No registration of this user was found.");
+    if (SystemWideRegistration()) {
+        done << QStringLiteral("The system-wide registration of the installed package stays: %1")
+                    .arg(QDir::toNativeSeparators(SystemFile(QStringLiteral("applications/") +
+                                                             QLatin1String(kQuelmDesktopFile))));
+    }
     RefreshDesktopDatabases(mimeRemoved, entryRemoved);
+    if (iconRemoved) RefreshIconCache();
+    return done;
 }
 
 #endif

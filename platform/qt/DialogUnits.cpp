@@ -21,6 +21,10 @@ int DialogUnits::y(int units) const {
     return (units * m_baseY + 4) / 8;
 }
 
+int DialogUnits::fromSystemFont(int pixels) const {
+    return (pixels * m_baseX + kSystemFontCharWidth / 2) / kSystemFontCharWidth;
+}
+
 QRect DialogUnits::rect(int left, int top, int width, int height) const {
     return QRect(x(left), y(top), x(width), y(height));
 }

@@ -15,6 +15,12 @@ public:
     QRect rect(int x, int y, int width, int height) const;
     QSize size(int width, int height) const;
 
+    // A width in pixels that was set for the small system font of old dialogs (8 point
+    // "MS Sans Serif" on a 96 dpi screen, 6 pixels an average character), scaled by this
+    // font's average character width against that one's.
+    int fromSystemFont(int pixels) const;
+    static constexpr int kSystemFontCharWidth = 6;
+
     // Places a child at template coordinates.
     void place(QWidget* widget, int x, int y, int width, int height) const;
 

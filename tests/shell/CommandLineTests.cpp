@@ -1,5 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <QDir>
+#include <QFileInfo>
+#include <algorithm>
+
 #include "shell/CommandLineInfo.h"
 
 namespace {
@@ -50,6 +54,48 @@ TEST(CommandLineSwitch, IsAWordAfterSlashOrAnythingAfterDash) {
     EXPECT_TRUE(SwitchName(QStringLiteral("/tmp/a.qlm")).isNull());
     EXPECT_TRUE(SwitchName(QStringLiteral("/a.qlm")).isNull());
     EXPECT_TRUE(SwitchName(QStringLiteral("a.qlm")).isNull());
+}
+
+// "/" and a word is a switch only while nothing of that name exists: "/valves" may be the
+// project that a file manager hands over.
+TEST(CommandLineSwitch, AWordNamingAnExistingFileOrFolderIsAPath) {
+    QString existing;
+    for (const QString& name :
+         QDir::root().entryList(QDir::Dirs | QDir::Files | QDir::NoDotAndDotDot)) {
+        if (!name.isEmpty() &&
+            std::all_of(name.begin(), name.end(), [](QChar c) { return c.isLetter(); })) {
+            existing = u'/' + name;
+            break;
+        }
+    }
+    ASSERT_FALSE(existing.isEmpty()) << "the root folder holds no entry named by letters only";
+    ASSERT_FALSE(QFileInfo::exists(QStringLiteral("/Embedding")));
+
+    const struct {
+        QStringList arguments;
+        CCommandLineInfo::ShellCommand command;
+        QString fileName;
+        bool splash;
+    } cases[] = {
+        {{existing}, CCommandLineInfo::FileOpen, existing, true},
+        {{QStringLiteral("/Embedding"), existing}, CCommandLineInfo::FileOpen, existing, false},
+        {{QStringLiteral("/Embedding")}, CCommandLineInfo::FileNew, QString(), false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.arguments.join(u' ').toStdString());
+        const CCommandLineInfo info = ParseCommandLine(c.arguments);
+        EXPECT_EQ(info.m_nShellCommand, c.command);
+        EXPECT_EQ(info.m_strFileName, c.fileName);
+        EXPECT_EQ(info.m_bShowSplash, c.splash);
+    }
+    EXPECT_TRUE(SwitchName(existing).isNull());
+}
+
+TEST(CommandLineSwitch, VersionInEveryForm) {
+    for (const char* form : {"--version", "-version", "/Version", "--VERSION"})
+        EXPECT_TRUE(ParseCommandLine({QString::fromLatin1(form)}).m_bShowVersion) << form;
+    EXPECT_FALSE(ParseCommandLine({QStringLiteral("version")}).m_bShowVersion);
+    EXPECT_FALSE(ParseCommandLine({}).m_bShowVersion);
 }
 
 }  // namespace

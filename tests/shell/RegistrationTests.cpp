@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <QFile>
+#include <QImage>
 #include <QMimeDatabase>
 
 #include "platform/qt/DesktopRegistration.h"
@@ -25,8 +26,17 @@ protected:
     QString MimePackage() const { return DataHome() + "/mime/packages/quelm.xml"; }
     QString DesktopEntry() const { return DataHome() + "/applications/quelm-valves.desktop"; }
     QString MimeApps() const { return ConfigHome() + "/mimeapps.list"; }
+    QString Icon(const char* file) const { return DataHome() + "/icons/hicolor/" + file; }
     const QString m_program = QStringLiteral("/opt/Quelm Valves/bin/quelm");
 };
+
+// The value of a key of a desktop entry, or a null string.
+QString EntryValue(const QByteArray& entry, const QByteArray& key) {
+    for (const QByteArray& line : entry.split('\n')) {
+        if (line.startsWith(key + '=')) return QString::fromUtf8(line.mid(key.size() + 1));
+    }
+    return QString();
+}
 
 // Sets an environment variable for its lifetime.
 class ScopedVariable {
@@ -134,6 +144,137 @@ TEST_F(Registration, UnregisterRemovesExactlyWhatWasWritten) {
     EXPECT_FALSE(QFile::exists(MimePackage()));
     EXPECT_TRUE(QFile::exists(DataHome() + "/applications/gedit.desktop"));
     EXPECT_TRUE(QFile::exists(DataHome() + "/mime/packages/other.xml"));
+}
+
+// Docks find the entry by the window's class and show the icon it names from the user's theme.
+TEST_F(Registration, TheEntryNamesTheWindowClassAndAnInstalledIcon) {
+    RegisterShellFileTypes(m_program);
+    const QByteArray entry = ReadFile(DesktopEntry());
+    EXPECT_EQ(EntryValue(entry, "StartupWMClass"), DesktopWindowClass());
+    EXPECT_EQ(DesktopWindowClass(), QStringLiteral("Quelm Valves"));
+
+    const QString icon = EntryValue(entry, "Icon");
+    ASSERT_FALSE(icon.isEmpty());
+    const QString svg = Icon("scalable/apps/") + icon + ".svg";
+    EXPECT_EQ(ReadFile(svg), ReadFile(":/images/quelm.svg"));
+    EXPECT_TRUE(ReadFile(svg).contains("<svg"));
+    EXPECT_EQ(QImage(Icon("256x256/apps/") + icon + ".png").size(), QSize(256, 256));
+
+    // The package's entry says the same.
+    const QByteArray installed = ReadFile(QUELM_SOURCE_DIR "/shell/quelm-valves.desktop.in");
+    EXPECT_EQ(EntryValue(installed, "StartupWMClass"), DesktopWindowClass());
+    EXPECT_EQ(EntryValue(installed, "Icon"), icon);
+}
+
+// Another program's type for *.qlm keeps the files and the user's choice of program for
+// them: no type of ours competes with it, no default is written, and one left by an earlier
+// start goes. The program's own entry stays in the menu.
+TEST_F(Registration, AnotherProgramsTypeForQlmKeepsTheFiles) {
+    const QString system = FilePath("system");
+    const QByteArray users =
+        "[Default Applications]\napplication/x-other-valves=other-valves.desktop\n";
+    const struct {
+        const char* name;
+        bool inSystem;  // else in the user's data folder
+        const char* package;
+        bool claims;
+    } cases[] = {
+        {"user's package", false,
+         R"(<mime-info><mime-type type="application/x-other-valves"><glob pattern="*.qlm"/>)"
+         R"(</mime-type></mime-info>)",
+         true},
+        {"system package, other case", true,
+         R"(<?xml version="1.0"?><mime-info xmlns="http://www.freedesktop.org/standards/)"
+         R"(shared-mime-info"><mime-type type="application/x-other-valves"><comment>x</comment>)"
+         R"(<glob pattern="*.QLM"/></mime-type></mime-info>)",
+         true},
+        {"case-sensitive glob of another case", true,
+         R"(<mime-info><mime-type type="application/x-other-valves">)"
+         R"(<glob pattern="*.QLM" case-sensitive="true"/></mime-type></mime-info>)",
+         false},
+        {"another extension", false,
+         R"(<mime-info><mime-type type="application/x-other-valves"><glob pattern="*.qlm2"/>)"
+         R"(</mime-type></mime-info>)",
+         false},
+        {"our own type installed", true,
+         R"(<mime-info><mime-type type="application/x-quelm-document"><glob pattern="*.qlm"/>)"
+         R"(</mime-type></mime-info>)",
+         false},
+        {"not XML", false, "<mime-info><glob pattern=\"*.qlm\"", false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        QDir(DataHome()).removeRecursively();
+        QDir(ConfigHome()).removeRecursively();
+        QDir(system).removeRecursively();
+        WriteFile(MimePackage(), "<mime-info/>\n");  // left by an earlier start
+        WriteFile(MimeApps(), users);
+        WriteFile((c.inSystem ? system : DataHome()) + "/mime/packages/other.xml", c.package);
+        {
+            const ScopedVariable folders("XDG_DATA_DIRS", QFile::encodeName(system));
+            RegisterShellFileTypes(m_program);
+        }
+        EXPECT_EQ(QFile::exists(MimePackage()), !c.claims);
+        EXPECT_EQ(ReadFile(MimeApps()),
+                  c.claims ? users : users + "application/x-quelm-document=quelm-valves.desktop\n");
+        EXPECT_TRUE(QFile::exists(DesktopEntry()));
+    }
+}
+
+// With the package installed the menu entry, the type and the icon come from the system:
+// copies in the user's folders would list the program twice under "Open with".
+TEST_F(Registration, TheInstalledPackagesFilesNeedNoUserCopies) {
+    const QString system = FilePath("system");
+    const struct { bool entry, type; } cases[] = {{true, true}, {true, false}, {false, true}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(::testing::Message() << "entry " << c.entry << ", type " << c.type);
+        QDir(DataHome()).removeRecursively();
+        QDir(ConfigHome()).removeRecursively();
+        QDir(system).removeRecursively();
+        if (c.entry) WriteFile(system + "/applications/quelm-valves.desktop", "[Desktop Entry]\n");
+        if (c.type) WriteFile(system + "/mime/packages/quelm.xml", "<mime-info/>\n");
+        {
+            const ScopedVariable folders("XDG_DATA_DIRS", QFile::encodeName(system));
+            RegisterShellFileTypes(m_program);
+        }
+        const bool copies = !(c.entry && c.type);
+        EXPECT_EQ(QFile::exists(DesktopEntry()), copies);
+        EXPECT_EQ(QFile::exists(MimePackage()), copies);
+        EXPECT_EQ(QFile::exists(Icon("scalable/apps/quelm.svg")), copies);
+        EXPECT_EQ(ReadFile(MimeApps()),
+                  "[Default Applications]\napplication/x-quelm-document=quelm-valves.desktop\n");
+    }
+}
+
+// Copies from before the package was installed still go, and the report says what went and
+// what stays.
+TEST_F(Registration, UnregisterRemovesUserCopiesAndSaysWhatItDid) {
+    RegisterShellFileTypes(m_program);
+    const QString system = FilePath("system");
+    WriteFile(system + "/applications/quelm-valves.desktop", "[Desktop Entry]\n");
+    WriteFile(system + "/mime/packages/quelm.xml", "<mime-info/>\n");
+    QStringList done;
+    {
+        const ScopedVariable folders("XDG_DATA_DIRS", QFile::encodeName(system));
+        done = UnregisterShellFileTypes();
+    }
+    const QStringList expected = {
+        "Removed " + MimePackage(),
+        "Removed " + DesktopEntry(),
+        "Removed " + Icon("scalable/apps/quelm.svg"),
+        "Removed " + Icon("256x256/apps/quelm.png"),
+        "Removed the default for application/x-quelm-document from " + MimeApps(),
+        "The system-wide registration of the installed package stays: " + system +
+            "/applications/quelm-valves.desktop",
+    };
+    EXPECT_EQ(done, expected);
+    for (const QString& path : {MimePackage(), DesktopEntry(), Icon("scalable/apps/quelm.svg"),
+                                Icon("256x256/apps/quelm.png"), MimeApps()})
+        EXPECT_FALSE(QFile::exists(path)) << path.toStdString();
+    EXPECT_TRUE(QFile::exists(system + "/applications/quelm-valves.desktop"));
+
+    EXPECT_EQ(UnregisterShellFileTypes(),
+              QStringList{QStringLiteral("No registration of this user was found.")});
 }
 
 TEST_F(Registration, UnregisterRemovesAMimeAppsFileItCreated) {

@@ -1,10 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <QAbstractButton>
 #include <QApplication>
+#include <QMessageBox>
 #include <QScreen>
 #include <QTest>
 #include <QTimer>
 #include <QWheelEvent>
+#include <functional>
 
 #include "shell/SplashWnd.h"
 #include "tests/shell/ShellFixture.h"
@@ -78,6 +81,40 @@ TEST_F(Splash, TheFirstClickOnlyClosesIt) {
     EXPECT_EQ(SelectedRow(), -1);
     QTest::mouseClick(View().viewport(), Qt::LeftButton, Qt::NoModifier, RowCentre(0));
     EXPECT_EQ(SelectedRow(), 0);
+}
+
+// A message that start-up shows over the splash ("Failed to open document.") takes its first
+// click or key; the splash closes on it too.
+TEST_F(Splash, InputToAModalWindowShownOverItReachesThatWindow) {
+    const struct {
+        const char* name;
+        std::function<void(QMessageBox&)> answer;
+    } ways[] = {
+        {"click on OK",
+         [](QMessageBox& box) { QTest::mouseClick(box.button(QMessageBox::Ok), Qt::LeftButton); }},
+        {"Enter", [](QMessageBox& box) { QTest::keyClick(&box, Qt::Key_Return); }},
+    };
+    for (const auto& way : ways) {
+        SCOPED_TRACE(way.name);
+        CSplashWnd::ShowSplash(&Frame());
+        ASSERT_NE(CSplashWnd::s_pSplash, nullptr);
+        QMessageBox box(QMessageBox::Warning, QStringLiteral("Quelm Valves"),
+                        QStringLiteral("Failed to open document."), QMessageBox::Ok, &Frame());
+        box.setWindowModality(Qt::ApplicationModal);
+        int answered = -1;
+        QObject::connect(&box, &QMessageBox::finished,
+                         [&answered](int result) { answered = result; });
+        box.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&box));
+        box.activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&box));
+
+        way.answer(box);
+
+        EXPECT_EQ(answered, QMessageBox::Ok) << "the first input did not reach the message";
+        EXPECT_FALSE(box.isVisible());
+        EXPECT_EQ(CSplashWnd::s_pSplash, nullptr);
+    }
 }
 
 TEST_F(Splash, MovesReleasesAndWheelPassThrough) {

@@ -1,8 +1,11 @@
 #include <gtest/gtest.h>
 
 #include <QAction>
+#include <QCoreApplication>
 #include <QFile>
+#include <QProcess>
 #include <QSettings>
+#include <QTemporaryDir>
 
 #include "shell/CommandIds.h"
 #include "shell/SplashWnd.h"
@@ -23,6 +26,33 @@ TEST_F(StartUp, WithoutArgumentsShowsAnUntitledDocumentMaximised) {
     EXPECT_NE(CSplashWnd::s_pSplash, nullptr);
     EXPECT_EQ(Doc().m_nValves, 0);
     EXPECT_FALSE(Doc().IsModified());
+}
+
+TEST_F(StartUp, TheVersionIsTheApplicationVersion) {
+    ASSERT_TRUE(Start());
+    EXPECT_EQ(QCoreApplication::applicationVersion(), QStringLiteral("1.0.0.1"));
+}
+
+// The built program answers --version without a display, a window, settings or registration.
+TEST_F(StartUp, VersionOptionPrintsTheVersionAndTouchesNothing) {
+    QTemporaryDir home;
+    ASSERT_TRUE(home.isValid());
+    QProcessEnvironment environment;
+    environment.insert(QStringLiteral("HOME"), home.path());
+    environment.insert(QStringLiteral("XDG_CONFIG_HOME"), home.filePath(QStringLiteral("config")));
+    environment.insert(QStringLiteral("XDG_DATA_HOME"), home.filePath(QStringLiteral("data")));
+    environment.insert(QStringLiteral("LC_ALL"), QStringLiteral("C.UTF-8"));
+    for (const char* form : {"--version", "-version"}) {
+        SCOPED_TRACE(form);
+        QProcess quelm;
+        quelm.setProcessEnvironment(environment);
+        quelm.start(QStringLiteral(QUELM_BIN_DIR "/quelm"), {QString::fromLatin1(form)});
+        ASSERT_TRUE(quelm.waitForFinished(30000)) << quelm.errorString().toStdString();
+        EXPECT_EQ(quelm.exitStatus(), QProcess::NormalExit);
+        EXPECT_EQ(quelm.exitCode(), 0) << quelm.readAllStandardError().toStdString();
+        EXPECT_EQ(quelm.readAllStandardOutput(), QByteArray("quelm 1.0.0.1\n"));
+        EXPECT_TRUE(QDir(home.path()).isEmpty()) << "settings or desktop files were written";
+    }
 }
 
 TEST_F(StartUp, EmbeddingShowsNoSplash) {

@@ -1,3 +1,5 @@
+#include <QAccessible>
+#include <QAccessibleActionInterface>
 #include <QApplication>
 #include <QCheckBox>
 #include <QCoreApplication>
@@ -195,6 +197,63 @@ TEST_F(SizingDialogTest, EnableRulesFollowModeAndCheckBox) {
         for (int id : {1004, 1001, 1005, 1002})
             EXPECT_EQ(Control(id)->isEnabled(), c.noiseFields) << id;
         EXPECT_EQ(dialog->m_bUseParameters, c.dutyFields);
+    }
+}
+
+// A screen reader's Toggle action, the keyboard and a program setting the state must move
+// the dialog exactly as a mouse click does.
+TEST_F(SizingDialogTest, EnableRulesAndModesFollowTheButtonsHoweverTheyChange) {
+    const struct {
+        const char* name;
+        std::function<void(QAbstractButton*)> press;
+    } ways[] = {
+        {"mouse click", [](QAbstractButton* b) { QTest::mouseClick(b, Qt::LeftButton); }},
+        {"accessible Toggle action",
+         [](QAbstractButton* b) {
+             QAccessibleInterface* button = QAccessible::queryAccessibleInterface(b);
+             ASSERT_NE(button, nullptr);
+             ASSERT_NE(button->actionInterface(), nullptr);
+             ASSERT_TRUE(button->actionInterface()->actionNames().contains(
+                 QAccessibleActionInterface::toggleAction()));
+             button->actionInterface()->doAction(QAccessibleActionInterface::toggleAction());
+         }},
+        {"space bar",
+         [](QAbstractButton* b) {
+             b->setFocus();
+             QTest::keyClick(b, Qt::Key_Space);
+         }},
+        {"set by the program", [](QAbstractButton* b) { b->setChecked(!b->isChecked()); }},
+    };
+    const struct {
+        int press;
+        bool checked, parameters, noiseFields;
+        int series;
+    } steps[] = {
+        {1006, true, true, true, 1},    {1015, true, false, false, 1},
+        {1014, true, true, true, 1},    {1023, true, true, true, 2},
+        {1006, false, true, false, 2},  {1015, false, false, false, 2},
+        {1022, false, false, false, 1}, {1014, false, true, false, 1},
+    };
+    for (const auto& way : ways) {
+        dialog = std::make_unique<CAddValveDlg>(&document);
+        dialog->show();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(dialog.get()));
+        for (const auto& step : steps) {
+            SCOPED_TRACE(::testing::Message() << way.name << ", then " << step.press);
+            way.press(Button(step.press));
+            EXPECT_EQ(Button(1006)->isChecked(), step.checked);
+            EXPECT_EQ(Button(1014)->isChecked(), step.parameters);
+            EXPECT_EQ(Button(1015)->isChecked(), !step.parameters);
+            EXPECT_EQ(dialog->m_bUseParameters, step.parameters);
+            for (int id : {1007, 1008, 1009, 1010, 1006})
+                EXPECT_EQ(Control(id)->isEnabled(), step.parameters) << id;
+            EXPECT_EQ(Control(1016)->isEnabled(), !step.parameters);
+            for (int id : {1004, 1001, 1005, 1002})
+                EXPECT_EQ(Control(id)->isEnabled(), step.noiseFields) << id;
+            EXPECT_EQ(Button(1022)->isChecked(), step.series == 1);
+            EXPECT_EQ(Button(1023)->isChecked(), step.series == 2);
+            EXPECT_EQ(dialog->m_nSeries, step.series);
+        }
     }
 }
 

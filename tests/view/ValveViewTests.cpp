@@ -2,12 +2,14 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QFontInfo>
 #include <QHeaderView>
 #include <QTest>
 #include <map>
 
 #include "document/Quelm2Doc.h"
 #include "document/TextEncoding.h"
+#include "platform/qt/DialogUnits.h"
 #include "shell/CommandIds.h"
 #include "shell/MainFrame.h"
 #include "shell/SplashWnd.h"
@@ -67,24 +69,28 @@ protected:
     CValveView view{&doc};
 };
 
+const std::pair<const char*, int> kColumns[] = {
+    {"Item", 60},
+    {"Valve size", 60},
+    {"Opening", 60},
+    {"Kv - value", 70},
+    {"Flow", 70},
+    {"Pressure drop", 80},
+    {"Abs. input pressure", 110},
+    {"Temperature", 75},
+    {"Noise", 60},
+    {"Cavitation", 60},
+    {"Notes", 90},
+};
+
+// The widths, in pixels for the small system font, grow at least with the list's font.
 TEST_F(ValveViewTest, HasTheElevenColumnsWithTheirWidths) {
-    const std::pair<const char*, int> columns[] = {
-        {"Item", 60},
-        {"Valve size", 60},
-        {"Opening", 60},
-        {"Kv - value", 70},
-        {"Flow", 70},
-        {"Pressure drop", 80},
-        {"Abs. input pressure", 110},
-        {"Temperature", 75},
-        {"Noise", 60},
-        {"Cavitation", 60},
-        {"Notes", 90},
-    };
+    const auto& columns = kColumns;
+    const DialogUnits du(view.font());
     ASSERT_EQ(view.columnCount(), 11);
     for (int i = 0; i < 11; ++i) {
         EXPECT_EQ(view.headerItem()->text(i), QLatin1String(columns[i].first));
-        EXPECT_EQ(view.columnWidth(i), columns[i].second) << columns[i].first;
+        EXPECT_GE(view.columnWidth(i), du.fromSystemFont(columns[i].second)) << columns[i].first;
         EXPECT_EQ(view.FindColumn(QLatin1String(columns[i].first)), i);
     }
     EXPECT_EQ(view.FindColumn(QStringLiteral("item")), -1);
@@ -93,6 +99,51 @@ TEST_F(ValveViewTest, HasTheElevenColumnsWithTheirWidths) {
     EXPECT_EQ(view.accessibleName(), QStringLiteral("Valves"));
     EXPECT_EQ(view.selectionMode(), QAbstractItemView::SingleSelection);
     EXPECT_EQ(view.selectionBehavior(), QAbstractItemView::SelectRows);
+}
+
+// Every heading and the widest common values fit at the desktop's fonts, from the default
+// to a large one, and the columns keep the proportions they have for the small system font.
+TEST(ValveViewColumns, HeadingsAndCommonValuesFitAtDesktopFonts) {
+    const QFont before = QApplication::font();
+    const struct {
+        const char* family;  // null: the desktop's default font
+        int points;
+    } fonts[] = {{nullptr, 0},
+                 {"DejaVu Sans", 8},
+                 {"DejaVu Sans", 11},
+                 {"Liberation Sans", 10},
+                 {"DejaVu Sans", 14}};
+    for (const auto& f : fonts) {
+        QFont font = before;
+        if (f.family) {
+            font = QFont(QString::fromLatin1(f.family), f.points);
+        }
+        QApplication::setFont(font);
+        SCOPED_TRACE(QFontInfo(font).family().toStdString() + " " +
+                     std::to_string(QFontInfo(font).pointSize()));
+        CQuelm2Doc doc;
+        CValveView view(&doc);
+        view.resize(1600, 400);
+        auto* widest = new QTreeWidgetItem;
+        const std::pair<const char*, const char*> values[] = {
+            {"Item", "Valve 1024"}, {"Flow", "12.0 dm3/s"}, {"Noise", "<28 dB(A)"}};
+        for (const auto& [column, text] : values)
+            widest->setText(view.FindColumn(QLatin1String(column)), QLatin1String(text));
+        view.addTopLevelItem(widest);
+        view.show();
+        view.doItemsLayout();
+
+        for (int i = 0; i < view.columnCount(); ++i) {
+            SCOPED_TRACE(kColumns[i].first);
+            EXPECT_LE(view.header()->sectionSizeHint(i), view.columnWidth(i));
+            EXPECT_LE(static_cast<QAbstractItemView&>(view).sizeHintForColumn(i),
+                      view.columnWidth(i));
+            // Proportions: each width against the first, to within rounding.
+            EXPECT_NEAR(double(view.columnWidth(i)) / view.columnWidth(0),
+                        double(kColumns[i].second) / kColumns[0].second, 2.0 / view.columnWidth(0));
+        }
+    }
+    QApplication::setFont(before);
 }
 
 TEST_F(ValveViewTest, MirrorsTheDocumentAfterEveryChange) {
