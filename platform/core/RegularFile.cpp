@@ -37,9 +37,7 @@ std::FILE* OpenRegularFileForReading(const char* path) {
         ::close(fd);
         return nullptr;
     }
-    // A regular file reads the same either way; the usual blocking reads from here on.
-    const int flags = ::fcntl(fd, F_GETFL);
-    if (flags != -1) ::fcntl(fd, F_SETFL, flags & ~O_NONBLOCK);
+    // The flag stays: it changes nothing for reading a regular file.
     std::FILE* file = ::fdopen(fd, "rb");
     if (file == nullptr) ::close(fd);
     return file;
