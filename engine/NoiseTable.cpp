@@ -6,6 +6,8 @@
 #include <cstdio>
 #include <cstring>
 
+#include "platform/core/RegularFile.h"
+
 namespace {
 
 #ifdef _WIN32
@@ -124,7 +126,9 @@ void ParseDlfValues(const char* text, std::size_t length, double values[kDlfValu
 }
 
 bool DlfTable::Load() {
-    std::FILE* file = std::fopen(path, "rb");
+    // A folder or a FIFO in the file's place counts as missing; reading either would give
+    // zeros or wait for ever.
+    std::FILE* file = OpenRegularFileForReading(path);
     if (file == nullptr) return false;
     CharSource in(file);
     ReadValues(in, values);

@@ -13,7 +13,8 @@ struct DlfTable {
     char path[kDlfPathCapacity] = {};
     double values[kDlfValueCount] = {};
 
-    // Reads the 110 numbers from `path`; false (values untouched) when it cannot be opened.
+    // Reads the 110 numbers from `path`; false (values untouched) when it is not a readable
+    // regular file (missing, a folder, a FIFO, no read access). Never blocks.
     bool Load();
 };
 

@@ -1,7 +1,6 @@
 #include "ui/ReportPrinting.h"
 
 #include <QCoreApplication>
-#include <QPageSetupDialog>
 #include <QPaintEngine>
 #include <QPrintDialog>
 #include <QPrintPreviewDialog>
@@ -12,6 +11,8 @@
 #include "document/Quelm2Doc.h"
 #include "document/TextEncoding.h"
 #include "platform/qt/MessageBox.h"
+#include "platform/qt/ModalDialog.h"
+#include "ui/PrintSetupDlg.h"
 #include "ui/ReportPages.h"
 #include "ui/ValveReport.h"
 
@@ -94,6 +95,10 @@ bool PrintValveReportOn(QPrinter& printer, const CQuelm2Doc& document, QWidget* 
 std::unique_ptr<QPrintPreviewDialog> CreateReportPreviewDialog(QPrinter& printer,
                                                                const CQuelm2Doc& document,
                                                                QWidget* parent) {
+    // The preview shows every page once, and its Print button prints just that unless the
+    // user changes it there: the range and copies of the last job do not carry over.
+    ResetPageRange(printer);
+    printer.setCopyCount(1);
     auto dialog = std::make_unique<QPrintPreviewDialog>(&printer, parent);
     // The preview asks for its pages through the printer with a recording engine in place
     // and gets every page once; its Print button sends the printer itself, which prints what
@@ -125,7 +130,7 @@ void PrintValveReport(QWidget* parent, const CQuelm2Doc& document) {
     QPrinter& printer = ReportPrinter();
     const std::unique_ptr<QPrintDialog> dialog =
         CreateReportPrintDialog(printer, CValveReport::PageCount(document.m_nValves), parent);
-    if (dialog->exec() != QDialog::Accepted) return;
+    if (RunModalDialog(*dialog) != QDialog::Accepted) return;
     PrintValveReportOn(printer, document, parent);
 }
 
@@ -134,10 +139,10 @@ void PreviewValveReport(QWidget* parent, const CQuelm2Doc& document) {
         CreateReportPreviewDialog(ReportPrinter(), document, parent);
     // The preview takes the whole window, as the pages are what the user came to see.
     if (parent) dialog->resize(parent->window()->size());
-    dialog->exec();
+    RunModalDialog(*dialog);
 }
 
 void PrintSetup(QWidget* parent) {
-    QPageSetupDialog dialog(&ReportPrinter(), parent);
-    dialog.exec();
+    CPrintSetupDlg dialog(ReportPrinter(), parent);
+    RunModalDialog(dialog);
 }

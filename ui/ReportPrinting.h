@@ -14,7 +14,7 @@ class CQuelm2Doc;
 void PrintValveReport(QWidget* parent, const CQuelm2Doc& document);
 // "Print Preview": the pages exactly as printed.
 void PreviewValveReport(QWidget* parent, const CQuelm2Doc& document);
-// "Print Setup...": the printer and page settings used by later jobs.
+// "Print Setup...": the printer, paper and orientation used by later jobs and previews.
 void PrintSetup(QWidget* parent);
 
 // Pages shown side by side in the preview; kept in the settings by the application.
@@ -34,7 +34,9 @@ std::unique_ptr<QPrintDialog> CreateReportPrintDialog(QPrinter& printer, int pag
 // message box. False when nothing or not everything was printed.
 bool PrintValveReportOn(QPrinter& printer, const CQuelm2Doc& document, QWidget* parent);
 // The preview window of every page, in the layout PreviewPages() names; closing it keeps
-// the layout the user chose last with SetPreviewPages(). The document must outlive it.
+// the layout the user chose last with SetPreviewPages(). The printer's range is reset to every
+// page and one copy, so that the preview's Print button prints what it shows. The document
+// must outlive it.
 std::unique_ptr<QPrintPreviewDialog> CreateReportPreviewDialog(QPrinter& printer,
                                                                const CQuelm2Doc& document,
                                                                QWidget* parent);

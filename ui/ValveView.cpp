@@ -168,12 +168,13 @@ void CValveView::OnFilePrintPreview() {
 
 void CValveView::OnProgramHelp() {
     // The manual lies beside the program (or where it was installed), and the program's
-    // folder stays current afterwards.
+    // folder stays current afterwards. The reader starts on its own, so the window never
+    // waits for it; whatever keeps the manual from opening brings the same dialog.
     QDir::setCurrent(QCoreApplication::applicationDirPath());
-    if (!OpenWithAssociatedProgram(QString::fromStdString(HelpFilePath()))) {
+    OpenWithAssociatedProgram(QString::fromStdString(HelpFilePath()), this, [this] {
         CHelpMissingDlg dialog(window());
         RunModalDialog(dialog);
-    }
+    });
 }
 
 void CValveView::OnDblclk() {

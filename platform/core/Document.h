@@ -46,8 +46,11 @@ public:
     // `error` says which file and why.
     virtual bool OnOpenDocument(const std::string& path, std::string& error);
     // Save: Serialize storing into a temporary file beside the target, which replaces the
-    // target only when everything was written; then not modified and path set. On failure
-    // the old file is untouched, the document stays modified and `error` says why.
+    // target only when everything was written, with the old file's owner, group and
+    // permissions where the system allows; then not modified and path set. A symbolic link is
+    // saved through (the file it names is replaced or created, the link stays), a loop of
+    // links is refused. On failure the old file is untouched, the document stays modified and
+    // `error` says which file and why.
     virtual bool OnSaveDocument(const std::string& path, std::string& error);
     // Empties the contents; called by New and Open.
     virtual void DeleteContents() {}

@@ -148,8 +148,19 @@ bool ReadWholeFile(const fs::path& path, std::string& bytes, std::string& why) {
     return true;
 }
 
+// Gives the new file the old one's owner and group, so that saving another user's project
+// (as root, or as a member of its group) does not lock its owner out. Where the system does
+// not allow it, the group alone is tried and then the file stays ours: 0 or an errno.
+int KeepOwner(int fd, const struct stat& old) {
+    if (old.st_uid == ::geteuid() && old.st_gid == ::getegid()) return 0;
+    if (::fchown(fd, old.st_uid, old.st_gid) == 0) return 0;
+    if (errno != EPERM && errno != EINVAL) return errno;
+    if (::fchown(fd, static_cast<uid_t>(-1), old.st_gid) == 0) return 0;
+    return errno == EPERM || errno == EINVAL ? 0 : errno;
+}
+
 // Writes and flushes the new temporary file, removed again on failure; it takes the target's
-// permissions when there is one.
+// owner, group and permissions when there is one.
 bool WriteTemporary(const fs::path& temp, std::string_view bytes, const fs::path& target,
                     std::string& why) {
     const int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
@@ -157,9 +168,13 @@ bool WriteTemporary(const fs::path& temp, std::string_view bytes, const fs::path
         why = ErrnoText(errno);
         return false;
     }
-    struct stat info {};
-    if (::stat(target.c_str(), &info) == 0) ::fchmod(fd, info.st_mode & 07777);
     int error = 0;
+    struct stat info {};
+    if (::stat(target.c_str(), &info) == 0) {
+        error = KeepOwner(fd, info);
+        // After the owner: a change of owner may clear the set-id bits.
+        if (error == 0) ::fchmod(fd, info.st_mode & 07777);
+    }
     while (error == 0 && !bytes.empty()) {
         const ssize_t written = ::write(fd, bytes.data(), bytes.size());
         if (written < 0 && errno == EINTR) continue;
@@ -208,13 +223,27 @@ unsigned long ProcessNumber() {
 
 #endif
 
-// The file a save really replaces: the end of a chain of symbolic links, so that the link
-// stays a link.
-fs::path ResolvedTarget(const fs::path& path) {
-    std::error_code ec;
-    if (!fs::is_symlink(path, ec)) return path;
-    fs::path resolved = fs::weakly_canonical(path, ec);
-    return ec ? path : resolved;
+// The file a save really replaces: the end of the chain of symbolic links the path ends in,
+// so that every link stays a link. A link to nothing names the file the save creates; a chain
+// that never ends (a loop) is refused rather than replaced by a plain file.
+bool FollowLinks(const fs::path& path, fs::path& target, std::string& why) {
+    constexpr int kMaxLinks = 40;  // what the system itself follows in one lookup
+    fs::path current = path;
+    for (int followed = 0; followed <= kMaxLinks; ++followed) {
+        std::error_code ec;
+        if (!fs::is_symlink(fs::symlink_status(current, ec))) {
+            target = current;
+            return true;
+        }
+        const fs::path next = fs::read_symlink(current, ec);
+        if (ec) {
+            why = ec.message();
+            return false;
+        }
+        current = next.is_absolute() ? next : current.parent_path() / next;
+    }
+    why = "its symbolic links form a loop";
+    return false;
 }
 
 fs::path TemporaryBeside(const fs::path& target) {
@@ -226,7 +255,8 @@ fs::path TemporaryBeside(const fs::path& target) {
 }
 
 bool WriteFileSafely(const fs::path& path, std::string_view bytes, std::string& why) {
-    const fs::path target = ResolvedTarget(path);
+    fs::path target;
+    if (!FollowLinks(path, target, why)) return false;
     std::error_code ec;
     const fs::file_status status = fs::status(target, ec);
     if (fs::is_directory(status)) {

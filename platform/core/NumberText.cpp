@@ -1,5 +1,6 @@
 #include "platform/core/NumberText.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <cstdio>
@@ -23,6 +24,45 @@ bool IsBlankOrTab(char c) {
 }
 bool IsDigit(char c) {
     return c >= '0' && c <= '9';
+}
+
+// For an unsigned number text that no double can hold: true when it is too small (it then
+// reads as zero, as a C conversion gives it), false when it is too large. The decimal exponent
+// of its first significant digit tells them apart.
+bool Underflows(std::string_view number) {
+    std::size_t i = 0;
+    long leading = 0;  // exponent of the first significant digit, without the written exponent
+    bool significant = false;
+    long integerDigits = 0;
+    for (; i < number.size() && IsDigit(number[i]); ++i) {
+        if (number[i] != '0') significant = true;
+        if (significant) ++integerDigits;
+    }
+    if (significant) {
+        leading = integerDigits - 1;
+    } else if (i < number.size() && number[i] == '.') {
+        for (++i; i < number.size() && IsDigit(number[i]); ++i) {
+            --leading;
+            if (number[i] != '0') {
+                significant = true;
+                break;
+            }
+        }
+    }
+    if (!significant) return true;
+    while (i < number.size() && number[i] != 'e' && number[i] != 'E')
+        ++i;
+    long exponent = 0;
+    if (i < number.size()) {
+        ++i;
+        const bool negative = i < number.size() && number[i] == '-';
+        if (i < number.size() && (number[i] == '+' || number[i] == '-')) ++i;
+        // Any exponent beyond this bound says the same; the bound keeps the sum in range.
+        for (; i < number.size(); ++i)
+            exponent = std::min(exponent * 10 + (number[i] - '0'), 1000000L);
+        if (negative) exponent = -exponent;
+    }
+    return leading + exponent < 0;
 }
 
 }  // namespace
@@ -70,10 +110,19 @@ bool ParseDialogNumber(std::string_view text, double& value) {
     if (i != number.size()) return false;
 
     double parsed = 0.0;
-    const auto result = std::from_chars(number.data() + mantissa, number.data() + number.size(),
-                                        parsed, std::chars_format::general);
-    // A number too large or too small for a double is not one the fields can hold.
-    if (result.ec != std::errc() || result.ptr != number.data() + number.size()) return false;
+    const std::string_view unsignedNumber = number.substr(mantissa);
+    const auto result =
+        std::from_chars(unsignedNumber.data(), unsignedNumber.data() + unsignedNumber.size(),
+                        parsed, std::chars_format::general);
+    if (result.ptr != unsignedNumber.data() + unsignedNumber.size()) return false;
+    if (result.ec == std::errc::result_out_of_range) {
+        // Too small for a double reads as zero (accepted below only when typed with a leading
+        // 0 digit); too large is not a number the fields can hold.
+        if (!Underflows(unsignedNumber)) return false;
+        parsed = 0.0;
+    } else if (result.ec != std::errc()) {
+        return false;
+    }
     if (number[0] == '-') parsed = -parsed;
     // A zero counts only when it was typed as one: the first non-blank character is the digit 0.
     if (parsed == 0.0 && number[0] != '0') return false;

@@ -2,10 +2,17 @@
 
 #include <cmath>
 #include <cstdio>
+#include <filesystem>
 #include <string>
+#include <vector>
 
 #include "engine/NoiseTable.h"
+#include "tests/engine/FifoGuard.h"
 #include "tests/support/TestFiles.h"
+
+#ifndef _WIN32
+#include <sys/stat.h>
+#endif
 
 namespace {
 
@@ -89,6 +96,44 @@ TEST(NoiseTable, MissingFileLeavesValuesAndEmptyFileReadsZeros) {
     EXPECT_TRUE(LoadFile(folder, "empty.prn", table));
     EXPECT_EQ(table.values[0], 0.0);
     EXPECT_EQ(table.values[109], 0.0);
+}
+
+// Whatever stands in a data file's place that is not a readable regular file counts as
+// missing: nothing is read, the values stay, and nothing waits.
+TEST(NoiseTable, AnythingButARegularFileCountsAsMissing) {
+    TempFolder folder;
+    struct Case {
+        const char* name;
+        std::filesystem::path path;
+    };
+    std::vector<Case> cases;
+    std::filesystem::create_directory(folder.Path() / "dlf40.prn");
+    cases.push_back({"folder", folder.Path() / "dlf40.prn"});
+#ifndef _WIN32
+    const std::filesystem::path fifo = folder.Path() / "dlf50.prn";
+    ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+    cases.push_back({"FIFO", fifo});
+    const std::filesystem::path locked = folder.Path() / "dlf65.prn";
+    WriteBytes(locked, "1 2 3\n");
+    std::filesystem::permissions(locked, std::filesystem::perms::none);
+    if (::access(locked.c_str(), R_OK) != 0) cases.push_back({"unreadable file", locked});
+#endif
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        DlfTable table;
+        for (double& v : table.values)
+            v = 42.0;
+        std::snprintf(table.path, sizeof table.path, "%s", c.path.string().c_str());
+        bool loaded = true;
+#ifndef _WIN32
+        ExpectNoWaitOnFifos([&] { loaded = table.Load(); }, {fifo});
+#else
+        loaded = table.Load();
+#endif
+        EXPECT_FALSE(loaded);
+        EXPECT_EQ(table.values[0], 42.0);
+        EXPECT_EQ(table.values[109], 42.0);
+    }
 }
 
 TEST(NoiseTable, LargeFileIsStreamedAcrossBufferBoundaries) {

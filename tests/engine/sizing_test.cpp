@@ -6,7 +6,12 @@
 
 #include "engine/Sizing.h"
 #include "engine/VapourPressure.h"
+#include "tests/engine/FifoGuard.h"
 #include "tests/support/TestFiles.h"
+
+#ifndef _WIN32
+#include <sys/stat.h>
+#endif
 
 namespace {
 
@@ -187,6 +192,41 @@ TEST(Sizing, OneMissingFileAmongPresentOnes) {
     RunSizing(input, recorder, folder.Path().string().c_str());
     EXPECT_EQ(recorder.events, (std::vector<int>{25, 32, -1, 40, 50, 65, 80, 100, 125}));
     EXPECT_EQ(recorder.results[2].noise, 0.0);
+    EXPECT_GT(recorder.results[1].noise, 28.0);
+}
+
+TEST(Sizing, AFolderOrAFifoInAFilesPlaceCountsAsMissing) {
+    // DN 40's file is a folder and DN 50's a FIFO: one notice, both listed with noise 0.0,
+    // and the run does not wait for a writer.
+    TempFolder folder;
+    for (int dn : {25, 32, 65, 80, 100, 125}) {
+        WriteBytes(folder.Path() / ("dlf" + std::to_string(dn) + ".prn"), "1 2 3 4 5 6 7 8 9 10\n");
+    }
+    std::filesystem::create_directory(folder.Path() / "dlf40.prn");
+    std::vector<int> expectedEvents{25, 32, -1, 40, 50, 65, 80, 100, 125};
+#ifndef _WIN32
+    const std::filesystem::path fifo = folder.Path() / "dlf50.prn";
+    ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+#else
+    WriteBytes(folder.Path() / "dlf50.prn", "1 2 3 4 5 6 7 8 9 10\n");
+#endif
+    SizingInput input = DefaultDuty();
+    input.noiseOption = true;
+    ASSERT_TRUE(PrepareSizingInput(input));
+    Recorder recorder;
+    const std::string dataDir = folder.Path().string();
+#ifndef _WIN32
+    ExpectNoWaitOnFifos([&] { RunSizing(input, recorder, dataDir.c_str()); }, {fifo});
+#else
+    RunSizing(input, recorder, dataDir.c_str());
+#endif
+    EXPECT_EQ(recorder.missing, 1);
+    EXPECT_EQ(recorder.events, expectedEvents);
+    ASSERT_EQ(recorder.results.size(), 8u);
+    EXPECT_EQ(recorder.results[2].noise, 0.0);  // DN 40
+#ifndef _WIN32
+    EXPECT_EQ(recorder.results[3].noise, 0.0);  // DN 50
+#endif
     EXPECT_GT(recorder.results[1].noise, 28.0);
 }
 

@@ -89,6 +89,19 @@ TEST(NumberText, DialogNumberRule) {
         {"--1", false, 0},
         {"1e400", false, 0},
         {"1e-400", false, 0},
+        // Too small for a double reads as 0, which a leading 0 digit allows.
+        {"0.1e-400", true, 0},
+        {" 0.000001e-320\t", true, 0},
+        {"00001e-999999999999999999999", true, 0},
+        {"0e-400", true, 0},
+        {".1e-400", false, 0},
+        {"-0.1e-400", false, 0},
+        {"2e-324", false, 0},
+        {"0.5e-323", true, 0.5e-323},
+        // Too large stays refused, however it is written.
+        {"0.1e400", false, 0},
+        {"010e308", false, 0},
+        {"0.0001e313", false, 0},
         {"2\n", false, 0},
         // Only the first 31 characters are read: what follows is never seen.
         {"1234567890123456789012345678901xyz", true, 1234567890123456789012345678901.0},

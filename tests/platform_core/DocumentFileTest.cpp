@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <stdexcept>
 #include <string>
+#include <utility>
 #include <vector>
 
 #ifndef _WIN32
@@ -218,6 +219,116 @@ TEST_F(DocumentFile, SavingThroughALinkReplacesTheFileItPointsTo) {
     EXPECT_EQ(ReadBytes(real), "new\n");
     EXPECT_EQ(doc.GetPathName(), link.u8string());
 }
+
+// A link that names no file yet, directly or through further links: the file at the end of
+// the chain is created and every link stays a link.
+TEST_F(DocumentFile, SavingThroughADanglingLinkCreatesItsTarget) {
+    fs::create_directory(folder.Path() / "projects");
+    const struct {
+        const char* name;
+        std::vector<std::pair<std::string, std::string>> links;  // link, what it names
+        std::string created;
+    } cases[] = {
+        {"relative", {{"a.qlm", "new.qlm"}}, "new.qlm"},
+        {"into a folder", {{"b.qlm", "projects/b.qlm"}}, "projects/b.qlm"},
+        {"absolute",
+         {{"c.qlm", (folder.Path() / "projects" / "c.qlm").string()}},
+         "projects/c.qlm"},
+        {"chain", {{"d.qlm", "d2.qlm"}, {"d2.qlm", "projects/d.qlm"}}, "projects/d.qlm"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::error_code ec;
+        for (const auto& [link, to] : c.links) {
+            fs::create_symlink(to, folder.Path() / link, ec);
+            if (ec) GTEST_SKIP() << "no symbolic links here: " << ec.message();
+        }
+        const fs::path saved = folder.Path() / c.links.front().first;
+        doc.lines = {c.name};
+        doc.SetModifiedFlag(true);
+
+        ASSERT_TRUE(doc.OnSaveDocument(saved.u8string(), error)) << error;
+        for (const auto& link : c.links) {
+            EXPECT_TRUE(fs::is_symlink(folder.Path() / link.first)) << link.first;
+            EXPECT_EQ(fs::read_symlink(folder.Path() / link.first), link.second);
+        }
+        EXPECT_TRUE(fs::is_regular_file(fs::symlink_status(folder.Path() / c.created)));
+        EXPECT_EQ(ReadBytes(folder.Path() / c.created), std::string(c.name) + "\n");
+        EXPECT_FALSE(doc.IsModified());
+        EXPECT_EQ(doc.GetPathName(), saved.u8string());
+    }
+}
+
+// Links that lead round in a circle name no file at all: the save is refused and nothing
+// on disk or in the document changes.
+TEST_F(DocumentFile, SavingThroughALinkLoopIsRefused) {
+    const struct {
+        const char* name;
+        std::vector<std::pair<std::string, std::string>> links;
+    } cases[] = {
+        {"itself", {{"self.qlm", "self.qlm"}}},
+        {"two links", {{"ping.qlm", "pong.qlm"}, {"pong.qlm", "ping.qlm"}}},
+        {"a chain into a loop", {{"start.qlm", "ring1"}, {"ring1", "ring2"}, {"ring2", "ring1"}}},
+    };
+    doc.lines = {"unsaved"};
+    doc.SetPathName(folder.File("current.qlm"));
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::error_code ec;
+        for (const auto& [link, to] : c.links) {
+            fs::create_symlink(to, folder.Path() / link, ec);
+            if (ec) GTEST_SKIP() << "no symbolic links here: " << ec.message();
+        }
+        const std::vector<std::string> oldEntries = Entries(folder.Path());
+        doc.SetModifiedFlag(true);
+        const DocumentState before = StateOf(doc);
+        const std::string path = folder.File(c.links.front().first);
+
+        EXPECT_FALSE(doc.OnSaveDocument(path, error));
+        EXPECT_EQ(StateOf(doc), before);
+        EXPECT_NE(error.find("\"" + path + "\""), std::string::npos) << error;
+        EXPECT_NE(error.find("symbolic links form a loop"), std::string::npos) << error;
+        EXPECT_EQ(Entries(folder.Path()), oldEntries);
+        for (const auto& link : c.links) {
+            EXPECT_TRUE(fs::is_symlink(folder.Path() / link.first)) << link.first;
+            EXPECT_EQ(fs::read_symlink(folder.Path() / link.first), link.second);
+        }
+    }
+}
+
+#ifndef _WIN32
+// Root saving another user's project, or a member saving a project of a shared group: the
+// file keeps its owner, group and mode, so its owner can still read it.
+TEST_F(DocumentFile, SavingKeepsTheOwnerAndGroup) {
+    uid_t owner = ::geteuid();
+    gid_t group = ::getegid();
+    if (owner == 0) {
+        owner = 4242;
+        group = 4343;
+    } else {
+        std::vector<gid_t> groups(static_cast<std::size_t>(std::max(0, ::getgroups(0, nullptr))));
+        groups.resize(static_cast<std::size_t>(
+            std::max(0, ::getgroups(static_cast<int>(groups.size()), groups.data()))));
+        const auto other =
+            std::find_if(groups.begin(), groups.end(), [](gid_t g) { return g != ::getegid(); });
+        if (other == groups.end()) GTEST_SKIP() << "this user has no second group to save for";
+        group = *other;
+    }
+    const std::string path = folder.File("theirs.qlm");
+    WriteBytes(path, "old\n");
+    ASSERT_EQ(::chown(path.c_str(), owner, group), 0);
+    ASSERT_EQ(::chmod(path.c_str(), 0640), 0);
+    doc.lines = {"new"};
+
+    ASSERT_TRUE(doc.OnSaveDocument(path, error)) << error;
+    struct stat info {};
+    ASSERT_EQ(::stat(path.c_str(), &info), 0);
+    EXPECT_EQ(info.st_uid, owner);
+    EXPECT_EQ(info.st_gid, group);
+    EXPECT_EQ(info.st_mode & 07777, 0640u);
+    EXPECT_EQ(ReadBytes(path), "new\n");
+}
+#endif
 
 // Every failed save: false, the reason names the file, the old file and the document stay as
 // they were, and no temporary file is left behind.

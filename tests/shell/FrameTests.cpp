@@ -3,13 +3,18 @@
 #include <QAction>
 #include <QApplication>
 #include <QClipboard>
+#include <QComboBox>
 #include <QCoreApplication>
 #include <QEnterEvent>
 #include <QHelpEvent>
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
+#include <QPrintPreviewDialog>
+#include <QPrinter>
+#include <QPrinterInfo>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QStatusBar>
 #include <QTest>
 #include <QToolBar>
@@ -20,6 +25,7 @@
 #include "tests/shell/ShellFixture.h"
 #include "tests/support/DialogDriver.h"
 #include "tests/support/MessageRecorder.h"
+#include "ui/ReportPrinting.h"
 
 namespace {
 
@@ -269,6 +275,39 @@ TEST_F(MainFrameTest, HelpWithoutTheManualExplainsWhatIsMissing) {
         EXPECT_EQ(QDir::currentPath(), programFolder);
     }
     QDir::setCurrent(started);
+}
+
+// File > Print Setup... lets the user pick the printer as its prompt promises, and the
+// choice is the printer that Print and Print Preview use.
+TEST_F(MainFrameTest, PrintSetupOffersThePrinterChoiceForEveryJob) {
+    EXPECT_EQ(Frame().CommandAction(ID_FILE_PRINT_SETUP)->statusTip(),
+              QStringLiteral("Change the printer and printing options"));
+    const QPageLayout saved = ReportPrinter().pageLayout();
+    DialogDriver dialogs;
+    dialogs.Expect([](QDialog& dialog) {
+        auto* printer = dialog.findChild<QComboBox*>(QStringLiteral("printerName"));
+        auto* paper = dialog.findChild<QComboBox*>(QStringLiteral("paperSize"));
+        auto* landscape = dialog.findChild<QRadioButton*>(QStringLiteral("landscape"));
+        ASSERT_TRUE(printer && paper && landscape);
+        EXPECT_EQ(printer->count(), QPrinterInfo::availablePrinterNames().size() + 1);
+        printer->setCurrentIndex(printer->count() - 1);
+        paper->setCurrentText(QPageSize(QPageSize::A5).name());
+        landscape->setChecked(true);
+        dialog.accept();
+    });
+    dialogs.Expect([](QDialog& dialog) {
+        auto& preview = dynamic_cast<QPrintPreviewDialog&>(dialog);
+        EXPECT_EQ(preview.printer(), &ReportPrinter());
+        dialog.reject();
+    });
+    EXPECT_TRUE(Frame().OnCommand(ID_FILE_PRINT_SETUP));
+    EXPECT_EQ(ReportPrinter().pageLayout().pageSize().id(), QPageSize::A5);
+    EXPECT_EQ(ReportPrinter().pageLayout().orientation(), QPageLayout::Landscape);
+    EXPECT_TRUE(Frame().OnCommand(ID_FILE_PRINT_PREVIEW));
+    EXPECT_EQ(dialogs.classes(), (QStringList{QStringLiteral("CPrintSetupDlg"),
+                                              QStringLiteral("QPrintPreviewDialog")}));
+    EXPECT_EQ(dialogs.titles().value(0), QStringLiteral("Print Setup"));
+    ReportPrinter().setPageLayout(saved);
 }
 
 TEST_F(MainFrameTest, AboutBoxShowsNameVersionPictureAndContactLines) {
