@@ -278,7 +278,8 @@ int RunBatch(const SizeOptions& options) {
             LoadNoiseTableSet(tables, options.dataDir.c_str());
             tablesLoaded = true;
         }
-        sized.name = entry.name;
+        // Names are display texts like the record texts: UTF-8 as is, else Windows-1252.
+        sized.name = DisplayText(entry.name);
         SizeDuty(duty, nullptr, &tables, sized);
         if (sized.noiseDataMissing) {
             std::fprintf(stderr, "quelm-cli size: %s line %d: Data file not found!\n", file,

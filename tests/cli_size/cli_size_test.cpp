@@ -373,6 +373,28 @@ TEST_F(CliSize, AnUnclosedQuoteDoesNotSwallowTheRestOfALargeFile) {
     EXPECT_EQ(o.out.find("duty 1"), std::string::npos);
 }
 
+TEST_F(CliSize, BatchNamesComeOutAsUtf8) {
+    // A name saved by a Windows-1252 spreadsheet, and one already in UTF-8.
+    Write("duties.csv", "name,kv\nK\xFC" "che,25\nB\xC3\xBCro,40\n");
+    for (const char* format : {"table", "csv", "json"}) {
+        const CliRun o = Run({"--batch", "duties.csv", "--format", format});
+        ASSERT_EQ(o.exitCode, 0) << format << o.err;
+        EXPECT_NE(o.out.find("K\xC3\xBC"
+                             "che"),
+                  std::string::npos)
+            << format << "\n"
+            << o.out;
+        EXPECT_NE(o.out.find("B\xC3\xBCro"), std::string::npos) << format << "\n" << o.out;
+    }
+    const Json json = Json::parse(Run({"--batch", "duties.csv", "--format", "json"}).out);
+    EXPECT_EQ(json[0]["name"],
+              "K\xC3\xBC"
+              "che");
+    EXPECT_EQ(json[0]["rows"][0]["name"],
+              "K\xC3\xBC"
+              "che");
+}
+
 TEST_F(CliSize, BatchErrorsThatStopIt) {
     fs::create_directories(m_dir / "folder.csv");
     const CliRun folder = Run({"--batch", (m_dir / "folder.csv").string()});
