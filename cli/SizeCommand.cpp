@@ -51,7 +51,8 @@ const char kSizeHelp[] =
     "on.\n"
     "\n"
     "Exit codes: 0 done (also with no rows or a missing data file), 1 a batch line failed,\n"
-    "2 a usage error, a value that is not a number, a Kv out of range or a refused duty.\n"
+    "2 a usage error, a value that is not a number, a Kv out of range or a refused duty,\n"
+    "3 the output could not be written, for example on a full disk.\n"
     "\n"
     "Examples:\n"
     "  quelm-cli size\n"
@@ -127,7 +128,7 @@ int RunSingle(const SizeOptions& options) {
     BeginSizeOutput(out, options.format, false);
     AppendSizedDuty(out, options.format, false, true, sized);
     EndSizeOutput(out, options.format, false);
-    return WriteStdout(out) ? kExitOk : kExitBatchLineFailed;
+    return WriteStdout(out) ? kExitOk : OutputFailed("size");
 }
 
 std::string Trimmed(const std::string& text) {
@@ -289,7 +290,7 @@ int RunBatch(const SizeOptions& options) {
         first = false;
         // Keep memory flat on large batches.
         if (out.size() > (1u << 20)) {
-            if (!WriteStdout(out)) return kExitBatchLineFailed;
+            if (!WriteStdout(out)) return OutputFailed("size");
             out.clear();
         }
     }
@@ -298,7 +299,7 @@ int RunBatch(const SizeOptions& options) {
         anyFailed = true;
     }
     EndSizeOutput(out, options.format, true);
-    if (!WriteStdout(out)) return kExitBatchLineFailed;
+    if (!WriteStdout(out)) return OutputFailed("size");
     return anyFailed ? kExitBatchLineFailed : kExitOk;
 }
 

@@ -216,6 +216,21 @@ TEST_F(CliSize, OptionSpellings) {
     }
 }
 
+TEST_F(CliSize, OutputThatCannotBeWrittenIsExitCode3) {
+    Write("duties.csv", "name,kv\nfirst,25\nsecond,40\n");
+    const std::vector<std::string> cases[] = {
+        {"size"},
+        {"size", "--format", "json"},
+        {"size", "--batch", "duties.csv", "--format", "csv"},
+    };
+    for (const auto& args : cases) {
+        const CliRun o = RunCli(m_dir, args, "/dev/full");
+        EXPECT_EQ(o.exitCode, 3) << args.back();
+        EXPECT_NE(o.err.find("quelm-cli size: could not write the output: "), std::string::npos)
+            << o.err;
+    }
+}
+
 TEST_F(CliSize, NothingToListIsNotAnError) {
     const CliRun kv = Run({"--kv", "1840", "--format", "csv"});
     EXPECT_EQ(kv.exitCode, 0);
@@ -375,7 +390,9 @@ TEST_F(CliSize, AnUnclosedQuoteDoesNotSwallowTheRestOfALargeFile) {
 
 TEST_F(CliSize, BatchNamesComeOutAsUtf8) {
     // A name saved by a Windows-1252 spreadsheet, and one already in UTF-8.
-    Write("duties.csv", "name,kv\nK\xFC" "che,25\nB\xC3\xBCro,40\n");
+    Write("duties.csv",
+          "name,kv\nK\xFC"
+          "che,25\nB\xC3\xBCro,40\n");
     for (const char* format : {"table", "csv", "json"}) {
         const CliRun o = Run({"--batch", "duties.csv", "--format", format});
         ASSERT_EQ(o.exitCode, 0) << format << o.err;
