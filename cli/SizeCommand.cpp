@@ -172,7 +172,7 @@ bool ReadDutyLine(const std::vector<std::string>& cells, const std::vector<int>&
     bool anyValue = false;
     for (const std::string& cell : cells) {
         if (cell.find('\0') != std::string::npos) {
-            message = "holds a NUL byte";
+            message = "a cell holds a NUL byte";
             return false;
         }
         anyValue = anyValue || !Trimmed(cell).empty();

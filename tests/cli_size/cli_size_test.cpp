@@ -350,7 +350,7 @@ TEST_F(CliSize, BatchFilesAsSpreadsheetsWriteThem) {
          std::string("name\n\0\nx\n", 9),
          1,
          {"\r\nx,,25,"},
-         "line 2: holds a NUL byte",
+         "line 2: a cell holds a NUL byte",
          "\r\n,"},
         {"line numbers count the breaks inside quoted cells",
          "name,kv\n\"two\nlines\",25\n\"a\r\nb\",40\nbad,abc\n",
