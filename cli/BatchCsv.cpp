@@ -85,13 +85,22 @@ bool BatchCsvReader::FeedLine() {
             if (m_chunk.compare(0, 3, kByteOrderMark) == 0) m_chunkPos = 3;
         }
     }
-    if (m_lineComplete) {
-        ++m_line;
-        if (m_parser.pstate == kRowNotBegun && m_current.cells.empty()) m_recordLine = m_line;
+    // A line ends at LF, CR LF or a lone CR (older spreadsheets on the Mac).
+    std::size_t end;
+    if (m_endedWithCR && m_chunk[m_chunkPos] == '\n') {
+        end = m_chunkPos + 1;  // the LF of a CR LF that the piece before cut in two
+    } else {
+        if (m_lineComplete) {
+            ++m_line;
+            if (m_parser.pstate == kRowNotBegun && m_current.cells.empty()) m_recordLine = m_line;
+        }
+        const std::size_t lineEnd = m_chunk.find_first_of("\r\n", m_chunkPos);
+        m_lineComplete = lineEnd != std::string::npos;
+        end = !m_lineComplete                            ? m_chunk.size()
+              : m_chunk.compare(lineEnd, 2, "\r\n") == 0 ? lineEnd + 2
+                                                         : lineEnd + 1;
     }
-    const std::size_t newline = m_chunk.find('\n', m_chunkPos);
-    const std::size_t end = newline == std::string::npos ? m_chunk.size() : newline + 1;
-    m_lineComplete = newline != std::string::npos;
+    m_endedWithCR = m_chunk[end - 1] == '\r';
     const std::size_t length = end - m_chunkPos;
     if (csv_parse(&m_parser, m_chunk.data() + m_chunkPos, length, OnCell, OnRecordEnd, this) !=
         length) {

@@ -51,6 +51,7 @@ private:
     int m_recordLine = 0;        // the line the record in progress starts on
     int m_quoteLine = 0;         // the line an open quoted cell starts on
     bool m_lineComplete = true;  // the last piece fed ended its line
+    bool m_endedWithCR = false;  // ... with a CR, which an LF in the next piece may still follow
     Record m_current;
     std::deque<Record> m_ready;
     std::string m_error;
