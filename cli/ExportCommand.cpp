@@ -32,7 +32,8 @@ const char kUsage[] =
     "  -h, --help        this text\n"
     "\n"
     "Exit status: 0 when the project was printed, 1 when the file could not be read,\n"
-    "2 for wrong arguments.\n"
+    "2 for wrong arguments, 3 when the output could not be written (a full disk, for\n"
+    "example).\n"
     "\n"
     "Examples:\n"
     "  quelm-cli export plant-room.qlm\n"
@@ -157,9 +158,6 @@ int RunExportCommand(int argc, char** argv) {
     const std::string out = format == "csv"    ? ValveListCsv(doc)
                             : format == "json" ? Json(doc)
                                                : Table(RowsOf(doc));
-    if (!WriteStdout(out)) {
-        std::fprintf(stderr, "%scould not write the output\n", kPrefix);
-        return 1;
-    }
+    if (!WriteStdout(out)) return OutputFailed("export");
     return 0;
 }

@@ -11,3 +11,5 @@ nlohmann::ordered_json RecordJson(const CValveRecord& record);
 // Compact json text. Numbers are written so that they read back as the same doubles; text
 // that is not valid UTF-8 (which should not reach here) is replaced rather than thrown on.
 std::string JsonText(const nlohmann::ordered_json& json);
+// The same appended to `out`.
+void AppendJsonText(std::string& out, const nlohmann::ordered_json& json);

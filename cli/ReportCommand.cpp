@@ -1,13 +1,18 @@
+#include <QBuffer>
 #include <QGuiApplication>
 #include <QPageLayout>
 #include <QPageSize>
 #include <QPdfWriter>
-#include <QSaveFile>
 #include <QString>
+#include <cerrno>
 #include <cstdio>
+#include <cstring>
 #include <filesystem>
+#include <fstream>
 #include <memory>
+#include <random>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "cli/CommandLine.h"
@@ -16,6 +21,8 @@
 #include "document/TextEncoding.h"
 #include "ui/ReportPages.h"
 #include "ui/ValveReport.h"
+
+namespace fs = std::filesystem;
 
 namespace {
 
@@ -37,6 +44,36 @@ struct ReportOptions {
     QPageLayout::Orientation orientation = QPageLayout::Portrait;
     QPageSize::PageSizeId paper = QPageSize::A4;
 };
+
+// Writes `bytes` to the file at exactly `path`: into a new file beside it first, which then
+// replaces the target, so a failure leaves an earlier file of that name as it was.
+bool WriteFileWhole(const std::string& path, std::string_view bytes, std::string& error) {
+    const fs::path target(path);
+    fs::path folder = target.parent_path();
+    if (folder.empty()) folder = ".";
+    std::random_device random;
+    fs::path temp;
+    std::error_code code;
+    do {
+        temp = folder / (".quelm-report-" + std::to_string(random()) + ".tmp");
+    } while (fs::exists(temp, code));
+    errno = 0;
+    std::ofstream out(temp, std::ios::binary);
+    if (out) out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+    if (out) out.close();
+    if (!out) {
+        error = errno != 0 ? std::strerror(errno) : "the file could not be written";
+        fs::remove(temp, code);
+        return false;
+    }
+    fs::rename(temp, target, code);
+    if (code) {
+        error = code.message();
+        fs::remove(temp, code);
+        return false;
+    }
+    return true;
+}
 
 int Fail(const std::string& message) {
     std::fprintf(stderr, "quelm-cli report: %s\n", message.c_str());
@@ -128,11 +165,16 @@ int RunReportCommand(int argc, char** argv) {
 
     CQuelm2Doc document;
     if (!document.OnOpenDocument(options.project, error)) return Fail(error);
-    // Writing the report over the project would lose the valves it holds.
+    // Writing the report over the project would lose the valves it holds. The two names are
+    // compared as files (device and inode), so a hard or symbolic link to the project counts.
     std::error_code sameFileError;
-    if (std::filesystem::equivalent(options.project, options.output, sameFileError)) {
+    if (std::filesystem::equivalent(fs::path(options.project), fs::path(options.output),
+                                    sameFileError)) {
         return Fail("the output " + options.output +
                     " is the project file itself; choose another name for the report");
+    }
+    if (fs::is_directory(fs::path(options.output), sameFileError)) {
+        return Fail("cannot write " + options.output + ": it is a folder");
     }
     if (!document.GetLoadNotice().empty()) {
         std::fprintf(stderr, "quelm-cli report: %s\n", document.GetLoadNotice().c_str());
@@ -145,14 +187,13 @@ int RunReportCommand(int argc, char** argv) {
     } restoreHandler{previousHandler};
     const std::unique_ptr<QGuiApplication> app = StartGui();
 
-    // Written beside the target and moved over it only when complete.
-    const QString outputPath = QString::fromLocal8Bit(options.output);
-    QSaveFile file(outputPath);
-    if (!file.open(QIODevice::WriteOnly)) {
-        return Fail("cannot write " + options.output + ": " + file.errorString().toStdString());
-    }
+    // The PDF is made in memory and then written under exactly the bytes given: a name that
+    // is not valid UTF-8 must not be turned into another file's name on the way.
+    QByteArray pdf;
     {
-        QPdfWriter writer(&file);
+        QBuffer buffer(&pdf);
+        buffer.open(QIODevice::WriteOnly);
+        QPdfWriter writer(&buffer);
         writer.setResolution(1200);
         writer.setCreator(QStringLiteral("Quelm Valves"));
         writer.setTitle(QString::fromStdString(DisplayText(document.GetTitle())));
@@ -162,12 +203,11 @@ int RunReportCommand(int argc, char** argv) {
         QString paintError;
         if (!PaintValveReport(writer, document, ReportPageSequence(1, pageCount, 1, true, false),
                               &paintError)) {
-            file.cancelWriting();
             return Fail("cannot write " + options.output + ": " + paintError.toStdString());
         }
     }
-    if (!file.commit()) {
-        return Fail("cannot write " + options.output + ": " + file.errorString().toStdString());
+    if (!WriteFileWhole(options.output, std::string_view(pdf.constData(), pdf.size()), error)) {
+        return Fail("cannot write " + options.output + ": " + error);
     }
     return 0;
 }

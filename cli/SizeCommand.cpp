@@ -1,16 +1,16 @@
 #include <cstdio>
 #include <cstring>
-#include <fstream>
-#include <sstream>
 #include <string>
 #include <vector>
 
+#include "cli/BatchCsv.h"
 #include "cli/CommandLine.h"
 #include "cli/Commands.h"
 #include "cli/DutyOptions.h"
 #include "cli/SizeDuty.h"
 #include "cli/SizeOutput.h"
 #include "cli/TextOutput.h"
+#include "document/TextEncoding.h"
 #include "platform/core/InstalledFiles.h"
 
 namespace {
@@ -51,7 +51,8 @@ const char kSizeHelp[] =
     "on.\n"
     "\n"
     "Exit codes: 0 done (also with no rows or a missing data file), 1 a batch line failed,\n"
-    "2 a usage error, a value that is not a number, a Kv out of range or a refused duty.\n"
+    "2 a usage error, a value that is not a number, a Kv out of range or a refused duty,\n"
+    "3 the output could not be written, for example on a full disk.\n"
     "\n"
     "Examples:\n"
     "  quelm-cli size\n"
@@ -127,45 +128,7 @@ int RunSingle(const SizeOptions& options) {
     BeginSizeOutput(out, options.format, false);
     AppendSizedDuty(out, options.format, false, true, sized);
     EndSizeOutput(out, options.format, false);
-    return WriteStdout(out) ? kExitOk : kExitBatchLineFailed;
-}
-
-// Splits one CSV record (RFC 4180 quoting) from `text` at `pos`; false at the end.
-bool NextCsvRecord(const std::string& text, std::size_t& pos, std::vector<std::string>& fields,
-                   int& lines) {
-    fields.clear();
-    if (pos >= text.size()) return false;
-    std::string field;
-    bool quoted = false;
-    lines = 1;
-    while (pos < text.size()) {
-        const char c = text[pos++];
-        if (quoted) {
-            if (c == '"') {
-                if (pos < text.size() && text[pos] == '"') {
-                    field += '"';
-                    ++pos;
-                } else {
-                    quoted = false;
-                }
-            } else {
-                if (c == '\n') ++lines;
-                field += c;
-            }
-        } else if (c == '"') {
-            quoted = true;
-        } else if (c == ',') {
-            fields.push_back(std::move(field));
-            field.clear();
-        } else if (c == '\n' || c == '\r') {
-            if (c == '\r' && pos < text.size() && text[pos] == '\n') ++pos;
-            break;
-        } else {
-            field += c;
-        }
-    }
-    fields.push_back(std::move(field));
-    return true;
+    return WriteStdout(out) ? kExitOk : OutputFailed("size");
 }
 
 std::string Trimmed(const std::string& text) {
@@ -174,44 +137,122 @@ std::string Trimmed(const std::string& text) {
     return text.substr(first, text.find_last_not_of(" \t") - first + 1);
 }
 
-int RunBatch(const SizeOptions& options) {
-    std::ifstream file(options.batchFile, std::ios::binary);
-    if (!file) {
-        std::fprintf(stderr, "quelm-cli size: cannot open %s\n", options.batchFile.c_str());
-        return kExitUsage;
-    }
-    std::stringstream buffer;
-    buffer << file.rdbuf();
-    const std::string text = buffer.str();
+enum Column { kName, kDp, kFlow, kKv, kP1, kTemp, kNoise, kSeries, kUnused };
 
-    enum Column { kName, kDp, kFlow, kKv, kP1, kTemp, kNoise, kSeries, kUnused };
+// The batch's columns from its header; false with a message for a heading it does not know.
+// Empty headings at the end (a trailing comma) name no column.
+bool ReadHeader(const std::vector<std::string>& headings, std::vector<int>& columns,
+                std::string& message) {
     static const char* const kColumnNames[] = {"name", "dp",   "flow",  "kv",
                                                "p1",   "temp", "noise", "series"};
-    std::size_t pos = 0;
-    int lineNumber = 1;
-    int lines = 1;
-    std::vector<std::string> fields;
-    if (!NextCsvRecord(text, pos, fields, lines)) {
-        std::fprintf(stderr, "quelm-cli size: %s has no header line\n", options.batchFile.c_str());
-        return kExitUsage;
-    }
-    std::vector<int> columns;
-    for (const std::string& heading : fields) {
-        const std::string name = Trimmed(heading);
+    std::size_t count = headings.size();
+    while (count > 0 && Trimmed(headings[count - 1]).empty())
+        --count;
+    columns.clear();
+    for (std::size_t h = 0; h < count; ++h) {
+        const std::string name = Trimmed(headings[h]);
         int column = kUnused;
         for (int c = 0; c < kUnused; ++c) {
             if (name == kColumnNames[c]) column = c;
         }
         if (column == kUnused) {
-            std::fprintf(stderr,
-                         "quelm-cli size: %s: unknown column '%s' (use name, dp, flow, kv, p1, "
-                         "temp, noise, series)\n",
-                         options.batchFile.c_str(), name.c_str());
-            return kExitUsage;
+            message = name.empty() ? "column " + std::to_string(h + 1) + " has no name"
+                                   : "unknown column '" + DisplayText(name) + "'";
+            message += " (use name, dp, flow, kv, p1, temp, noise, series)";
+            return false;
         }
         columns.push_back(column);
     }
-    lineNumber += lines;
+    return true;
+}
+
+// One batch line as a duty; false with the message when the line cannot be one.
+bool ReadDutyLine(const std::vector<std::string>& cells, const std::vector<int>& columns,
+                  DutyEntry& entry, std::string& message) {
+    bool anyValue = false;
+    for (const std::string& cell : cells) {
+        if (cell.find('\0') != std::string::npos) {
+            message = "a cell holds a NUL byte";
+            return false;
+        }
+        anyValue = anyValue || !Trimmed(cell).empty();
+    }
+    if (!anyValue) {
+        message = "every cell is empty";
+        return false;
+    }
+    if (cells.size() < columns.size()) {
+        message = std::to_string(cells.size()) + (cells.size() == 1 ? " cell" : " cells") +
+                  ", the header names " + std::to_string(columns.size());
+        return false;
+    }
+    for (std::size_t f = columns.size(); f < cells.size(); ++f) {
+        if (!Trimmed(cells[f]).empty()) {
+            message = "more cells than the header names";
+            return false;
+        }
+    }
+    for (std::size_t f = 0; f < columns.size(); ++f) {
+        const std::string value = Trimmed(cells[f]);
+        switch (columns[f]) {
+            case kName:
+                entry.name = value;
+                break;
+            case kDp:
+                entry.pressureDrop = value;
+                break;
+            case kFlow:
+                entry.flow = value;
+                break;
+            case kKv:
+                entry.kv = value;
+                break;
+            case kP1:
+                entry.inletPressure = value;
+                break;
+            case kTemp:
+                entry.temperature = value;
+                break;
+            case kSeries:
+                entry.series = value;
+                break;
+            case kNoise:
+                if (value == "yes") {
+                    entry.noise = true;
+                } else if (value.empty() || value == "no") {
+                    entry.noise = false;
+                } else {
+                    message = "noise: use yes or no";
+                    return false;
+                }
+                break;
+        }
+    }
+    return true;
+}
+
+int RunBatch(const SizeOptions& options) {
+    const char* const file = options.batchFile.c_str();
+    BatchCsvReader reader;
+    std::string message;
+    if (!reader.Open(options.batchFile, message)) {
+        std::fprintf(stderr, "quelm-cli size: %s\n", message.c_str());
+        return kExitUsage;
+    }
+    BatchCsvReader::Record record;
+    if (!reader.Next(record)) {
+        if (!reader.Error().empty()) {
+            std::fprintf(stderr, "quelm-cli size: %s %s\n", file, reader.Error().c_str());
+        } else {
+            std::fprintf(stderr, "quelm-cli size: %s has no header line\n", file);
+        }
+        return kExitUsage;
+    }
+    std::vector<int> columns;
+    if (!ReadHeader(record.cells, columns, message)) {
+        std::fprintf(stderr, "quelm-cli size: %s: %s\n", file, message.c_str());
+        return kExitUsage;
+    }
 
     NoiseTableSet tables;
     bool tablesLoaded = false;
@@ -221,62 +262,16 @@ int RunBatch(const SizeOptions& options) {
     BeginSizeOutput(out, options.format, true);
     SizedDuty sized;
     ResolvedDuty duty;
-    std::string message;
-    while (NextCsvRecord(text, pos, fields, lines)) {
-        const int thisLine = lineNumber;
-        lineNumber += lines;
-        if (fields.size() == 1 && Trimmed(fields[0]).empty()) continue;  // blank line
+    while (reader.Next(record)) {
         DutyEntry entry;
-        bool ok = true;
-        for (std::size_t f = 0; f < fields.size() && ok; ++f) {
-            if (f >= columns.size()) {
-                ok = Trimmed(fields[f]).empty();
-                if (!ok) message = "more cells than the header names";
-                continue;
-            }
-            const std::string value = Trimmed(fields[f]);
-            switch (columns[f]) {
-                case kName:
-                    entry.name = value;
-                    break;
-                case kDp:
-                    entry.pressureDrop = value;
-                    break;
-                case kFlow:
-                    entry.flow = value;
-                    break;
-                case kKv:
-                    entry.kv = value;
-                    break;
-                case kP1:
-                    entry.inletPressure = value;
-                    break;
-                case kTemp:
-                    entry.temperature = value;
-                    break;
-                case kSeries:
-                    entry.series = value;
-                    break;
-                case kNoise:
-                    if (value == "yes")
-                        entry.noise = true;
-                    else if (value.empty() || value == "no")
-                        entry.noise = false;
-                    else {
-                        ok = false;
-                        message = "noise: use yes or no";
-                    }
-                    break;
-            }
-        }
-        if (ok) ok = ResolveDuty(entry, duty, message);
-        if (!ok) {
+        if (!ReadDutyLine(record.cells, columns, entry, message) ||
+            !ResolveDuty(entry, duty, message)) {
             // In a batch the options are columns: "dp: ..." rather than "--dp: ...".
             for (std::size_t at; (at = message.find("--")) != std::string::npos;) {
                 message.erase(at, 2);
             }
-            std::fprintf(stderr, "quelm-cli size: %s line %d: %s\n", options.batchFile.c_str(),
-                         thisLine, message.c_str());
+            std::fprintf(stderr, "quelm-cli size: %s line %d: %s\n", file, record.line,
+                         message.c_str());
             anyFailed = true;
             continue;
         }
@@ -284,22 +279,27 @@ int RunBatch(const SizeOptions& options) {
             LoadNoiseTableSet(tables, options.dataDir.c_str());
             tablesLoaded = true;
         }
-        sized.name = entry.name;
+        // Names are display texts like the record texts: UTF-8 as is, else Windows-1252.
+        sized.name = DisplayText(entry.name);
         SizeDuty(duty, nullptr, &tables, sized);
         if (sized.noiseDataMissing) {
-            std::fprintf(stderr, "quelm-cli size: %s line %d: Data file not found!\n",
-                         options.batchFile.c_str(), thisLine);
+            std::fprintf(stderr, "quelm-cli size: %s line %d: Data file not found!\n", file,
+                         record.line);
         }
         AppendSizedDuty(out, options.format, true, first, sized);
         first = false;
         // Keep memory flat on large batches.
         if (out.size() > (1u << 20)) {
-            if (!WriteStdout(out)) return kExitBatchLineFailed;
+            if (!WriteStdout(out)) return OutputFailed("size");
             out.clear();
         }
     }
+    if (!reader.Error().empty()) {
+        std::fprintf(stderr, "quelm-cli size: %s %s\n", file, reader.Error().c_str());
+        anyFailed = true;
+    }
     EndSizeOutput(out, options.format, true);
-    if (!WriteStdout(out)) return kExitBatchLineFailed;
+    if (!WriteStdout(out)) return OutputFailed("size");
     return anyFailed ? kExitBatchLineFailed : kExitOk;
 }
 

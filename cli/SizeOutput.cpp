@@ -107,7 +107,7 @@ void AppendSizedDuty(std::string& out, OutputFormat format, bool named, bool fir
         case OutputFormat::Json:
             // A batch is one array with a duty per line, written as it goes.
             if (named && !first) out += ",\n ";
-            out += JsonText(SizedDutyJson(duty, named));
+            AppendJsonText(out, SizedDutyJson(duty, named));
             if (!named) out += '\n';
             break;
         case OutputFormat::Table:

@@ -125,6 +125,16 @@ TEST_F(ExportCommand, ValvesBeyond1024AreReportedOnStderr) {
     EXPECT_EQ(run.out.find("Valve 1025"), std::string::npos);
 }
 
+TEST_F(ExportCommand, OutputThatCannotBeWrittenIsExitCode3) {
+    const std::string path = Project("two.qlm", kTwoValves);
+    for (const char* format : {"table", "csv", "json"}) {
+        const CliRun run = RunCli(folder.Path(), {"export", path, "--format", format}, "/dev/full");
+        EXPECT_EQ(run.exitCode, 3) << format;
+        EXPECT_NE(run.err.find("quelm-cli export: could not write the output: "), std::string::npos)
+            << run.err;
+    }
+}
+
 TEST_F(ExportCommand, DoubleDashEndsTheOptions) {
     Project("-odd.qlm", kTwoValves);
     const CliRun run = Export({"--format=csv", "--", "-odd.qlm"});

@@ -5,20 +5,23 @@
 #include <QProcess>
 #include <QRegularExpression>
 #include <QTemporaryDir>
+#include <filesystem>
 #include <ostream>
+#include <string>
 
 #include "tests/report/ReportPdf.h"
+#include "tests/support/RunCli.h"
 
 namespace {
 
-struct CliRun {
+struct ReportRun {
     int exitCode = -1;
     QString out;
     QString err;
 };
 
 // Runs quelm-cli report with no display and no platform chosen, as on a headless server.
-CliRun RunReport(const QStringList& arguments, const QString& workingDir) {
+ReportRun RunReport(const QStringList& arguments, const QString& workingDir) {
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     for (const char* name : {"QT_QPA_PLATFORM", "DISPLAY", "WAYLAND_DISPLAY"})
         env.remove(name);
@@ -26,7 +29,7 @@ CliRun RunReport(const QStringList& arguments, const QString& workingDir) {
     process.setProcessEnvironment(env);
     process.setWorkingDirectory(workingDir);
     process.start(QUELM_CLI, QStringList{"report"} + arguments);
-    CliRun run;
+    ReportRun run;
     if (!process.waitForFinished(120000) || process.exitStatus() != QProcess::NormalExit) {
         ADD_FAILURE() << "quelm-cli did not finish: " << process.errorString().toStdString();
         return run;
@@ -82,7 +85,7 @@ protected:
 };
 
 TEST_F(CliReport, WritesEveryPageOnA4PortraitByDefault) {
-    const CliRun run = RunReport({"projects/Boiler house.qlm", "report.pdf"}, m_dir.path());
+    const ReportRun run = RunReport({"projects/Boiler house.qlm", "report.pdf"}, m_dir.path());
     EXPECT_EQ(run.exitCode, 0) << run.err.toStdString();
     EXPECT_EQ(run.err, "");
     const QString pdf = Path("report.pdf");
@@ -116,7 +119,7 @@ void PrintTo(const PageCase& c, std::ostream* os) {
 class CliReportPage : public CliReport, public ::testing::WithParamInterface<PageCase> {};
 
 TEST_P(CliReportPage, PaperAndOrientationAsAsked) {
-    const CliRun run =
+    const ReportRun run =
         RunReport(QStringList{m_project, Path("out.pdf")} + GetParam().options, m_dir.path());
     ASSERT_EQ(run.exitCode, 0) << run.err.toStdString();
     const PaperSize paper = PdfPaper(Path("out.pdf"));
@@ -138,14 +141,14 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(CliReport, EmptyProjectGivesOnePage) {
     WriteProject(Path("projects/empty.qlm"), 0);
-    const CliRun run = RunReport({Path("projects/empty.qlm"), Path("empty.pdf")}, m_dir.path());
+    const ReportRun run = RunReport({Path("projects/empty.qlm"), Path("empty.pdf")}, m_dir.path());
     ASSERT_EQ(run.exitCode, 0) << run.err.toStdString();
     EXPECT_EQ(PdfPageCount(Path("empty.pdf")), 1);
     EXPECT_TRUE(PdfPageText(Path("empty.pdf"), 1).contains("Valve Information"));
 }
 
 TEST_F(CliReport, HelpDescribesTheCommand) {
-    const CliRun run = RunReport({"--help"}, m_dir.path());
+    const ReportRun run = RunReport({"--help"}, m_dir.path());
     EXPECT_EQ(run.exitCode, 0);
     EXPECT_TRUE(run.out.contains("Usage: quelm-cli report PROJECT.qlm OUT.pdf"));
     EXPECT_TRUE(run.out.contains("--orientation"));
@@ -155,9 +158,60 @@ TEST_F(CliReport, HelpDescribesTheCommand) {
 TEST_F(CliReport, DoubleDashEndsTheOptions) {
     // After "--" a name that starts with a dash is a file, not an option.
     WriteProject(Path("-v1.qlm"), 3);
-    const CliRun run = RunReport({"--", "-v1.qlm", "--out.pdf"}, m_dir.path());
+    const ReportRun run = RunReport({"--", "-v1.qlm", "--out.pdf"}, m_dir.path());
     ASSERT_EQ(run.exitCode, 0) << run.err.toStdString();
     EXPECT_EQ(PdfPageCount(Path("--out.pdf")), 1);
+}
+
+std::string Bytes(const std::filesystem::path& file) {
+    return ReadWholeFile(file);
+}
+
+// Output names that are not valid UTF-8, given as raw bytes through a shell. A name that is
+// the project under another name (a hard or symbolic link) is refused; any other name gets the
+// PDF under exactly its bytes, also when a lossy conversion of it would name the project.
+TEST_F(CliReport, OutputNamesAreBytesAndFilesAreComparedByIdentity) {
+    namespace fs = std::filesystem;
+    const fs::path dir = m_dir.path().toStdString();
+    const fs::path project = dir / "projects" / "Boiler house.qlm";
+    const std::string projectBytes = Bytes(project);
+    // "K\xEF\xBF\xBD" is what a lossy conversion makes of "K\xFC": another file's name.
+    const fs::path lookalike = dir /
+                               "K\xEF\xBF\xBD"
+                               "che.qlm";
+    fs::copy_file(project, lookalike);
+    fs::create_hard_link(project, dir /
+                                      "hard-K\xFC"
+                                      "che.qlm");
+    fs::create_symlink(project, dir /
+                                    "soft-K\xFC"
+                                    "che.qlm");
+    const struct {
+        const char* output;
+        int exitCode;
+    } cases[] = {
+        {"hard-K\xFC"
+         "che.qlm",
+         1},
+        {"soft-K\xFC"
+         "che.qlm",
+         1},
+        {"K\xFC"
+         "che.qlm",
+         0},
+    };
+    for (const auto& c : cases) {
+        const CliRun run = RunCli(dir, {"report", "projects/Boiler house.qlm", c.output});
+        EXPECT_EQ(run.exitCode, c.exitCode) << c.output << run.err;
+        if (c.exitCode == 1) {
+            EXPECT_NE(run.err.find("is the project file itself"), std::string::npos) << run.err;
+        } else {
+            EXPECT_EQ(Bytes(dir / c.output).rfind("%PDF", 0), 0u);
+        }
+        // Compared as a whole so that a failure does not print a PDF.
+        EXPECT_TRUE(Bytes(project) == projectBytes) << "project replaced by " << c.output;
+        EXPECT_TRUE(Bytes(lookalike) == projectBytes) << "look-alike replaced by " << c.output;
+    }
 }
 
 struct ErrorCase {
@@ -182,7 +236,7 @@ TEST_P(CliReportError, FailsWithExitOneAndLeavesNoFileBehind) {
     QStringList arguments;
     for (const QString& a : GetParam().arguments)
         arguments << QString(a).replace("@", m_dir.path());
-    const CliRun run = RunReport(arguments, m_dir.path());
+    const ReportRun run = RunReport(arguments, m_dir.path());
 
     EXPECT_EQ(run.exitCode, 1);
     EXPECT_TRUE(run.err.startsWith("quelm-cli report: ")) << run.err.toStdString();

@@ -207,8 +207,27 @@ TEST_F(CliSize, OptionSpellings) {
     for (const auto& c : cases) {
         const CliRun o = RunCli(m_dir, c.args);
         EXPECT_EQ(o.exitCode, c.exitCode) << o.err;
-        if (*c.out) EXPECT_NE(o.out.find(c.out), std::string::npos) << o.out;
-        if (*c.err) EXPECT_NE(o.err.find(c.err), std::string::npos) << o.err;
+        if (*c.out) {
+            EXPECT_NE(o.out.find(c.out), std::string::npos) << o.out;
+        }
+        if (*c.err) {
+            EXPECT_NE(o.err.find(c.err), std::string::npos) << o.err;
+        }
+    }
+}
+
+TEST_F(CliSize, OutputThatCannotBeWrittenIsExitCode3) {
+    Write("duties.csv", "name,kv\nfirst,25\nsecond,40\n");
+    const std::vector<std::string> cases[] = {
+        {"size"},
+        {"size", "--format", "json"},
+        {"size", "--batch", "duties.csv", "--format", "csv"},
+    };
+    for (const auto& args : cases) {
+        const CliRun o = RunCli(m_dir, args, "/dev/full");
+        EXPECT_EQ(o.exitCode, 3) << args.back();
+        EXPECT_NE(o.err.find("quelm-cli size: could not write the output: "), std::string::npos)
+            << o.err;
     }
 }
 
@@ -275,7 +294,140 @@ TEST_F(CliSize, BatchAsJsonCarriesTheNameOnEveryRow) {
               Json::parse(R"({"name": "second", "kv": 1840, "warnings": [], "rows": []})"));
 }
 
+TEST_F(CliSize, BatchFilesAsSpreadsheetsWriteThem) {
+    // Each file is read as RFC 4180 CSV; `out` and `err` must appear, `absent` must not.
+    const struct {
+        const char* name;
+        std::string csv;
+        int exitCode;
+        std::vector<std::string> out;
+        const char* err;
+        const char* absent;
+    } cases[] = {
+        {"an inch mark is text",
+         "name,kv\nPipe 2\" riser,25\nnext,40\n",
+         0,
+         {"\"Pipe 2\"\" riser\",,50,", "\r\nnext,,"},
+         "",
+         "Pipe 2,"},
+        {"an unclosed quote stops the batch at its line",
+         "name,kv\nfirst,25\n\"open,25\nthird,40\nfourth,40\n",
+         1,
+         {"first,,50,"},
+         "duties.csv line 3: a quoted cell is not closed",
+         "third"},
+        {"a byte-order mark before the header",
+         "\xEF\xBB\xBFname,kv\r\nx,25\r\n",
+         0,
+         {"\r\nx,,50,"},
+         "",
+         "unknown"},
+        {"blank lines before the header",
+         "\n \r\nname,kv\nx,25\n",
+         0,
+         {"\r\nx,,50,"},
+         "",
+         "unknown"},
+        {"a trailing comma in the header",
+         "name,kv,\nx,25,\ny,40\n",
+         0,
+         {"\r\nx,,50,", "\r\ny,,"},
+         "",
+         "unknown"},
+        {"a line of commas",
+         "name,kv\n,,\nx,25\n",
+         1,
+         {"\r\nx,,50,"},
+         "line 2: every cell is empty",
+         "\r\n,,"},
+        {"a short line",
+         "name,dp,flow\nx,10\ny,10,1\n",
+         1,
+         {"\r\ny,,25,"},
+         "line 2: 2 cells, the header names 3",
+         "\r\nx,"},
+        {"a line holding a NUL",
+         std::string("name\n\0\nx\n", 9),
+         1,
+         {"\r\nx,,25,"},
+         "line 2: a cell holds a NUL byte",
+         "\r\n,"},
+        {"lines that end in a lone CR",
+         "name,kv\rx,25\r,,\r\"a\rb\",40\rbad,abc\r",
+         1,
+         {"\r\nx,,50,", "\"a\rb\",,50,"},
+         "line 3: every cell is empty\nquelm-cli size: duties.csv line 6: kv: Please",
+         "bad"},
+        {"line numbers count the breaks inside quoted cells",
+         "name,kv\n\"two\nlines\",25\n\"a\r\nb\",40\nbad,abc\n",
+         1,
+         {"\"two\nlines\",,50,"},
+         "line 6: kv: Please enter a number.",
+         "bad"},
+    };
+    for (const auto& c : cases) {
+        Write("duties.csv", c.csv);
+        const CliRun o = Run({"--batch", "duties.csv", "--format", "csv"});
+        EXPECT_EQ(o.exitCode, c.exitCode) << c.name << "\n" << o.err;
+        for (const std::string& piece : c.out)
+            EXPECT_NE(o.out.find(piece), std::string::npos) << c.name << "\n" << o.out;
+        if (*c.err) {
+            EXPECT_NE(o.err.find(c.err), std::string::npos) << c.name << "\n" << o.err;
+        } else {
+            EXPECT_EQ(o.err, "") << c.name;
+        }
+        EXPECT_EQ(o.out.find(c.absent), std::string::npos) << c.name << "\n" << o.out;
+    }
+}
+
+TEST_F(CliSize, AnUnclosedQuoteDoesNotSwallowTheRestOfALargeFile) {
+    // Far more than a cell may hold after the open quote: the batch stops there with the
+    // quote's line instead of gathering the rest of the file into one cell.
+    std::string csv = "name,kv\nfirst,25\n\"open,25\n";
+    for (int i = 0; i < 20000; ++i)
+        csv += "duty " + std::to_string(i) + ",40\n";
+    Write("duties.csv", csv);
+    const CliRun o = Run({"--batch", "duties.csv", "--format", "csv"});
+    EXPECT_EQ(o.exitCode, 1);
+    EXPECT_NE(o.err.find("line 3: a quoted cell is not closed"), std::string::npos) << o.err;
+    EXPECT_NE(o.out.find("first,,50,"), std::string::npos);
+    EXPECT_EQ(o.out.find("duty 1"), std::string::npos);
+}
+
+TEST_F(CliSize, BatchNamesComeOutAsUtf8) {
+    // A name saved by a Windows-1252 spreadsheet, and one already in UTF-8.
+    Write("duties.csv",
+          "name,kv\nK\xFC"
+          "che,25\nB\xC3\xBCro,40\n");
+    for (const char* format : {"table", "csv", "json"}) {
+        const CliRun o = Run({"--batch", "duties.csv", "--format", format});
+        ASSERT_EQ(o.exitCode, 0) << format << o.err;
+        EXPECT_NE(o.out.find("K\xC3\xBC"
+                             "che"),
+                  std::string::npos)
+            << format << "\n"
+            << o.out;
+        EXPECT_NE(o.out.find("B\xC3\xBCro"), std::string::npos) << format << "\n" << o.out;
+    }
+    const Json json = Json::parse(Run({"--batch", "duties.csv", "--format", "json"}).out);
+    EXPECT_EQ(json[0]["name"],
+              "K\xC3\xBC"
+              "che");
+    EXPECT_EQ(json[0]["rows"][0]["name"],
+              "K\xC3\xBC"
+              "che");
+}
+
 TEST_F(CliSize, BatchErrorsThatStopIt) {
+    fs::create_directories(m_dir / "folder.csv");
+    const CliRun folder = Run({"--batch", (m_dir / "folder.csv").string()});
+    EXPECT_EQ(folder.exitCode, 2);
+    EXPECT_NE(folder.err.find("folder.csv is a folder"), std::string::npos) << folder.err;
+    Write("middle.csv", "name,,kv\nx,,25\n");
+    const CliRun middle = Run({"--batch", (m_dir / "middle.csv").string()});
+    EXPECT_EQ(middle.exitCode, 2);
+    EXPECT_NE(middle.err.find("column 2 has no name"), std::string::npos) << middle.err;
+
     Write("bad-header.csv", "name,pressure\nx,1\n");
     EXPECT_EQ(Run({"--batch", (m_dir / "bad-header.csv").string()}).exitCode, 2);
     EXPECT_EQ(Run({"--batch", (m_dir / "absent.csv").string()}).exitCode, 2);

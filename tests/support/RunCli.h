@@ -12,7 +12,8 @@
 #endif
 
 // Runs the built quelm-cli (beside the test programs) through a POSIX shell, from `workDir`,
-// with stdin empty; stdout and stderr are caught in files inside `workDir`.
+// with stdin empty; stdout and stderr are caught in files inside `workDir`, or stdout goes to
+// `stdoutTarget` when one is given (such as /dev/full).
 struct CliRun {
     int exitCode = -1;
     std::string out;
@@ -31,14 +32,16 @@ inline std::string ReadWholeFile(const std::filesystem::path& file) {
     return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
 }
 
-inline CliRun RunCli(const std::filesystem::path& workDir, const std::vector<std::string>& args) {
+inline CliRun RunCli(const std::filesystem::path& workDir, const std::vector<std::string>& args,
+                     const std::string& stdoutTarget = std::string()) {
     std::string command = "cd " + ShellQuoted(workDir.string()) + " && " +
                           ShellQuoted(std::string(QUELM_BIN_DIR) + "/quelm-cli");
     for (const std::string& arg : args)
         command += " " + ShellQuoted(arg);
     const std::filesystem::path out = workDir / "cli-stdout.txt";
     const std::filesystem::path err = workDir / "cli-stderr.txt";
-    command += " >" + ShellQuoted(out.string()) + " 2>" + ShellQuoted(err.string()) + " </dev/null";
+    command += " >" + ShellQuoted(stdoutTarget.empty() ? out.string() : stdoutTarget) + " 2>" +
+               ShellQuoted(err.string()) + " </dev/null";
     const int status = std::system(command.c_str());
     CliRun run;
     run.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;

@@ -1,0 +1,58 @@
+#pragma once
+
+#include <cstdio>
+#include <deque>
+#include <string>
+#include <vector>
+
+#include <csv.h>
+
+// Reads the records of a batch CSV file one at a time with libcsv (RFC 4180): a quote opens a
+// quoted cell only at the start of a cell, anywhere else it is text. The file is read in
+// pieces, so a large file, or one whose quote is never closed, never sits in memory whole.
+class BatchCsvReader {
+public:
+    // One record, with the line of the file it starts on (counted from 1).
+    struct Record {
+        int line = 0;
+        std::vector<std::string> cells;
+    };
+
+    BatchCsvReader();
+    ~BatchCsvReader();
+    BatchCsvReader(const BatchCsvReader&) = delete;
+    BatchCsvReader& operator=(const BatchCsvReader&) = delete;
+
+    // Opens the file; false with a message when it is missing, unreadable or a folder.
+    bool Open(const std::string& path, std::string& error);
+    // The next record; false at the end of the file or when the file cannot be read on (then
+    // Error() says why, naming the line). A byte-order mark before the first record and blank
+    // lines are skipped.
+    bool Next(Record& record);
+    const std::string& Error() const { return m_error; }
+
+    // The longest cell taken: anything longer is almost surely a quote that was never closed.
+    static constexpr std::size_t kMaxCellBytes = 64 * 1024;
+
+private:
+    static void OnCell(void* data, std::size_t size, void* reader);
+    static void OnRecordEnd(int terminator, void* reader);
+    bool FeedLine();
+    bool Fail(int line, const std::string& message);
+
+    std::FILE* m_file = nullptr;
+    csv_parser m_parser;
+    bool m_parserReady = false;
+    bool m_atStart = true;
+    bool m_finished = false;
+    std::string m_chunk;
+    std::size_t m_chunkPos = 0;
+    int m_line = 0;              // the line being fed
+    int m_recordLine = 0;        // the line the record in progress starts on
+    int m_quoteLine = 0;         // the line an open quoted cell starts on
+    bool m_lineComplete = true;  // the last piece fed ended its line
+    bool m_endedWithCR = false;  // ... with a CR, which an LF in the next piece may still follow
+    Record m_current;
+    std::deque<Record> m_ready;
+    std::string m_error;
+};
