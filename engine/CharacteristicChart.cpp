@@ -184,6 +184,7 @@ void BuildCharacteristicChart(const ChartRequest& request, CharacteristicChart& 
         high = std::max(high, request.kv);
     }
     chart.kvAxis = LogAxis(low, high);
+    chart.series = request.series;
     chart.settingAxis = SettingAxis(request.series);
     for (int i = 0; i < kCatalogueSizeCount; ++i)
         FillCurve(g_valveCatalogue[i], chart.kvAxis.min, chart.curves[i]);

@@ -56,6 +56,7 @@ struct ChartDot {
 };
 
 struct CharacteristicChart {
+    int series = Balancing;  // how settings are stated: handwheel setting or percent
     ChartAxis settingAxis;
     ChartAxis kvAxis;
     ChartCurve curves[kCatalogueSizeCount];
