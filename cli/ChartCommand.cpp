@@ -3,7 +3,9 @@
 #include <string>
 
 #include "cli/ChartRun.h"
+#include "cli/CommandLine.h"
 #include "cli/Commands.h"
+#include "cli/DutyOptions.h"
 #include "cli/SizeDuty.h"
 #include "platform/core/InstalledFiles.h"
 
@@ -50,57 +52,27 @@ int UsageError(const std::string& message) {
 
 // 0 parsed, 1 help shown, 2 usage error (reported).
 int ParseOptions(int argc, char** argv, ChartOptions& options) {
-    for (int i = 0; i < argc; ++i) {
-        const std::string arg = argv[i];
-        if (arg == "-h" || arg == "--help") {
-            std::fputs(kChartHelp, stdout);
+    CLI::App command;
+    SetHelpText(command, kChartHelp);
+    AddDutyOptions(command, options.duty, options.dataDir);
+    AddValueOption(command, "--size", options.size);
+    AddValueOption(command, "-o,--output", options.output);
+    AddValueOption(command, "--width", options.width);
+    AddValueOption(command, "--height", options.height);
+    std::string error;
+    switch (ParseCommand(command, argc, argv, error)) {
+        case ParseResult::HelpShown:
             return 1;
-        }
-        if (arg == "--noise") {
-            options.duty.noise = true;
-            continue;
-        }
-        std::string name = arg;
-        std::string value;
-        bool hasValue = false;
-        const std::size_t equals = arg.find('=');
-        if (arg.rfind("--", 0) == 0 && equals != std::string::npos) {
-            name = arg.substr(0, equals);
-            value = arg.substr(equals + 1);
-            hasValue = true;
-        }
-        std::string* target = nullptr;
-        if (name == "--dp")
-            target = &options.duty.pressureDrop;
-        else if (name == "--flow")
-            target = &options.duty.flow;
-        else if (name == "--kv")
-            target = &options.duty.kv;
-        else if (name == "--p1")
-            target = &options.duty.inletPressure;
-        else if (name == "--temp")
-            target = &options.duty.temperature;
-        else if (name == "--series")
-            target = &options.duty.series;
-        else if (name == "--size")
-            target = &options.size;
-        else if (name == "-o" || name == "--output")
-            target = &options.output;
-        else if (name == "--width")
-            target = &options.width;
-        else if (name == "--height")
-            target = &options.height;
-        else if (name == "--data-dir")
-            target = &options.dataDir;
-        if (!target) return UsageError("unknown option '" + arg + "'");
-        if (!hasValue) {
-            if (i + 1 >= argc) return UsageError(name + " needs a value");
-            value = argv[++i];
-        }
-        if (value.empty()) return UsageError(name + " needs a value");
-        *target = value;
+        case ParseResult::Refused:
+            UsageError(error);
+            return 2;
+        case ParseResult::Parsed:
+            break;
     }
-    if (options.output.empty()) return UsageError("-o OUT is required");
+    if (options.output.empty()) {
+        UsageError("-o OUT is required");
+        return 2;
+    }
     return 0;
 }
 
