@@ -62,7 +62,6 @@ signals:
     void chartInputChanged();
 
 public:
-
     QCheckBox* m_checkNoise = nullptr;
     QTreeWidget* m_listResults = nullptr;
     int m_nFlowUnit = Dm3s;

@@ -24,13 +24,18 @@ const QFont& PainterChartCanvas::Font(const ChartFont& font) {
 }
 
 void PainterChartCanvas::SetPen(const ChartPen& pen) {
-    QPen qpen(pen.colour, pen.width, pen.style, Qt::RoundCap, Qt::RoundJoin);
+    // Bevel joins: the curves have many short pieces, and round joins would cost an arc each.
+    QPen qpen(pen.colour, pen.width, pen.style, Qt::FlatCap, Qt::BevelJoin);
     m_painter.setPen(qpen);
 }
 
 void PainterChartCanvas::DrawLine(const QPointF& from, const QPointF& to, const ChartPen& pen) {
     SetPen(pen);
+    // Grid lines and ticks land on whole pixels: sharp, and cheaper than smoothing them.
+    const bool straight = from.x() == to.x() || from.y() == to.y();
+    if (straight) m_painter.setRenderHint(QPainter::Antialiasing, false);
     m_painter.drawLine(from, to);
+    if (straight) m_painter.setRenderHint(QPainter::Antialiasing, true);
 }
 
 void PainterChartCanvas::DrawPolyline(const QPointF* points, int count, const ChartPen& pen) {
