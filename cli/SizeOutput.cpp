@@ -4,6 +4,7 @@
 
 #include "cli/RecordJson.h"
 #include "cli/TextOutput.h"
+#include "engine/Recommendation.h"
 #include "platform/core/NumberText.h"
 
 namespace {
@@ -34,10 +35,29 @@ void AppendTable(std::string& out, bool named, const SizedDuty& duty) {
             AppendPadded(out, line[c], c + 1 < line.size() ? widths[c] + 2 : 0);
         out += '\n';
     }
-    if (duty.rowCount == 0) out += "(no valve size can pass this duty)\n";
+    if (duty.rowCount == 0) {
+        out += "(no valve size can pass this duty)\n";
+        return;
+    }
+    // The mark's meaning, in one line; the conditions are those of the hint.
+    const bool option = duty.rows.front().cellCount == 4;
+    const char* const conditions = option ? "set between 5.0 and 8.0, without cavitation and "
+                                            "below 35 dB(A)"
+                                          : "set between 5.0 and 8.0";
+    if (RecommendedSizeRow(duty) >= 0)
+        out += std::string("* recommended: the smallest size ") + conditions + "\n";
+    else
+        out += std::string("(no size recommended: none is ") + conditions + ")\n";
 }
 
 }  // namespace
+
+int RecommendedSizeRow(const SizedDuty& duty) {
+    if (duty.rowCount == 0) return -1;
+    // The option's rows carry four cells.
+    const bool option = duty.rows.front().cellCount == 4;
+    return RecommendedRow(duty.results.data(), duty.rowCount, option);
+}
 
 nlohmann::ordered_json SizeRowJson(const SizedDuty& duty, std::size_t i, bool named) {
     const SizingResult& result = duty.results[i];
@@ -48,6 +68,7 @@ nlohmann::ordered_json SizeRowJson(const SizedDuty& duty, std::size_t i, bool na
     json["opening"] = result.opening;
     json["cavitation"] = result.cavitation;
     json["noise"] = result.noise;
+    json["recommended"] = static_cast<int>(i) == RecommendedSizeRow(duty);
     json["cells"] = nlohmann::ordered_json::array();
     for (int c = 0; c < row.cellCount; ++c)
         json["cells"].push_back(row.cells[c]);
@@ -75,7 +96,9 @@ std::vector<std::string> SizeTableHeadings(const SizedDuty& duty) {
 
 std::vector<std::string> SizeTableCells(const SizedDuty& duty, std::size_t i) {
     const ResultRowTexts& row = duty.rows[i];
-    return std::vector<std::string>(row.cells, row.cells + row.cellCount);
+    std::vector<std::string> cells(row.cells, row.cells + row.cellCount);
+    if (static_cast<int>(i) == RecommendedSizeRow(duty)) cells.push_back("*");
+    return cells;
 }
 
 void AppendSizeCsvRow(std::string& out, const SizedDuty& duty, std::size_t i, bool named) {

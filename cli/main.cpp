@@ -18,6 +18,7 @@ const char kUsage[] =
     "  size     list every valve size that can pass a duty, with its opening\n"
     "  export   print the valves of a project file (.qlm)\n"
     "  report   write the printed \"Valve Information\" report of a project as PDF\n"
+    "  chart    draw the valve characteristics for a duty as SVG, PNG or PDF\n"
     "\n"
     "Options:\n"
     "  -h, --help     this text (COMMAND --help explains one command)\n"
@@ -29,7 +30,8 @@ const char kUsage[] =
     "  quelm-cli size --dp 0.8bar --flow 12m3/h --noise --p1 6bar --temp 80C --format json\n"
     "  quelm-cli size --batch duties.csv --format csv > results.csv\n"
     "  quelm-cli export plant-room.qlm --format csv\n"
-    "  quelm-cli report plant-room.qlm plant-room.pdf --orientation landscape\n";
+    "  quelm-cli report plant-room.qlm plant-room.pdf --orientation landscape\n"
+    "  quelm-cli chart --dp 10kPa --flow 1dm3/s -o duty.svg\n";
 
 }  // namespace
 
@@ -65,6 +67,7 @@ int main(int argc, char** argv) {
     if (command == "size") return RunSizeCommand(argc - at, argv + at);
     if (command == "export") return RunExportCommand(argc - at, argv + at);
     if (command == "report") return RunReportCommand(argc - at, argv + at);
+    if (command == "chart") return RunChartCommand(argc - at, argv + at);
     std::fprintf(stderr, "quelm-cli: unknown command '%s'\n\n%s", command.c_str(), kUsage);
     return 2;
 }

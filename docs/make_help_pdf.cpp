@@ -4,8 +4,10 @@
 #include <QAbstractTextDocumentLayout>
 #include <QColor>
 #include <QFile>
+#include <QFileInfo>
 #include <QFont>
 #include <QGuiApplication>
+#include <QImage>
 #include <QPageLayout>
 #include <QPageSize>
 #include <QPainter>
@@ -16,7 +18,9 @@
 #include <QTextDocument>
 #include <QTextFrame>
 #include <QTextTable>
+#include <QUrl>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 
@@ -205,6 +209,28 @@ void StyleDocument(QTextDocument& doc, double pt) {
     }
 }
 
+// Pictures keep their proportions and are shrunk to the text's width when wider; the layout
+// measures them in 96-dpi pixels.
+void FitImages(QTextDocument& doc, double maxWidth) {
+    for (QTextBlock block = doc.begin(); block.isValid(); block = block.next()) {
+        for (auto it = block.begin(); !it.atEnd(); ++it) {
+            const QTextFragment fragment = it.fragment();
+            if (!fragment.charFormat().isImageFormat()) continue;
+            QTextImageFormat image = fragment.charFormat().toImageFormat();
+            const QImage picture =
+                doc.resource(QTextDocument::ImageResource, QUrl(image.name())).value<QImage>();
+            if (picture.isNull()) continue;
+            const double width = std::min<double>(picture.width(), maxWidth);
+            image.setWidth(width);
+            image.setHeight(width * picture.height() / picture.width());
+            QTextCursor cursor(&doc);
+            cursor.setPosition(fragment.position());
+            cursor.setPosition(fragment.position() + fragment.length(), QTextCursor::KeepAnchor);
+            cursor.setCharFormat(image);
+        }
+    }
+}
+
 // The text layout has no "keep with next": a heading that would sit at the foot of a page
 // with hardly any of its text below it starts the next page instead. Each break moves what
 // follows, so the whole document is laid out again before the next heading is judged.
@@ -258,6 +284,7 @@ bool WritePdf(QTextDocument& doc, QIODevice& out) {
     doc.setIndentWidth(pt * 16);
     StyleDocument(doc, pt);
     doc.setPageSize(body);
+    FitImages(doc, body.width() * 96.0 / writer.resolution());
     KeepHeadingsWithText(doc, body.height(), writer.resolution() / 72.0 * 60);
 
     QPainter painter;
@@ -299,6 +326,8 @@ int main(int argc, char** argv) {
         return 1;
     }
     QTextDocument doc;
+    // Pictures are named relative to the manual.
+    doc.setBaseUrl(QUrl::fromLocalFile(QFileInfo(manual.fileName()).absolutePath() + u'/'));
     doc.setMarkdown(QString::fromUtf8(manual.readAll()), QTextDocument::MarkdownDialectGitHub);
 
     // Written through QSaveFile so that a failed run never leaves a half-written help.pdf.

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "engine/SettingScale.h"
 #include "engine/Units.h"
 #include "platform/core/NumberText.h"
 
@@ -21,8 +22,7 @@ const char* PressureSuffix(int unit) {
 // The handwheel setting 1.0 ... 9.0 maps linearly onto 21 ... 90, and 90 is 100 percent.
 std::string OpeningText(double opening, int series) {
     if (series == Control) {
-        const double percent = ((opening - 1.0) * 8.625 + 21.0) * 1.0 / 90.0 * 100.0;
-        return FormatG(percent, 2) + "%";
+        return FormatG(ControlSeriesPercent(opening), 2) + "%";
     }
     return FormatG(opening, 2);
 }

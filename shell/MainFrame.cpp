@@ -22,6 +22,7 @@
 #include "shell/CommandTable.h"
 #include "shell/RecentFileList.h"
 #include "shell/SplashWnd.h"
+#include "ui/CharacteristicPanel.h"
 #include "ui/ValveView.h"
 
 const QString CMainFrame::kWindowTitle = QStringLiteral("Valve sizing & selection program 2.1");
@@ -79,6 +80,7 @@ CMainFrame::CMainFrame(CQuelm2Doc* document) : m_pDocument(document) {
     CreateStatusBar();
     CreateAccelerators();
     BindFrameCommands();
+    CreateCharacteristicDock();
 
     connect(m_pView, &QTreeWidget::itemSelectionChanged, this, &CMainFrame::UpdateCommandUI);
     UpdateFrameTitle();
@@ -138,6 +140,8 @@ void CMainFrame::CreateMenus() {
     QMenu* view = menuBar()->addMenu(QStringLiteral("&View"));
     AddMenuCommand(view, ID_VIEW_TOOLBAR, QStringLiteral("&Toolbar"))->setCheckable(true);
     AddMenuCommand(view, ID_VIEW_STATUS_BAR, QStringLiteral("&Status Bar"))->setCheckable(true);
+    AddMenuCommand(view, ID_VIEW_CHARACTERISTIC, QStringLiteral("&Characteristic"))
+        ->setCheckable(true);
 
     QMenu* help = menuBar()->addMenu(QStringLiteral("&Help"));
     AddMenuCommand(help, ID_PROGRAM_HELP, QStringLiteral("&Help"));
@@ -283,6 +287,27 @@ void CMainFrame::BindFrameCommands() {
     SetCommandHandler(
         ID_VIEW_STATUS_BAR, [this] { OnBarCheck(statusBar()); },
         [this](QAction* cmdUI) { UpdateControlBarMenu(cmdUI, statusBar()); });
+}
+
+void CMainFrame::CreateCharacteristicDock() {
+    // The chart panel at the right of the list, shown unless the user hid it last time.
+    m_pCharacteristicDock = new CCharacteristicDock(this);
+    m_pCharacteristicDock->Panel()->FollowValveList(m_pView);
+    addDockWidget(Qt::RightDockWidgetArea, m_pCharacteristicDock);
+    m_pCharacteristicDock->setVisible(CharacteristicPanelShown());
+    CCharacteristicDock* dock = m_pCharacteristicDock;
+    connect(dock, &CCharacteristicDock::closedByUser, this,
+            [] { SetCharacteristicPanelShown(false); });
+    QAction* toggle = CommandAction(ID_VIEW_CHARACTERISTIC);
+    toggle->setStatusTip(QStringLiteral("Show or hide the valve characteristic chart"));
+    toggle->setToolTip(QStringLiteral("Toggle Characteristic"));
+    SetCommandHandler(
+        ID_VIEW_CHARACTERISTIC,
+        [this, dock] {
+            OnBarCheck(dock);
+            SetCharacteristicPanelShown(!dock->isHidden());
+        },
+        [this, dock](QAction* cmdUI) { UpdateControlBarMenu(cmdUI, dock); });
 }
 
 void CMainFrame::OnBarCheck(QWidget* bar) {

@@ -6,6 +6,7 @@
 #include <functional>
 #include <map>
 
+class CCharacteristicDock;
 class CQuelm2Doc;
 class CRecentFileList;
 class CValveView;
@@ -32,6 +33,7 @@ public:
     QAction* CommandAction(int id) const;
     QToolBar* ToolBar() const { return m_pToolBar; }
     QLabel* MessagePane() const { return m_pMessagePane; }
+    CCharacteristicDock* CharacteristicDock() const { return m_pCharacteristicDock; }
 
     using CommandHandler = std::function<void()>;
     using CommandUpdater = std::function<void(QAction*)>;
@@ -73,6 +75,7 @@ private:
     void CreateStatusBar();
     void CreateAccelerators();
     void BindFrameCommands();
+    void CreateCharacteristicDock();
     void OnBarCheck(QWidget* bar);
     void UpdateControlBarMenu(QAction* cmdUI, const QWidget* bar) const;
     void SetMessageText(const QString& text);
@@ -81,6 +84,7 @@ private:
     CQuelm2Doc* m_pDocument;
     CValveView* m_pView = nullptr;
     QToolBar* m_pToolBar = nullptr;
+    CCharacteristicDock* m_pCharacteristicDock = nullptr;
     QToolButton* m_pHelpButton = nullptr;
     QLabel* m_pMessagePane = nullptr;
     QLabel* m_pIndicators[3] = {};

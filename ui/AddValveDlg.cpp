@@ -18,6 +18,7 @@
 
 #include "document/Quelm2Doc.h"
 #include "document/SizedValveTexts.h"
+#include "engine/Recommendation.h"
 #include "engine/Units.h"
 #include "platform/core/InstalledFiles.h"
 #include "platform/qt/DataExchange.h"
@@ -108,6 +109,7 @@ CAddValveDlg::CAddValveDlg(CQuelm2Doc* document, QWidget* parent)
       m_strDataFolder(QString::fromStdString(NoiseDataDirectory())) {
     CreateControls();
     OnInitDialog();
+    ConnectChartSignals();
 }
 
 CAddValveDlg::~CAddValveDlg() {
@@ -354,6 +356,7 @@ void CAddValveDlg::OnControlSeries() {
 
 void CAddValveDlg::OnCalculateValves() {
     DeleteAllResultRows();
+    BeginChartRun();
     m_buttonAddValve->setEnabled(false);
     if (!UpdateData(true)) return;
 
@@ -373,6 +376,7 @@ void CAddValveDlg::OnCalculateValves() {
 
     SetResultColumns(input.noiseOption);
     RunSizing(input, *this, QFile::encodeName(m_strDataFolder).constData());
+    FinishChartRun(input);
 }
 
 void CAddValveDlg::SetResultColumns(bool noiseOption) {
@@ -393,7 +397,8 @@ void CAddValveDlg::OnNoiseDataMissing() {
 }
 
 void CAddValveDlg::OnSizingResult(const SizingResult& result) {
-    AddResultRow(result.size, result.opening, result.cavitation, result.noise);
+    if (AddResultRow(result.size, result.opening, result.cavitation, result.noise))
+        m_runResults.push_back(result);
 }
 
 SizingEntries CAddValveDlg::CurrentEntries() const {
@@ -459,4 +464,50 @@ void CAddValveDlg::done(int result) {
     // The rows and their records live no longer than the dialog's run.
     DeleteAllResultRows();
     QDialog::done(result);
+}
+
+void CAddValveDlg::ConnectChartSignals() {
+    connect(m_listResults->selectionModel(), &QItemSelectionModel::selectionChanged, this,
+            &CAddValveDlg::chartInputChanged);
+}
+
+int CAddValveDlg::SelectedResultRow() const {
+    const QList<QTreeWidgetItem*> selected = m_listResults->selectedItems();
+    return selected.isEmpty() ? -1 : m_listResults->indexOfTopLevelItem(selected.first());
+}
+
+void CAddValveDlg::BeginChartRun() {
+    m_runResults.clear();
+    m_nRecommendedRow = -1;
+    m_bHasRun = false;
+    emit chartInputChanged();
+}
+
+void CAddValveDlg::FinishChartRun(const SizingInput& input) {
+    m_runInput = input;
+    m_nRunSeries = m_nSeries;
+    m_bHasRun = true;
+    m_nRecommendedRow = RecommendedRow(m_runResults.data(), m_runResults.size(), input.noiseOption);
+    MarkResultRows();
+    emit chartInputChanged();
+}
+
+void CAddValveDlg::MarkResultRows() {
+    const int recommendedSize = m_nRecommendedRow >= 0 ? m_runResults[m_nRecommendedRow].size : 0;
+    const int rows =
+        std::min<int>(m_listResults->topLevelItemCount(), static_cast<int>(m_runResults.size()));
+    for (int i = 0; i < rows; ++i) {
+        QTreeWidgetItem* row = m_listResults->topLevelItem(i);
+        const QString why = QString::fromStdString(
+            RowAssessment(m_runResults[i], m_runInput.noiseOption, recommendedSize));
+        for (int column = 0; column < m_listResults->columnCount(); ++column) {
+            row->setToolTip(column, why);
+            row->setData(column, Qt::AccessibleDescriptionRole, why);
+            if (i == m_nRecommendedRow) {
+                QFont font = m_listResults->font();
+                font.setBold(true);
+                row->setFont(column, font);
+            }
+        }
+    }
 }

@@ -2,6 +2,7 @@
 
 #include <QDialog>
 #include <QString>
+#include <vector>
 
 #include "engine/Sizing.h"
 #include "engine/Units.h"
@@ -44,6 +45,23 @@ public:
     void OnNoiseDataMissing() override;
     void OnSizingResult(const SizingResult& result) override;
 
+    // The last calculation, for the characteristic chart: its duty in base units, the
+    // sizing result of every row (row i is result i), the series its rows were written in,
+    // and which row is recommended (-1 for none). No rows before a calculation or after a
+    // refused one.
+    const SizingInput& RunInput() const { return m_runInput; }
+    const std::vector<SizingResult>& RunResults() const { return m_runResults; }
+    int RunSeries() const { return m_nRunSeries; }
+    int RecommendedResultRow() const { return m_nRecommendedRow; }
+    bool HasCalculated() const { return m_bHasRun; }
+    // Index of the selected result row, or -1.
+    int SelectedResultRow() const;
+
+signals:
+    // The calculation or the selected result row changed.
+    void chartInputChanged();
+
+public:
     QCheckBox* m_checkNoise = nullptr;
     QTreeWidget* m_listResults = nullptr;
     int m_nFlowUnit = Dm3s;
@@ -85,9 +103,21 @@ private:
     void DeleteAllResultRows();
     void OnResultDeleteAllItems();
     SizingEntries CurrentEntries() const;
+    // The chart's side of a calculation: forget the last run, then mark the recommended row
+    // (bold; tooltips and accessible descriptions say what speaks for or against each row).
+    void ConnectChartSignals();
+    void BeginChartRun();
+    void FinishChartRun(const SizingInput& input);
+    void MarkResultRows();
 
     CQuelm2Doc* m_pDocument;
     QString m_strDataFolder;
+
+    SizingInput m_runInput;
+    std::vector<SizingResult> m_runResults;
+    int m_nRunSeries = Balancing;
+    int m_nRecommendedRow = -1;
+    bool m_bHasRun = false;
 
     QPushButton* m_buttonAddValve = nullptr;
     QPushButton* m_buttonClose = nullptr;

@@ -68,13 +68,62 @@ TEST_F(CliSize, DefaultDutyAsJson) {
     const Json& rows = json["rows"];
     ASSERT_EQ(rows.size(), 8u) << o.out;
     const Json first = Json::parse(R"({"size": 25, "opening": 8.7611697314351265,
-        "cavitation": 1, "noise": 1, "cells": ["25", "8.8"], "record": {"item": "",
+        "cavitation": 1, "noise": 1, "recommended": false, "cells": ["25", "8.8"], "record": {"item": "",
         "size": "25", "opening": "8.8", "kv": "11.4", "flow": "1.0 dm3/s",
         "pressureDrop": "10 kPa", "inletPressure": "", "temperature": "", "noise": "",
         "cavitation": "", "notes": ""}})");
     EXPECT_EQ(rows[0], first);
     EXPECT_EQ(KeysOf(rows[0]), KeysOf(first));
     EXPECT_EQ(rows[7]["cells"], Json::parse(R"(["125", "1.4"])"));
+    // The hint: DN 40 at 6.8, the smallest size set between 5.0 and 8.0, and no other.
+    for (std::size_t i = 0; i < rows.size(); ++i)
+        EXPECT_EQ(rows[i]["recommended"], rows[i]["size"] == 40) << rows[i];
+}
+
+TEST_F(CliSize, RecommendedRowInJsonAndTable) {
+    const struct {
+        std::vector<std::string> args;
+        int recommendedSize;  // 0 for none
+        const char* note;     // the line under the table
+    } cases[] = {
+        {{}, 40, "* recommended: the smallest size set between 5.0 and 8.0\n"},
+        {{"--kv", "0.3"}, 0, "(no size recommended: none is set between 5.0 and 8.0)\n"},
+        // DN 25 and DN 32 reach 36 dB(A): the option passes them over for DN 40.
+        {{"--dp", "0.3bar", "--flow", "5m3/h", "--noise", "--p1", "1.2bar", "--temp", "70"},
+         40,
+         "* recommended: the smallest size set between 5.0 and 8.0, without cavitation and "
+         "below 35 dB(A)\n"},
+        {{"--dp", "0.3bar", "--flow", "5m3/h", "--p1", "1.2bar", "--temp", "70"}, 25, nullptr},
+    };
+    for (const auto& c : cases) {
+        std::vector<std::string> args = c.args;
+        args.insert(args.end(), {"--format", "json"});
+        const CliRun json = Run(args);
+        ASSERT_EQ(json.exitCode, 0) << json.err;
+        int recommended = 0;
+        const Json parsed = Json::parse(json.out);
+        for (const Json& row : parsed["rows"]) {
+            if (row["recommended"].get<bool>()) {
+                EXPECT_EQ(recommended, 0) << "two rows recommended: " << json.out;
+                recommended = row["size"].get<int>();
+            }
+        }
+        EXPECT_EQ(recommended, c.recommendedSize) << json.out;
+
+        const CliRun table = Run(c.args);
+        ASSERT_EQ(table.exitCode, 0) << table.err;
+        if (c.note) {
+            EXPECT_EQ(table.out.substr(table.out.size() - std::string(c.note).size()), c.note)
+                << table.out;
+        }
+        const std::size_t mark = table.out.find("  *\n");
+        EXPECT_EQ(mark != std::string::npos, c.recommendedSize != 0) << table.out;
+        if (mark == std::string::npos) continue;
+        const std::size_t lineStart = table.out.rfind('\n', mark) + 1;
+        EXPECT_EQ(table.out.substr(lineStart, table.out.find(' ', lineStart) - lineStart),
+                  std::to_string(c.recommendedSize))
+            << table.out;
+    }
 }
 
 // Collects what the engine itself reports for a duty, to compare the printed figures with.

@@ -81,7 +81,8 @@ TEST_F(MainFrameTest, MenusHoldTheirItemsInOrder) {
                            "&Print...\tCtrl+P", "Print Pre&view", "P&rint Setup...", "-",
                            "Recent File", "-", "E&xit"}));
     EXPECT_EQ(MenuItems(Menu("&Edit")), (QStringList{"Add new valve...", "Remove valve"}));
-    EXPECT_EQ(MenuItems(Menu("&View")), (QStringList{"&Toolbar", "&Status Bar"}));
+    EXPECT_EQ(MenuItems(Menu("&View")),
+              (QStringList{"&Toolbar", "&Status Bar", "&Characteristic"}));
     EXPECT_EQ(MenuItems(Menu("&Help")), (QStringList{"&Help", "&About Quelm..."}));
 }
 

@@ -1,0 +1,41 @@
+#include <benchmark/benchmark.h>
+
+#include <QApplication>
+#include <QImage>
+#include <QPainter>
+
+#include "document/SizedValveTexts.h"
+#include "ui/CharacteristicPanel.h"
+
+namespace {
+
+// One repaint of the "Characteristic" panel at 1600 x 1000 with a listed valve shown, into
+// an image of the screen's format at the given device pixel ratio (2: a high-density screen).
+void BM_PanelRepaint1600x1000(benchmark::State& state) {
+    const double ratio = static_cast<double>(state.range(0));
+    CValveRecord record("40", "6.8", "10 kPa", "1.0 dm3/s", "11.4", "", "", "", "", "");
+    record.m_strItem = "Valve 1";
+    CCharacteristicPanel panel;
+    panel.resize(1600, 1000);
+    panel.ShowValve(&record);
+    QImage image(QSize(1600, 1000) * ratio, QImage::Format_ARGB32_Premultiplied);
+    image.setDevicePixelRatio(ratio);
+    for (auto _ : state) {
+        // The panel paints every pixel itself, as on screen: no window background first.
+        panel.render(&image, QPoint(), QRegion(), QWidget::RenderFlags());
+        benchmark::DoNotOptimize(image.constBits());
+    }
+}
+BENCHMARK(BM_PanelRepaint1600x1000)->Arg(1)->Arg(2)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

@@ -1,0 +1,6 @@
+#include "platform/qt/ApplicationSettings.h"
+#include "tests/support/GuiTestMain.h"
+
+int main(int argc, char** argv) {
+    return RunGuiTests(argc, argv, false, [] { SetSettingsLocation(); });
+}

@@ -1,0 +1,119 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "engine/Recommendation.h"
+
+namespace {
+
+class Rows : public SizingReceiver {
+public:
+    void OnNoiseDataMissing() override {}
+    void OnSizingResult(const SizingResult& result) override { results.push_back(result); }
+    std::vector<SizingResult> results;
+};
+
+std::vector<SizingResult> SizeRows(SizingInput input) {
+    EXPECT_TRUE(PrepareSizingInput(input));
+    Rows rows;
+    RunSizing(input, rows, QUELM_BIN_DIR "/data");
+    return rows.results;
+}
+
+SizingInput Duty(double pressureDrop, double flow, double inletPressure, double temperature,
+                 bool noiseOption) {
+    SizingInput input;
+    input.pressureDrop = pressureDrop;
+    input.flow = flow;
+    input.inletPressure = inletPressure;
+    input.temperature = temperature;
+    input.noiseOption = noiseOption;
+    return input;
+}
+
+struct DutyCase {
+    const char* what;
+    SizingInput input;
+    int expectedSize;  // 0 for none
+};
+
+TEST(Recommendation, RealDuties) {
+    SizingInput kvOnly;
+    kvOnly.useParameters = false;
+    kvOnly.kv = 0.3;
+    const DutyCase cases[] = {
+        // DN 25 (8.8) and DN 32 (8.5) have little reserve.
+        {"the default duty", Duty(0.1, 3.6, 2.0, 50.0, false), 40},
+        {"every setting below 5", kvOnly, 0},
+        // DN 25 at 8.0 is in the band; with the option its 36 dB(A) passes it over, and DN 32
+        // (36 dB(A)) too, for DN 40 at 6.2 with 35 dB(A) not reached.
+        {"quiet enough without the option", Duty(0.3, 5.0, 1.2, 70.0, false), 25},
+        {"noise passes sizes over", Duty(0.3, 5.0, 1.2, 70.0, true), 40},
+        // Every size cavitates or is loud at 1.2 bar across.
+        {"nothing quiet", Duty(1.2, 20.0, 3.0, 80.0, true), 0},
+    };
+    for (const DutyCase& c : cases) {
+        const std::vector<SizingResult> rows = SizeRows(c.input);
+        const int best = RecommendedRow(rows.data(), rows.size(), c.input.noiseOption);
+        EXPECT_EQ(best < 0 ? 0 : rows[best].size, c.expectedSize) << c.what;
+        if (c.input.noiseOption || best < 0) continue;
+        for (int i = 0; i < best; ++i)
+            EXPECT_FALSE(rows[i].opening >= 5.0 && rows[i].opening <= 8.0) << c.what;
+    }
+    const std::vector<SizingResult> rows = SizeRows(Duty(0.1, 3.6, 2.0, 50.0, false));
+    EXPECT_NEAR(rows[RecommendedRow(rows.data(), rows.size(), false)].opening, 6.785694, 1e-6);
+    const std::vector<SizingResult> small = SizeRows(kvOnly);
+    ASSERT_FALSE(small.empty());
+    for (const SizingResult& row : small)
+        EXPECT_LT(row.opening, 5.0);
+}
+
+struct Case {
+    const char* what;
+    std::vector<SizingResult> rows;  // size, opening, cavitation, noise
+    bool option;
+    int expectedSize;  // 0 for none
+};
+
+TEST(Recommendation, ThresholdsOverSmallTables) {
+    const Case cases[] = {
+        {"band edges count", {{25, 8.0, 1, 1}, {32, 5.0, 1, 1}}, false, 25},
+        {"just outside the band", {{25, 8.01, 1, 1}, {32, 4.99, 1, 1}}, false, 0},
+        {"smallest wins", {{40, 6.0, 1, 1}, {50, 5.5, 1, 1}}, false, 40},
+        {"order does not matter", {{50, 5.5, 1, 1}, {40, 6.0, 1, 1}}, false, 40},
+        {"cavitation word passed over", {{40, 6.0, 1.2, 30}, {50, 5.5, 0.9, 30}}, true, 50},
+        {"cavitation 1.0 is no warning", {{40, 6.0, 1.0, 30}}, true, 40},
+        {"35 dB(A) is noisy", {{40, 6.0, 0.5, 35.0}, {50, 5.5, 0.5, 34.9}}, true, 50},
+        {"without the option the figures do not count", {{40, 6.0, 1.5, 50}}, false, 40},
+        {"no rows", {}, false, 0},
+    };
+    for (const Case& c : cases) {
+        const int best = RecommendedRow(c.rows.data(), c.rows.size(), c.option);
+        EXPECT_EQ(best < 0 ? 0 : c.rows[best].size, c.expectedSize) << c.what;
+    }
+}
+
+struct AssessmentCase {
+    SizingResult row;
+    bool option;
+    int recommended;
+    const char* expected;
+};
+
+TEST(Recommendation, RowAssessmentSaysWhatSpeaksForOrAgainst) {
+    const AssessmentCase cases[] = {
+        {{40, 6.8, 1, 1}, false, 40, "Recommended: good setting"},
+        {{40, 6.8, 0.8, 30}, true, 40, "Recommended: good setting, no cavitation, below 35 dB(A)"},
+        {{25, 8.8, 1, 1}, false, 40, "Little reserve"},
+        {{100, 1.8, 1, 1}, false, 40, "Coarse setting"},
+        {{65, 3.9, 1, 1}, false, 40, "Setting below 5.0"},
+        {{50, 5.3, 1, 1}, false, 40, "Good setting, a smaller size fits"},
+        {{40, 8.1, 1.45, 72}, true, 0, "Little reserve, heavy cavitation, noise 35 dB(A) or more"},
+        {{50, 6.5, 1.2, 20}, true, 65, "Good setting, cavitation"},
+    };
+    for (const AssessmentCase& c : cases)
+        EXPECT_EQ(RowAssessment(c.row, c.option, c.recommended), c.expected);
+}
+
+}  // namespace

@@ -1,0 +1,75 @@
+#pragma once
+
+#include <QDockWidget>
+#include <QPointer>
+#include <QString>
+#include <QWidget>
+
+#include "engine/CharacteristicChart.h"
+
+class CAddValveDlg;
+class CValveRecord;
+class CValveView;
+
+// The main window's "Characteristic" panel: the family of valve characteristics with the
+// valve selected in the list, or, while a sizing dialog is open, the duty being calculated
+// and the result row selected there.
+class CCharacteristicPanel : public QWidget {
+    Q_OBJECT
+public:
+    explicit CCharacteristicPanel(QWidget* parent = nullptr);
+    ~CCharacteristicPanel() override;
+
+    // Shows the valve selected in the view from now on, and follows every sizing dialog
+    // while it is open.
+    void FollowValveList(CValveView* view);
+
+    // A listed valve from its record texts (size, Kv, opening); null: the curves alone and a
+    // one-line hint.
+    void ShowValve(const CValveRecord* record);
+    // A sizing dialog's calculation and selected row, until the dialog hides.
+    void FollowDialog(CAddValveDlg* dialog);
+
+    const CharacteristicChart& Chart() const { return m_chart; }
+    // The line above the chart: the hint, the valve or the duty.
+    const QString& Caption() const { return m_strCaption; }
+
+    QSize sizeHint() const override;
+    QSize minimumSizeHint() const override;
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void ShowListSelection();
+    void ShowDialogRun();
+    void SetChart(const ChartRequest& request, const QString& caption);
+
+    CharacteristicChart m_chart;
+    QString m_strCaption;
+    CValveView* m_pView = nullptr;
+    QPointer<CAddValveDlg> m_pDialog;
+};
+
+// The dock that holds the panel; tells when the user closes it from its title bar.
+class CCharacteristicDock : public QDockWidget {
+    Q_OBJECT
+public:
+    explicit CCharacteristicDock(QWidget* parent = nullptr);
+    CCharacteristicPanel* Panel() const { return m_pPanel; }
+
+signals:
+    void closedByUser();
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    CCharacteristicPanel* m_pPanel;
+};
+
+// Whether the panel is shown, kept in the settings ("Settings", "ShowCharacteristic";
+// shown unless the user hid it).
+bool CharacteristicPanelShown();
+void SetCharacteristicPanelShown(bool shown);
