@@ -6,6 +6,7 @@
 #include <utility>
 #include <vector>
 
+#include "cli/CommandLine.h"
 #include "cli/Commands.h"
 #include "cli/RecordJson.h"
 #include "cli/TextOutput.h"
@@ -59,8 +60,7 @@ std::string Json(const CQuelm2Doc& doc) {
     if (doc.m_nValves == 0) return "[]\n";
     std::string out = "[\n";
     for (int i = 0; i < doc.m_nValves; ++i) {
-        out += "  ";
-        AppendRecordJsonObject(out, *doc.m_pValves[i]);
+        out += "  " + JsonText(RecordJson(*doc.m_pValves[i]));
         out += i + 1 < doc.m_nValves ? ",\n" : "\n";
     }
     out += "]\n";
@@ -125,22 +125,19 @@ int UsageError(const std::string& message) {
 int RunExportCommand(int argc, char** argv) {
     std::string format = "table";
     std::vector<std::string> files;
-    for (int i = 0; i < argc; ++i) {
-        const std::string_view arg = argv[i];
-        if (arg == "-h" || arg == "--help") {
-            std::fputs(kUsage, stdout);
+    CLI::App command;
+    SetHelpText(command, kUsage);
+    AddValueOption(command, "--format", format);
+    command.add_option("PROJECT", files);
+    std::string error;
+    switch (ParseCommand(command, argc, argv, error)) {
+        case ParseResult::HelpShown:
             return 0;
-        }
-        if (arg == "--format") {
-            if (i + 1 >= argc) return UsageError("--format needs a value: table, csv or json");
-            format = argv[++i];
-        } else if (arg.substr(0, 9) == "--format=") {
-            format = std::string(arg.substr(9));
-        } else if (arg.size() > 1 && arg[0] == '-') {
-            return UsageError("unknown option '" + std::string(arg) + "'");
-        } else {
-            files.emplace_back(arg);
-        }
+        case ParseResult::Refused:
+            if (error == "--format needs a value") error += ": table, csv or json";
+            return UsageError(error);
+        case ParseResult::Parsed:
+            break;
     }
     if (format != "table" && format != "csv" && format != "json") {
         return UsageError("unknown format '" + format + "' (use table, csv or json)");
@@ -150,7 +147,6 @@ int RunExportCommand(int argc, char** argv) {
     }
 
     CQuelm2Doc doc;
-    std::string error;
     if (!doc.OnOpenDocument(files[0], error)) {
         std::fprintf(stderr, "%s%s\n", kPrefix, error.c_str());
         return 1;

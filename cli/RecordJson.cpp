@@ -1,15 +1,14 @@
 #include "cli/RecordJson.h"
 
-#include "cli/TextOutput.h"
 #include "document/TextEncoding.h"
 
-void AppendRecordJsonObject(std::string& out, const CValveRecord& record) {
-    out += '{';
-    for (std::size_t c = 0; c < kRecordColumnCount; ++c) {
-        if (c > 0) out += ", ";
-        AppendJsonString(out, kRecordColumns[c].key);
-        out += ": ";
-        AppendJsonString(out, DisplayText(record.*kRecordColumns[c].field));
-    }
-    out += '}';
+nlohmann::ordered_json RecordJson(const CValveRecord& record) {
+    nlohmann::ordered_json json = nlohmann::ordered_json::object();
+    for (const RecordColumn& column : kRecordColumns)
+        json[column.key] = DisplayText(record.*column.field);
+    return json;
+}
+
+std::string JsonText(const nlohmann::ordered_json& json) {
+    return json.dump(-1, ' ', false, nlohmann::ordered_json::error_handler_t::replace);
 }

@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "cli/CommandLine.h"
 #include "cli/Commands.h"
 #include "document/Quelm2Doc.h"
 #include "document/TextEncoding.h"
@@ -35,7 +36,6 @@ struct ReportOptions {
     std::string output;
     QPageLayout::Orientation orientation = QPageLayout::Portrait;
     QPageSize::PageSizeId paper = QPageSize::A4;
-    bool help = false;
 };
 
 int Fail(const std::string& message) {
@@ -48,63 +48,52 @@ QString Lower(const std::string& text) {
 }
 
 // Reads the arguments after "report"; false with `error` set on anything it does not know.
-bool ParseOptions(int argc, char** argv, ReportOptions& options, std::string& error) {
+// 1 = parsed, 0 = help shown, -1 = refused.
+int ParseOptions(int argc, char** argv, ReportOptions& options, std::string& error) {
     std::vector<std::string> positional;
-    for (int i = 0; i < argc; ++i) {
-        std::string arg = argv[i];
-        if (arg == "--help" || arg == "-h") {
-            options.help = true;
-            return true;
-        }
-        if (arg.rfind("--", 0) != 0 || arg == "--") {
-            positional.push_back(arg);
-            continue;
-        }
-        std::string name = arg;
-        std::string value;
-        const std::string::size_type equals = arg.find('=');
-        if (equals != std::string::npos) {
-            name = arg.substr(0, equals);
-            value = arg.substr(equals + 1);
-        } else if (name == "--orientation" || name == "--paper") {
-            if (i + 1 >= argc) {
-                error = name + " needs a value";
-                return false;
-            }
-            value = argv[++i];
-        }
-        if (name == "--orientation") {
-            const QString v = Lower(value);
-            if (v == "portrait") {
-                options.orientation = QPageLayout::Portrait;
-            } else if (v == "landscape") {
-                options.orientation = QPageLayout::Landscape;
-            } else {
-                error = "unknown orientation '" + value + "' (portrait or landscape)";
-                return false;
-            }
-        } else if (name == "--paper") {
-            const QString v = Lower(value);
-            if (v == "a4") {
-                options.paper = QPageSize::A4;
-            } else if (v == "letter") {
-                options.paper = QPageSize::Letter;
-            } else {
-                error = "unknown paper '" + value + "' (A4 or Letter)";
-                return false;
-            }
+    std::string orientation, paper;
+    CLI::App command;
+    SetHelpText(command, kUsage);
+    AddValueOption(command, "--orientation", orientation);
+    AddValueOption(command, "--paper", paper);
+    command.add_option("FILES", positional);
+    switch (ParseCommand(command, argc, argv, error)) {
+        case ParseResult::HelpShown:
+            return 0;
+        case ParseResult::Refused:
+            return -1;
+        case ParseResult::Parsed:
+            break;
+    }
+    if (command.count("--orientation") > 0) {
+        const QString v = Lower(orientation);
+        if (v == "portrait") {
+            options.orientation = QPageLayout::Portrait;
+        } else if (v == "landscape") {
+            options.orientation = QPageLayout::Landscape;
         } else {
-            error = "unknown option '" + arg + "'";
-            return false;
+            error = "unknown orientation '" + orientation + "' (portrait or landscape)";
+            return -1;
+        }
+    }
+    if (command.count("--paper") > 0) {
+        const QString v = Lower(paper);
+        if (v == "a4") {
+            options.paper = QPageSize::A4;
+        } else if (v == "letter") {
+            options.paper = QPageSize::Letter;
+        } else {
+            error = "unknown paper '" + paper + "' (A4 or Letter)";
+            return -1;
         }
     }
     if (positional.size() != 2) {
         error = "expected a project file and an output file";
-        return false;
+        return -1;
     }
     options.project = positional[0];
     options.output = positional[1];
-    return true;
+    return 1;
 }
 
 // Qt's own notices (such as a missing runtime folder on a headless machine) are not the
@@ -130,13 +119,11 @@ std::unique_ptr<QGuiApplication> StartGui() {
 int RunReportCommand(int argc, char** argv) {
     ReportOptions options;
     std::string error;
-    if (!ParseOptions(argc, argv, options, error)) {
+    const int parsed = ParseOptions(argc, argv, options, error);
+    if (parsed == 0) return 0;
+    if (parsed < 0) {
         std::fprintf(stderr, "quelm-cli report: %s\n\n%s", error.c_str(), kUsage);
         return 1;
-    }
-    if (options.help) {
-        std::fputs(kUsage, stdout);
-        return 0;
     }
 
     CQuelm2Doc document;

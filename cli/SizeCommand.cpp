@@ -5,7 +5,9 @@
 #include <string>
 #include <vector>
 
+#include "cli/CommandLine.h"
 #include "cli/Commands.h"
+#include "cli/DutyOptions.h"
 #include "cli/SizeDuty.h"
 #include "cli/SizeOutput.h"
 #include "cli/TextOutput.h"
@@ -61,7 +63,6 @@ const char kSizeHelp[] =
 
 struct SizeOptions {
     DutyEntry duty;
-    bool dutyGiven = false;
     std::string batchFile;
     std::string dataDir;
     OutputFormat format = OutputFormat::Table;
@@ -85,71 +86,27 @@ bool ParseFormat(const std::string& text, OutputFormat& format) {
 
 // 0 = parsed, 1 = help shown, 2 = usage error (already reported).
 int ParseOptions(int argc, char** argv, SizeOptions& options) {
-    for (int i = 0; i < argc; ++i) {
-        std::string arg = argv[i];
-        if (arg == "-h" || arg == "--help") {
-            std::fputs(kSizeHelp, stdout);
+    CLI::App command;
+    SetHelpText(command, kSizeHelp);
+    AddDutyOptions(command, options.duty, options.dataDir);
+    AddValueOption(command, "--batch", options.batchFile);
+    std::string formatText;
+    AddValueOption(command, "--format", formatText);
+    std::string error;
+    switch (ParseCommand(command, argc, argv, error)) {
+        case ParseResult::HelpShown:
             return 1;
-        }
-        if (arg == "--noise") {
-            options.duty.noise = true;
-            options.dutyGiven = true;
-            continue;
-        }
-        std::string name = arg;
-        std::string value;
-        bool hasValue = false;
-        const std::size_t equals = arg.find('=');
-        if (arg.rfind("--", 0) == 0 && equals != std::string::npos) {
-            name = arg.substr(0, equals);
-            value = arg.substr(equals + 1);
-            hasValue = true;
-        }
-        std::string* target = nullptr;
-        if (name == "--dp")
-            target = &options.duty.pressureDrop;
-        else if (name == "--flow")
-            target = &options.duty.flow;
-        else if (name == "--kv")
-            target = &options.duty.kv;
-        else if (name == "--p1")
-            target = &options.duty.inletPressure;
-        else if (name == "--temp")
-            target = &options.duty.temperature;
-        else if (name == "--series")
-            target = &options.duty.series;
-        else if (name == "--batch")
-            target = &options.batchFile;
-        else if (name == "--data-dir")
-            target = &options.dataDir;
-        std::string formatText;
-        if (name == "--format") target = &formatText;
-        if (target == nullptr) {
-            PrintUsageError("unknown option '" + arg + "'");
+        case ParseResult::Refused:
+            PrintUsageError(error);
             return 2;
-        }
-        if (!hasValue) {
-            if (i + 1 >= argc || std::strncmp(argv[i + 1], "--", 2) == 0) {
-                PrintUsageError(name + " needs a value");
-                return 2;
-            }
-            value = argv[++i];
-        }
-        // An empty value would silently mean the default; say so instead.
-        if (value.empty()) {
-            PrintUsageError(name + " needs a value");
-            return 2;
-        }
-        *target = value;
-        if (target == &formatText && !ParseFormat(formatText, options.format)) {
-            PrintUsageError("--format: use table, csv or json");
-            return 2;
-        }
-        if (target != &options.batchFile && target != &options.dataDir && target != &formatText) {
-            options.dutyGiven = true;
-        }
+        case ParseResult::Parsed:
+            break;
     }
-    if (!options.batchFile.empty() && options.dutyGiven) {
+    if (command.count("--format") > 0 && !ParseFormat(formatText, options.format)) {
+        PrintUsageError("--format: use table, csv or json");
+        return 2;
+    }
+    if (!options.batchFile.empty() && DutyOptionsGiven(command)) {
         PrintUsageError("--batch takes its duties from the file; give no duty options with it");
         return 2;
     }

@@ -1,7 +1,6 @@
 #include "cli/SizeOutput.h"
 
 #include <algorithm>
-#include <vector>
 
 #include "cli/RecordJson.h"
 #include "cli/TextOutput.h"
@@ -11,55 +10,6 @@ namespace {
 
 const char kDataFileMissing[] = "Data file not found!";
 
-void AppendCsvRow(std::string& out, bool named, const std::string& name, const CValveRecord& r) {
-    if (named) {
-        AppendCsvField(out, name);
-        out += ',';
-    }
-    AppendRecordCsvFields(out, r);
-    out += "\r\n";
-}
-
-void AppendJsonDuty(std::string& out, bool named, const SizedDuty& duty) {
-    out += '{';
-    if (named) {
-        out += "\"name\": ";
-        AppendJsonString(out, duty.name);
-        out += ", ";
-    }
-    out += "\"kv\": ";
-    AppendJsonNumber(out, duty.kv);
-    out += ", \"warnings\": [";
-    if (duty.noiseDataMissing) AppendJsonString(out, kDataFileMissing);
-    out += "], \"rows\": [";
-    for (std::size_t i = 0; i < duty.rowCount; ++i) {
-        const SizingResult& result = duty.results[i];
-        const ResultRowTexts& row = duty.rows[i];
-        if (i > 0) out += ", ";
-        out += '{';
-        if (named) {
-            out += "\"name\": ";
-            AppendJsonString(out, duty.name);
-            out += ", ";
-        }
-        out += "\"size\": " + std::to_string(result.size) + ", \"opening\": ";
-        AppendJsonNumber(out, result.opening);
-        out += ", \"cavitation\": ";
-        AppendJsonNumber(out, result.cavitation);
-        out += ", \"noise\": ";
-        AppendJsonNumber(out, result.noise);
-        out += ", \"cells\": [";
-        for (int c = 0; c < row.cellCount; ++c) {
-            if (c > 0) out += ", ";
-            AppendJsonString(out, row.cells[c]);
-        }
-        out += "], \"record\": ";
-        AppendRecordJsonObject(out, row.record);
-        out += '}';
-    }
-    out += "]}";
-}
-
 void AppendPadded(std::string& out, const std::string& text, std::size_t width) {
     out += text;
     for (std::size_t w = DisplayWidth(text); w < width; ++w)
@@ -68,31 +18,74 @@ void AppendPadded(std::string& out, const std::string& text, std::size_t width) 
 
 // A block like the dialog's result list: headings, then one line per row.
 void AppendTable(std::string& out, bool named, const SizedDuty& duty) {
-    static const char* const kHeadings[4] = {"Valve size", "Opening", "Noise", "Cavitation"};
     if (named) out += duty.name + "\n";
     out += "Kv - value: " + FormatF(duty.kv, 1) + "\n";
-    const int columns = duty.rowCount == 0 ? 2 : duty.rows.front().cellCount;
-    std::size_t widths[4];
-    for (int c = 0; c < columns; ++c) {
-        widths[c] = DisplayWidth(kHeadings[c]);
-        for (std::size_t i = 0; i < duty.rowCount; ++i) {
-            widths[c] = std::max(widths[c], DisplayWidth(duty.rows[i].cells[c]));
-        }
+    std::vector<std::vector<std::string>> lines{SizeTableHeadings(duty)};
+    for (std::size_t i = 0; i < duty.rowCount; ++i)
+        lines.push_back(SizeTableCells(duty, i));
+    const std::size_t columns = lines.front().size();
+    std::vector<std::size_t> widths(columns, 0);
+    for (const auto& line : lines) {
+        for (std::size_t c = 0; c < columns && c < line.size(); ++c)
+            widths[c] = std::max(widths[c], DisplayWidth(line[c]));
     }
-    for (int c = 0; c < columns; ++c) {
-        AppendPadded(out, kHeadings[c], c + 1 < columns ? widths[c] + 2 : 0);
-    }
-    out += '\n';
-    for (std::size_t i = 0; i < duty.rowCount; ++i) {
-        for (int c = 0; c < columns; ++c) {
-            AppendPadded(out, duty.rows[i].cells[c], c + 1 < columns ? widths[c] + 2 : 0);
-        }
+    for (const auto& line : lines) {
+        for (std::size_t c = 0; c < line.size(); ++c)
+            AppendPadded(out, line[c], c + 1 < line.size() ? widths[c] + 2 : 0);
         out += '\n';
     }
     if (duty.rowCount == 0) out += "(no valve size can pass this duty)\n";
 }
 
 }  // namespace
+
+nlohmann::ordered_json SizeRowJson(const SizedDuty& duty, std::size_t i, bool named) {
+    const SizingResult& result = duty.results[i];
+    const ResultRowTexts& row = duty.rows[i];
+    nlohmann::ordered_json json;
+    if (named) json["name"] = duty.name;
+    json["size"] = result.size;
+    json["opening"] = result.opening;
+    json["cavitation"] = result.cavitation;
+    json["noise"] = result.noise;
+    json["cells"] = nlohmann::ordered_json::array();
+    for (int c = 0; c < row.cellCount; ++c)
+        json["cells"].push_back(row.cells[c]);
+    json["record"] = RecordJson(row.record);
+    return json;
+}
+
+nlohmann::ordered_json SizedDutyJson(const SizedDuty& duty, bool named) {
+    nlohmann::ordered_json json;
+    if (named) json["name"] = duty.name;
+    json["kv"] = duty.kv;
+    json["warnings"] = nlohmann::ordered_json::array();
+    if (duty.noiseDataMissing) json["warnings"].push_back(kDataFileMissing);
+    json["rows"] = nlohmann::ordered_json::array();
+    for (std::size_t i = 0; i < duty.rowCount; ++i)
+        json["rows"].push_back(SizeRowJson(duty, i, named));
+    return json;
+}
+
+std::vector<std::string> SizeTableHeadings(const SizedDuty& duty) {
+    static const char* const kHeadings[4] = {"Valve size", "Opening", "Noise", "Cavitation"};
+    const int columns = duty.rowCount == 0 ? 2 : duty.rows.front().cellCount;
+    return std::vector<std::string>(kHeadings, kHeadings + columns);
+}
+
+std::vector<std::string> SizeTableCells(const SizedDuty& duty, std::size_t i) {
+    const ResultRowTexts& row = duty.rows[i];
+    return std::vector<std::string>(row.cells, row.cells + row.cellCount);
+}
+
+void AppendSizeCsvRow(std::string& out, const SizedDuty& duty, std::size_t i, bool named) {
+    if (named) {
+        AppendCsvField(out, duty.name);
+        out += ',';
+    }
+    AppendRecordCsvFields(out, duty.rows[i].record);
+    out += "\r\n";
+}
 
 void BeginSizeOutput(std::string& out, OutputFormat format, bool named) {
     if (format == OutputFormat::Csv) {
@@ -108,13 +101,13 @@ void AppendSizedDuty(std::string& out, OutputFormat format, bool named, bool fir
                      const SizedDuty& duty) {
     switch (format) {
         case OutputFormat::Csv:
-            for (std::size_t i = 0; i < duty.rowCount; ++i) {
-                AppendCsvRow(out, named, duty.name, duty.rows[i].record);
-            }
+            for (std::size_t i = 0; i < duty.rowCount; ++i)
+                AppendSizeCsvRow(out, duty, i, named);
             break;
         case OutputFormat::Json:
+            // A batch is one array with a duty per line, written as it goes.
             if (named && !first) out += ",\n ";
-            AppendJsonDuty(out, named, duty);
+            out += JsonText(SizedDutyJson(duty, named));
             if (!named) out += '\n';
             break;
         case OutputFormat::Table:

@@ -1,6 +1,8 @@
 #pragma once
 
+#include <nlohmann/json.hpp>
 #include <string>
+#include <vector>
 
 #include "cli/SizeDuty.h"
 
@@ -12,3 +14,15 @@ void BeginSizeOutput(std::string& out, OutputFormat format, bool named);
 void AppendSizedDuty(std::string& out, OutputFormat format, bool named, bool first,
                      const SizedDuty& duty);
 void EndSizeOutput(std::string& out, OutputFormat format, bool named);
+
+// The pieces each format is made of; a new field or mark per row goes into one of these.
+
+// One result row as json: name (batches), size, opening, cavitation, noise, cells, record.
+nlohmann::ordered_json SizeRowJson(const SizedDuty& duty, std::size_t row, bool named);
+// One duty as json: name (batches), kv, warnings, rows.
+nlohmann::ordered_json SizedDutyJson(const SizedDuty& duty, bool named);
+// The table's headings for a duty, and the cells of one row under them.
+std::vector<std::string> SizeTableHeadings(const SizedDuty& duty);
+std::vector<std::string> SizeTableCells(const SizedDuty& duty, std::size_t row);
+// One csv line (with its CR LF) for one row: the name (batches), then the record's texts.
+void AppendSizeCsvRow(std::string& out, const SizedDuty& duty, std::size_t row, bool named);

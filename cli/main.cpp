@@ -1,8 +1,9 @@
 // quelm-cli: valve sizing, project export and reports from the command line.
 
 #include <cstdio>
-#include <cstring>
+#include <string>
 
+#include "cli/CommandLine.h"
 #include "cli/Commands.h"
 
 namespace {
@@ -33,22 +34,37 @@ const char kUsage[] =
 }  // namespace
 
 int main(int argc, char** argv) {
-    if (argc < 2) {
+    // The top level knows only --help and --version; everything from the command's name on is
+    // left to that command.
+    CLI::App app;
+    SetHelpText(app, kUsage);
+    bool version = false;
+    app.add_flag("--version", version);
+    app.prefix_command();
+    try {
+        app.parse(argc, argv);
+    } catch (const CLI::CallForHelp&) {
+        std::fputs(kUsage, stdout);
+        return 0;
+    } catch (const CLI::ParseError& e) {
+        std::fprintf(stderr, "quelm-cli: %s\n\n%s", e.what(), kUsage);
+        return 2;
+    }
+    const std::size_t rest = app.remaining_size();
+    if (rest == 0) {
+        if (version) {
+            std::printf("quelm-cli %s\n", QUELM_VERSION);
+            return 0;
+        }
         std::fputs(kUsage, stderr);
         return 2;
     }
-    const char* command = argv[1];
-    if (std::strcmp(command, "-h") == 0 || std::strcmp(command, "--help") == 0) {
-        std::fputs(kUsage, stdout);
-        return 0;
-    }
-    if (std::strcmp(command, "--version") == 0) {
-        std::printf("quelm-cli %s\n", QUELM_VERSION);
-        return 0;
-    }
-    if (std::strcmp(command, "size") == 0) return RunSizeCommand(argc - 2, argv + 2);
-    if (std::strcmp(command, "export") == 0) return RunExportCommand(argc - 2, argv + 2);
-    if (std::strcmp(command, "report") == 0) return RunReportCommand(argc - 2, argv + 2);
-    std::fprintf(stderr, "quelm-cli: unknown command '%s'\n\n%s", command, kUsage);
+    // argv[at] is the command's name, which its own parser takes as its program name.
+    const int at = argc - static_cast<int>(rest);
+    const std::string command = argv[at];
+    if (command == "size") return RunSizeCommand(argc - at, argv + at);
+    if (command == "export") return RunExportCommand(argc - at, argv + at);
+    if (command == "report") return RunReportCommand(argc - at, argv + at);
+    std::fprintf(stderr, "quelm-cli: unknown command '%s'\n\n%s", command.c_str(), kUsage);
     return 2;
 }

@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "tests/support/TestFiles.h"
 #include "tests/support/RunCli.h"
+#include "tests/support/TestFiles.h"
 
 namespace fs = std::filesystem;
 
@@ -70,15 +70,16 @@ const std::string kCsv =
     "\"heavy, \"\"cavitation\"\"\"\r\n"
     "Valve 2,20,62%,0.8,,,,,,,K\xC3\xBChlung \xE2\x82\xAC\r\n";
 
+// One valve a line, each a compact object.
 const std::string kJson =
     "[\n"
-    "  {\"item\": \"Valve 1\", \"size\": \"65\", \"opening\": \"3.5\", \"kv\": \"11.4\", "
-    "\"flow\": \"1.0 dm3/s\", \"pressureDrop\": \"10 kPa\", \"inletPressure\": \"2 bar\", "
-    "\"temperature\": \"50.0 C\", \"noise\": \"45 dB(A)\", \"cavitation\": \"0.46\", "
-    "\"notes\": \"heavy, \\\"cavitation\\\"\"},\n"
-    "  {\"item\": \"Valve 2\", \"size\": \"20\", \"opening\": \"62%\", \"kv\": \"0.8\", "
-    "\"flow\": \"\", \"pressureDrop\": \"\", \"inletPressure\": \"\", \"temperature\": \"\", "
-    "\"noise\": \"\", \"cavitation\": \"\", \"notes\": \"K\xC3\xBChlung \xE2\x82\xAC\"}\n"
+    "  {\"item\":\"Valve 1\",\"size\":\"65\",\"opening\":\"3.5\",\"kv\":\"11.4\","
+    "\"flow\":\"1.0 dm3/s\",\"pressureDrop\":\"10 kPa\",\"inletPressure\":\"2 bar\","
+    "\"temperature\":\"50.0 C\",\"noise\":\"45 dB(A)\",\"cavitation\":\"0.46\","
+    "\"notes\":\"heavy, \\\"cavitation\\\"\"},\n"
+    "  {\"item\":\"Valve 2\",\"size\":\"20\",\"opening\":\"62%\",\"kv\":\"0.8\","
+    "\"flow\":\"\",\"pressureDrop\":\"\",\"inletPressure\":\"\",\"temperature\":\"\","
+    "\"noise\":\"\",\"cavitation\":\"\",\"notes\":\"K\xC3\xBChlung \xE2\x82\xAC\"}\n"
     "]\n";
 
 INSTANTIATE_TEST_SUITE_P(Formats, ExportFormats,
@@ -122,6 +123,13 @@ TEST_F(ExportCommand, ValvesBeyond1024AreReportedOnStderr) {
         << run.err;
     EXPECT_NE(run.out.find("\r\nValve 1024,"), std::string::npos);
     EXPECT_EQ(run.out.find("Valve 1025"), std::string::npos);
+}
+
+TEST_F(ExportCommand, DoubleDashEndsTheOptions) {
+    Project("-odd.qlm", kTwoValves);
+    const CliRun run = Export({"--format=csv", "--", "-odd.qlm"});
+    EXPECT_EQ(run.exitCode, 0) << run.err;
+    EXPECT_EQ(run.out, kCsv);
 }
 
 TEST_F(ExportCommand, HelpAndWrongArguments) {

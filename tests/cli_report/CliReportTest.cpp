@@ -152,6 +152,14 @@ TEST_F(CliReport, HelpDescribesTheCommand) {
     EXPECT_TRUE(run.out.contains("--paper"));
 }
 
+TEST_F(CliReport, DoubleDashEndsTheOptions) {
+    // After "--" a name that starts with a dash is a file, not an option.
+    WriteProject(Path("-v1.qlm"), 3);
+    const CliRun run = RunReport({"--", "-v1.qlm", "--out.pdf"}, m_dir.path());
+    ASSERT_EQ(run.exitCode, 0) << run.err.toStdString();
+    EXPECT_EQ(PdfPageCount(Path("--out.pdf")), 1);
+}
+
 struct ErrorCase {
     const char* name;
     QStringList arguments;  // "@" stands for the temporary folder

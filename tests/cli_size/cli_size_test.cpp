@@ -1,11 +1,14 @@
 #include <gtest/gtest.h>
 
+#include <nlohmann/json.hpp>
+
 #include <filesystem>
 #include <fstream>
 #include <random>
 #include <string>
 #include <vector>
 
+#include "engine/Sizing.h"
 #include "tests/support/RunCli.h"
 
 namespace fs = std::filesystem;
@@ -36,6 +39,16 @@ protected:
     fs::path m_dir;
 };
 
+using Json = nlohmann::ordered_json;
+
+// The keys of a json object in the order they were written.
+std::vector<std::string> KeysOf(const Json& object) {
+    std::vector<std::string> keys;
+    for (const auto& item : object.items())
+        keys.push_back(item.key());
+    return keys;
+}
+
 int CountLines(const std::string& text) {
     int lines = 0;
     for (char c : text)
@@ -47,22 +60,62 @@ TEST_F(CliSize, DefaultDutyAsJson) {
     const CliRun o = Run({"--format", "json"});
     ASSERT_EQ(o.exitCode, 0) << o.err;
     EXPECT_EQ(o.err, "");
-    EXPECT_EQ(
-        o.out.rfind("{\"kv\": 11.384199576606166, \"warnings\": [], \"rows\": [{\"size\": 25, "
-                    "\"opening\": 8.7611697",
-                    0),
-        0u)
-        << o.out;
-    EXPECT_NE(
-        o.out.find("\"cavitation\": 1, \"noise\": 1, \"cells\": [\"25\", \"8.8\"], \"record\": "
-                   "{\"item\": \"\", \"size\": \"25\", \"opening\": \"8.8\", \"kv\": \"11.4\", "
-                   "\"flow\": \"1.0 dm3/s\", \"pressureDrop\": \"10 kPa\", \"inletPressure\": "
-                   "\"\", \"temperature\": \"\", \"noise\": \"\", \"cavitation\": \"\", "
-                   "\"notes\": \"\"}}"),
-        std::string::npos)
-        << o.out;
-    EXPECT_NE(o.out.find("\"cells\": [\"125\", \"1.4\"]"), std::string::npos);
-    EXPECT_EQ(o.out.find("\"size\": 150"), std::string::npos);
+    ASSERT_EQ(CountLines(o.out), 1) << o.out;
+    const Json json = Json::parse(o.out);
+    // The figures read back as the very doubles the run produced (3.6 / sqrt(0.1)).
+    EXPECT_EQ(json["kv"].get<double>(), 11.384199576606166);
+    EXPECT_EQ(json["warnings"], Json::array());
+    const Json& rows = json["rows"];
+    ASSERT_EQ(rows.size(), 8u) << o.out;
+    const Json first = Json::parse(R"({"size": 25, "opening": 8.7611697314351265,
+        "cavitation": 1, "noise": 1, "cells": ["25", "8.8"], "record": {"item": "",
+        "size": "25", "opening": "8.8", "kv": "11.4", "flow": "1.0 dm3/s",
+        "pressureDrop": "10 kPa", "inletPressure": "", "temperature": "", "noise": "",
+        "cavitation": "", "notes": ""}})");
+    EXPECT_EQ(rows[0], first);
+    EXPECT_EQ(KeysOf(rows[0]), KeysOf(first));
+    EXPECT_EQ(rows[7]["cells"], Json::parse(R"(["125", "1.4"])"));
+}
+
+// Collects what the engine itself reports for a duty, to compare the printed figures with.
+class Collect : public SizingReceiver {
+public:
+    void OnNoiseDataMissing() override {}
+    void OnSizingResult(const SizingResult& result) override { results.push_back(result); }
+    std::vector<SizingResult> results;
+};
+
+TEST_F(CliSize, JsonFiguresReadBackAsTheEnginesDoubles) {
+    const struct {
+        std::vector<std::string> args;
+        SizingInput input;  // the same duty in base units
+    } cases[] = {
+        {{"--dp", "7kPa", "--flow", "0.3m3/h"}, {true, 0.07, 0.3, 2.0, 50.0, 1.0, false}},
+        {{"--dp", "0.35bar", "--flow", "9.7m3/h", "--noise", "--p1", "4.1bar", "--temp", "83.3"},
+         {true, 0.35, 9.7, 4.1, 83.3, 1.0, true}},
+        {{"--kv", "0.30000000000000004"}, {false, 0.1, 3.6, 2.0, 50.0, 0.30000000000000004, false}},
+        {{"--kv", "123.456789012345678"}, {false, 0.1, 3.6, 2.0, 50.0, 123.456789012345678, false}},
+    };
+    for (const auto& c : cases) {
+        std::vector<std::string> args = c.args;
+        args.insert(args.end(), {"--format", "json"});
+        const CliRun o = Run(args);
+        ASSERT_EQ(o.exitCode, 0) << o.err;
+        SizingInput input = c.input;
+        ASSERT_TRUE(PrepareSizingInput(input));
+        Collect engine;
+        RunSizing(input, engine, (std::string(QUELM_BIN_DIR) + "/data").c_str());
+        const Json json = Json::parse(o.out);
+        EXPECT_EQ(json["kv"].get<double>(), input.kv) << o.out;
+        ASSERT_EQ(json["rows"].size(), engine.results.size()) << o.out;
+        for (std::size_t i = 0; i < engine.results.size(); ++i) {
+            const Json& row = json["rows"][i];
+            EXPECT_EQ(row["size"].get<int>(), engine.results[i].size);
+            EXPECT_EQ(row["opening"].get<double>(), engine.results[i].opening) << o.out;
+            EXPECT_EQ(row["cavitation"].get<double>(), engine.results[i].cavitation) << o.out;
+            EXPECT_EQ(row["noise"].get<double>(), engine.results[i].noise) << o.out;
+        }
+    }
 }
 
 TEST_F(CliSize, UnitsAtTheEndWithOrWithoutABlank) {
@@ -130,6 +183,35 @@ TEST_F(CliSize, RefusedValuesAndUsage) {
     }
 }
 
+TEST_F(CliSize, OptionSpellings) {
+    // The last of a repeated option counts; --noise takes no value; the top level knows
+    // --version and --help and names an unknown command.
+    const struct {
+        std::vector<std::string> args;  // after quelm-cli
+        int exitCode;
+        const char* out;
+        const char* err;
+    } cases[] = {
+        {{"size", "--dp", "50", "--dp", "10kPa", "--format=csv"}, 0, ",25,8.8,11.4,", ""},
+        {{"size", "--format", "csv", "--format", "table"}, 0, "Valve size  Opening\n", ""},
+        {{"size", "--dp", "--flow", "2"}, 2, "", "--dp needs a value"},
+        {{"size", "--kv"}, 2, "", "--kv needs a value"},
+        {{"size", "extra"}, 2, "", "unknown option 'extra'"},
+        {{"size", "-h"}, 0, "Usage: quelm-cli size [--dp VALUE[bar|kPa|Pa]]", ""},
+        {{"--version"}, 0, "quelm-cli 1.0.0.1\n", ""},
+        {{"--help"}, 0, "Usage: quelm-cli COMMAND [OPTIONS]\n", ""},
+        {{}, 2, "", "Usage: quelm-cli COMMAND [OPTIONS]\n"},
+        {{"sise"}, 2, "", "quelm-cli: unknown command 'sise'"},
+        {{"--bogus"}, 2, "", "quelm-cli: unknown command '--bogus'"},
+    };
+    for (const auto& c : cases) {
+        const CliRun o = RunCli(m_dir, c.args);
+        EXPECT_EQ(o.exitCode, c.exitCode) << o.err;
+        if (*c.out) EXPECT_NE(o.out.find(c.out), std::string::npos) << o.out;
+        if (*c.err) EXPECT_NE(o.err.find(c.err), std::string::npos) << o.err;
+    }
+}
+
 TEST_F(CliSize, NothingToListIsNotAnError) {
     const CliRun kv = Run({"--kv", "1840", "--format", "csv"});
     EXPECT_EQ(kv.exitCode, 0);
@@ -137,15 +219,17 @@ TEST_F(CliSize, NothingToListIsNotAnError) {
     // Limits count without the option too: 45 bar leaves every size out.
     const CliRun limits = Run({"--p1", "45", "--format", "json"});
     EXPECT_EQ(limits.exitCode, 0);
-    EXPECT_NE(limits.out.find("\"rows\": []"), std::string::npos) << limits.out;
+    EXPECT_EQ(Json::parse(limits.out)["rows"], Json::array()) << limits.out;
 }
 
 TEST_F(CliSize, MissingDataFilesWarnOnceAndStillList) {
     fs::create_directories(m_dir / "empty");
     const CliRun o = Run({"--noise", "--data-dir", (m_dir / "empty").string(), "--format", "json"});
     ASSERT_EQ(o.exitCode, 0);
-    EXPECT_NE(o.out.find("\"warnings\": [\"Data file not found!\"]"), std::string::npos);
-    EXPECT_NE(o.out.find("\"cells\": [\"25\", \"8.8\", \"<28\""), std::string::npos) << o.out;
+    const Json json = Json::parse(o.out);
+    EXPECT_EQ(json["warnings"], Json::parse(R"(["Data file not found!"])"));
+    EXPECT_EQ(json["rows"][0]["cells"][2], "<28") << o.out;
+    EXPECT_EQ(json["rows"][0]["noise"].get<double>(), 0.0);
     EXPECT_EQ(o.err, "quelm-cli size: Data file not found!\n");
 }
 
@@ -179,11 +263,16 @@ TEST_F(CliSize, BatchAsJsonCarriesTheNameOnEveryRow) {
     Write("duties.csv", "name,kv\nfirst,25\nsecond,1840\n");
     const CliRun o = Run({"--batch", (m_dir / "duties.csv").string(), "--format", "json"});
     ASSERT_EQ(o.exitCode, 0) << o.err;
-    EXPECT_EQ(o.out.rfind("[{\"name\": \"first\", \"kv\": 25,", 0), 0u) << o.out;
-    EXPECT_NE(o.out.find("{\"name\": \"first\", \"size\": 50,"), std::string::npos);
-    EXPECT_NE(o.out.find("{\"name\": \"second\", \"kv\": 1840, \"warnings\": [], \"rows\": []}]"),
-              std::string::npos)
-        << o.out;
+    EXPECT_EQ(CountLines(o.out), 2) << o.out;  // one duty a line
+    const Json json = Json::parse(o.out);
+    ASSERT_EQ(json.size(), 2u);
+    EXPECT_EQ(KeysOf(json[0]), (std::vector<std::string>{"name", "kv", "warnings", "rows"}));
+    EXPECT_EQ(json[0]["name"], "first");
+    EXPECT_EQ(json[0]["kv"].get<double>(), 25.0);
+    EXPECT_EQ(json[0]["rows"][0]["name"], "first");
+    EXPECT_EQ(json[0]["rows"][0]["size"], 50);
+    EXPECT_EQ(json[1],
+              Json::parse(R"({"name": "second", "kv": 1840, "warnings": [], "rows": []})"));
 }
 
 TEST_F(CliSize, BatchErrorsThatStopIt) {

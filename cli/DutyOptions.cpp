@@ -1,0 +1,28 @@
+#include "cli/DutyOptions.h"
+
+#include "cli/CommandLine.h"
+
+namespace {
+
+const char* const kDutyOptionNames[] = {"--dp",   "--flow",  "--kv",    "--p1",
+                                        "--temp", "--noise", "--series"};
+
+}  // namespace
+
+void AddDutyOptions(CLI::App& command, DutyEntry& duty, std::string& dataDir) {
+    AddValueOption(command, "--dp", duty.pressureDrop);
+    AddValueOption(command, "--flow", duty.flow);
+    AddValueOption(command, "--kv", duty.kv);
+    AddValueOption(command, "--p1", duty.inletPressure);
+    AddValueOption(command, "--temp", duty.temperature);
+    command.add_flag("--noise", duty.noise);
+    AddValueOption(command, "--series", duty.series);
+    AddValueOption(command, "--data-dir", dataDir);
+}
+
+bool DutyOptionsGiven(const CLI::App& command) {
+    for (const char* name : kDutyOptionNames) {
+        if (command.get_option(name)->count() > 0) return true;
+    }
+    return false;
+}
