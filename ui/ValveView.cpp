@@ -113,32 +113,55 @@ int CValveView::FindColumn(const QString& label) const {
 
 void CValveView::OnUpdate(CView*, long, void*) {
     clear();
+    // The columns are looked up once, and the rows go in as one batch: a full list rebuilds
+    // after every change, and undo makes that frequent.
+    const ValveColumns columns = FindValveColumns();
+    QList<QTreeWidgetItem*> rows;
+    rows.reserve(m_pDocument->m_nValves);
     for (int i = 0; i < m_pDocument->m_nValves; ++i)
-        AddValveRow(*m_pDocument->m_pValves[i]);
+        rows.append(MakeValveRow(*m_pDocument->m_pValves[i], columns));
+    addTopLevelItems(rows);
 }
 
 void CValveView::AddValveRow(const CValveRecord& valve) {
+    addTopLevelItem(MakeValveRow(valve, FindValveColumns()));
+}
+
+namespace {
+
+// The record's texts after the item name, each with the header text of its column.
+constexpr std::pair<const char*, std::string CValveRecord::*> kRowFields[] = {
+    {"Valve size", &CValveRecord::m_strSize},
+    {"Opening", &CValveRecord::m_strOpening},
+    {"Flow", &CValveRecord::m_strFlow},
+    {"Pressure drop", &CValveRecord::m_strPressureDrop},
+    {"Kv - value", &CValveRecord::m_strKv},
+    {"Abs. input pressure", &CValveRecord::m_strInletPressure},
+    {"Temperature", &CValveRecord::m_strTemperature},
+    {"Noise", &CValveRecord::m_strNoise},
+    {"Cavitation", &CValveRecord::m_strCavitation},
+    {"Notes", &CValveRecord::m_strNotes},
+};
+
+}  // namespace
+
+CValveView::ValveColumns CValveView::FindValveColumns() const {
+    // Columns are found by their header text, so the order of the columns is free.
+    ValveColumns columns{};
+    for (std::size_t i = 0; i < columns.size(); ++i)
+        columns[i] = FindColumn(QString::fromLatin1(kRowFields[i].first));
+    return columns;
+}
+
+QTreeWidgetItem* CValveView::MakeValveRow(const CValveRecord& valve,
+                                          const ValveColumns& columns) const {
     auto* row = new QTreeWidgetItem;
     row->setFlags(Qt::ItemIsSelectable | Qt::ItemIsEnabled | Qt::ItemNeverHasChildren);
     row->setText(0, Text(valve.m_strItem));
-    // Columns are found by their header text, so the order of the columns is free.
-    const std::pair<const char*, const std::string*> fields[] = {
-        {"Valve size", &valve.m_strSize},
-        {"Opening", &valve.m_strOpening},
-        {"Flow", &valve.m_strFlow},
-        {"Pressure drop", &valve.m_strPressureDrop},
-        {"Kv - value", &valve.m_strKv},
-        {"Abs. input pressure", &valve.m_strInletPressure},
-        {"Temperature", &valve.m_strTemperature},
-        {"Noise", &valve.m_strNoise},
-        {"Cavitation", &valve.m_strCavitation},
-        {"Notes", &valve.m_strNotes},
-    };
-    for (const auto& [label, text] : fields) {
-        const int column = FindColumn(QString::fromLatin1(label));
-        if (column >= 0) row->setText(column, Text(*text));
+    for (std::size_t i = 0; i < columns.size(); ++i) {
+        if (columns[i] >= 0) row->setText(columns[i], Text(valve.*kRowFields[i].second));
     }
-    addTopLevelItem(row);
+    return row;
 }
 
 int CValveView::SelectedRow() const {

@@ -2,6 +2,7 @@
 
 #include <QString>
 #include <QTreeWidget>
+#include <array>
 #include <vector>
 
 #include "platform/core/Document.h"
@@ -87,6 +88,10 @@ protected:
 private:
     void BuildColumns();
     void AddColumn(const QString& label, int width);
+    // Where each text after the item name goes: the column found by its header text, or -1.
+    using ValveColumns = std::array<int, 10>;
+    ValveColumns FindValveColumns() const;
+    QTreeWidgetItem* MakeValveRow(const CValveRecord& valve, const ValveColumns& columns) const;
     int SelectedRow() const;
     void EditNotes(int row);
     std::vector<CValveRecord> SelectedValves() const;
