@@ -1,6 +1,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstring>
+#include <filesystem>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -12,11 +13,13 @@
 #include "cli/TextOutput.h"
 #include "document/Quelm2Doc.h"
 #include "document/TextEncoding.h"
+#include "document/XlsxExport.h"
+#include "platform/core/SafeFile.h"
 
 namespace {
 
 const char kUsage[] =
-    "Usage: quelm-cli export PROJECT.qlm [--format table|csv|json]\n"
+    "Usage: quelm-cli export PROJECT.qlm [--format table|csv|json|xlsx] [-o FILE]\n"
     "\n"
     "Prints the valves of a project file in list order with the texts of the list's eleven\n"
     "columns: Item, Valve size, Opening, Kv - value, Flow, Pressure drop, Abs. input pressure,\n"
@@ -29,16 +32,21 @@ const char kUsage[] =
     "                    json: an array with one object per valve, keys item, size, opening,\n"
     "                    kv, flow, pressureDrop, inletPressure, temperature, noise,\n"
     "                    cavitation, notes\n"
+    "                    xlsx: an Excel workbook with one sheet \"Valves\" (needs -o);\n"
+    "                    size, setting, Kv and cavitation as numbers\n"
+    "  -o, --output FILE write to FILE instead of standard output; FILE is replaced only\n"
+    "                    once it is completely written\n"
     "  -h, --help        this text\n"
     "\n"
-    "Exit status: 0 when the project was printed, 1 when the file could not be read,\n"
+    "Exit status: 0 when the project was written, 1 when the project could not be read,\n"
     "2 for wrong arguments, 3 when the output could not be written (a full disk, for\n"
     "example).\n"
     "\n"
     "Examples:\n"
     "  quelm-cli export plant-room.qlm\n"
     "  quelm-cli export plant-room.qlm --format csv > plant-room.csv\n"
-    "  quelm-cli export plant-room.qlm --format=json\n";
+    "  quelm-cli export plant-room.qlm --format=json\n"
+    "  quelm-cli export plant-room.qlm --format xlsx -o plant-room.xlsx\n";
 
 const char kPrefix[] = "quelm-cli export: ";
 
@@ -125,24 +133,28 @@ int UsageError(const std::string& message) {
 
 int RunExportCommand(int argc, char** argv) {
     std::string format = "table";
+    std::string output;
     std::vector<std::string> files;
     CLI::App command;
     SetHelpText(command, kUsage);
     AddValueOption(command, "--format", format);
+    AddValueOption(command, "-o,--output", output);
     command.add_option("PROJECT", files);
     std::string error;
     switch (ParseCommand(command, argc, argv, error)) {
         case ParseResult::HelpShown:
             return 0;
         case ParseResult::Refused:
-            if (error == "--format needs a value") error += ": table, csv or json";
+            if (error == "--format needs a value") error += ": table, csv, json or xlsx";
             return UsageError(error);
         case ParseResult::Parsed:
             break;
     }
-    if (format != "table" && format != "csv" && format != "json") {
-        return UsageError("unknown format '" + format + "' (use table, csv or json)");
+    if (format != "table" && format != "csv" && format != "json" && format != "xlsx") {
+        return UsageError("unknown format '" + format + "' (use table, csv, json or xlsx)");
     }
+    // A workbook is no text for a terminal or a pipe.
+    if (format == "xlsx" && output.empty()) return UsageError("--format xlsx needs -o FILE");
     if (files.size() != 1) {
         return UsageError(files.empty() ? "no project file given" : "give one project file");
     }
@@ -155,9 +167,32 @@ int RunExportCommand(int argc, char** argv) {
     if (!doc.GetLoadNotice().empty()) {
         std::fprintf(stderr, "%s%s\n", kPrefix, doc.GetLoadNotice().c_str());
     }
+    // Writing the export over the project would lose the valves it holds.
+    std::error_code sameFile;
+    if (!output.empty() && std::filesystem::equivalent(files[0], output, sameFile)) {
+        std::fprintf(stderr, "%sthe output %s is the project file itself; choose another name\n",
+                     kPrefix, output.c_str());
+        return 2;
+    }
+    if (format == "xlsx") {
+        if (!ExportValveList(doc, output, ExportFormat::Xlsx, error)) {
+            std::fprintf(stderr, "%s%s\n", kPrefix, error.c_str());
+            return kExitOutputFailed;
+        }
+        return 0;
+    }
     const std::string out = format == "csv"    ? ValveListCsv(doc)
                             : format == "json" ? Json(doc)
                                                : Table(RowsOf(doc));
+    if (!output.empty()) {
+        std::string why;
+        if (!WriteFileAtomically(output, out, why)) {
+            std::fprintf(stderr, "%sCould not write \"%s\": %s.\n", kPrefix, output.c_str(),
+                         why.c_str());
+            return kExitOutputFailed;
+        }
+        return 0;
+    }
     if (!WriteStdout(out)) return OutputFailed("export");
     return 0;
 }

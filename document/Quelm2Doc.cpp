@@ -1,5 +1,6 @@
 #include "document/Quelm2Doc.h"
 
+#include <algorithm>
 #include <utility>
 
 bool CQuelm2Doc::AddValve(const CValveRecord& source) {
@@ -26,6 +27,81 @@ void CQuelm2Doc::SetValveNotes(int index, const std::string& notes) {
     m_pValves[index]->m_strNotes = notes;
     UpdateAllViews(nullptr);
     SetModifiedFlag(true);
+}
+
+bool CQuelm2Doc::InsertValves(int position, const std::vector<CValveRecord>& valves) {
+    const int count = static_cast<int>(valves.size());
+    if (position < 0 || position > m_nValves || count > MAX_VALVES - m_nValves) return false;
+    for (int i = m_nValves - 1; i >= position; --i)
+        m_pValves[i + count] = std::move(m_pValves[i]);
+    for (int i = 0; i < count; ++i)
+        m_pValves[position + i] = std::make_unique<CValveRecord>(valves[i]);
+    m_nValves += count;
+    RenumberValves();
+    UpdateAllViews(nullptr);
+    SetModifiedFlag(true);
+    return true;
+}
+
+bool CQuelm2Doc::RemoveValves(std::vector<int> indices) {
+    std::sort(indices.begin(), indices.end());
+    if (indices.empty() || indices.front() < 0 || indices.back() >= m_nValves ||
+        std::adjacent_find(indices.begin(), indices.end()) != indices.end()) {
+        return false;
+    }
+    // One pass that closes every gap, so removing many valves stays linear.
+    int kept = 0;
+    std::size_t next = 0;
+    for (int i = 0; i < m_nValves; ++i) {
+        if (next < indices.size() && indices[next] == i) {
+            m_pValves[i].reset();
+            ++next;
+        } else {
+            if (kept != i) m_pValves[kept] = std::move(m_pValves[i]);
+            ++kept;
+        }
+    }
+    m_nValves = kept;
+    RenumberValves();
+    UpdateAllViews(nullptr);
+    SetModifiedFlag(true);
+    return true;
+}
+
+bool CQuelm2Doc::ReplaceValve(int index, const CValveRecord& valve) {
+    if (index < 0 || index >= m_nValves) return false;
+    auto replacement = std::make_unique<CValveRecord>(valve);
+    replacement->m_strItem = m_pValves[index]->m_strItem;
+    replacement->m_strNotes = m_pValves[index]->m_strNotes;
+    m_pValves[index] = std::move(replacement);
+    UpdateAllViews(nullptr);
+    SetModifiedFlag(true);
+    return true;
+}
+
+bool CQuelm2Doc::RestoreValves(const std::vector<CValveRecord>& valves) {
+    if (valves.size() > static_cast<std::size_t>(MAX_VALVES)) return false;
+    const int count = static_cast<int>(valves.size());
+    for (int i = 0; i < count; ++i) {
+        if (m_pValves[i])
+            *m_pValves[i] = valves[i];
+        else
+            m_pValves[i] = std::make_unique<CValveRecord>(valves[i]);
+    }
+    for (int i = count; i < m_nValves; ++i)
+        m_pValves[i].reset();
+    m_nValves = count;
+    UpdateAllViews(nullptr);
+    SetModifiedFlag(true);
+    return true;
+}
+
+std::vector<CValveRecord> CQuelm2Doc::Valves() const {
+    std::vector<CValveRecord> valves;
+    valves.reserve(static_cast<std::size_t>(m_nValves));
+    for (int i = 0; i < m_nValves; ++i)
+        valves.push_back(*m_pValves[i]);
+    return valves;
 }
 
 void CQuelm2Doc::RenumberValves() {

@@ -2,6 +2,7 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "document/ValveRecord.h"
 #include "platform/core/Document.h"
@@ -22,6 +23,21 @@ public:
     void SetValveNotes(int index, const std::string& notes);
     // Names the valves "Valve 1", "Valve 2", ... in list order.
     void RenumberValves();
+
+    // The changes that undo and redo replay; each refreshes the views once and marks the
+    // document modified, and does nothing (returning false) when its arguments do not fit.
+
+    // Inserts copies of `valves` before `position` (0 to m_nValves) and renumbers; false when
+    // the list would pass MAX_VALVES.
+    bool InsertValves(int position, const std::vector<CValveRecord>& valves);
+    // Removes the valves at `indices` (any order, each valid and distinct) and renumbers.
+    bool RemoveValves(std::vector<int> indices);
+    // Puts `valve` at `index` in place of the valve there, which keeps its item name and note.
+    bool ReplaceValve(int index, const CValveRecord& valve);
+    // Makes the list exactly `valves`, item names included, without renumbering.
+    bool RestoreValves(const std::vector<CValveRecord>& valves);
+    // Copies of the valves in list order.
+    std::vector<CValveRecord> Valves() const;
 
     bool OnNewDocument() override;
     void DeleteContents() override;

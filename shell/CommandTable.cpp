@@ -27,6 +27,10 @@ constexpr CommandText kCommandTexts[] = {
     {ID_EDIT_COPY, "Copy the selection and put it on the Clipboard", "Copy"},
     {ID_EDIT_PASTE, "Insert Clipboard contents", "Paste"},
     {ID_EDIT_UNDO, "Undo the last action", "Undo"},
+    {ID_EDIT_REDO, "Redo the previously undone action", "Redo"},
+    {ID_EDIT_VALVE, "Size the selected valve again and replace it", "Edit valve"},
+    {ID_VALVE_NOTES, "Edit the note of the selected valve", "Notes"},
+    {ID_FILE_EXPORT, "Write the valve list to a CSV file or an Excel workbook", "Export"},
     {ID_NEXT_PANE, "Switch to the next window pane", "Next Pane"},
     {ID_PREV_PANE, "Switch back to the previous window pane", "Previous Pane"},
 };

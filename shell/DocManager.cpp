@@ -5,6 +5,7 @@
 #include <QRegularExpression>
 
 #include "document/Quelm2Doc.h"
+#include "document/XlsxExport.h"
 #include "platform/qt/MessageBox.h"
 #include "shell/MainFrame.h"
 #include "shell/RecentFileList.h"
@@ -33,7 +34,12 @@ CDocManager::CDocManager(CQuelm2Doc& document, CRecentFileList& recentFiles)
 
 void CDocManager::InitialUpdateFrame() {
     if (m_pFrame) m_pFrame->GetActiveView()->OnInitialUpdate();
+    ResetUndoHistory();
     RefreshFrame();
+}
+
+void CDocManager::ResetUndoHistory() {
+    if (m_pFrame) m_pFrame->GetActiveView()->ResetUndoHistory();
 }
 
 void CDocManager::RefreshFrame() {
@@ -92,6 +98,7 @@ CDocManager::OpenResult CDocManager::OpenDocumentFile(const QString& path) {
         return OpenResult::Failed;
     }
     m_recentFiles.Add(fullPath);
+    ResetUndoHistory();
     RefreshFrame();
     if (!m_document.GetLoadNotice().empty()) {
         QWidget* owner = m_pFrame && m_pFrame->isVisible() ? m_pFrame : nullptr;
@@ -148,7 +155,23 @@ bool CDocManager::DoSave(const QString& path) {
         ShowAppMessage(m_pFrame, QStringLiteral("Failed to save document.\n") + FromUtf8(error));
         return false;
     }
+    if (m_pFrame) m_pFrame->GetActiveView()->MarkSaved();
     m_recentFiles.Add(fullPath);
     RefreshFrame();
     return true;
+}
+
+void CDocManager::OnFileExport() {
+    QString suggestion = QFileInfo(FromUtf8(m_document.GetTitle())).completeBaseName();
+    if (suggestion.isEmpty()) suggestion = QStringLiteral("Untitled");
+    suggestion += QStringLiteral(".csv");
+    const QString current = FromUtf8(m_document.GetPathName());
+    if (!current.isEmpty()) suggestion = QFileInfo(current).dir().filePath(suggestion);
+    const QString name = m_pFrame->PromptFileName(CMainFrame::FileDialogKind::Export, suggestion);
+    if (name.isEmpty()) return;
+    const std::string path = QFileInfo(name).absoluteFilePath().toStdString();
+    std::string error;
+    if (!ExportValveList(m_document, path, ExportFormatOfPath(path), error))
+        ShowAppMessage(m_pFrame,
+                       QStringLiteral("Failed to export the valve list.\n") + FromUtf8(error));
 }

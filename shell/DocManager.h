@@ -21,6 +21,8 @@ public:
     void OnFileOpen();
     void OnFileSave();
     void OnFileSaveAs();
+    // Writes the list as CSV or as an Excel workbook, as the chosen name's extension says.
+    void OnFileExport();
     // Opens a recent file; an entry that fails to open leaves the list.
     void OnOpenRecentFile(int index);
 
@@ -37,6 +39,7 @@ private:
     bool DoSave(const QString& path);
     void InitialUpdateFrame();
     void RefreshFrame();
+    void ResetUndoHistory();
 
     CQuelm2Doc& m_document;
     CRecentFileList& m_recentFiles;

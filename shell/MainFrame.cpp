@@ -4,11 +4,14 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QDir>
+#include <QDragEnterEvent>
+#include <QDropEvent>
 #include <QFileDialog>
 #include <QIcon>
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
+#include <QMimeData>
 #include <QProxyStyle>
 #include <QStatusBar>
 #include <QStatusTipEvent>
@@ -51,6 +54,8 @@ const Accelerator kAccelerators[] = {
     {QKeySequence(Qt::SHIFT | Qt::Key_Insert), ID_EDIT_PASTE},
     {QKeySequence(Qt::CTRL | Qt::Key_X), ID_EDIT_CUT},
     {QKeySequence(Qt::CTRL | Qt::Key_Z), ID_EDIT_UNDO},
+    {QKeySequence(Qt::CTRL | Qt::Key_Y), ID_EDIT_REDO},
+    {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z), ID_EDIT_REDO},
 };
 
 const char* const kIndicatorTexts[3] = {"CAP", "NUM", "SCRL"};
@@ -81,8 +86,12 @@ CMainFrame::CMainFrame(CQuelm2Doc* document) : m_pDocument(document) {
     CreateAccelerators();
     BindFrameCommands();
     CreateCharacteristicDock();
+    BindListCommands();
 
     connect(m_pView, &QTreeWidget::itemSelectionChanged, this, &CMainFrame::UpdateCommandUI);
+    connect(m_pView, &CValveView::CommandStateChanged, this, &CMainFrame::UpdateCommandUI);
+    connect(m_pView, &CValveView::ContextMenuWanted, this, &CMainFrame::ShowContextMenu);
+    setAcceptDrops(true);
     UpdateFrameTitle();
     UpdateRecentFileMenu();
     UpdateCommandUI();
@@ -110,7 +119,10 @@ QAction* CMainFrame::AddMenuCommand(QMenu* menu, int id, const QString& menuText
     // "&New\tCtrl+N": the part after the tab is the accelerator that the menu shows.
     const int tab = menuText.indexOf(u'\t');
     QAction* action = AddCommand(id, tab < 0 ? menuText : menuText.left(tab));
-    if (tab >= 0) m_menuShortcuts[id] = action;
+    if (tab >= 0) {
+        m_menuShortcuts[id] = action;
+        action->setProperty("menuKey", QKeySequence(menuText.mid(tab + 1)));
+    }
     menu->addAction(action);
     return action;
 }
@@ -121,6 +133,7 @@ void CMainFrame::CreateMenus() {
     AddMenuCommand(file, ID_FILE_OPEN, QStringLiteral("&Open...\tCtrl+O"));
     AddMenuCommand(file, ID_FILE_SAVE, QStringLiteral("&Save\tCtrl+S"));
     AddMenuCommand(file, ID_FILE_SAVE_AS, QStringLiteral("Save &As..."));
+    AddMenuCommand(file, ID_FILE_EXPORT, QStringLiteral("&Export..."));
     file->addSeparator();
     AddMenuCommand(file, ID_FILE_PRINT, QStringLiteral("&Print...\tCtrl+P"));
     AddMenuCommand(file, ID_FILE_PRINT_PREVIEW, QStringLiteral("Print Pre&view"));
@@ -134,7 +147,15 @@ void CMainFrame::CreateMenus() {
     connect(file, &QMenu::aboutToShow, this, &CMainFrame::UpdateRecentFileMenu);
 
     QMenu* edit = menuBar()->addMenu(QStringLiteral("&Edit"));
+    AddMenuCommand(edit, ID_EDIT_UNDO, QStringLiteral("&Undo\tCtrl+Z"));
+    AddMenuCommand(edit, ID_EDIT_REDO, QStringLiteral("&Redo\tCtrl+Y"));
+    edit->addSeparator();
+    AddMenuCommand(edit, ID_EDIT_CUT, QStringLiteral("Cu&t\tCtrl+X"));
+    AddMenuCommand(edit, ID_EDIT_COPY, QStringLiteral("&Copy\tCtrl+C"));
+    AddMenuCommand(edit, ID_EDIT_PASTE, QStringLiteral("&Paste\tCtrl+V"));
+    edit->addSeparator();
     AddMenuCommand(edit, ID_ADD_NEW_VALVE, QStringLiteral("Add new valve..."));
+    AddMenuCommand(edit, ID_EDIT_VALVE, QStringLiteral("Edit valve..."));
     AddMenuCommand(edit, ID_REMOVE_VALVE, QStringLiteral("Remove valve"));
 
     QMenu* view = menuBar()->addMenu(QStringLiteral("&View"));
@@ -170,10 +191,6 @@ void CMainFrame::CreateToolBar() {
     m_pToolBar->setIconSize(QSize(16, 16));
     m_pToolBar->setToolButtonStyle(Qt::ToolButtonIconOnly);
     addToolBar(Qt::TopToolBarArea, m_pToolBar);
-
-    AddCommand(ID_EDIT_CUT, QStringLiteral("Cut"));
-    AddCommand(ID_EDIT_COPY, QStringLiteral("Copy"));
-    AddCommand(ID_EDIT_PASTE, QStringLiteral("Paste"));
 
     struct Button {
         int id;  // 0: separator
@@ -242,7 +259,7 @@ void CMainFrame::UpdateKeyIndicators() {
 void CMainFrame::CreateAccelerators() {
     // Commands that are not on any menu.
     for (const auto& [id, text] :
-         {std::pair{ID_EDIT_UNDO, "Undo"}, std::pair{ID_NEXT_PANE, "Next Pane"},
+         {std::pair{ID_VALVE_NOTES, "&Notes..."}, std::pair{ID_NEXT_PANE, "Next Pane"},
           std::pair{ID_PREV_PANE, "Previous Pane"}}) {
         addAction(AddCommand(id, QString::fromLatin1(text)));
     }
@@ -252,6 +269,9 @@ void CMainFrame::CreateAccelerators() {
         keys[accelerator.id] << accelerator.key;
     for (auto& [id, sequences] : keys) {
         if (m_menuShortcuts.count(id) != 0) {
+            // The key the menu names comes first, as the menu shows the first one.
+            const QKeySequence named = CommandAction(id)->property("menuKey").value<QKeySequence>();
+            if (sequences.removeAll(named) > 0) sequences.prepend(named);
             CommandAction(id)->setShortcuts(sequences);
             continue;
         }
@@ -308,6 +328,74 @@ void CMainFrame::CreateCharacteristicDock() {
             SetCharacteristicPanelShown(!dock->isHidden());
         },
         [this, dock](QAction* cmdUI) { UpdateControlBarMenu(cmdUI, dock); });
+}
+
+void CMainFrame::BindListCommands() {
+    CValveView* view = m_pView;
+    struct ListCommand {
+        int id;
+        void (CValveView::*run)();
+        void (CValveView::*update)(QAction*) const;
+    };
+    const ListCommand commands[] = {
+        {ID_EDIT_UNDO, &CValveView::OnEditUndo, &CValveView::OnUpdateEditUndo},
+        {ID_EDIT_REDO, &CValveView::OnEditRedo, &CValveView::OnUpdateEditRedo},
+        {ID_EDIT_CUT, &CValveView::OnEditCut, &CValveView::OnUpdateEditCut},
+        {ID_EDIT_COPY, &CValveView::OnEditCopy, &CValveView::OnUpdateEditCopy},
+        {ID_EDIT_PASTE, &CValveView::OnEditPaste, &CValveView::OnUpdateEditPaste},
+        {ID_EDIT_VALVE, &CValveView::OnEditValve, &CValveView::OnUpdateEditValve},
+        {ID_VALVE_NOTES, &CValveView::OnValveNotes, &CValveView::OnUpdateValveNotes},
+    };
+    for (const ListCommand& command : commands) {
+        SetCommandHandler(
+            command.id, [view, run = command.run] { (view->*run)(); },
+            [view, update = command.update](QAction* cmdUI) { (view->*update)(cmdUI); });
+    }
+}
+
+QMenu* CMainFrame::CreateContextMenu() {
+    UpdateCommandUI();
+    auto* menu = new QMenu(this);
+    menu->setObjectName(QStringLiteral("ValveContextMenu"));
+    for (const int id :
+         std::initializer_list<int>{ID_EDIT_VALVE, ID_VALVE_NOTES, 0, ID_EDIT_CUT, ID_EDIT_COPY,
+                                    ID_EDIT_PASTE, 0, ID_REMOVE_VALVE}) {
+        if (id == 0)
+            menu->addSeparator();
+        else
+            menu->addAction(CommandAction(id));
+    }
+    return menu;
+}
+
+void CMainFrame::ShowContextMenu(const QPoint& globalPos) {
+    QMenu* menu = CreateContextMenu();
+    menu->setAttribute(Qt::WA_DeleteOnClose);
+    menu->popup(globalPos);
+}
+
+QString CMainFrame::DroppedProjectFile(const QMimeData* data) {
+    if (!data || !data->hasUrls()) return QString();
+    for (const QUrl& url : data->urls()) {
+        const QString path = url.toLocalFile();
+        if (!path.isEmpty() && path.endsWith(QStringLiteral(".qlm"), Qt::CaseInsensitive))
+            return path;
+    }
+    return QString();
+}
+
+void CMainFrame::dragEnterEvent(QDragEnterEvent* event) {
+    if (m_openFile && !DroppedProjectFile(event->mimeData()).isEmpty())
+        event->acceptProposedAction();
+}
+
+void CMainFrame::dropEvent(QDropEvent* event) {
+    const QString path = DroppedProjectFile(event->mimeData());
+    if (path.isEmpty() || !m_openFile) return;
+    event->acceptProposedAction();
+    // Opened once the drop is over, so that the save question does not hold up the program the
+    // file came from.
+    QTimer::singleShot(0, this, [this, path] { m_openFile(path); });
 }
 
 void CMainFrame::OnBarCheck(QWidget* bar) {
@@ -380,6 +468,22 @@ void CMainFrame::UpdateRecentFileMenu() {
 
 QString CMainFrame::PromptFileName(FileDialogKind kind, const QString& suggestion) {
     if (m_chooseFileName) return m_chooseFileName(kind, suggestion);
+    if (kind == FileDialogKind::Export) {
+        const QString csv = QStringLiteral("CSV file (*.csv)");
+        const QString xlsx = QStringLiteral("Excel workbook (*.xlsx)");
+        QFileDialog dialog(this, QStringLiteral("Export"), QString(),
+                           csv + QStringLiteral(";;") + xlsx);
+        dialog.setAcceptMode(QFileDialog::AcceptSave);
+        dialog.setFileMode(QFileDialog::AnyFile);
+        dialog.selectFile(suggestion);
+        // The chosen type gives a name without an extension its own.
+        connect(&dialog, &QFileDialog::filterSelected, &dialog, [&dialog, xlsx](const QString& f) {
+            dialog.setDefaultSuffix(f == xlsx ? QStringLiteral("xlsx") : QStringLiteral("csv"));
+        });
+        dialog.setDefaultSuffix(QStringLiteral("csv"));
+        if (RunModalDialog(dialog) != QDialog::Accepted) return QString();
+        return dialog.selectedFiles().value(0);
+    }
     const bool open = kind == FileDialogKind::Open;
     QFileDialog dialog(this, open ? QStringLiteral("Open") : QStringLiteral("Save As"), QString(),
                        QStringLiteral("Quelm Document (*.qlm)"));

@@ -13,6 +13,7 @@ class CValveView;
 class QAction;
 class QLabel;
 class QMenu;
+class QMimeData;
 class QToolBar;
 class QToolButton;
 
@@ -51,7 +52,7 @@ public:
     void UpdateRecentFileMenu();
     void UpdateKeyIndicators();
 
-    enum class FileDialogKind { Open, SaveAs };
+    enum class FileDialogKind { Open, SaveAs, Export };
     // Picks a file name for opening or saving; empty when the user cancelled.
     using FileNameChooser = std::function<QString(FileDialogKind kind, const QString& suggestion)>;
     // Replaces the file dialog (tests pick names without a modal dialog).
@@ -61,10 +62,22 @@ public:
     // Asked before the window closes; false keeps it open.
     void SetCloseQuery(std::function<bool()> query) { m_closeQuery = std::move(query); }
 
+    // Opens a project file dropped on the window (the application binds it to File > Open's
+    // way of opening, save question included).
+    void SetOpenFileHandler(std::function<void(const QString&)> open) {
+        m_openFile = std::move(open);
+    }
+    // The first project file among dropped files, or empty.
+    static QString DroppedProjectFile(const QMimeData* data);
+    // The list's context menu, its actions enabled as they are now; the caller owns it.
+    QMenu* CreateContextMenu();
+
 protected:
     bool event(QEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
+    void dragEnterEvent(QDragEnterEvent* event) override;
+    void dropEvent(QDropEvent* event) override;
     QMenu* createPopupMenu() override { return nullptr; }
 
 private:
@@ -76,6 +89,8 @@ private:
     void CreateAccelerators();
     void BindFrameCommands();
     void CreateCharacteristicDock();
+    void BindListCommands();
+    void ShowContextMenu(const QPoint& globalPos);
     void OnBarCheck(QWidget* bar);
     void UpdateControlBarMenu(QAction* cmdUI, const QWidget* bar) const;
     void SetMessageText(const QString& text);
@@ -97,4 +112,5 @@ private:
     std::map<int, CommandUpdater> m_updaters;
     FileNameChooser m_chooseFileName;
     std::function<bool()> m_closeQuery;
+    std::function<void(const QString&)> m_openFile;
 };

@@ -107,6 +107,9 @@ void CQuelm2App::BindAppCommands() {
     frame.SetCommandHandler(ID_FILE_OPEN, [&documents] { documents.OnFileOpen(); });
     frame.SetCommandHandler(ID_FILE_SAVE, [&documents] { documents.OnFileSave(); });
     frame.SetCommandHandler(ID_FILE_SAVE_AS, [&documents] { documents.OnFileSaveAs(); });
+    frame.SetCommandHandler(ID_FILE_EXPORT, [&documents] { documents.OnFileExport(); });
+    frame.SetOpenFileHandler(
+        [&documents](const QString& path) { documents.OpenDocumentFile(path); });
     frame.SetCommandHandler(ID_FILE_PRINT_SETUP, [this] { OnFilePrintSetup(); });
     frame.SetCommandHandler(ID_APP_EXIT, [this] { OnAppExit(); });
     frame.SetCommandHandler(ID_APP_ABOUT, [this] { OnAppAbout(); });

@@ -17,6 +17,7 @@
 #include <memory>
 
 #include "document/Quelm2Doc.h"
+#include "document/RecordDuty.h"
 #include "document/SizedValveTexts.h"
 #include "engine/Recommendation.h"
 #include "engine/Units.h"
@@ -444,8 +445,38 @@ void CAddValveDlg::OnAddValve() {
         const QTreeWidgetItem* row = m_listResults->topLevelItem(i);
         if (row->isSelected()) record = ResultRowRecord(row);
     }
-    if (!record || !m_pDocument) return;
-    if (!m_pDocument->AddValve(*record)) ShowErrorMessage(this, QStringLiteral("Too many valves!"));
+    if (!record) return;
+    bool taken = false;
+    if (m_addValveHook)
+        taken = m_addValveHook(*record);
+    else if (m_pDocument)
+        taken = m_pDocument->AddValve(*record);
+    else
+        return;
+    if (!taken) ShowErrorMessage(this, QStringLiteral("Too many valves!"));
+}
+
+void CAddValveDlg::BeginEdit(const CValveRecord& record, ValveHook replace) {
+    const RecordDuty duty = DutyOfRecord(record);
+    m_dPressureDrop = duty.pressureDrop;
+    m_nPressureDropUnit = duty.pressureDropUnit;
+    m_dFlow = duty.flow;
+    m_nFlowUnit = duty.flowUnit;
+    m_dKv = duty.kv;
+    m_dInletPressure = duty.inletPressure;
+    m_nInletPressureUnit = duty.inletPressureUnit;
+    m_dTemperature = duty.temperature;
+    m_nTemperatureUnit = duty.temperatureUnit;
+    UpdateData(false);
+    m_checkNoise->setChecked(duty.noiseOption);
+    SetInputMode(duty.useParameters);
+    if (duty.useParameters) SetNoiseInputsEnabled(duty.noiseOption);
+    if (duty.series == Control)
+        OnControlSeries();
+    else
+        OnBalancingSeries();
+    m_buttonAddValve->setText(QStringLiteral("Replace valve"));
+    m_addValveHook = std::move(replace);
 }
 
 void CAddValveDlg::OnResultDeleteAllItems() {

@@ -2,6 +2,7 @@
 
 #include <QDialog>
 #include <QString>
+#include <functional>
 #include <vector>
 
 #include "engine/Sizing.h"
@@ -9,6 +10,7 @@
 
 class CDataExchange;
 class CQuelm2Doc;
+class CValveRecord;
 class QButtonGroup;
 class QCheckBox;
 class QComboBox;
@@ -37,6 +39,14 @@ public:
     // installed folder; a test may point it at a prepared folder.
     void SetDataFolder(const QString& folder) { m_strDataFolder = folder; }
     const QString& DataFolder() const { return m_strDataFolder; }
+
+    // What "Add valve" does with the chosen row's record: true when it was taken. Without a
+    // hook the record goes straight to the document. False from the hook means a full list.
+    using ValveHook = std::function<bool(const CValveRecord& record)>;
+    void SetAddValveHook(ValveHook hook) { m_addValveHook = std::move(hook); }
+    // Re-sizing a listed valve: fills the fields from its record and turns "Add valve" into
+    // "Replace valve", which hands the chosen row's record to `replace`.
+    void BeginEdit(const CValveRecord& record, ValveHook replace);
 
     // Puts a row for one sizing result into the result list with its own valve record;
     // false when the result makes no row.
@@ -112,6 +122,7 @@ private:
 
     CQuelm2Doc* m_pDocument;
     QString m_strDataFolder;
+    ValveHook m_addValveHook;
 
     SizingInput m_runInput;
     std::vector<SizingResult> m_runResults;

@@ -1,17 +1,23 @@
 #include "ui/ValveView.h"
 
 #include <QAction>
+#include <QClipboard>
+#include <QContextMenuEvent>
 #include <QCoreApplication>
 #include <QCursor>
 #include <QDir>
+#include <QGuiApplication>
 #include <QHeaderView>
 #include <QKeyEvent>
+#include <QMimeData>
 #include <QMouseEvent>
+#include <QUndoStack>
 #include <algorithm>
 #include <cmath>
 
 #include "document/Quelm2Doc.h"
 #include "document/TextEncoding.h"
+#include "document/ValveClipboard.h"
 #include "platform/core/InstalledFiles.h"
 #include "platform/qt/DialogUnits.h"
 #include "platform/qt/MessageBox.h"
@@ -21,6 +27,7 @@
 #include "ui/HelpMissingDlg.h"
 #include "ui/NotesDlg.h"
 #include "ui/ReportPrinting.h"
+#include "ui/ValveListUndo.h"
 
 namespace {
 
@@ -28,17 +35,38 @@ QString Text(const std::string& bytes) {
     return QString::fromStdString(DisplayText(bytes));
 }
 
+// The valves on the clipboard: our own form first, then tab-separated text under our titles.
+std::vector<CValveRecord> ClipboardValves(const QMimeData* data) {
+    if (!data) return {};
+    const QString type = QString::fromLatin1(kValveClipboardType);
+    if (data->hasFormat(type)) {
+        const QByteArray bytes = data->data(type);
+        return ValvesFromFileForm(std::string_view(bytes.constData(), bytes.size()));
+    }
+    std::vector<CValveRecord> valves;
+    if (data->hasText()) ValvesFromTabText(data->text().toStdString(), valves);
+    return valves;
+}
+
 }  // namespace
 
 CValveView::CValveView(CQuelm2Doc* document, QWidget* parent)
-    : QTreeWidget(parent), m_pDocument(document) {
+    : QTreeWidget(parent), m_pDocument(document), m_pUndoStack(new QUndoStack(this)) {
     setObjectName(QStringLiteral("ValveView"));
     setAccessibleName(QStringLiteral("Valves"));
     BuildColumns();
+    // Several valves at once for copy, cut and remove (Ctrl-click, Shift-click, Ctrl+A).
+    setSelectionMode(QAbstractItemView::ExtendedSelection);
     m_pDocument->AddView(this);
+    connect(m_pUndoStack, &QUndoStack::indexChanged, this, &CValveView::CommandStateChanged);
+    connect(QGuiApplication::clipboard(), &QClipboard::dataChanged, this,
+            &CValveView::OnClipboardChanged);
+    OnClipboardChanged();
 }
 
 CValveView::~CValveView() {
+    // The stack goes with the view and clears itself: nobody is to hear of it by then.
+    m_pUndoStack->blockSignals(true);
     m_pDocument->RemoveView(this);
 }
 
@@ -103,35 +131,60 @@ int CValveView::FindColumn(const QString& label) const {
 
 void CValveView::OnUpdate(CView*, long, void*) {
     clear();
+    // The columns are looked up once, and the rows go in as one batch: a full list rebuilds
+    // after every change, and undo makes that frequent.
+    const ValveColumns columns = FindValveColumns();
+    QList<QTreeWidgetItem*> rows;
+    rows.reserve(m_pDocument->m_nValves);
     for (int i = 0; i < m_pDocument->m_nValves; ++i)
-        AddValveRow(*m_pDocument->m_pValves[i]);
+        rows.append(MakeValveRow(*m_pDocument->m_pValves[i], columns));
+    addTopLevelItems(rows);
 }
 
 void CValveView::AddValveRow(const CValveRecord& valve) {
+    addTopLevelItem(MakeValveRow(valve, FindValveColumns()));
+}
+
+namespace {
+
+// The record's texts after the item name, each with the header text of its column.
+constexpr std::pair<const char*, std::string CValveRecord::*> kRowFields[] = {
+    {"Valve size", &CValveRecord::m_strSize},
+    {"Opening", &CValveRecord::m_strOpening},
+    {"Flow", &CValveRecord::m_strFlow},
+    {"Pressure drop", &CValveRecord::m_strPressureDrop},
+    {"Kv - value", &CValveRecord::m_strKv},
+    {"Abs. input pressure", &CValveRecord::m_strInletPressure},
+    {"Temperature", &CValveRecord::m_strTemperature},
+    {"Noise", &CValveRecord::m_strNoise},
+    {"Cavitation", &CValveRecord::m_strCavitation},
+    {"Notes", &CValveRecord::m_strNotes},
+};
+
+}  // namespace
+
+CValveView::ValveColumns CValveView::FindValveColumns() const {
+    // Columns are found by their header text, so the order of the columns is free.
+    ValveColumns columns{};
+    for (std::size_t i = 0; i < columns.size(); ++i)
+        columns[i] = FindColumn(QString::fromLatin1(kRowFields[i].first));
+    return columns;
+}
+
+QTreeWidgetItem* CValveView::MakeValveRow(const CValveRecord& valve,
+                                          const ValveColumns& columns) const {
     auto* row = new QTreeWidgetItem;
     row->setFlags(Qt::ItemIsSelectable | Qt::ItemIsEnabled | Qt::ItemNeverHasChildren);
     row->setText(0, Text(valve.m_strItem));
-    // Columns are found by their header text, so the order of the columns is free.
-    const std::pair<const char*, const std::string*> fields[] = {
-        {"Valve size", &valve.m_strSize},
-        {"Opening", &valve.m_strOpening},
-        {"Flow", &valve.m_strFlow},
-        {"Pressure drop", &valve.m_strPressureDrop},
-        {"Kv - value", &valve.m_strKv},
-        {"Abs. input pressure", &valve.m_strInletPressure},
-        {"Temperature", &valve.m_strTemperature},
-        {"Noise", &valve.m_strNoise},
-        {"Cavitation", &valve.m_strCavitation},
-        {"Notes", &valve.m_strNotes},
-    };
-    for (const auto& [label, text] : fields) {
-        const int column = FindColumn(QString::fromLatin1(label));
-        if (column >= 0) row->setText(column, Text(*text));
+    for (std::size_t i = 0; i < columns.size(); ++i) {
+        if (columns[i] >= 0) row->setText(columns[i], Text(valve.*kRowFields[i].second));
     }
-    addTopLevelItem(row);
+    return row;
 }
 
 int CValveView::SelectedRow() const {
+    // With several rows selected, the one with the focus frame.
+    if (currentItem() && currentItem()->isSelected()) return indexOfTopLevelItem(currentItem());
     const QList<QTreeWidgetItem*> selected = selectedItems();
     return selected.isEmpty() ? -1 : indexOfTopLevelItem(selected.first());
 }
@@ -142,6 +195,9 @@ void CValveView::OnUpdateAddNewValve(QAction* cmdUI) const {
 
 void CValveView::OnAddNewValve() {
     CAddValveDlg dialog(m_pDocument, this);
+    dialog.SetAddValveHook([this](const CValveRecord& valve) {
+        return PushAppendValves(*m_pUndoStack, *m_pDocument, {valve}, QStringLiteral("Add valve"));
+    });
     RunModalDialog(dialog);
 }
 
@@ -150,11 +206,11 @@ void CValveView::OnUpdateRemoveValve(QAction* cmdUI) const {
 }
 
 void CValveView::OnRemoveValve() {
-    const int row = SelectedRow();
-    if (row < 0) return;
+    const std::vector<int> rows = SelectedRows();
+    if (rows.empty()) return;
     if (ShowMessage(this, QStringLiteral("Remove selected item?"), QStringLiteral("Confirm delete"),
                     MessageIcon::Question, MessageButtons::OkCancel) == IDOK) {
-        m_pDocument->RemoveValve(row);
+        PushRemoveValves(*m_pUndoStack, *m_pDocument, rows, QStringLiteral("Remove valve"));
     }
 }
 
@@ -187,12 +243,33 @@ void CValveView::OnDblclk() {
 void CValveView::EditNotes(int row) {
     CNotesDlg dialog(this);
     if (RunModalDialog(dialog) == QDialog::Accepted)
-        m_pDocument->SetValveNotes(row, dialog.m_strNote.toStdString());
+        PushValveNotes(*m_pUndoStack, *m_pDocument, row, dialog.m_strNote.toStdString());
 }
 
 void CValveView::mouseDoubleClickEvent(QMouseEvent* event) {
     QTreeWidget::mouseDoubleClickEvent(event);
     if (event->button() == Qt::LeftButton) OnDblclk();
+}
+
+bool CValveView::event(QEvent* event) {
+    // The list would claim Ctrl+C for copying one cell's text; the Copy command is to have it.
+    if (event->type() == QEvent::ShortcutOverride &&
+        static_cast<QKeyEvent*>(event)->matches(QKeySequence::Copy)) {
+        event->ignore();
+        return true;
+    }
+    return QTreeWidget::event(event);
+}
+
+void CValveView::contextMenuEvent(QContextMenuEvent* event) {
+    QPoint at = event->globalPos();
+    // From the keyboard the menu opens at the current row rather than at the mouse.
+    if (event->reason() == QContextMenuEvent::Keyboard) {
+        const QRect row = visualRect(currentIndex());
+        at = viewport()->mapToGlobal(row.isValid() ? row.bottomLeft() : QPoint(0, 0));
+    }
+    event->accept();
+    emit ContextMenuWanted(at);
 }
 
 void CValveView::keyPressEvent(QKeyEvent* event) {
@@ -203,5 +280,132 @@ void CValveView::keyPressEvent(QKeyEvent* event) {
         EditNotes(SelectedRow());
         return;
     }
+    // Copying is the Copy command's, which puts whole valves on the clipboard; the list's own
+    // copy of one cell's text would stand in for it while Copy is disabled.
+    if (event->matches(QKeySequence::Copy)) {
+        event->accept();
+        return;
+    }
     QTreeWidget::keyPressEvent(event);
+}
+
+void CValveView::ResetUndoHistory() {
+    m_pUndoStack->clear();
+    if (m_pDocument->IsModified()) m_pUndoStack->resetClean();
+}
+
+void CValveView::MarkSaved() {
+    m_pUndoStack->setClean();
+}
+
+std::vector<int> CValveView::SelectedRows() const {
+    std::vector<int> rows;
+    for (const QModelIndex& index : selectionModel()->selectedRows())
+        rows.push_back(index.row());
+    std::sort(rows.begin(), rows.end());
+    return rows;
+}
+
+std::vector<CValveRecord> CValveView::SelectedValves() const {
+    std::vector<CValveRecord> valves;
+    for (int row : SelectedRows()) {
+        if (row < m_pDocument->m_nValves) valves.push_back(*m_pDocument->m_pValves[row]);
+    }
+    return valves;
+}
+
+void CValveView::OnUpdateEditUndo(QAction* cmdUI) const {
+    cmdUI->setEnabled(m_pUndoStack->canUndo());
+    const QString step = m_pUndoStack->undoText();
+    cmdUI->setText(step.isEmpty() ? QStringLiteral("&Undo") : QStringLiteral("&Undo ") + step);
+}
+
+void CValveView::OnEditUndo() {
+    UndoListStep(*m_pUndoStack, *m_pDocument);
+}
+
+void CValveView::OnUpdateEditRedo(QAction* cmdUI) const {
+    cmdUI->setEnabled(m_pUndoStack->canRedo());
+    const QString step = m_pUndoStack->redoText();
+    cmdUI->setText(step.isEmpty() ? QStringLiteral("&Redo") : QStringLiteral("&Redo ") + step);
+}
+
+void CValveView::OnEditRedo() {
+    RedoListStep(*m_pUndoStack, *m_pDocument);
+}
+
+void CValveView::OnUpdateEditCopy(QAction* cmdUI) const {
+    cmdUI->setEnabled(selectionModel()->hasSelection());
+}
+
+void CValveView::CopySelection() {
+    const std::vector<CValveRecord> valves = SelectedValves();
+    if (valves.empty()) return;
+    auto* data = new QMimeData;
+    data->setText(QString::fromStdString(ValvesAsTabText(valves)));
+    data->setHtml(QString::fromStdString(ValvesAsHtml(valves)));
+    data->setData(QString::fromLatin1(kValveClipboardType),
+                  QByteArray::fromStdString(ValvesAsFileForm(valves)));
+    QGuiApplication::clipboard()->setMimeData(data);
+    // Some platforms tell of the change later, or not at all for our own data.
+    OnClipboardChanged();
+}
+
+void CValveView::OnEditCopy() {
+    CopySelection();
+}
+
+void CValveView::OnUpdateEditCut(QAction* cmdUI) const {
+    cmdUI->setEnabled(selectionModel()->hasSelection());
+}
+
+void CValveView::OnEditCut() {
+    const std::vector<int> rows = SelectedRows();
+    if (rows.empty()) return;
+    CopySelection();
+    // No question: the cut valves are on the clipboard, and the step can be undone.
+    PushRemoveValves(*m_pUndoStack, *m_pDocument, rows, QStringLiteral("Cut"));
+}
+
+void CValveView::OnUpdateEditPaste(QAction* cmdUI) const {
+    cmdUI->setEnabled(m_bCanPaste);
+}
+
+void CValveView::OnEditPaste() {
+    std::vector<CValveRecord> valves = ClipboardValves(QGuiApplication::clipboard()->mimeData());
+    if (valves.empty()) return;
+    if (valves.size() > static_cast<std::size_t>(MAX_VALVES - m_pDocument->m_nValves)) {
+        ShowErrorMessage(this, QStringLiteral("Too many valves!"));
+        return;
+    }
+    PushAppendValves(*m_pUndoStack, *m_pDocument, std::move(valves), QStringLiteral("Paste"));
+}
+
+void CValveView::OnClipboardChanged() {
+    m_bCanPaste = !ClipboardValves(QGuiApplication::clipboard()->mimeData()).empty();
+    emit CommandStateChanged();
+}
+
+void CValveView::OnUpdateEditValve(QAction* cmdUI) const {
+    cmdUI->setEnabled(SelectedRows().size() == 1);
+}
+
+void CValveView::OnEditValve() {
+    const std::vector<int> rows = SelectedRows();
+    if (rows.size() != 1 || rows[0] >= m_pDocument->m_nValves) return;
+    const int row = rows[0];
+    CAddValveDlg dialog(m_pDocument, this);
+    dialog.BeginEdit(*m_pDocument->m_pValves[row], [this, row](const CValveRecord& valve) {
+        return PushReplaceValve(*m_pUndoStack, *m_pDocument, row, valve);
+    });
+    RunModalDialog(dialog);
+}
+
+void CValveView::OnUpdateValveNotes(QAction* cmdUI) const {
+    cmdUI->setEnabled(SelectedRows().size() == 1);
+}
+
+void CValveView::OnValveNotes() {
+    const std::vector<int> rows = SelectedRows();
+    if (rows.size() == 1) EditNotes(rows[0]);
 }

@@ -8,6 +8,7 @@
 
 #include "platform/core/Archive.h"
 #include "platform/core/Document.h"
+#include "platform/core/SafeFile.h"
 
 #ifdef _WIN32
 #ifndef NOMINMAX
@@ -279,6 +280,22 @@ bool WriteFileSafely(const fs::path& path, std::string_view bytes, std::string& 
 }
 
 }  // namespace
+
+bool WriteFileAtomically(const std::string& path, std::string_view bytes, std::string& why) {
+    return WriteFileSafely(fs::u8path(path), bytes, why);
+}
+
+std::string ScratchFilePath(const std::string& suffix) {
+    std::error_code ec;
+    fs::path folder = fs::temp_directory_path(ec);
+    if (ec) folder = ".";
+    fs::path path;
+    do {
+        path = TemporaryBeside(folder / ("quelm" + suffix));
+        path += suffix;
+    } while (fs::exists(fs::symlink_status(path, ec)));
+    return path.u8string();
+}
 
 bool CDocument::OnOpenDocument(const std::string& path, std::string& error) {
     std::string bytes;

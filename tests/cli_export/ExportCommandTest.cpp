@@ -171,3 +171,66 @@ TEST_F(ExportCommand, HelpAndWrongArguments) {
 }
 
 }  // namespace
+
+namespace {
+
+// The workbook's cells as Python's zipfile reads them: "REF s TEXT" or "REF n NUMBER".
+std::string WorkbookCells(const TempFolder& folder, const std::string& path) {
+    const std::string script = folder.File("cells.py");
+    WriteBytes(script,
+               "import sys, zipfile, xml.etree.ElementTree as ET\n"
+               "z = zipfile.ZipFile(sys.argv[1])\n"
+               "ns = '{http://schemas.openxmlformats.org/spreadsheetml/2006/main}'\n"
+               "ss = [''.join(t.text or '' for t in si.iter(ns + 't')) for si in "
+               "ET.fromstring(z.read('xl/sharedStrings.xml')).iter(ns + 'si')]\n"
+               "for c in ET.fromstring(z.read('xl/worksheets/sheet1.xml')).iter(ns + 'c'):\n"
+               "    v = c.find(ns + 'v').text\n"
+               "    print(c.get('r'), 's' if c.get('t') == 's' else 'n', "
+               "ss[int(v)] if c.get('t') == 's' else v)\n");
+    const std::string cells = folder.File("cells.txt");
+    const std::string command = "/usr/bin/python3 " + ShellQuoted(script) + " " +
+                                ShellQuoted(path) + " > " + ShellQuoted(cells);
+    EXPECT_EQ(std::system(command.c_str()), 0);
+    return ReadBytes(cells);
+}
+
+TEST_F(ExportCommand, WritesAWorkbookOrATextFileWithOutput) {
+    const std::string project = Project("two.qlm", kTwoValves);
+    CliRun run = Export({project, "--format", "xlsx", "-o", "two.xlsx"});
+    EXPECT_EQ(run.exitCode, 0) << run.err;
+    EXPECT_EQ(run.out, "");
+    const std::string cells = WorkbookCells(folder, folder.File("two.xlsx"));
+    for (const char* cell : {"A1 s Item\n", "B2 n 65\n", "C2 n 3.5\n", "D2 n 11.4\n",
+                             "E2 s 1.0 dm3/s\n", "J2 n 0.46\n", "K2 s heavy, \"cavitation\"\n",
+                             "C3 s 62%\n", "K3 s K\xC3\xBChlung \xE2\x82\xAC\n"})
+        EXPECT_NE(cells.find(cell), std::string::npos) << cell << cells;
+
+    run = Export({project, "--format=csv", "--output=two.csv"});
+    EXPECT_EQ(run.exitCode, 0) << run.err;
+    EXPECT_EQ(ReadBytes(folder.File("two.csv")), kCsv);
+}
+
+TEST_F(ExportCommand, OutputMistakesChangeNoFile) {
+    const std::string project = Project("two.qlm", kTwoValves);
+    WriteBytes(folder.File("old.xlsx"), "old");
+    const struct {
+        std::vector<std::string> args;
+        int exitCode;
+        const char* says;
+    } cases[] = {
+        {{project, "--format", "xlsx"}, 2, "--format xlsx needs -o FILE"},
+        {{project, "--format", "xlsx", "-o"}, 2, "needs a value"},
+        {{project, "--format", "xlsx", "-o", "missing/old.xlsx"}, 3, "No such file"},
+        {{project, "--format", "csv", "-o", project}, 2, "the project file itself"},
+        {{project, "--format", "xlsx", "-o", folder.Path().string()}, 3, "folder"},
+    };
+    for (const auto& c : cases) {
+        const CliRun run = Export(c.args);
+        EXPECT_EQ(run.exitCode, c.exitCode) << run.err;
+        EXPECT_NE(run.err.find(c.says), std::string::npos) << run.err;
+    }
+    EXPECT_EQ(ReadBytes(folder.File("old.xlsx")), "old");
+    EXPECT_EQ(ReadBytes(project), kTwoValves);
+}
+
+}  // namespace

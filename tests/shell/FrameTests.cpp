@@ -33,6 +33,8 @@ class MainFrameTest : public ShellTest {
 protected:
     void SetUp() override {
         ShellTest::SetUp();
+        // Nothing to paste from an earlier test.
+        QApplication::clipboard()->setText(QStringLiteral("not valves"));
         ASSERT_TRUE(Start());
         QApplication::setActiveWindow(&Frame());
         ASSERT_TRUE(QTest::qWaitForWindowActive(&Frame()));
@@ -68,7 +70,11 @@ protected:
     QWidget* Button(int id) {
         return Frame().ToolBar()->widgetForAction(Frame().CommandAction(id));
     }
-    void SelectRow(int row) { View().setCurrentItem(View().topLevelItem(row)); }
+    // The row alone, whatever modifier keys a simulated key left behind.
+    void SelectRow(int row) {
+        View().setCurrentItem(View().topLevelItem(row), 0,
+                              QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+    }
 };
 
 TEST_F(MainFrameTest, MenusHoldTheirItemsInOrder) {
@@ -77,10 +83,13 @@ TEST_F(MainFrameTest, MenusHoldTheirItemsInOrder) {
         titles << action->text();
     EXPECT_EQ(titles, (QStringList{"&File", "&Edit", "&View", "&Help"}));
     EXPECT_EQ(MenuItems(Menu("&File")),
-              (QStringList{"&New\tCtrl+N", "&Open...\tCtrl+O", "&Save\tCtrl+S", "Save &As...", "-",
-                           "&Print...\tCtrl+P", "Print Pre&view", "P&rint Setup...", "-",
-                           "Recent File", "-", "E&xit"}));
-    EXPECT_EQ(MenuItems(Menu("&Edit")), (QStringList{"Add new valve...", "Remove valve"}));
+              (QStringList{"&New\tCtrl+N", "&Open...\tCtrl+O", "&Save\tCtrl+S", "Save &As...",
+                           "&Export...", "-", "&Print...\tCtrl+P", "Print Pre&view",
+                           "P&rint Setup...", "-", "Recent File", "-", "E&xit"}));
+    EXPECT_EQ(
+        MenuItems(Menu("&Edit")),
+        (QStringList{"&Undo\tCtrl+Z", "&Redo\tCtrl+Y", "-", "Cu&t\tCtrl+X", "&Copy\tCtrl+C",
+                     "&Paste\tCtrl+V", "-", "Add new valve...", "Edit valve...", "Remove valve"}));
     EXPECT_EQ(MenuItems(Menu("&View")),
               (QStringList{"&Toolbar", "&Status Bar", "&Characteristic"}));
     EXPECT_EQ(MenuItems(Menu("&Help")), (QStringList{"&Help", "&About Quelm..."}));
@@ -102,9 +111,11 @@ TEST_F(MainFrameTest, EnablesEveryCommandAsTheTableSays) {
         {ID_APP_EXIT,           true,  true},  {ID_ADD_NEW_VALVE,   true,  true},
         {ID_REMOVE_VALVE,       false, true},  {ID_VIEW_TOOLBAR,    true,  true},
         {ID_VIEW_STATUS_BAR,    true,  true},  {ID_PROGRAM_HELP,    true,  true},
-        {ID_APP_ABOUT,          true,  true},  {ID_EDIT_CUT,        false, false},
-        {ID_EDIT_COPY,          false, false}, {ID_EDIT_PASTE,      false, false},
-        {ID_EDIT_UNDO,          false, false}, {ID_NEXT_PANE,       false, false},
+        {ID_APP_ABOUT,          true,  true},  {ID_EDIT_CUT,        false, true},
+        {ID_EDIT_COPY,          false, true},  {ID_EDIT_PASTE,      false, false},
+        {ID_EDIT_UNDO,          false, false}, {ID_EDIT_REDO,       false, false},
+        {ID_EDIT_VALVE,         false, true},  {ID_VALVE_NOTES,     false, true},
+        {ID_FILE_EXPORT,        true,  true},  {ID_NEXT_PANE,       false, false},
         {ID_PREV_PANE,          false, false},
         // clang-format on
     };
@@ -211,29 +222,46 @@ TEST_F(MainFrameTest, ViewMenuShowsAndHidesTheBarsWithCheckMarks) {
     }
 }
 
-TEST_F(MainFrameTest, EditAndPaneKeysDoNothing) {
+TEST_F(MainFrameTest, EditKeysReachTheirCommandsAndPaneKeysDoNothing) {
     for (int i = 0; i < 3; ++i)
         Doc().AddValve(SampleValve());
     Doc().SetModifiedFlag(false);
-    SelectRow(1);
-    QApplication::clipboard()->setText(QStringLiteral("untouched"));
     View().setFocus();
 
     MessageRecorder noMessages;
     DialogDriver noDialogs;
-    const QKeyCombination keys[] = {Qt::CTRL | Qt::Key_X,        Qt::CTRL | Qt::Key_C,
-                                    Qt::CTRL | Qt::Key_V,        Qt::CTRL | Qt::Key_Z,
-                                    Qt::ALT | Qt::Key_Backspace, Qt::SHIFT | Qt::Key_Delete,
-                                    Qt::CTRL | Qt::Key_Insert,   Qt::SHIFT | Qt::Key_Insert,
-                                    QKeyCombination(Qt::Key_F6), Qt::SHIFT | Qt::Key_F6};
-    for (const QKeyCombination key : keys)
-        QTest::keyClick(&View(), key.key(), key.keyboardModifiers());
-
-    EXPECT_EQ(Doc().m_nValves, 3);
-    EXPECT_FALSE(Doc().IsModified());
-    EXPECT_EQ(View().indexOfTopLevelItem(View().currentItem()), 1);
-    EXPECT_EQ(View().selectedItems().size(), 1);
-    EXPECT_EQ(QApplication::clipboard()->text(), QStringLiteral("untouched"));
+    struct Step {
+        QKeyCombination key;
+        int selectRow;  // -1: as it is, -2: none
+        int valves;
+        bool modified;
+    };
+    const Step steps[] = {
+        {QKeyCombination(Qt::Key_F6), 1, 3, false},
+        {Qt::SHIFT | Qt::Key_F6, 1, 3, false},
+        {Qt::CTRL | Qt::Key_Z, 1, 3, false},  // nothing to undo yet
+        {Qt::CTRL | Qt::Key_C, 1, 3, false},
+        {Qt::CTRL | Qt::Key_V, -1, 4, true},
+        {Qt::SHIFT | Qt::Key_Insert, -1, 5, true},
+        {Qt::CTRL | Qt::Key_Z, -1, 4, true},
+        {Qt::ALT | Qt::Key_Backspace, -1, 3, false},
+        {Qt::CTRL | Qt::Key_Y, -1, 4, true},
+        {Qt::CTRL | Qt::SHIFT | Qt::Key_Z, -1, 5, true},
+        {Qt::CTRL | Qt::Key_X, 0, 4, true},
+        {Qt::SHIFT | Qt::Key_Delete, 0, 3, true},
+        {Qt::CTRL | Qt::Key_Insert, 0, 3, true},
+        {Qt::CTRL | Qt::Key_X, -2, 3, true},  // nothing selected
+    };
+    int n = 0;
+    for (const Step& step : steps) {
+        if (step.selectRow >= 0) SelectRow(step.selectRow);
+        if (step.selectRow == -2) View().clearSelection();
+        QTest::keyClick(&View(), step.key.key(), step.key.keyboardModifiers());
+        EXPECT_EQ(Doc().m_nValves, step.valves) << "step " << n;
+        EXPECT_EQ(Doc().IsModified(), step.modified) << "step " << n;
+        ++n;
+    }
+    EXPECT_TRUE(QApplication::clipboard()->text().startsWith(QStringLiteral("Item\tValve size\t")));
 }
 
 TEST_F(MainFrameTest, HelpWithoutTheManualExplainsWhatIsMissing) {

@@ -106,7 +106,7 @@ TEST_F(ValveViewTest, HasTheElevenColumnsWithTheirWidths) {
     EXPECT_EQ(view.FindColumn(QStringLiteral("Notes ")), -1);
     EXPECT_EQ(view.topLevelItemCount(), 0);
     EXPECT_EQ(view.accessibleName(), QStringLiteral("Valves"));
-    EXPECT_EQ(view.selectionMode(), QAbstractItemView::SingleSelection);
+    EXPECT_EQ(view.selectionMode(), QAbstractItemView::ExtendedSelection);
     EXPECT_EQ(view.selectionBehavior(), QAbstractItemView::SelectRows);
 }
 

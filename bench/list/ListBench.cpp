@@ -1,0 +1,88 @@
+// Working with a full list in the main window: copying all 1024 valves to the clipboard (the
+// three forms), undoing one step (the document change and the one rebuild of the view), and
+// writing the list as an Excel workbook in memory. Pending layout and painting are processed
+// inside the timed part, as the user waits for them too.
+#include <benchmark/benchmark.h>
+
+#include <QApplication>
+#include <QUndoStack>
+
+#include "document/Quelm2Doc.h"
+#include "document/XlsxExport.h"
+#include "shell/MainFrame.h"
+#include "shell/SplashWnd.h"
+#include "ui/ValveListUndo.h"
+#include "ui/ValveView.h"
+
+namespace {
+
+CValveRecord Valve(int i) {
+    return CValveRecord(std::to_string(20 + i % 13), "3.5", "10 kPa", "1.0 dm3/s", "11.4", "2 bar",
+                        "45 dB(A)", "50.0 C", "0.46", "riser " + std::to_string(i));
+}
+
+struct Window {
+    CQuelm2Doc doc;
+    CMainFrame frame{&doc};
+
+    Window() {
+        std::vector<CValveRecord> valves;
+        for (int i = 0; i < MAX_VALVES; ++i)
+            valves.push_back(Valve(i));
+        doc.InsertValves(0, valves);
+        frame.resize(1200, 800);
+        frame.show();
+        QCoreApplication::processEvents();
+    }
+    CValveView& View() { return *frame.GetActiveView(); }
+};
+
+void BM_CopyFullList(benchmark::State& state) {
+    Window window;
+    window.View().selectAll();
+    for (auto _ : state) {
+        window.View().OnEditCopy();
+        QCoreApplication::processEvents();
+    }
+}
+BENCHMARK(BM_CopyFullList)->Unit(benchmark::kMillisecond);
+
+void BM_UndoStepOnFullList(benchmark::State& state) {
+    Window window;
+    CValveView& view = window.View();
+    PushRemoveValves(*view.UndoStack(), window.doc, {500}, QStringLiteral("Remove valve"));
+    QCoreApplication::processEvents();
+    for (auto _ : state) {
+        view.OnEditUndo();
+        QCoreApplication::processEvents();
+        state.PauseTiming();
+        view.OnEditRedo();
+        QCoreApplication::processEvents();
+        state.ResumeTiming();
+    }
+    if (view.topLevelItemCount() != MAX_VALVES - 1) state.SkipWithError("view not rebuilt");
+}
+BENCHMARK(BM_UndoStepOnFullList)->Unit(benchmark::kMillisecond);
+
+void BM_WorkbookOfFullList(benchmark::State& state) {
+    Window window;
+    for (auto _ : state) {
+        std::string bytes;
+        std::string why;
+        if (!ValveListXlsx(window.doc, bytes, why)) state.SkipWithError(why.c_str());
+        benchmark::DoNotOptimize(bytes.data());
+    }
+}
+BENCHMARK(BM_WorkbookOfFullList)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication application(argc, argv);
+    CSplashWnd::EnableSplash(false);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

@@ -1,0 +1,101 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "document/Quelm2Doc.h"
+#include "document/ValveClipboard.h"
+#include "tests/document/ValveTestData.h"
+
+namespace {
+
+using Valves = std::vector<CValveRecord>;
+
+const char kTitles[] =
+    "Item\tValve size\tOpening\tKv - value\tFlow\tPressure drop\tAbs. input pressure\t"
+    "Temperature\tNoise\tCavitation\tNotes\n";
+
+// Two valves as a copy takes them: one full with a Windows-1252 note, one from a Kv value.
+Valves TwoValves() {
+    return {FullValve("Valve 1", "K\xFChler"), KvValve("Valve 2")};
+}
+
+TEST(ValveClipboard, TabTextHasTheTitlesThenOneLinePerValveInColumnOrder) {
+    EXPECT_EQ(ValvesAsTabText(TwoValves()),
+              std::string(kTitles) +
+                  "Valve 1\t65\t3.5\t11.4\t1.0 dm3/s\t10 kPa\t2 bar\t50.0 C\t45 dB(A)\t0.46\t"
+                  "K\xC3\xBChler\n"
+                  "Valve 2\t20\t62%\t0.8\t\t\t\t\t\t\t\n");
+    EXPECT_EQ(ValvesAsTabText({}), kTitles);
+
+    // A text with a tab or a line break would split the row.
+    CValveRecord awkward = KvValve("Valve 1");
+    awkward.m_strNotes = "a\tb\r\nc";
+    const std::string text = ValvesAsTabText({awkward});
+    EXPECT_NE(text.find("\ta b  c\n"), std::string::npos) << text;
+}
+
+TEST(ValveClipboard, HtmlIsATableWithEveryTextEscaped) {
+    CValveRecord valve = KvValve("Valve 1");
+    valve.m_strNotes = "<b>\"A&B\"</b>";
+    const std::string html = ValvesAsHtml({valve});
+    EXPECT_NE(html.find("<tr><th>Item</th><th>Valve size</th>"), std::string::npos) << html;
+    EXPECT_NE(html.find("<td>&lt;b&gt;&quot;A&amp;B&quot;&lt;/b&gt;</td></tr>"), std::string::npos)
+        << html;
+    EXPECT_EQ(html.find("<b>"), std::string::npos);
+}
+
+TEST(ValveClipboard, PasteIntoAnotherDocumentRecreatesTheValves) {
+    CQuelm2Doc source;
+    source.InsertValves(0, TwoValves());
+    CQuelm2Doc target;
+    target.AddValve(FullValve("", "already there"));
+
+    // The project-file form keeps the bytes as they are.
+    const Valves fromFileForm = ValvesFromFileForm(ValvesAsFileForm(source.Valves()));
+    EXPECT_EQ(fromFileForm, source.Valves());
+    ASSERT_TRUE(target.InsertValves(target.m_nValves, fromFileForm));
+    EXPECT_EQ(ValvesOf(target), (Valves{FullValve("Valve 1", "already there"),
+                                        FullValve("Valve 2", "K\xFChler"), KvValve("Valve 3")}));
+
+    // Our tab-separated text gives the same valves, the texts as UTF-8.
+    Valves fromText;
+    ASSERT_TRUE(ValvesFromTabText(ValvesAsTabText(source.Valves()), fromText));
+    EXPECT_EQ(fromText, (Valves{FullValve("Valve 1", "K\xC3\xBChler"), KvValve("Valve 2")}));
+}
+
+TEST(ValveClipboard, TabTextIsReadOnlyUnderOurTitleLine) {
+    struct Case {
+        const char* name;
+        std::string text;
+        bool accepted;
+        std::size_t valves;
+    };
+    const std::string titlesCrLf = std::string(kTitles).substr(0, sizeof kTitles - 2) + "\r\n";
+    const Case cases[] = {
+        {"from a spreadsheet: CR LF, trailing empty cells left out",
+         titlesCrLf + "Valve 1\t20\t62%\t0.8\r\n\r\n", true, 1},
+        {"titles only", kTitles, true, 0},
+        {"other text", "Valve 1\t20\t62%\n", false, 0},
+        {"empty", "", false, 0},
+        {"titles in another order", "Valve size\tItem\n20\tValve 1\n", false, 0},
+        {"a row of twelve cells", std::string(kTitles) + "a\tb\tc\td\te\tf\tg\th\ti\tj\tk\tl\n",
+         false, 0},
+    };
+    for (const Case& c : cases) {
+        Valves valves{KvValve("stale")};
+        EXPECT_EQ(ValvesFromTabText(c.text, valves), c.accepted) << c.name;
+        EXPECT_EQ(valves.size(), c.valves) << c.name;
+    }
+    Valves valves;
+    ASSERT_TRUE(ValvesFromTabText(cases[0].text, valves));
+    EXPECT_EQ(valves[0], KvValve("Valve 1"));
+}
+
+TEST(ValveClipboard, FileFormDropsAnIncompleteLastValve) {
+    const std::string bytes = ValvesAsFileForm(TwoValves());
+    EXPECT_EQ(ValvesFromFileForm(bytes.substr(0, bytes.size() - 2)).size(), 1u);
+    EXPECT_TRUE(ValvesFromFileForm("").empty());
+}
+
+}  // namespace

@@ -1,0 +1,178 @@
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QApplication>
+#include <QClipboard>
+#include <QDropEvent>
+#include <QFile>
+#include <QMenu>
+#include <QMimeData>
+#include <QUndoStack>
+#include <QUrl>
+#include <memory>
+
+#include "document/RecordColumns.h"
+#include "shell/CommandIds.h"
+#include "tests/shell/ShellFixture.h"
+#include "tests/support/MessageRecorder.h"
+
+namespace {
+
+class ListCommands : public ShellTest {
+protected:
+    void SetUp() override {
+        ShellTest::SetUp();
+        ASSERT_TRUE(Start());
+        ChooseFiles();
+    }
+    // Adds a valve as the user would: copied and pasted, one undoable step.
+    void PasteOneValve() {
+        if (Doc().m_nValves == 0) Doc().AddValve(SampleValve());
+        View().clearSelection();
+        View().topLevelItem(0)->setSelected(true);
+        ASSERT_TRUE(Frame().OnCommand(ID_EDIT_COPY));
+        ASSERT_TRUE(Frame().OnCommand(ID_EDIT_PASTE));
+    }
+    bool CanUndo() {
+        Frame().UpdateCommandUI();
+        return Frame().CommandAction(ID_EDIT_UNDO)->isEnabled();
+    }
+    QByteArray FileBytes(const QString& path) {
+        QFile file(path);
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    }
+};
+
+TEST_F(ListCommands, SavingMarksWhereUndoingLeavesTheDocumentUnmodified) {
+    PasteOneValve();
+    m_saveNames << FilePath("saved.qlm");
+    ASSERT_TRUE(Frame().OnCommand(ID_FILE_SAVE));
+    EXPECT_FALSE(Doc().IsModified());
+
+    ASSERT_TRUE(Frame().OnCommand(ID_EDIT_UNDO));
+    EXPECT_TRUE(Doc().IsModified()) << "the file holds the pasted valve";
+    ASSERT_TRUE(Frame().OnCommand(ID_EDIT_REDO));
+    EXPECT_FALSE(Doc().IsModified()) << "back to what was saved";
+    // Nothing changed since the save: New asks nothing.
+    MessageRecorder noQuestion;
+    ASSERT_TRUE(Frame().OnCommand(ID_FILE_NEW));
+    EXPECT_FALSE(CanUndo()) << "a new document starts with no history";
+}
+
+TEST_F(ListCommands, OpenStartsAnEmptyHistory) {
+    const QString project = WriteProject(FilePath("three.qlm"), 3);
+    PasteOneValve();
+    ASSERT_TRUE(CanUndo());
+    m_openNames << project;
+    MessageRecorder messages;
+    messages.Expect(IDNO);  // "Save changes to Untitled?"
+    ASSERT_TRUE(Frame().OnCommand(ID_FILE_OPEN));
+    EXPECT_EQ(Doc().m_nValves, 3);
+    EXPECT_FALSE(CanUndo());
+
+    // A file that cannot be opened leaves the list, and a modified list stays modified
+    // whatever is undone afterwards.
+    PasteOneValve();
+    m_openNames << FilePath("missing.qlm");
+    messages.Expect(IDNO);
+    messages.Expect(IDOK);  // "Failed to open document."
+    Frame().OnCommand(ID_FILE_OPEN);
+    EXPECT_EQ(Doc().m_nValves, 4);
+    PasteOneValve();
+    ASSERT_TRUE(Frame().OnCommand(ID_EDIT_UNDO));
+    EXPECT_TRUE(Doc().IsModified());
+}
+
+TEST_F(ListCommands, EditMenuNamesTheStepToUndo) {
+    PasteOneValve();
+    View().topLevelItem(1)->setSelected(true);
+    MessageRecorder messages;
+    messages.Expect(IDOK);
+    ASSERT_TRUE(Frame().OnCommand(ID_REMOVE_VALVE));
+    Frame().UpdateCommandUI();
+    EXPECT_EQ(Frame().CommandAction(ID_EDIT_UNDO)->text(), QStringLiteral("&Undo Remove valve"));
+    ASSERT_TRUE(Frame().OnCommand(ID_EDIT_UNDO));
+    EXPECT_EQ(Frame().CommandAction(ID_EDIT_UNDO)->text(), QStringLiteral("&Undo Paste"));
+    EXPECT_EQ(Frame().CommandAction(ID_EDIT_REDO)->text(), QStringLiteral("&Redo Remove valve"));
+    EXPECT_EQ(Frame().CommandAction(ID_EDIT_UNDO)->shortcuts(),
+              (QList<QKeySequence>{QKeySequence(Qt::CTRL | Qt::Key_Z),
+                                   QKeySequence(Qt::ALT | Qt::Key_Backspace)}));
+    EXPECT_EQ(Frame().CommandAction(ID_EDIT_REDO)->shortcuts(),
+              (QList<QKeySequence>{QKeySequence(Qt::CTRL | Qt::Key_Y),
+                                   QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z)}));
+}
+
+TEST_F(ListCommands, ContextMenuOffersTheListsCommands) {
+    PasteOneValve();
+    View().clearSelection();
+    View().topLevelItem(1)->setSelected(true);
+    std::unique_ptr<QMenu> menu(Frame().CreateContextMenu());
+    QStringList items;
+    for (QAction* action : menu->actions())
+        items << (action->isSeparator() ? QStringLiteral("-")
+                                        : action->text() + (action->isEnabled() ? "" : " (off)"));
+    EXPECT_EQ(items, (QStringList{"Edit valve...", "&Notes...", "-", "Cu&t", "&Copy", "&Paste", "-",
+                                  "Remove valve"}));
+    // The menu key asks for the menu at the current row.
+    bool asked = false;
+    QObject::connect(&View(), &CValveView::ContextMenuWanted, &View(), [&asked] { asked = true; });
+    QContextMenuEvent key(QContextMenuEvent::Keyboard, QPoint(0, 0));
+    QApplication::sendEvent(&View(), &key);
+    EXPECT_TRUE(asked);
+    QApplication::processEvents();
+    if (auto* shown = Frame().findChild<QMenu*>(QStringLiteral("ValveContextMenu"))) shown->close();
+}
+
+TEST_F(ListCommands, DroppingAProjectFileOpensItAfterTheSaveQuestion) {
+    const QString project = WriteProject(FilePath("two.qlm"), 2);
+    Doc().AddValve(SampleValve());  // modified
+    auto data = std::make_unique<QMimeData>();
+    data->setUrls({QUrl::fromLocalFile(FilePath("notes.txt")), QUrl::fromLocalFile(project)});
+    EXPECT_EQ(CMainFrame::DroppedProjectFile(data.get()), project);
+
+    QDragEnterEvent enter(QPoint(5, 5), Qt::CopyAction, data.get(), Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(&Frame(), &enter);
+    EXPECT_TRUE(enter.isAccepted());
+    QDropEvent drop(QPointF(5, 5), Qt::CopyAction, data.get(), Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(&Frame(), &drop);
+
+    MessageRecorder messages;
+    messages.Expect(IDNO);
+    QApplication::processEvents();
+    EXPECT_EQ(messages.texts(), QStringList{QStringLiteral("Save changes to Untitled?")});
+    EXPECT_EQ(Doc().m_nValves, 2);
+    EXPECT_EQ(QString::fromStdString(Doc().GetPathName()), project);
+
+    // Other files are not taken.
+    QMimeData text;
+    text.setUrls({QUrl::fromLocalFile(FilePath("notes.txt"))});
+    QDragEnterEvent other(QPoint(5, 5), Qt::CopyAction, &text, Qt::LeftButton, Qt::NoModifier);
+    other.setAccepted(false);
+    QApplication::sendEvent(&Frame(), &other);
+    EXPECT_FALSE(other.isAccepted());
+}
+
+TEST_F(ListCommands, ExportWritesCsvOrAWorkbookByTheNamesExtension) {
+    PasteOneValve();
+    Frame().SetFileNameChooser([this](CMainFrame::FileDialogKind kind, const QString& suggestion) {
+        EXPECT_EQ(kind, CMainFrame::FileDialogKind::Export);
+        EXPECT_EQ(suggestion, QStringLiteral("Untitled.csv"));
+        return m_saveNames.takeFirst();
+    });
+    m_saveNames << FilePath("list.csv") << FilePath("list.xlsx");
+    ASSERT_TRUE(Frame().OnCommand(ID_FILE_EXPORT));
+    EXPECT_EQ(FileBytes(FilePath("list.csv")).toStdString(), ValveListCsv(Doc()));
+    ASSERT_TRUE(Frame().OnCommand(ID_FILE_EXPORT));
+    EXPECT_TRUE(FileBytes(FilePath("list.xlsx")).startsWith("PK")) << "a zip archive";
+    EXPECT_TRUE(Doc().IsModified()) << "an export is no save";
+
+    m_saveNames << FilePath("missing/list.csv");
+    MessageRecorder messages;
+    messages.Expect(IDOK);
+    Frame().OnCommand(ID_FILE_EXPORT);
+    ASSERT_EQ(messages.messages().size(), 1u);
+    EXPECT_TRUE(messages.messages()[0].text.startsWith("Failed to export the valve list.\n"));
+    EXPECT_TRUE(messages.messages()[0].text.contains("missing/list.csv"));
+}
+
+}  // namespace
