@@ -70,6 +70,9 @@ clean_up() {
         if grep -qs "$desktop_id" /usr/share/applications/mimeinfo.cache; then
             left+=("$desktop_id in /usr/share/applications/mimeinfo.cache")
         fi
+        if ! installed_packages | cmp -s "$before" -; then
+            left+=("packages: $(installed_packages | comm -3 "$before" - | tr -d '\t' | paste -sd ' ')")
+        fi
         if [ ${#left[@]} -gt 0 ]; then
             printf 'package-check: left behind after the purge: %s\n' "${left[@]}" >&2
             status=1
