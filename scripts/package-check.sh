@@ -55,7 +55,7 @@ clean_up() {
     local status=$?
     if installed "$package" || [ ${#pulled_in[@]} -gt 0 ]; then
         step "purge $package ${pulled_in[*]}"
-        $sudo apt-get purge -y -qq "$package" "${pulled_in[@]}" >"$work/purge.log" 2>&1 ||
+        $sudo apt-get purge -y -qq -o DPkg::Lock::Timeout=300 "$package" "${pulled_in[@]}" >"$work/purge.log" 2>&1 ||
             { cat "$work/purge.log" >&2; status=1; }
     fi
     if [ -f "$work/files" ]; then
@@ -87,7 +87,7 @@ clean_up() {
 trap clean_up EXIT
 
 step "apt-get install $(basename "$deb")"
-if ! $sudo apt-get install -y -qq --no-install-recommends "$deb" >"$work/install.log" 2>&1; then
+if ! $sudo apt-get install -y -qq -o DPkg::Lock::Timeout=300 --no-install-recommends "$deb" >"$work/install.log" 2>&1; then
     cat "$work/install.log" >&2
     fail "apt-get could not install the package"
 fi
