@@ -86,6 +86,23 @@ clean_up() {
 }
 trap clean_up EXIT
 
+# The same install rules under another prefix: the programs find their files relative to
+# themselves, wherever the prefix is.
+build=$(cd "$(dirname "$0")/.." && pwd)/build-package
+if [ -f "$build/CMakeCache.txt" ]; then
+    step "cmake --install under another prefix"
+    cmake --install "$build" --prefix "$work/opt" >/dev/null || fail "cmake --install $build"
+    for path in bin/quelm bin/quelm-cli share/quelm-valves/data/dlf300.prn \
+        share/doc/quelm-valves/help.pdf share/applications/$desktop_id; do
+        [ -f "$work/opt/$path" ] || fail "no $path under the prefix"
+    done
+    (cd / && "$work/opt/bin/quelm-cli" size --noise >/dev/null 2>"$work/opt.err") ||
+        fail "quelm-cli under the prefix: $(cat "$work/opt.err")"
+    if grep -q 'Data file not found!' "$work/opt.err"; then
+        fail "quelm-cli under $work/opt does not find its noise correction files"
+    fi
+fi
+
 step "apt-get install $(basename "$deb")"
 if ! $sudo apt-get install -y -qq -o DPkg::Lock::Timeout=300 --no-install-recommends "$deb" >"$work/install.log" 2>&1; then
     cat "$work/install.log" >&2
