@@ -1,4 +1,5 @@
 # `make package`: the Debian package, built by CPack from the install rules.
+# (CPack escapes quotes and apostrophes of the description as XML, so it holds none.)
 
 set(CPACK_GENERATOR DEB)
 set(CPACK_PACKAGE_NAME quelm-valves)
