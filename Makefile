@@ -1,12 +1,13 @@
 # The two commands of the README, and the other ways to build.
 # make run | make test | make test-sanitize | make bench | make fuzz | make install PREFIX=...
+# make package | make package-check
 
 JOBS    ?= $(shell nproc 2>/dev/null || echo 2)
 PREFIX  ?= /usr/local
 BUILD   := build
 CMAKE   := cmake
 
-.PHONY: all deps configure build run test test-sanitize bench fuzz install clean
+.PHONY: all deps configure build run test test-sanitize bench fuzz install package package-check clean
 
 all: build
 
@@ -47,5 +48,24 @@ fuzz: deps
 install: build
 	@$(CMAKE) --install $(BUILD) --prefix $(PREFIX)
 
+# The Debian package: a Release build of its own with Debian's hardening flags, stripped by
+# CPack, then copied here as quelm-valves_<version>_<arch>.deb.
+package:
+	@scripts/install-deps.sh package
+	@DEB_BUILD_MAINT_OPTIONS=hardening=+all; export DEB_BUILD_MAINT_OPTIONS; \
+	$(CMAKE) -S . -B build-package -DCMAKE_BUILD_TYPE=Release -DQUELM_BUILD_TESTS=OFF \
+		-DCMAKE_CXX_FLAGS="$$(dpkg-buildflags --get CXXFLAGS) $$(dpkg-buildflags --get CPPFLAGS)" \
+		-DCMAKE_EXE_LINKER_FLAGS="$$(dpkg-buildflags --get LDFLAGS)" >/dev/null
+	@$(CMAKE) --build build-package -j $(JOBS)
+	@rm -f build-package/quelm-valves_*.deb
+	@cd build-package && cpack -G DEB >/dev/null
+	@rm -f quelm-valves_*.deb
+	@cp build-package/quelm-valves_*.deb .
+	@ls -l quelm-valves_*.deb
+
+# Lints the package, installs it with apt, tries it as a user would, and purges it again.
+package-check: package
+	@scripts/package-check.sh quelm-valves_*.deb
+
 clean:
-	rm -rf $(BUILD) build-sanitize build-bench build-fuzz
+	rm -rf $(BUILD) build-sanitize build-bench build-fuzz build-package quelm-valves_*.deb

@@ -1,6 +1,8 @@
 #!/usr/bin/env bash
 # Installs the Debian packages the project builds and tests with, only those that are missing.
 # Safe to run again; prints nothing when everything is already there.
+#   scripts/install-deps.sh            what building and testing need
+#   scripts/install-deps.sh package    also what `make package` and `make package-check` need
 set -euo pipefail
 
 packages=(
@@ -12,6 +14,21 @@ packages=(
     libcsv-dev libcli11-dev nlohmann-json3-dev libxlsxwriter-dev
     xvfb xauth dbus-x11 at-spi2-core python3-pyatspi gir1.2-atspi-2.0
 )
+for group in "$@"; do
+    case $group in
+        # Building the .deb, linting it, and trying the installed program. The installed
+        # program's own run-time needs are here too (xdg-utils, the fonts above, Qt's), so
+        # that installing the package pulls in nothing that its purge would leave behind.
+        package)
+            packages+=(dpkg-dev file lintian desktop-file-utils appstream xdg-utils
+                       shared-mime-info hicolor-icon-theme man-db bash-completion)
+            ;;
+        *)
+            echo "install-deps: unknown group '$group' (known: package)" >&2
+            exit 2
+            ;;
+    esac
+done
 
 missing=()
 for p in "${packages[@]}"; do
