@@ -164,6 +164,11 @@ echo "plant.pdf: $(grep -E '^(Pages|Page size)' "$work/pdfinfo" | tr -s ' ' | pa
 step "quelm starts offscreen and quits"
 QT_QPA_PLATFORM=offscreen timeout 120 quelm /Embedding /QuitAfterShow >"$work/quelm.log" 2>&1 ||
     fail "quelm did not start and quit: $(cat "$work/quelm.log")"
+# Beside the package's own desktop file and MIME type the program writes no per-user copies.
+for copy in "$HOME/.local/share/applications/quelm-valves.desktop" \
+    "$HOME/.local/share/mime/packages/quelm.xml"; do
+    [ ! -e "$copy" ] || fail "quelm wrote a per-user copy beside the package's: $copy"
+done
 
 step "man pages"
 for page in /usr/share/man/man1/quelm.1.gz /usr/share/man/man1/quelm-cli.1.gz; do

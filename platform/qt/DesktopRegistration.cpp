@@ -146,6 +146,7 @@ QByteArray DesktopEntry(const QString& executablePath) {
                               "Terminal=false\n"
                               "MimeType=application/x-quelm-document;\n"
                               "Categories=Science;Engineering;\n"
+                              "Keywords=valve;sizing;Kv;balancing;hydronic;cavitation;\n"
                               "StartupWMClass=%3\n")
                               .arg(DesktopExecValue(executablePath), QLatin1String(kQuelmIconName),
                                    DesktopWindowClass());

@@ -116,7 +116,8 @@ TEST_F(ListCommands, ContextMenuOffersTheListsCommands) {
     // The menu key asks for the menu at the current row.
     bool asked = false;
     QObject::connect(&View(), &CValveView::ContextMenuWanted, &View(), [&asked] { asked = true; });
-    QContextMenuEvent key(QContextMenuEvent::Keyboard, QPoint(0, 0));
+    QContextMenuEvent key(QContextMenuEvent::Keyboard, QPoint(0, 0),
+                          View().mapToGlobal(QPoint(0, 0)));
     QApplication::sendEvent(&View(), &key);
     EXPECT_TRUE(asked);
     QApplication::processEvents();
