@@ -85,7 +85,7 @@ int main(int argc, char** argv) {
     CSplashWnd::EnableSplash(false);
     CMainFrame frame(&document);
     frame.UpdateFrameTitle();
-    frame.resize(1360, 760);
+    frame.resize(1600, 800);
     frame.show();
     frame.GetActiveView()->OnInitialUpdate();
     QTreeWidget* list = frame.GetActiveView();
