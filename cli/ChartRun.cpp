@@ -1,13 +1,13 @@
 #include "cli/ChartRun.h"
 
-#include <QGuiApplication>
-#include <QSaveFile>
+#include <QBuffer>
 #include <algorithm>
 #include <cstdio>
-#include <memory>
 
+#include "cli/OffscreenGui.h"
 #include "engine/Catalogue.h"
 #include "engine/CharacteristicChart.h"
+#include "platform/core/SafeFile.h"
 #include "ui/ChartDrawing.h"
 
 namespace {
@@ -15,23 +15,6 @@ namespace {
 int Fail(const std::string& message) {
     std::fprintf(stderr, "quelm-cli chart: %s\n", message.c_str());
     return 1;
-}
-
-// Qt's own notices (a missing runtime folder on a headless machine) are not ours to show.
-void KeepQtQuiet(QtMsgType type, const QMessageLogContext&, const QString& message) {
-    if (type == QtCriticalMsg || type == QtFatalMsg)
-        std::fprintf(stderr, "quelm-cli chart: %s\n", message.toLocal8Bit().constData());
-}
-
-// Fonts and painting need a GUI application; offscreen unless the caller chose a platform,
-// so the command runs without a display.
-std::unique_ptr<QGuiApplication> StartGui() {
-    if (QCoreApplication::instance()) return nullptr;
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-    static int argc = 1;
-    static char name[] = "quelm-cli";
-    static char* argv[] = {name, nullptr};
-    return std::make_unique<QGuiApplication>(argc, argv);
 }
 
 }  // namespace
@@ -70,23 +53,20 @@ int RunChartJob(const ChartJob& job) {
         std::fprintf(stderr, "quelm-cli chart: DN %d cannot pass this duty\n", job.size);
     }
 
-    const QtMessageHandler previous = qInstallMessageHandler(KeepQtQuiet);
-    struct Restore {
-        QtMessageHandler handler;
-        ~Restore() { qInstallMessageHandler(handler); }
-    } restore{previous};
-    const std::unique_ptr<QGuiApplication> app = StartGui();
+    const OffscreenGui gui("quelm-cli chart");
 
-    QSaveFile file(QString::fromLocal8Bit(job.output.c_str()));
-    if (!file.open(QIODevice::WriteOnly))
-        return Fail("cannot write " + job.output + ": " + file.errorString().toStdString());
+    // Drawn in memory, then written under exactly the bytes of the name given, through a file
+    // beside it that replaces the target only when complete.
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
     QString error;
-    if (!WriteChart(file, job.format, chart, RunCaption(chart, chart.series),
+    if (!WriteChart(buffer, job.format, chart, RunCaption(chart, chart.series),
                     QSize(job.width, job.height), &error)) {
-        file.cancelWriting();
         return Fail("cannot write " + job.output + ": " + error.toStdString());
     }
-    if (!file.commit())
-        return Fail("cannot write " + job.output + ": " + file.errorString().toStdString());
+    std::string why;
+    if (!WriteFileAtomically(job.output, std::string_view(bytes.constData(), bytes.size()), why))
+        return Fail("cannot write " + job.output + ": " + why);
     return 0;
 }

@@ -1,24 +1,20 @@
 #include <QBuffer>
-#include <QGuiApplication>
 #include <QPageLayout>
 #include <QPageSize>
 #include <QPdfWriter>
 #include <QString>
-#include <cerrno>
 #include <cstdio>
-#include <cstring>
 #include <filesystem>
-#include <fstream>
-#include <memory>
-#include <random>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "cli/CommandLine.h"
 #include "cli/Commands.h"
+#include "cli/OffscreenGui.h"
 #include "document/Quelm2Doc.h"
 #include "document/TextEncoding.h"
+#include "platform/core/SafeFile.h"
 #include "ui/ReportPages.h"
 #include "ui/ValveReport.h"
 
@@ -44,36 +40,6 @@ struct ReportOptions {
     QPageLayout::Orientation orientation = QPageLayout::Portrait;
     QPageSize::PageSizeId paper = QPageSize::A4;
 };
-
-// Writes `bytes` to the file at exactly `path`: into a new file beside it first, which then
-// replaces the target, so a failure leaves an earlier file of that name as it was.
-bool WriteFileWhole(const std::string& path, std::string_view bytes, std::string& error) {
-    const fs::path target(path);
-    fs::path folder = target.parent_path();
-    if (folder.empty()) folder = ".";
-    std::random_device random;
-    fs::path temp;
-    std::error_code code;
-    do {
-        temp = folder / (".quelm-report-" + std::to_string(random()) + ".tmp");
-    } while (fs::exists(temp, code));
-    errno = 0;
-    std::ofstream out(temp, std::ios::binary);
-    if (out) out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-    if (out) out.close();
-    if (!out) {
-        error = errno != 0 ? std::strerror(errno) : "the file could not be written";
-        fs::remove(temp, code);
-        return false;
-    }
-    fs::rename(temp, target, code);
-    if (code) {
-        error = code.message();
-        fs::remove(temp, code);
-        return false;
-    }
-    return true;
-}
 
 int Fail(const std::string& message) {
     std::fprintf(stderr, "quelm-cli report: %s\n", message.c_str());
@@ -133,24 +99,6 @@ int ParseOptions(int argc, char** argv, ReportOptions& options, std::string& err
     return 1;
 }
 
-// Qt's own notices (such as a missing runtime folder on a headless machine) are not the
-// command's business; only its serious errors reach stderr.
-void KeepQtQuiet(QtMsgType type, const QMessageLogContext&, const QString& message) {
-    if (type == QtCriticalMsg || type == QtFatalMsg) {
-        std::fprintf(stderr, "quelm-cli report: %s\n", message.toLocal8Bit().constData());
-    }
-}
-
-// A GUI application for fonts and PDF output, offscreen unless the caller chose a platform.
-std::unique_ptr<QGuiApplication> StartGui() {
-    if (QCoreApplication::instance()) return nullptr;
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-    static int argc = 1;
-    static char name[] = "quelm-cli";
-    static char* argv[] = {name, nullptr};
-    return std::make_unique<QGuiApplication>(argc, argv);
-}
-
 }  // namespace
 
 int RunReportCommand(int argc, char** argv) {
@@ -180,12 +128,7 @@ int RunReportCommand(int argc, char** argv) {
         std::fprintf(stderr, "quelm-cli report: %s\n", document.GetLoadNotice().c_str());
     }
 
-    const QtMessageHandler previousHandler = qInstallMessageHandler(KeepQtQuiet);
-    struct RestoreHandler {
-        QtMessageHandler handler;
-        ~RestoreHandler() { qInstallMessageHandler(handler); }
-    } restoreHandler{previousHandler};
-    const std::unique_ptr<QGuiApplication> app = StartGui();
+    const OffscreenGui gui("quelm-cli report");
 
     // The PDF is made in memory and then written under exactly the bytes given: a name that
     // is not valid UTF-8 must not be turned into another file's name on the way.
@@ -206,7 +149,8 @@ int RunReportCommand(int argc, char** argv) {
             return Fail("cannot write " + options.output + ": " + paintError.toStdString());
         }
     }
-    if (!WriteFileWhole(options.output, std::string_view(pdf.constData(), pdf.size()), error)) {
+    if (!WriteFileAtomically(options.output, std::string_view(pdf.constData(), pdf.size()),
+                             error)) {
         return Fail("cannot write " + options.output + ": " + error);
     }
     return 0;
