@@ -25,13 +25,6 @@
 
 namespace {
 
-class Rows : public SizingReceiver {
-public:
-    void OnNoiseDataMissing() override {}
-    void OnSizingResult(const SizingResult& result) override { results.push_back(result); }
-    std::vector<SizingResult> results;
-};
-
 // Sizes a duty (flow m3/h, pressure drop bar) and adds the row of one size to the project.
 void AddSizedValve(CQuelm2Doc& document, double flow, double pressureDrop, int size, int series,
                    const char* notes) {
@@ -44,9 +37,7 @@ void AddSizedValve(CQuelm2Doc& document, double flow, double pressureDrop, int s
     input.pressureDrop = pressureDrop;
     PrepareSizingInput(input);
     entries.kv = input.kv;
-    Rows rows;
-    RunSizing(input, rows, "data");
-    for (const SizingResult& result : rows.results) {
+    for (const SizingResult& result : SizingResults(input, "data")) {
         ResultRowTexts texts;
         if (result.size != size || !BuildResultRow(result, entries, texts)) continue;
         texts.record.m_strNotes = notes;
@@ -96,12 +87,11 @@ int main(int argc, char** argv) {
     // The chart alone: the default duty with its recommended size, as quelm-cli draws it.
     SizingInput input;
     PrepareSizingInput(input);
-    Rows rows;
-    RunSizing(input, rows, "data");
+    const std::vector<SizingResult> rows = SizingResults(input, "data");
     ChartRequest request;
     request.kv = input.kv;
-    request.rows = rows.results.data();
-    request.rowCount = rows.results.size();
+    request.rows = rows.data();
+    request.rowCount = rows.size();
     CharacteristicChart chart;
     BuildCharacteristicChart(request, chart);
     request.chosenSize = chart.recommendedSize;

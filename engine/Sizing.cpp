@@ -93,3 +93,14 @@ void RunSizing(const SizingInput& input, SizingReceiver& receiver, const NoiseTa
         return true;
     });
 }
+
+std::vector<SizingResult> SizingResults(const SizingInput& input, const char* dataDir) {
+    class Collector : public SizingReceiver {
+    public:
+        void OnNoiseDataMissing() override {}
+        void OnSizingResult(const SizingResult& result) override { results.push_back(result); }
+        std::vector<SizingResult> results;
+    } collector;
+    RunSizing(input, collector, dataDir);
+    return collector.results;
+}

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <vector>
+
 #include "engine/Catalogue.h"
 #include "engine/NoiseTable.h"
 
@@ -39,6 +41,10 @@ bool WithinPressureLimits(int size, double inletPressure, double temperature);
 // Reports every catalogue size that passes the duty, smallest first; the noise tables are
 // read afresh from <dataDir>/dlf<size>.prn for every size (dataDir defaults to "data").
 void RunSizing(const SizingInput& input, SizingReceiver& receiver, const char* dataDir = "data");
+
+// The results of one run (as RunSizing reports them, smallest size first) as a list, for
+// callers that want the rows rather than the callbacks.
+std::vector<SizingResult> SizingResults(const SizingInput& input, const char* dataDir = "data");
 
 // The 13 noise tables read once, for callers that size many duties in a row.
 struct NoiseTableSet {

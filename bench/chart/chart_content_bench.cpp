@@ -7,21 +7,12 @@
 
 namespace {
 
-class Rows : public SizingReceiver {
-public:
-    void OnNoiseDataMissing() override {}
-    void OnSizingResult(const SizingResult& result) override { results.push_back(result); }
-    std::vector<SizingResult> results;
-};
-
 // The default duty, 10 kPa and 1 dm3/s: eight rows, DN 25 to DN 125.
 std::vector<SizingResult> DefaultDutyRows(double& kv) {
     SizingInput input;
     PrepareSizingInput(input);
     kv = input.kv;
-    Rows rows;
-    RunSizing(input, rows, "no-such-folder");
-    return rows.results;
+    return SizingResults(input, "no-such-folder");
 }
 
 // Everything the chart shows for a duty: 13 curves, both axes, the dots and the

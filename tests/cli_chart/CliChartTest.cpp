@@ -17,20 +17,11 @@
 
 namespace {
 
-class Rows : public SizingReceiver {
-public:
-    void OnNoiseDataMissing() override {}
-    void OnSizingResult(const SizingResult& result) override { results.push_back(result); }
-    std::vector<SizingResult> results;
-};
-
 // The chart of the default duty (10 kPa, 1 dm3/s) as quelm-cli builds it.
 CharacteristicChart DefaultDutyChart(std::vector<SizingResult>& rows, int chosenSize) {
     SizingInput input;
     PrepareSizingInput(input);
-    Rows receiver;
-    RunSizing(input, receiver, "no-such-folder");
-    rows = receiver.results;
+    rows = SizingResults(input, "no-such-folder");
     ChartRequest request;
     request.kv = input.kv;
     request.rows = rows.data();

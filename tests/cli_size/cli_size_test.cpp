@@ -126,14 +126,6 @@ TEST_F(CliSize, RecommendedRowInJsonAndTable) {
     }
 }
 
-// Collects what the engine itself reports for a duty, to compare the printed figures with.
-class Collect : public SizingReceiver {
-public:
-    void OnNoiseDataMissing() override {}
-    void OnSizingResult(const SizingResult& result) override { results.push_back(result); }
-    std::vector<SizingResult> results;
-};
-
 TEST_F(CliSize, JsonFiguresReadBackAsTheEnginesDoubles) {
     const struct {
         std::vector<std::string> args;
@@ -152,17 +144,16 @@ TEST_F(CliSize, JsonFiguresReadBackAsTheEnginesDoubles) {
         ASSERT_EQ(o.exitCode, 0) << o.err;
         SizingInput input = c.input;
         ASSERT_TRUE(PrepareSizingInput(input));
-        Collect engine;
-        RunSizing(input, engine, (std::string(QUELM_BIN_DIR) + "/data").c_str());
+        const std::vector<SizingResult> results = SizingResults(input, QUELM_BIN_DIR "/data");
         const Json json = Json::parse(o.out);
         EXPECT_EQ(json["kv"].get<double>(), input.kv) << o.out;
-        ASSERT_EQ(json["rows"].size(), engine.results.size()) << o.out;
-        for (std::size_t i = 0; i < engine.results.size(); ++i) {
+        ASSERT_EQ(json["rows"].size(), results.size()) << o.out;
+        for (std::size_t i = 0; i < results.size(); ++i) {
             const Json& row = json["rows"][i];
-            EXPECT_EQ(row["size"].get<int>(), engine.results[i].size);
-            EXPECT_EQ(row["opening"].get<double>(), engine.results[i].opening) << o.out;
-            EXPECT_EQ(row["cavitation"].get<double>(), engine.results[i].cavitation) << o.out;
-            EXPECT_EQ(row["noise"].get<double>(), engine.results[i].noise) << o.out;
+            EXPECT_EQ(row["size"].get<int>(), results[i].size);
+            EXPECT_EQ(row["opening"].get<double>(), results[i].opening) << o.out;
+            EXPECT_EQ(row["cavitation"].get<double>(), results[i].cavitation) << o.out;
+            EXPECT_EQ(row["noise"].get<double>(), results[i].noise) << o.out;
         }
     }
 }

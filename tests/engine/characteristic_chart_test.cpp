@@ -8,13 +8,6 @@
 
 namespace {
 
-class Rows : public SizingReceiver {
-public:
-    void OnNoiseDataMissing() override {}
-    void OnSizingResult(const SizingResult& result) override { results.push_back(result); }
-    std::vector<SizingResult> results;
-};
-
 // The dialog's default duty, 10 kPa and 1 dm3/s: Kv 11.38 m3/h, DN 25 to DN 125.
 std::vector<SizingResult> DefaultDutyRows(double& kv) {
     SizingInput input;
@@ -22,9 +15,7 @@ std::vector<SizingResult> DefaultDutyRows(double& kv) {
     input.flow = 3.6;
     PrepareSizingInput(input);
     kv = input.kv;
-    Rows rows;
-    RunSizing(input, rows, "no-such-folder");
-    return rows.results;
+    return SizingResults(input, "no-such-folder");
 }
 
 // Kv of a drawn path at a setting, interpolated linearly between its points.

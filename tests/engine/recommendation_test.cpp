@@ -7,18 +7,9 @@
 
 namespace {
 
-class Rows : public SizingReceiver {
-public:
-    void OnNoiseDataMissing() override {}
-    void OnSizingResult(const SizingResult& result) override { results.push_back(result); }
-    std::vector<SizingResult> results;
-};
-
 std::vector<SizingResult> SizeRows(SizingInput input) {
     EXPECT_TRUE(PrepareSizingInput(input));
-    Rows rows;
-    RunSizing(input, rows, QUELM_BIN_DIR "/data");
-    return rows.results;
+    return SizingResults(input, QUELM_BIN_DIR "/data");
 }
 
 SizingInput Duty(double pressureDrop, double flow, double inletPressure, double temperature,
