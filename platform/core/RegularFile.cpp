@@ -27,12 +27,11 @@ std::FILE* OpenRegularFileForReading(const char* path) {
 #else
 
 std::FILE* OpenRegularFileForReading(const char* path) {
-    struct stat info {};
-    if (::stat(path, &info) != 0 || !S_ISREG(info.st_mode)) return nullptr;
-    // Not blocking: if a FIFO took the name since the first look, opening it must not wait
-    // for a writer.
+    // Opened without blocking, so that a FIFO in the file's place never waits for a writer;
+    // what was opened is then checked for being a regular file.
     const int fd = ::open(path, O_RDONLY | O_CLOEXEC | O_NOCTTY | O_NONBLOCK);
     if (fd < 0) return nullptr;
+    struct stat info {};
     if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
         ::close(fd);
         return nullptr;
