@@ -323,6 +323,12 @@ bool SystemWideRegistration() {
            !SystemFile(QStringLiteral("mime/packages/quelm.xml")).isEmpty();
 }
 
+// True when a glob names our extension, in any letter case unless it is case-sensitive.
+bool IsOurGlob(const QString& pattern, bool caseSensitive) {
+    return pattern.compare(QLatin1String("*.qlm"),
+                           caseSensitive ? Qt::CaseSensitive : Qt::CaseInsensitive) == 0;
+}
+
 // True when the MIME package declares a type other than ours with the glob *.qlm.
 bool ClaimsOurGlob(const QByteArray& package) {
     QXmlStreamReader xml(package);
@@ -336,25 +342,51 @@ bool ClaimsOurGlob(const QByteArray& package) {
             // Globs match in any letter case unless they say otherwise.
             const bool caseSensitive =
                 xml.attributes().value(QLatin1String("case-sensitive")) == QLatin1String("true");
-            if (caseSensitive ? pattern == QLatin1String("*.qlm")
-                              : pattern.compare(QLatin1String("*.qlm"), Qt::CaseInsensitive) == 0)
-                return true;
+            if (IsOurGlob(pattern, caseSensitive)) return true;
         }
     }
     return false;
 }
 
-// Another program's MIME type for *.qlm, in the user's or the system's MIME packages.
+// True when a compiled glob list (mime/globs2: "weight:type:glob[:flags]" lines) gives *.qlm
+// to a type other than ours.
+bool GlobListClaimsOurGlob(QFile& globs) {
+    while (!globs.atEnd()) {
+        const QByteArray line = globs.readLine().trimmed();
+        if (line.isEmpty() || line.startsWith('#')) continue;
+        const QList<QByteArray> fields = line.split(':');
+        if (fields.size() < 3 || fields[1] == kQuelmMimeType) continue;
+        const bool caseSensitive = fields.size() > 3 && fields[3].split(',').contains("cs");
+        if (IsOurGlob(QString::fromUtf8(fields[2]), caseSensitive)) return true;
+    }
+    return false;
+}
+
+// True when one of the folder's MIME packages gives *.qlm to a type other than ours.
+bool PackagesClaimOurGlob(const QString& folder) {
+    const QDir packages(folder + QStringLiteral("/mime/packages"));
+    for (const QString& name : packages.entryList({QStringLiteral("*.xml")}, QDir::Files)) {
+        QFile file(packages.filePath(name));
+        if (!file.open(QIODevice::ReadOnly)) continue;
+        const QByteArray package = file.readAll();
+        // Most packages never mention the extension; only those are parsed.
+        if (package.toLower().contains(".qlm") && ClaimsOurGlob(package)) return true;
+    }
+    return false;
+}
+
+// Another program's MIME type for *.qlm, in the user's or the system's MIME data. The
+// system's packages are read through the glob list compiled from them, a small file, rather
+// than the packages themselves (the shared database alone is megabytes of XML); the user's
+// packages are read as they are, since a new one may not be compiled yet.
 bool AnotherTypeClaimsOurGlob() {
     for (const QString& folder :
          QStandardPaths::standardLocations(QStandardPaths::GenericDataLocation)) {
-        const QDir packages(folder + QStringLiteral("/mime/packages"));
-        for (const QString& name : packages.entryList({QStringLiteral("*.xml")}, QDir::Files)) {
-            QFile file(packages.filePath(name));
-            if (!file.open(QIODevice::ReadOnly)) continue;
-            const QByteArray package = file.readAll();
-            // Most packages never mention the extension; only those are parsed.
-            if (package.toLower().contains(".qlm") && ClaimsOurGlob(package)) return true;
+        QFile globs(folder + QStringLiteral("/mime/globs2"));
+        if (folder != DataHome() && globs.open(QIODevice::ReadOnly)) {
+            if (GlobListClaimsOurGlob(globs)) return true;
+        } else if (PackagesClaimOurGlob(folder)) {
+            return true;
         }
     }
     return false;

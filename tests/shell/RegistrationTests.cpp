@@ -221,6 +221,31 @@ TEST_F(Registration, AnotherProgramsTypeForQlmKeepsTheFiles) {
     }
 }
 
+// The system's MIME data is read through its compiled glob list where there is one.
+TEST_F(Registration, TheSystemsGlobListTellsAnotherProgramsType) {
+    const QString system = FilePath("system");
+    const struct {
+        const char* globs;
+        bool claims;
+    } cases[] = {
+        {"# generated\n50:application/x-other-valves:*.qlm\n", true},
+        {"50:application/x-other-valves:*.QLM\n", true},
+        {"50:application/x-other-valves:*.QLM:cs\n", false},
+        {"50:application/x-quelm-document:*.qlm\n50:text/plain:*.txt\n", false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.globs);
+        QDir(DataHome()).removeRecursively();
+        QDir(system).removeRecursively();
+        WriteFile(system + "/mime/globs2", c.globs);
+        {
+            const ScopedVariable folders("XDG_DATA_DIRS", QFile::encodeName(system));
+            RegisterShellFileTypes(m_program);
+        }
+        EXPECT_EQ(QFile::exists(MimePackage()), !c.claims);
+    }
+}
+
 // With the package installed the menu entry, the type and the icon come from the system:
 // copies in the user's folders would list the program twice under "Open with".
 TEST_F(Registration, TheInstalledPackagesFilesNeedNoUserCopies) {
