@@ -130,7 +130,8 @@ bool ValidIndex(const CQuelm2Doc& document, int index) {
     return index >= 0 && index < document.m_nValves;
 }
 
-void KeepModifiedFlagTrue(const QUndoStack& stack, CQuelm2Doc& document) {
+// Undoing back to the state last saved leaves nothing to save.
+void MarkModifiedUnlessClean(const QUndoStack& stack, CQuelm2Doc& document) {
     document.SetModifiedFlag(!stack.isClean());
 }
 
@@ -170,11 +171,11 @@ bool PushReplaceValve(QUndoStack& stack, CQuelm2Doc& document, int index, CValve
 void UndoListStep(QUndoStack& stack, CQuelm2Doc& document) {
     if (!stack.canUndo()) return;
     stack.undo();
-    KeepModifiedFlagTrue(stack, document);
+    MarkModifiedUnlessClean(stack, document);
 }
 
 void RedoListStep(QUndoStack& stack, CQuelm2Doc& document) {
     if (!stack.canRedo()) return;
     stack.redo();
-    KeepModifiedFlagTrue(stack, document);
+    MarkModifiedUnlessClean(stack, document);
 }
