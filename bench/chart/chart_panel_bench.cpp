@@ -4,6 +4,7 @@
 #include <QImage>
 #include <QPainter>
 
+#include "bench/support/QtBenchmarkMain.h"
 #include "document/SizedValveTexts.h"
 #include "ui/CharacteristicPanel.h"
 
@@ -31,11 +32,5 @@ BENCHMARK(BM_PanelRepaint1600x1000)->Arg(1)->Arg(2)->Unit(benchmark::kMillisecon
 }  // namespace
 
 int main(int argc, char** argv) {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return RunQtBenchmarks(argc, argv);
 }

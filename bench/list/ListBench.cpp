@@ -7,6 +7,7 @@
 #include <QApplication>
 #include <QUndoStack>
 
+#include "bench/support/QtBenchmarkMain.h"
 #include "document/Quelm2Doc.h"
 #include "document/XlsxExport.h"
 #include "shell/MainFrame.h"
@@ -78,11 +79,6 @@ BENCHMARK(BM_WorkbookOfFullList)->Unit(benchmark::kMillisecond);
 }  // namespace
 
 int main(int argc, char** argv) {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication application(argc, argv);
     CSplashWnd::EnableSplash(false);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return RunQtBenchmarks(argc, argv);
 }

@@ -4,6 +4,7 @@
 #include <QGuiApplication>
 #include <QPdfWriter>
 
+#include "bench/support/QtBenchmarkMain.h"
 #include "document/Quelm2Doc.h"
 #include "ui/ReportPages.h"
 #include "ui/ValveReport.h"
@@ -75,11 +76,5 @@ BENCHMARK(BM_ReportPdf52Pages)->Unit(benchmark::kMillisecond);
 }  // namespace
 
 int main(int argc, char** argv) {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-    QGuiApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return RunQtBenchmarks<QGuiApplication>(argc, argv);
 }

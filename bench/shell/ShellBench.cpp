@@ -6,6 +6,7 @@
 #include <QApplication>
 #include <QTemporaryDir>
 
+#include "bench/support/QtBenchmarkMain.h"
 #include "document/Quelm2Doc.h"
 #include "shell/DocManager.h"
 #include "shell/MainFrame.h"
@@ -83,11 +84,6 @@ BENCHMARK(BM_AddValveToFullList)->Unit(benchmark::kMillisecond);
 }  // namespace
 
 int main(int argc, char** argv) {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication application(argc, argv);
     CSplashWnd::EnableSplash(false);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return RunQtBenchmarks(argc, argv);
 }

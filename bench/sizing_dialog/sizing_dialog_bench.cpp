@@ -5,6 +5,7 @@
 #include <QCheckBox>
 #include <QTreeWidget>
 
+#include "bench/support/QtBenchmarkMain.h"
 #include "document/Quelm2Doc.h"
 #include "platform/qt/MessageBox.h"
 #include "ui/AddValveDlg.h"
@@ -44,11 +45,5 @@ BENCHMARK(BM_CalculateValvesWithNoiseOption)->Unit(benchmark::kMicrosecond);
 }  // namespace
 
 int main(int argc, char** argv) {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return RunQtBenchmarks(argc, argv);
 }
