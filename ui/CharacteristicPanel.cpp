@@ -4,6 +4,7 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QEvent>
+#include <QPaintEngine>
 #include <QPainter>
 #include <QSettings>
 #include <string>
@@ -149,13 +150,35 @@ void CCharacteristicPanel::SetChart(const ChartRequest& request, const QString& 
     BuildCharacteristicChart(request, m_chart);
     m_strCaption = caption.isEmpty() ? RunCaption(m_chart, m_chart.series) : caption;
     setAccessibleDescription(m_strCaption);
+    m_bPictureStale = true;
     update();
 }
 
 void CCharacteristicPanel::paintEvent(QPaintEvent*) {
     QPainter painter(this);
-    PainterChartCanvas canvas(painter);
-    DrawCharacteristicChart(canvas, m_chart, QRectF(rect()), m_strCaption);
+    // Drawn for the pixels of the device painted on: a high-density screen, or an image.
+    const QPaintDevice* device = painter.paintEngine()->paintDevice();
+    const qreal ratio = device ? device->devicePixelRatioF() : devicePixelRatioF();
+    const QSize pixels = (QSizeF(size()) * ratio).toSize();
+    if (m_picture.size() != pixels || m_picture.devicePixelRatio() != ratio) {
+        m_picture = QImage(pixels, QImage::Format_ARGB32_Premultiplied);
+        m_picture.setDevicePixelRatio(ratio);
+        m_bPictureStale = true;
+    }
+    if (m_bPictureStale) {
+        QPainter picture(&m_picture);
+        PainterChartCanvas canvas(picture);
+        DrawCharacteristicChart(canvas, m_chart, QRectF(rect()), m_strCaption);
+        m_bPictureStale = false;
+    }
+    painter.drawImage(QPoint(0, 0), m_picture);
+}
+
+void CCharacteristicPanel::changeEvent(QEvent* event) {
+    if (event->type() == QEvent::FontChange || event->type() == QEvent::PaletteChange ||
+        event->type() == QEvent::StyleChange)
+        m_bPictureStale = true;
+    QWidget::changeEvent(event);
 }
 
 CCharacteristicDock::CCharacteristicDock(QWidget* parent)

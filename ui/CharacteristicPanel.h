@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QDockWidget>
+#include <QImage>
 #include <QPointer>
 #include <QString>
 #include <QWidget>
@@ -39,6 +40,7 @@ public:
 
 protected:
     void paintEvent(QPaintEvent* event) override;
+    void changeEvent(QEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
@@ -48,6 +50,10 @@ private:
 
     CharacteristicChart m_chart;
     QString m_strCaption;
+    // The chart as last drawn: a repaint that changes nothing (an exposed window, a moved
+    // dialog) copies it instead of drawing every curve again.
+    QImage m_picture;
+    bool m_bPictureStale = true;
     CValveView* m_pView = nullptr;
     QPointer<CAddValveDlg> m_pDialog;
 };

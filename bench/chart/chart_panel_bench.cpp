@@ -29,6 +29,23 @@ void BM_PanelRepaint1600x1000(benchmark::State& state) {
 }
 BENCHMARK(BM_PanelRepaint1600x1000)->Arg(1)->Arg(2)->Unit(benchmark::kMillisecond);
 
+// The same after a change of what is shown (another valve selected): the chart is drawn anew.
+void BM_PanelRedraw1600x1000(benchmark::State& state) {
+    const double ratio = static_cast<double>(state.range(0));
+    CValveRecord record("40", "6.8", "10 kPa", "1.0 dm3/s", "11.4", "", "", "", "", "");
+    record.m_strItem = "Valve 1";
+    CCharacteristicPanel panel;
+    panel.resize(1600, 1000);
+    QImage image(QSize(1600, 1000) * ratio, QImage::Format_ARGB32_Premultiplied);
+    image.setDevicePixelRatio(ratio);
+    for (auto _ : state) {
+        panel.ShowValve(&record);
+        panel.render(&image, QPoint(), QRegion(), QWidget::RenderFlags());
+        benchmark::DoNotOptimize(image.constBits());
+    }
+}
+BENCHMARK(BM_PanelRedraw1600x1000)->Arg(1)->Arg(2)->Unit(benchmark::kMillisecond);
+
 }  // namespace
 
 int main(int argc, char** argv) {

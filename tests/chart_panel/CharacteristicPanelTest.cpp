@@ -3,6 +3,7 @@
 #include <QAbstractButton>
 #include <QAction>
 #include <QFont>
+#include <QImage>
 #include <QLineEdit>
 #include <QSettings>
 #include <QTreeWidget>
@@ -82,6 +83,25 @@ TEST_F(PanelTest, ShowsTheValveSelectedInTheList) {
     EXPECT_EQ(Chart().chosenSize, 65);
     view.clearSelection();
     EXPECT_FALSE(Chart().hasDuty);
+}
+
+// The panel keeps its last picture for repaints that change nothing; a new valve must never
+// show the old picture.
+TEST_F(PanelTest, APaintAfterAChangeShowsTheNewChart) {
+    panel.resize(600, 400);
+    auto picture = [this] {
+        QImage image(panel.size(), QImage::Format_ARGB32_Premultiplied);
+        panel.render(&image);
+        return image;
+    };
+    Select(0);
+    const QImage first = picture();
+    EXPECT_EQ(picture(), first);  // nothing changed
+    Select(1);
+    const QImage second = picture();
+    EXPECT_NE(second, first);
+    panel.resize(640, 400);
+    EXPECT_EQ(picture().size(), QSize(640, 400));
 }
 
 TEST_F(PanelTest, FollowsTheSizingDialogWhileItIsOpen) {
