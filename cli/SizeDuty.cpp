@@ -111,14 +111,9 @@ bool ResolveDuty(const DutyEntry& entry, ResolvedDuty& duty, std::string& messag
     e.inletPressure = PressureToBar(inletPressure, e.inletPressureUnit);
     e.temperature = TemperatureToCelsius(temperature, e.temperatureUnit);
 
+    e.kv = kv;
     SizingInput& input = duty.input;
-    input.useParameters = e.useParameters;
-    input.pressureDrop = e.pressureDrop;
-    input.flow = e.flow;
-    input.inletPressure = e.inletPressure;
-    input.temperature = e.temperature;
-    input.kv = kv;
-    input.noiseOption = e.noiseOption;
+    input = SizingInputOf(e);
     if (!PrepareSizingInput(input)) {
         message = "Check the input values";
         return false;

@@ -106,3 +106,15 @@ bool BuildResultRow(const SizingResult& result, const SizingEntries& entries,
     record.m_strNotes = warning;
     return true;
 }
+
+SizingInput SizingInputOf(const SizingEntries& entries) {
+    SizingInput input;
+    input.useParameters = entries.useParameters;
+    input.pressureDrop = entries.pressureDrop;
+    input.flow = entries.flow;
+    input.inletPressure = entries.inletPressure;
+    input.temperature = entries.temperature;
+    input.kv = entries.kv;
+    input.noiseOption = entries.noiseOption;
+    return input;
+}

@@ -23,6 +23,9 @@ struct SizingEntries {
     int temperatureUnit = 0;
 };
 
+// The run's duty (base units) from the same entries that the result rows are written from.
+SizingInput SizingInputOf(const SizingEntries& entries);
+
 // The texts of one result row (two cells, or four with the option) and its valve record.
 struct ResultRowTexts {
     std::string cells[4];

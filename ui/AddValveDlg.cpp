@@ -76,19 +76,6 @@ QRadioButton* AddRadio(QWidget* dialog, const DialogUnits& du, int id, const QSt
     return radio;
 }
 
-// The run's duty from the same entries that the result rows are written from.
-SizingInput SizingInputOf(const SizingEntries& entries) {
-    SizingInput input;
-    input.useParameters = entries.useParameters;
-    input.pressureDrop = entries.pressureDrop;
-    input.flow = entries.flow;
-    input.inletPressure = entries.inletPressure;
-    input.temperature = entries.temperature;
-    input.kv = entries.kv;
-    input.noiseOption = entries.noiseOption;
-    return input;
-}
-
 // Tab stops at the checked button of a radio pair, as dialogs have always done; the arrow
 // keys then choose within the pair.
 void KeepTabStopOnCheckedButton(QButtonGroup* group) {
