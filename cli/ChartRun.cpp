@@ -8,7 +8,7 @@
 #include "engine/Catalogue.h"
 #include "engine/CharacteristicChart.h"
 #include "platform/core/SafeFile.h"
-#include "ui/ChartDrawing.h"
+#include "ui/chart/ChartDrawing.h"
 
 namespace {
 

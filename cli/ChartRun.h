@@ -3,7 +3,7 @@
 #include <string>
 
 #include "cli/SizeDuty.h"
-#include "ui/ChartOutput.h"
+#include "ui/chart/ChartOutput.h"
 
 // What `quelm-cli chart` does once its options are read.
 struct ChartJob {

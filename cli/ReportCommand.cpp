@@ -15,8 +15,8 @@
 #include "document/Quelm2Doc.h"
 #include "document/TextEncoding.h"
 #include "platform/core/SafeFile.h"
-#include "ui/ReportPages.h"
-#include "ui/ValveReport.h"
+#include "ui/report/ReportPages.h"
+#include "ui/report/ValveReport.h"
 
 namespace fs = std::filesystem;
 

@@ -18,10 +18,10 @@
 #include "engine/CharacteristicChart.h"
 #include "shell/MainFrame.h"
 #include "shell/SplashWnd.h"
-#include "ui/CharacteristicPanel.h"
-#include "ui/ChartDrawing.h"
-#include "ui/ChartOutput.h"
-#include "ui/ValveView.h"
+#include "ui/chart/CharacteristicPanel.h"
+#include "ui/chart/ChartDrawing.h"
+#include "ui/chart/ChartOutput.h"
+#include "ui/list/ValveView.h"
 
 namespace {
 

@@ -11,7 +11,7 @@ packages=(
     qt6-base-dev qt6-base-dev-tools qt6-svg-dev qt6-tools-dev-tools libgl-dev
     fonts-liberation fonts-dejavu-core
     poppler-utils
-    libcsv-dev libcli11-dev nlohmann-json3-dev libxlsxwriter-dev
+    libcsv-dev libcli11-dev nlohmann-json3-dev libxlsxwriter-dev ccache
     xvfb xauth dbus-x11 at-spi2-core python3-pyatspi gir1.2-atspi-2.0
 )
 for group in "$@"; do

@@ -9,7 +9,7 @@
 #include "platform/qt/MessageBox.h"
 #include "shell/MainFrame.h"
 #include "shell/RecentFileList.h"
-#include "ui/ValveView.h"
+#include "ui/list/ValveView.h"
 
 namespace {
 

@@ -25,8 +25,8 @@
 #include "shell/CommandTable.h"
 #include "shell/RecentFileList.h"
 #include "shell/SplashWnd.h"
-#include "ui/CharacteristicPanel.h"
-#include "ui/ValveView.h"
+#include "ui/chart/CharacteristicPanel.h"
+#include "ui/list/ValveView.h"
 
 const QString CMainFrame::kWindowTitle = QStringLiteral("Valve sizing & selection program 2.1");
 

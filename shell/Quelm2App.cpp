@@ -17,7 +17,7 @@
 #include "shell/DocManager.h"
 #include "shell/MainFrame.h"
 #include "shell/SplashWnd.h"
-#include "ui/ReportPrinting.h"
+#include "ui/report/ReportPrinting.h"
 
 QString ApplicationVersion() {
     return QStringLiteral(QUELM_VERSION);

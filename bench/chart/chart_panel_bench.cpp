@@ -6,7 +6,7 @@
 
 #include "bench/support/QtBenchmarkMain.h"
 #include "document/SizedValveTexts.h"
-#include "ui/CharacteristicPanel.h"
+#include "ui/chart/CharacteristicPanel.h"
 
 namespace {
 

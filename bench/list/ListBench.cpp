@@ -12,8 +12,8 @@
 #include "document/XlsxExport.h"
 #include "shell/MainFrame.h"
 #include "shell/SplashWnd.h"
-#include "ui/ValveListUndo.h"
-#include "ui/ValveView.h"
+#include "ui/list/ValveListUndo.h"
+#include "ui/list/ValveView.h"
 
 namespace {
 

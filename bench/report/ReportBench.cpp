@@ -6,8 +6,8 @@
 
 #include "bench/support/QtBenchmarkMain.h"
 #include "document/Quelm2Doc.h"
-#include "ui/ReportPages.h"
-#include "ui/ValveReport.h"
+#include "ui/report/ReportPages.h"
+#include "ui/report/ValveReport.h"
 
 namespace {
 

@@ -12,7 +12,7 @@
 #include "shell/MainFrame.h"
 #include "shell/RecentFileList.h"
 #include "shell/SplashWnd.h"
-#include "ui/ValveView.h"
+#include "ui/list/ValveView.h"
 
 namespace {
 

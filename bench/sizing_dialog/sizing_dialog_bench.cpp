@@ -8,7 +8,7 @@
 #include "bench/support/QtBenchmarkMain.h"
 #include "document/Quelm2Doc.h"
 #include "platform/qt/MessageBox.h"
-#include "ui/AddValveDlg.h"
+#include "ui/sizing/AddValveDlg.h"
 
 namespace {
 

@@ -12,8 +12,8 @@
 
 #include "engine/CharacteristicChart.h"
 #include "tests/support/RunCli.h"
-#include "ui/ChartDrawing.h"
-#include "ui/PainterChartCanvas.h"
+#include "ui/chart/ChartDrawing.h"
+#include "ui/chart/PainterChartCanvas.h"
 
 namespace {
 

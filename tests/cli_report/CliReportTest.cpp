@@ -9,7 +9,7 @@
 #include <ostream>
 #include <string>
 
-#include "tests/report/ReportPdf.h"
+#include "tests/ui/report/ReportPdf.h"
 #include "tests/support/RunCli.h"
 
 namespace {

@@ -25,7 +25,7 @@
 #include "tests/shell/ShellFixture.h"
 #include "tests/support/DialogDriver.h"
 #include "tests/support/MessageRecorder.h"
-#include "ui/ReportPrinting.h"
+#include "ui/report/ReportPrinting.h"
 
 namespace {
 

@@ -11,7 +11,7 @@
 #include "document/Quelm2Doc.h"
 #include "shell/MainFrame.h"
 #include "shell/Quelm2App.h"
-#include "ui/ValveView.h"
+#include "ui/list/ValveView.h"
 
 inline CValveRecord SampleValve(const std::string& size = "DN 25") {
     return CValveRecord(size, "Setting 2.5", "10.0 kPa", "1.50 m3/h", "4.74 m3/h", "3.0 bar",

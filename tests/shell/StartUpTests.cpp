@@ -11,7 +11,7 @@
 #include "shell/SplashWnd.h"
 #include "tests/shell/ShellFixture.h"
 #include "tests/support/MessageRecorder.h"
-#include "ui/ReportPrinting.h"
+#include "ui/report/ReportPrinting.h"
 
 namespace {
 

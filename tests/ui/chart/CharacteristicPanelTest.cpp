@@ -1,0 +1,233 @@
+#include <gtest/gtest.h>
+
+#include <QAbstractButton>
+#include <QAction>
+#include <QFont>
+#include <QImage>
+#include <QLineEdit>
+#include <QSettings>
+#include <QTreeWidget>
+#include <memory>
+
+#include "document/Quelm2Doc.h"
+#include "document/SizedValveTexts.h"
+#include "shell/CommandIds.h"
+#include "shell/MainFrame.h"
+#include "shell/SplashWnd.h"
+#include "tests/support/MessageRecorder.h"
+#include "ui/sizing/AddValveDlg.h"
+#include "ui/chart/CharacteristicPanel.h"
+#include "ui/list/ValveView.h"
+
+namespace {
+
+// The record that "Add valve" stores for one size of the default duty (10 kPa, 1 dm3/s).
+CValveRecord DefaultDutyRecord(int size, double opening, int series) {
+    SizingEntries entries;
+    entries.series = series;
+    entries.kv = 11.384199576606166;
+    ResultRowTexts texts;
+    EXPECT_TRUE(BuildResultRow(SizingResult{size, opening, 1.0, 1.0}, entries, texts));
+    return texts.record;
+}
+
+const CValveSize& Catalogue(int size) {
+    for (const CValveSize& entry : g_valveCatalogue) {
+        if (entry.m_nSize == size) return entry;
+    }
+    return g_valveCatalogue[0];
+}
+
+class PanelTest : public ::testing::Test {
+protected:
+    PanelTest() {
+        document.AddValve(DefaultDutyRecord(40, 6.785694, Balancing));  // "6.8", Kv "11.4"
+        document.AddValve(DefaultDutyRecord(50, 5.294016, Control));    // "64%"
+        panel.FollowValveList(&view);
+        view.OnInitialUpdate();
+    }
+
+    void Select(int row) { view.setCurrentItem(view.topLevelItem(row)); }
+    const CharacteristicChart& Chart() const { return panel.Chart(); }
+
+    MessageRecorder messages;
+    CQuelm2Doc document;
+    CValveView view{&document};
+    CCharacteristicPanel panel;
+};
+
+TEST_F(PanelTest, ShowsTheValveSelectedInTheList) {
+    EXPECT_FALSE(Chart().hasDuty);
+    EXPECT_EQ(panel.Caption(), "Select a valve in the list to see it on its curve.");
+
+    Select(0);
+    ASSERT_TRUE(Chart().hasDuty);
+    EXPECT_EQ(Chart().requiredKv, 11.4);  // the record's text
+    EXPECT_EQ(Chart().chosenSize, 40);
+    EXPECT_EQ(Chart().series, Balancing);
+    ASSERT_EQ(Chart().dots.size(), 1u);
+    EXPECT_EQ(Chart().dots[0].setting, Catalogue(40).OpeningForKv(11.4));
+    EXPECT_EQ(panel.Caption(), "Valve 1: DN 40, opening 6.8, Kv 11.4 m\u00b3/h");
+    EXPECT_EQ(panel.accessibleDescription(), panel.Caption());
+
+    // A control-series record states its opening in percent: the axis follows it.
+    Select(1);
+    EXPECT_EQ(Chart().chosenSize, 50);
+    EXPECT_EQ(Chart().series, Control);
+    EXPECT_EQ(Chart().settingAxis.ticks.front().label, "23 %");
+
+    // The list is rebuilt after every change, which leaves nothing selected.
+    document.AddValve(DefaultDutyRecord(65, 3.933567, Balancing));
+    EXPECT_FALSE(Chart().hasDuty);
+    Select(2);
+    EXPECT_EQ(Chart().chosenSize, 65);
+    view.clearSelection();
+    EXPECT_FALSE(Chart().hasDuty);
+}
+
+// The panel keeps its last picture for repaints that change nothing; a new valve must never
+// show the old picture.
+TEST_F(PanelTest, APaintAfterAChangeShowsTheNewChart) {
+    panel.resize(600, 400);
+    auto picture = [this] {
+        QImage image(panel.size(), QImage::Format_ARGB32_Premultiplied);
+        panel.render(&image);
+        return image;
+    };
+    Select(0);
+    const QImage first = picture();
+    EXPECT_EQ(picture(), first);  // nothing changed
+    Select(1);
+    const QImage second = picture();
+    EXPECT_NE(second, first);
+    panel.resize(640, 400);
+    EXPECT_EQ(picture().size(), QSize(640, 400));
+}
+
+TEST_F(PanelTest, FollowsTheSizingDialogWhileItIsOpen) {
+    Select(1);
+    CAddValveDlg dialog(&document, &view);
+    dialog.show();
+    EXPECT_FALSE(Chart().hasDuty);
+    EXPECT_EQ(panel.Caption(), "Calculate valves to see the duty on the curves.");
+
+    dialog.findChild<QAbstractButton*>(QStringLiteral("1012"))->click();
+    ASSERT_TRUE(Chart().hasDuty);
+    EXPECT_DOUBLE_EQ(Chart().requiredKv, 11.384199576606166);
+    EXPECT_EQ(Chart().dots.size(), 8u);
+    EXPECT_EQ(Chart().recommendedSize, 40);
+    EXPECT_EQ(Chart().chosenSize, 0);
+    EXPECT_EQ(panel.Caption(), "Required Kv 11.4 m\u00b3/h  \u2022  recommended: DN 40 at 6.8");
+
+    // Each row the engineer clicks becomes the chart's emphasised size.
+    auto* results = dialog.findChild<QTreeWidget*>(QStringLiteral("1011"));
+    for (const int row : {3, 0, 5}) {
+        results->setCurrentItem(results->topLevelItem(row));
+        EXPECT_EQ(Chart().chosenSize, dialog.RunResults()[row].size) << "row " << row;
+        int chosenDots = 0;
+        for (const ChartDot& dot : Chart().dots)
+            chosenDots += dot.chosen;
+        EXPECT_EQ(chosenDots, 1);
+    }
+
+    // A refused duty leaves no rows, and the chart shows the curves alone again.
+    dialog.findChild<QLineEdit*>(QStringLiteral("1007"))->setText(QStringLiteral("0"));
+    messages.Expect();
+    dialog.findChild<QAbstractButton*>(QStringLiteral("1012"))->click();
+    EXPECT_EQ(messages.texts(), QStringList{"Check the input values"});
+    EXPECT_FALSE(Chart().hasDuty);
+
+    // Closed, the dialog hands the panel back to the list's selection.
+    dialog.hide();
+    EXPECT_EQ(Chart().chosenSize, 50);
+    EXPECT_EQ(Chart().series, Control);
+}
+
+TEST_F(PanelTest, TheDialogMarksTheRecommendedRowWithoutChangingItsTexts) {
+    CAddValveDlg dialog(&document);
+    auto* results = dialog.findChild<QTreeWidget*>(QStringLiteral("1011"));
+    dialog.findChild<QAbstractButton*>(QStringLiteral("1012"))->click();
+    ASSERT_EQ(results->topLevelItemCount(), 8);
+    EXPECT_EQ(dialog.RecommendedResultRow(), 2);
+    const char* const tips[8] = {"Little reserve",
+                                 "Little reserve",
+                                 "Recommended: good setting",
+                                 "Good setting, a smaller size fits",
+                                 "Setting below 5.0",
+                                 "Coarse setting",
+                                 "Coarse setting",
+                                 "Coarse setting"};
+    const char* const openings[8] = {"8.8", "8.5", "6.8", "5.3", "3.9", "2.7", "1.8", "1.4"};
+    for (int row = 0; row < 8; ++row) {
+        const QTreeWidgetItem* item = results->topLevelItem(row);
+        EXPECT_EQ(item->text(1), openings[row]);
+        for (int column = 0; column < 2; ++column) {
+            EXPECT_EQ(item->toolTip(column), tips[row]) << "row " << row;
+            EXPECT_EQ(item->data(column, Qt::AccessibleDescriptionRole).toString(), tips[row]);
+            EXPECT_EQ(item->font(column).bold(), row == 2) << "row " << row;
+        }
+    }
+
+    // A duty with every setting below 5 recommends nothing and marks no row.
+    dialog.findChild<QAbstractButton*>(QStringLiteral("1015"))->click();
+    dialog.findChild<QLineEdit*>(QStringLiteral("1016"))->setText(QStringLiteral("0.3"));
+    dialog.findChild<QAbstractButton*>(QStringLiteral("1012"))->click();
+    ASSERT_GT(results->topLevelItemCount(), 0);
+    EXPECT_EQ(dialog.RecommendedResultRow(), -1);
+    for (int row = 0; row < results->topLevelItemCount(); ++row)
+        EXPECT_FALSE(results->topLevelItem(row)->font(0).bold());
+}
+
+class DockTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        QSettings().clear();
+        CSplashWnd::EnableSplash(false);
+    }
+    std::unique_ptr<CMainFrame> NewFrame() { return std::make_unique<CMainFrame>(&document); }
+
+    MessageRecorder messages;
+    CQuelm2Doc document;
+};
+
+TEST_F(DockTest, ShownByDefaultToggledFromTheViewMenuAndRemembered) {
+    auto frame = NewFrame();
+    CCharacteristicDock* dock = frame->CharacteristicDock();
+    ASSERT_NE(dock, nullptr);
+    EXPECT_EQ(frame->dockWidgetArea(dock), Qt::RightDockWidgetArea);
+    EXPECT_FALSE(dock->isHidden());
+    frame->UpdateCommandUI();
+    QAction* toggle = frame->CommandAction(ID_VIEW_CHARACTERISTIC);
+    EXPECT_TRUE(toggle->isChecked());
+
+    EXPECT_TRUE(frame->OnCommand(ID_VIEW_CHARACTERISTIC));
+    EXPECT_TRUE(dock->isHidden());
+    EXPECT_FALSE(toggle->isChecked());
+    frame.reset();
+
+    frame = NewFrame();
+    EXPECT_TRUE(frame->CharacteristicDock()->isHidden());
+    EXPECT_TRUE(frame->OnCommand(ID_VIEW_CHARACTERISTIC));
+    EXPECT_FALSE(frame->CharacteristicDock()->isHidden());
+    frame.reset();
+    EXPECT_FALSE(NewFrame()->CharacteristicDock()->isHidden());
+
+    // Closed from its own title bar, it stays closed next time too.
+    frame = NewFrame();
+    frame->show();
+    frame->CharacteristicDock()->close();
+    frame.reset();
+    EXPECT_TRUE(NewFrame()->CharacteristicDock()->isHidden());
+}
+
+TEST_F(DockTest, ThePanelShowsTheFramesListSelection) {
+    document.AddValve(DefaultDutyRecord(40, 6.785694, Balancing));
+    auto frame = NewFrame();
+    frame->GetActiveView()->OnInitialUpdate();
+    const CCharacteristicPanel* panel = frame->CharacteristicDock()->Panel();
+    EXPECT_EQ(panel->Chart().chosenSize, 0);
+    frame->GetActiveView()->setCurrentItem(frame->GetActiveView()->topLevelItem(0));
+    EXPECT_EQ(panel->Chart().chosenSize, 40);
+}
+
+}  // namespace

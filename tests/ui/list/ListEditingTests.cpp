@@ -1,0 +1,328 @@
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QApplication>
+#include <QCheckBox>
+#include <QClipboard>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QMimeData>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTreeWidget>
+#include <QUndoStack>
+#include <functional>
+#include <vector>
+
+#include "document/Quelm2Doc.h"
+#include "document/ValveClipboard.h"
+#include "tests/support/DialogDriver.h"
+#include "tests/support/MessageRecorder.h"
+#include "ui/sizing/AddValveDlg.h"
+#include "ui/list/ValveView.h"
+
+namespace {
+
+using Valves = std::vector<CValveRecord>;
+
+CValveRecord Valve(const std::string& item, const std::string& size, const std::string& notes) {
+    CValveRecord r(size, "3.5", "10 kPa", "1.0 dm3/s", "11.4", "", "", "", "", notes);
+    r.m_strItem = item;
+    return r;
+}
+
+template <typename T>
+T* Control(QDialog& dialog, int id) {
+    T* control = dialog.findChild<T*>(QString::number(id));
+    EXPECT_NE(control, nullptr) << id;
+    return control;
+}
+
+// In the sizing dialog: calculate, choose the row of `size`, press the add (or replace)
+// button, close.
+DialogDriver::Step ChooseSize(const QString& size) {
+    return [size](QDialog& dialog) {
+        Control<QPushButton>(dialog, 1012)->click();
+        QTreeWidget* rows = Control<QTreeWidget>(dialog, 1011);
+        const QList<QTreeWidgetItem*> found = rows->findItems(size, Qt::MatchExactly, 0);
+        ASSERT_FALSE(found.isEmpty()) << size.toStdString();
+        rows->setCurrentItem(found.first());
+        Control<QPushButton>(dialog, 1013)->click();
+        dialog.reject();
+    };
+}
+
+DialogDriver::Step TypeNote(const QString& note) {
+    return [note](QDialog& dialog) {
+        dialog.findChild<QLineEdit*>(QStringLiteral("IDC_NOTE_TEXT"))->setText(note);
+        dialog.accept();
+    };
+}
+
+// A list loaded with names that are not its positions, saved (not modified) and with no
+// history, as after opening a file.
+class ListEditing : public ::testing::Test {
+public:  // the steps below drive it from outside
+    ListEditing() { view.resize(900, 400); }
+    void Load(const Valves& valves) {
+        doc.RestoreValves(valves);
+        doc.SetModifiedFlag(false);
+        view.ResetUndoHistory();
+    }
+    void Select(std::initializer_list<int> rows) {
+        view.clearSelection();
+        for (int row : rows)
+            view.topLevelItem(row)->setSelected(true);
+    }
+    QString UndoMenuText() {
+        QAction action;
+        view.OnUpdateEditUndo(&action);
+        return action.isEnabled() ? action.text() : QString();
+    }
+
+    CQuelm2Doc doc;
+    CValveView view{&doc};
+};
+
+TEST_F(ListEditing, UndoAndRedoReturnTheListAndTheModifiedFlagExactly) {
+    struct Step {
+        const char* name;  // the step's name in the Edit menu
+        std::function<void(ListEditing&)> run;
+    };
+    const Step steps[] = {
+        {"Add valve",
+         [](ListEditing& t) {
+             DialogDriver dialogs;
+             dialogs.Expect(ChooseSize(QStringLiteral("50")));
+             t.view.OnAddNewValve();
+         }},
+        {"Remove valve",
+         [](ListEditing& t) {
+             t.Select({0, 2});
+             MessageRecorder messages;
+             messages.Expect(IDOK);
+             t.view.OnRemoveValve();
+         }},
+        {"Edit notes",
+         [](ListEditing& t) {
+             t.Select({1});
+             DialogDriver dialogs;
+             dialogs.Expect(TypeNote(QStringLiteral("riser 4")));
+             t.view.OnValveNotes();
+         }},
+        {"Cut",
+         [](ListEditing& t) {
+             t.Select({1, 2});
+             t.view.OnEditCut();
+         }},
+        {"Paste",
+         [](ListEditing& t) {
+             t.Select({0, 1});
+             t.view.OnEditCopy();
+             t.view.OnEditPaste();
+         }},
+        {"Replace valve",
+         [](ListEditing& t) {
+             t.Select({2});
+             DialogDriver dialogs;
+             dialogs.Expect(ChooseSize(QStringLiteral("40")));
+             t.view.OnEditValve();
+         }},
+    };
+    const Valves loaded = {Valve("Valve 7", "25", "first"), Valve("Valve 9", "32", ""),
+                           Valve("Valve 3", "40", "third"), Valve("Valve 4", "50", "")};
+    for (const Step& step : steps) {
+        SCOPED_TRACE(step.name);
+        Load(loaded);
+        step.run(*this);
+        const Valves after = doc.Valves();
+        ASSERT_NE(after, loaded);
+        EXPECT_TRUE(doc.IsModified());
+        EXPECT_EQ(UndoMenuText(), QStringLiteral("&Undo ") + step.name);
+        EXPECT_EQ(view.UndoStack()->count(), 1) << "one step";
+
+        view.OnEditUndo();
+        EXPECT_EQ(doc.Valves(), loaded);
+        EXPECT_FALSE(doc.IsModified()) << "back where the file was";
+        EXPECT_EQ(view.topLevelItemCount(), doc.m_nValves);
+        view.OnEditRedo();
+        EXPECT_EQ(doc.Valves(), after);
+        EXPECT_TRUE(doc.IsModified());
+        view.OnEditUndo();
+        EXPECT_EQ(doc.Valves(), loaded);
+    }
+}
+
+TEST_F(ListEditing, SeveralStepsUndoInTurn) {
+    Load({Valve("Valve 1", "25", "")});
+    Select({0});
+    view.OnEditCopy();
+    view.OnEditPaste();
+    view.OnEditPaste();
+    Select({0, 2});
+    view.OnEditCut();
+    EXPECT_EQ(doc.m_nValves, 1);
+    for (int valves : {3, 2, 1}) {
+        view.OnEditUndo();
+        EXPECT_EQ(doc.m_nValves, valves);
+    }
+    EXPECT_FALSE(doc.IsModified());
+    EXPECT_EQ(UndoMenuText(), QString());
+}
+
+TEST_F(ListEditing, PasteTakesOurTextAndRefusesToPassTheLimit) {
+    Load({Valve("Valve 1", "25", "")});
+    // Tab-separated text with our titles, as a spreadsheet gives it back.
+    QApplication::clipboard()->setText(QString::fromStdString(
+        ValvesAsTabText({Valve("", "65", "from Calc"), Valve("", "80", "")})));
+    QAction paste;
+    view.OnUpdateEditPaste(&paste);
+    ASSERT_TRUE(paste.isEnabled());
+    view.OnEditPaste();
+    ASSERT_EQ(doc.m_nValves, 3);
+    EXPECT_EQ(*doc.m_pValves[1], Valve("Valve 2", "65", "from Calc"));
+    EXPECT_EQ(doc.m_pValves[2]->m_strItem, "Valve 3");
+
+    // Any other text is nothing to paste.
+    QApplication::clipboard()->setText(QStringLiteral("65\t3.5"));
+    view.OnUpdateEditPaste(&paste);
+    EXPECT_FALSE(paste.isEnabled());
+
+    Load(Valves(MAX_VALVES - 1, Valve("", "25", "")));
+    QApplication::clipboard()->setText(
+        QString::fromStdString(ValvesAsTabText({Valve("", "65", ""), Valve("", "80", "")})));
+    MessageRecorder messages;
+    messages.Expect(IDOK);
+    view.OnEditPaste();
+    ASSERT_EQ(messages.messages().size(), 1u);
+    EXPECT_EQ(messages.messages()[0].text, QStringLiteral("Too many valves!"));
+    EXPECT_EQ(messages.messages()[0].caption, QStringLiteral("Error"));
+    EXPECT_EQ(messages.messages()[0].icon, MessageIcon::Error);
+    EXPECT_EQ(doc.m_nValves, MAX_VALVES - 1);
+    EXPECT_FALSE(doc.IsModified());
+    EXPECT_EQ(view.UndoStack()->count(), 0);
+}
+
+TEST_F(ListEditing, CopyPutsThreeFormsOnTheClipboard) {
+    Load({Valve("Valve 1", "25", "a"), Valve("Valve 2", "32", "<b>"), Valve("Valve 3", "40", "")});
+    Select({2, 0});
+    view.OnEditCopy();
+    const QMimeData* data = QApplication::clipboard()->mimeData();
+    ASSERT_NE(data, nullptr);
+    const Valves copied = {doc.Valves()[0], doc.Valves()[2]};
+    EXPECT_EQ(data->text().toStdString(), ValvesAsTabText(copied));
+    EXPECT_EQ(data->html().toStdString(), ValvesAsHtml(copied));
+    EXPECT_EQ(data->data(QString::fromLatin1(kValveClipboardType)).toStdString(),
+              ValvesAsFileForm(copied));
+    EXPECT_FALSE(doc.IsModified());
+}
+
+TEST_F(ListEditing, TheSizingDialogStillSaysWhenTheListIsFull) {
+    Load(Valves(MAX_VALVES, Valve("", "25", "")));
+    DialogDriver dialogs;
+    MessageRecorder messages;
+    messages.Expect(IDOK);
+    dialogs.Expect(ChooseSize(QStringLiteral("50")));
+    view.OnAddNewValve();
+    EXPECT_EQ(messages.texts(), QStringList{QStringLiteral("Too many valves!")});
+    EXPECT_EQ(view.UndoStack()->count(), 0);
+    EXPECT_FALSE(doc.IsModified());
+}
+
+struct EditCase {
+    const char* name;
+    CValveRecord record;
+    bool parameters;
+    QString pressureDrop;
+    int pressureDropUnit;
+    QString flow;
+    int flowUnit;
+    QString kv;
+    bool control;
+    bool option;
+    QString inletPressure;
+    int inletPressureUnit;
+    QString temperature;
+    int temperatureUnit;
+};
+
+TEST(EditValve, FillsTheSizingDialogFromTheRecord) {
+    auto record = [](const char* opening, const char* dp, const char* flow, const char* kv,
+                     const char* p1, const char* t) {
+        return CValveRecord("40", opening, dp, flow, kv, p1, p1[0] ? "45 dB(A)" : "", t,
+                            p1[0] ? "0.46" : "", "");
+    };
+    const EditCase cases[] = {
+        // clang-format off
+        {"parameters with units", record("3.5", "0.25 bar", "12.5 m3/h", "25.0", "", ""),
+         true,  "0.25", 0, "12.5", 0, "25",   false, false, "2",   0, "50",    0},
+        {"flow coefficient",      record("2.7", "", "", "0.8", "", ""),
+         false, "10",   1, "1",    1, "0.8",  false, false, "2",   0, "50",    0},
+        {"control series",        record("62%", "1.2e+04 Pa", "0.3 dm3/s", "3.4", "", ""),
+         true,  "12000", 2, "0.3", 1, "3.4",  true,  false, "2",   0, "50",    0},
+        {"with the option",       record("1e+02%", "10 kPa", "1.0 dm3/s", "11.4", "300 kPa", "353.1 K"),
+         true,  "10",   1, "1",    1, "11.4", true,  true,  "300", 1, "353.1", 1},
+        // clang-format on
+    };
+    for (const EditCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        CQuelm2Doc doc;
+        CAddValveDlg dialog(&doc);
+        dialog.BeginEdit(c.record, [](const CValveRecord&) { return true; });
+        EXPECT_EQ(Control<QPushButton>(dialog, 1013)->text(), QStringLiteral("Replace valve"));
+        EXPECT_FALSE(Control<QPushButton>(dialog, 1013)->isEnabled());
+        EXPECT_EQ(Control<QRadioButton>(dialog, 1014)->isChecked(), c.parameters);
+        EXPECT_EQ(Control<QRadioButton>(dialog, 1015)->isChecked(), !c.parameters);
+        EXPECT_EQ(Control<QLineEdit>(dialog, 1007)->text(), c.pressureDrop);
+        EXPECT_EQ(Control<QComboBox>(dialog, 1008)->currentIndex(), c.pressureDropUnit);
+        EXPECT_EQ(Control<QLineEdit>(dialog, 1009)->text(), c.flow);
+        EXPECT_EQ(Control<QComboBox>(dialog, 1010)->currentIndex(), c.flowUnit);
+        EXPECT_EQ(Control<QLineEdit>(dialog, 1016)->text(), c.kv);
+        EXPECT_EQ(Control<QRadioButton>(dialog, 1023)->isChecked(), c.control);
+        EXPECT_EQ(Control<QRadioButton>(dialog, 1022)->isChecked(), !c.control);
+        EXPECT_EQ(Control<QCheckBox>(dialog, 1006)->isChecked(), c.option);
+        EXPECT_EQ(Control<QLineEdit>(dialog, 1004)->isEnabled(), c.option);
+        EXPECT_EQ(Control<QLineEdit>(dialog, 1004)->text(), c.inletPressure);
+        EXPECT_EQ(Control<QComboBox>(dialog, 1001)->currentIndex(), c.inletPressureUnit);
+        EXPECT_EQ(Control<QLineEdit>(dialog, 1005)->text(), c.temperature);
+        EXPECT_EQ(Control<QComboBox>(dialog, 1002)->currentIndex(), c.temperatureUnit);
+    }
+}
+
+TEST_F(ListEditing, ReplaceValveKeepsPositionNameAndNote) {
+    Load(
+        {Valve("Valve 1", "25", ""), Valve("Valve 2", "32", "boiler"), Valve("Valve 3", "40", "")});
+    Select({1});
+    QAction edit;
+    view.OnUpdateEditValve(&edit);
+    ASSERT_TRUE(edit.isEnabled());
+    DialogDriver dialogs;
+    dialogs.Expect([](QDialog& dialog) {
+        // The record's duty again: 10 kPa and 1 dm3/s, balancing series.
+        Control<QPushButton>(dialog, 1012)->click();
+        QTreeWidget* rows = Control<QTreeWidget>(dialog, 1011);
+        rows->setCurrentItem(rows->findItems(QStringLiteral("65"), Qt::MatchExactly, 0).value(0));
+        Control<QPushButton>(dialog, 1013)->click();
+        EXPECT_TRUE(dialog.isVisible()) << "the dialog stays open, as after Add valve";
+        dialog.reject();
+    });
+    view.OnEditValve();
+    ASSERT_EQ(doc.m_nValves, 3);
+    const CValveRecord& replaced = *doc.m_pValves[1];
+    EXPECT_EQ(replaced.m_strItem, "Valve 2");
+    EXPECT_EQ(replaced.m_strSize, "65");
+    EXPECT_EQ(replaced.m_strOpening, "3.9");
+    EXPECT_EQ(replaced.m_strPressureDrop, "10 kPa");
+    EXPECT_EQ(replaced.m_strNotes, "boiler");
+    EXPECT_EQ(doc.m_pValves[0]->m_strSize, "25");
+    EXPECT_EQ(doc.m_pValves[2]->m_strSize, "40");
+
+    // Edit valve and Notes take one valve.
+    Select({0, 2});
+    view.OnUpdateEditValve(&edit);
+    EXPECT_FALSE(edit.isEnabled());
+    view.OnUpdateValveNotes(&edit);
+    EXPECT_FALSE(edit.isEnabled());
+}
+
+}  // namespace

@@ -1,0 +1,158 @@
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QCursor>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTest>
+
+#include "document/Quelm2Doc.h"
+#include "tests/support/DialogDriver.h"
+#include "ui/list/NotesDlg.h"
+#include "ui/list/ValveView.h"
+
+namespace {
+
+TEST(NotesDlg, OpensEmptyWithTheFocusOnOk) {
+    CNotesDlg dialog;
+    EXPECT_EQ(dialog.windowTitle(), QStringLiteral("Valve notes"));
+    auto* edit = dialog.findChild<QLineEdit*>(QStringLiteral("IDC_NOTE_TEXT"));
+    auto* ok = dialog.findChild<QPushButton*>(QStringLiteral("IDOK"));
+    auto* cancel = dialog.findChild<QPushButton*>(QStringLiteral("IDCANCEL"));
+    ASSERT_TRUE(edit && ok && cancel);
+    EXPECT_TRUE(edit->text().isEmpty());
+    EXPECT_EQ(edit->maxLength(), 16);
+    EXPECT_TRUE(ok->isDefault());
+    const QList<QLabel*> labels = dialog.findChildren<QLabel*>();
+    ASSERT_EQ(labels.size(), 1);
+    EXPECT_EQ(labels[0]->text(), QStringLiteral("Insert text:"));
+    EXPECT_EQ(labels[0]->buddy(), edit);
+
+    dialog.show();
+    QApplication::setActiveWindow(&dialog);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&dialog));
+    EXPECT_EQ(QApplication::focusWidget(), ok);
+    QTest::keyClick(ok, Qt::Key_Tab);
+    EXPECT_EQ(QApplication::focusWidget(), cancel);
+    QTest::keyClick(cancel, Qt::Key_Tab);
+    EXPECT_EQ(QApplication::focusWidget(), edit);
+
+    // Neither typing nor pasting gets past 16 characters.
+    QTest::keyClicks(edit, QStringLiteral("abcdefghijklmnopqrst"));
+    EXPECT_EQ(edit->text(), QStringLiteral("abcdefghijklmnop"));
+    edit->clear();
+    edit->insert(QStringLiteral("12345678901234567890"));
+    EXPECT_EQ(edit->text(), QStringLiteral("1234567890123456"));
+}
+
+enum class Finish { OkButton, EnterKey, CancelButton, EscapeKey, CloseBox };
+
+struct NotesCase {
+    const char* name;
+    const char* typed;
+    Finish finish;
+    const char* note;  // the valve's note afterwards
+    bool modified;
+};
+
+class NotesEditing : public ::testing::TestWithParam<NotesCase> {
+protected:
+    void SetUp() override {
+        for (int i = 0; i < 3; ++i)
+            doc.AddValve(CValveRecord("DN 20", "", "", "", "", "", "", "", "", "old"));
+        doc.SetModifiedFlag(false);
+        view.resize(900, 400);
+        view.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&view));
+    }
+    // Double-clicks the viewport at `pos` with the mouse cursor there.
+    void DoubleClick(QPoint pos) {
+        QCursor::setPos(view.viewport()->mapToGlobal(pos));
+        QTest::mouseDClick(view.viewport(), Qt::LeftButton, Qt::NoModifier, pos);
+    }
+
+    CQuelm2Doc doc;
+    CValveView view{&doc};
+};
+
+TEST_P(NotesEditing, DoubleClickEditsTheNoteOfThatRow) {
+    const NotesCase& c = GetParam();
+    DialogDriver dialogs;
+    dialogs.Expect([&c](QDialog& dialog) {
+        auto* edit = dialog.findChild<QLineEdit*>(QStringLiteral("IDC_NOTE_TEXT"));
+        ASSERT_TRUE(edit);
+        EXPECT_TRUE(edit->text().isEmpty());  // the valve's note is not offered
+        // Key by key, with the character's text, as a keyboard delivers it.
+        for (const QChar ch : QString::fromUtf8(c.typed))
+            QTest::sendKeyEvent(QTest::Click, edit, Qt::Key_unknown, QString(ch), Qt::NoModifier);
+        switch (c.finish) {
+            case Finish::OkButton:
+                QTest::mouseClick(dialog.findChild<QPushButton*>(QStringLiteral("IDOK")),
+                                  Qt::LeftButton);
+                break;
+            case Finish::EnterKey:
+                QTest::keyClick(&dialog, Qt::Key_Return);
+                break;
+            case Finish::CancelButton:
+                QTest::mouseClick(dialog.findChild<QPushButton*>(QStringLiteral("IDCANCEL")),
+                                  Qt::LeftButton);
+                break;
+            case Finish::EscapeKey:
+                QTest::keyClick(&dialog, Qt::Key_Escape);
+                break;
+            case Finish::CloseBox:
+                dialog.close();
+                break;
+        }
+    });
+    DoubleClick(view.visualItemRect(view.topLevelItem(1)).center());
+
+    EXPECT_EQ(dialogs.titles(), QStringList{QStringLiteral("Valve notes")});
+    EXPECT_EQ(doc.m_pValves[1]->m_strNotes, c.note);
+    EXPECT_EQ(doc.m_pValves[0]->m_strNotes, "old");
+    EXPECT_EQ(doc.m_pValves[2]->m_strNotes, "old");
+    EXPECT_EQ(doc.IsModified(), c.modified);
+    EXPECT_EQ(view.topLevelItem(1)->text(10), QString::fromUtf8(c.note));
+    if (c.modified) {
+        EXPECT_TRUE(view.selectedItems().isEmpty());
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, NotesEditing,
+    ::testing::Values(
+        NotesCase{"OkStoresTheText", "Hot side", Finish::OkButton, "Hot side", true},
+        NotesCase{"EnterAtOnceClearsTheNote", "", Finish::EnterKey, "", true},
+        NotesCase{"TypingStopsAtSixteen", "abcdefghijklmnopqrst", Finish::OkButton,
+                  "abcdefghijklmnop", true},
+        NotesCase{"TypedTextIsStoredAsUtf8", "Kühler", Finish::OkButton, "K\xC3\xBChler", true},
+        NotesCase{"SameTextStillModifies", "old", Finish::OkButton, "old", true},
+        NotesCase{"CancelKeepsTheNote", "Hot side", Finish::CancelButton, "old", false},
+        NotesCase{"EscapeKeepsTheNote", "Hot side", Finish::EscapeKey, "old", false},
+        NotesCase{"CloseBoxKeepsTheNote", "Hot side", Finish::CloseBox, "old", false}),
+    [](const ::testing::TestParamInfo<NotesCase>& info) { return info.param.name; });
+
+TEST_F(NotesEditing, DoubleClickBelowTheLastRowOpensNothing) {
+    DialogDriver noDialog;
+    const QRect last = view.visualItemRect(view.topLevelItem(2));
+    DoubleClick(QPoint(last.center().x(), last.bottom() + 3 * last.height()));
+    EXPECT_TRUE(noDialog.titles().isEmpty());
+    EXPECT_FALSE(doc.IsModified());
+}
+
+// Without a mouse: Enter on the selected row edits its note.
+TEST_F(NotesEditing, EnterEditsTheSelectedRowsNote) {
+    view.setCurrentItem(view.topLevelItem(2));
+    view.setFocus();
+    DialogDriver dialogs;
+    dialogs.Expect([](QDialog& dialog) {
+        dialog.findChild<QLineEdit*>(QStringLiteral("IDC_NOTE_TEXT"))->setText("Supply");
+        dialog.accept();
+    });
+    QTest::keyClick(&view, Qt::Key_Return);
+    EXPECT_EQ(doc.m_pValves[2]->m_strNotes, "Supply");
+    EXPECT_EQ(doc.m_pValves[1]->m_strNotes, "old");
+}
+
+}  // namespace

@@ -1,0 +1,253 @@
+#include "ui/chart/ChartDrawing.h"
+
+#include <QColor>
+#include <algorithm>
+#include <cmath>
+#include <vector>
+
+#include "engine/SettingScale.h"
+#include "ui/chart/ChartCanvas.h"
+
+namespace {
+
+// Colours from a palette that colour-blind readers tell apart; every role also differs in
+// line style, width or marker shape, so that a greyscale print keeps them apart too.
+const QColor kInk(0x22, 0x22, 0x22);
+const QColor kMutedInk(0x55, 0x55, 0x55);
+const QColor kCurve(0x50, 0x50, 0x50);
+const QColor kCurveMuted(0x9a, 0x9a, 0x9a);
+const QColor kGridMajor(0xc4, 0xc4, 0xc4);
+const QColor kGridMinor(0xe6, 0xe6, 0xe6);
+const QColor kChosen(0x00, 0x72, 0xb2);       // blue
+const QColor kRecommended(0x00, 0x9e, 0x73);  // bluish green
+const QColor kRequired(0xd5, 0x5e, 0x00);     // vermillion
+const QColor kBand(0xda, 0xee, 0xfa);         // sky blue, light: lies under all else
+const QColor kBandText(0x1f, 0x5f, 0x85);
+const QColor kBandLabel(0xdc, 0xee, 0xf9);
+const QColor kBacking(0xff, 0xff, 0xff, 0xd8);
+
+QString Text(const std::string& utf8) {
+    return QString::fromUtf8(utf8.data(), static_cast<int>(utf8.size()));
+}
+
+const ChartCurve* CurveOf(const CharacteristicChart& chart, int size) {
+    for (const ChartCurve& curve : chart.curves) {
+        if (curve.size == size) return &curve;
+    }
+    return nullptr;
+}
+
+// A text on a light backing, so that it stays readable over grid and curves.
+void DrawBackedText(ChartCanvas& canvas, const QString& text, const QPointF& anchor,
+                    ChartAnchor where, const ChartFont& font, const QColor& colour) {
+    const QSizeF size = canvas.TextSize(text, font);
+    QPointF topLeft = anchor;
+    if (where == ChartAnchor::BottomLeft) topLeft.ry() -= size.height();
+    if (where == ChartAnchor::MiddleLeft) topLeft.ry() -= size.height() / 2;
+    canvas.FillRect(QRectF(topLeft - QPointF(2, 0), size + QSizeF(4, 0)), kBacking);
+    canvas.DrawText(text, anchor, where, font, colour);
+}
+
+}  // namespace
+
+double ChartGeometry::X(double setting) const {
+    return plot.left() + (setting - settingMin) / (settingMax - settingMin) * plot.width();
+}
+
+double ChartGeometry::Y(double kv) const {
+    const double fraction = (std::log10(kv) - logKvMin) / (logKvMax - logKvMin);
+    return plot.bottom() - fraction * plot.height();
+}
+
+QString SettingText(double setting, int series) {
+    if (series == Control)
+        return QString::number(ControlSeriesPercent(setting), 'f', 0) + QStringLiteral(" %");
+    return QString::number(setting, 'f', 1);
+}
+
+QString RunCaption(const CharacteristicChart& chart, int series) {
+    if (!chart.hasDuty) return QString();
+    QString caption = QStringLiteral("Required Kv %1 m\u00b3/h").arg(chart.requiredKv, 0, 'f', 1);
+    if (chart.recommendedSize > 0) {
+        caption += QStringLiteral("  \u2022  recommended: DN %1 at %2")
+                       .arg(chart.recommendedSize)
+                       .arg(SettingText(chart.recommendedSetting, series));
+    } else if (!chart.dots.empty()) {
+        caption += QStringLiteral("  \u2022  no size within the recommended settings");
+    } else {
+        caption += QStringLiteral("  \u2022  no size can pass it");
+    }
+    return caption;
+}
+
+ChartGeometry LayOutChart(ChartCanvas& canvas, const CharacteristicChart& chart,
+                          const QRectF& area) {
+    ChartGeometry g;
+    g.fontSize = std::clamp(
+        static_cast<int>(std::lround(std::min(area.width(), area.height()) / 42.0)), 11, 16);
+    const ChartFont font{g.fontSize, false};
+    const ChartFont bold{g.fontSize, true};
+    const double pad = std::round(g.fontSize * 0.8);
+    const double line = canvas.TextSize(QStringLiteral("Kg"), font).height();
+
+    double tickWidth = 0.0;
+    for (const AxisTick& tick : chart.kvAxis.ticks)
+        tickWidth = std::max(tickWidth, canvas.TextSize(Text(tick.label), font).width());
+    double labelWidth = 0.0;
+    for (const ChartCurve& curve : chart.curves)
+        labelWidth = std::max(labelWidth, canvas.TextSize(Text(curve.label), bold).width());
+
+    // The caption, then the Kv axis title clear of the top tick label.
+    const double top = area.top() + pad + line * 2.5 + 8;
+    const double left = area.left() + pad + tickWidth + 6;
+    const double right = area.right() - pad - labelWidth - 12;
+    const double bottom = area.bottom() - pad - line * 2 - 6;  // tick labels, axis title
+    g.plot =
+        QRectF(QPointF(left, top), QPointF(std::max(right, left + 10), std::max(bottom, top + 10)));
+    g.settingMin = chart.settingAxis.min;
+    g.settingMax = chart.settingAxis.max;
+    g.logKvMin = std::log10(chart.kvAxis.min);
+    g.logKvMax = std::log10(chart.kvAxis.max);
+    return g;
+}
+
+void DrawCharacteristicChart(ChartCanvas& canvas, const CharacteristicChart& chart,
+                             const QRectF& area, const QString& caption) {
+    const ChartGeometry g = LayOutChart(canvas, chart, area);
+    const ChartFont font{g.fontSize, false};
+    const ChartFont small{std::max(10, g.fontSize - 1), false};
+    const ChartFont bold{g.fontSize, true};
+    const QRectF& plot = g.plot;
+    const double pad = std::round(g.fontSize * 0.8);
+    const double line = canvas.TextSize(QStringLiteral("Kg"), font).height();
+
+    canvas.FillRect(area, Qt::white);
+    if (!caption.isEmpty()) {
+        canvas.DrawText(caption, QPointF(area.left() + pad, area.top() + pad), ChartAnchor::TopLeft,
+                        font, chart.hasDuty ? kInk : kMutedInk);
+    }
+    canvas.DrawText(Text(chart.kvAxis.title), QPointF(area.left() + pad, plot.top() - line / 2 - 2),
+                    ChartAnchor::BottomLeft, font, kInk);
+
+    // The recommended band, beneath everything else.
+    if (chart.hasDuty) {
+        const QRectF band(QPointF(g.X(chart.bandLow), plot.top()),
+                          QPointF(g.X(chart.bandHigh), plot.bottom()));
+        canvas.FillRect(band, kBand);
+    }
+
+    // Grid and ticks. The Kv labels between the decades go when they would crowd.
+    const double decadeHeight = plot.height() / std::max(1e-9, g.logKvMax - g.logKvMin);
+    const bool labelAllKv = decadeHeight * std::log10(2.0) >= line * 1.05;
+    for (const AxisTick& tick : chart.kvAxis.ticks) {
+        const double y = g.Y(tick.value);
+        canvas.DrawLine(QPointF(plot.left(), y), QPointF(plot.right(), y),
+                        ChartPen{tick.major ? kGridMajor : kGridMinor, 1.0});
+        if (tick.label.empty() || (!tick.major && !labelAllKv)) continue;
+        canvas.DrawText(Text(tick.label), QPointF(plot.left() - 6, y), ChartAnchor::MiddleRight,
+                        font, kInk);
+    }
+    for (const AxisTick& tick : chart.settingAxis.ticks) {
+        const double x = g.X(tick.value);
+        canvas.DrawLine(QPointF(x, plot.top()), QPointF(x, plot.bottom()),
+                        ChartPen{tick.major ? kGridMajor : kGridMinor, 1.0});
+        if (tick.label.empty()) continue;
+        canvas.DrawLine(QPointF(x, plot.bottom()), QPointF(x, plot.bottom() + 4),
+                        ChartPen{kInk, 1.0});
+        canvas.DrawText(Text(tick.label), QPointF(x, plot.bottom() + 5), ChartAnchor::TopCenter,
+                        font, kInk);
+    }
+    canvas.DrawText(Text(chart.settingAxis.title),
+                    QPointF(plot.center().x(), plot.bottom() + 7 + line), ChartAnchor::TopCenter,
+                    font, kInk);
+    if (chart.hasDuty) {
+        const QString text = QStringLiteral("recommended");
+        const QSizeF size = canvas.TextSize(text, small);
+        const QPointF at((g.X(chart.bandLow) + g.X(chart.bandHigh)) / 2, plot.top() + 3);
+        canvas.FillRect(QRectF(at - QPointF(size.width() / 2 + 3, 0), size + QSizeF(6, 0)),
+                        kBandLabel);
+        canvas.DrawText(text, at, ChartAnchor::TopCenter, small, kBandText);
+    }
+    const QPointF frame[5] = {plot.topLeft(), plot.topRight(), plot.bottomRight(),
+                              plot.bottomLeft(), plot.topLeft()};
+    canvas.DrawPolyline(frame, 5, ChartPen{kMutedInk, 1.0});
+
+    // The family of curves; neighbours alternate solid and dashed, the chosen one on top.
+    const bool anyChosen = chart.chosenSize > 0;
+    std::vector<QPointF> points;
+    auto drawCurve = [&](const ChartCurve& curve, const ChartPen& pen) {
+        points.clear();
+        for (int i = 0; i < curve.pathCount; ++i)
+            points.push_back(g.Map(curve.path[i].setting, curve.path[i].kv));
+        canvas.DrawPolyline(points.data(), static_cast<int>(points.size()), pen);
+    };
+    for (int i = 0; i < kCatalogueSizeCount; ++i) {
+        const ChartCurve& curve = chart.curves[i];
+        if (curve.size == chart.chosenSize) continue;
+        drawCurve(curve, ChartPen{anyChosen ? kCurveMuted : kCurve, anyChosen ? 1.0 : 1.3,
+                                  i % 2 == 0 ? Qt::SolidLine : Qt::DashLine});
+    }
+    if (const ChartCurve* chosen = CurveOf(chart, chart.chosenSize))
+        drawCurve(*chosen, ChartPen{kChosen, 3.0});
+
+    // The labels at the curves' ends, spread so that none overlaps another.
+    double labelTops[kCatalogueSizeCount];
+    const double labelGap = canvas.TextSize(QStringLiteral("DN 300"), bold).height() * 0.92;
+    for (int i = 0; i < kCatalogueSizeCount; ++i) {
+        const ChartCurve& curve = chart.curves[kCatalogueSizeCount - 1 - i];  // top one first
+        labelTops[i] = g.Y(curve.path[curve.pathCount - 1].kv);
+    }
+    SpreadLabels(labelTops, kCatalogueSizeCount, labelGap, plot.top(), plot.bottom());
+    for (int i = 0; i < kCatalogueSizeCount; ++i) {
+        const ChartCurve& curve = chart.curves[kCatalogueSizeCount - 1 - i];
+        const double endY = g.Y(curve.path[curve.pathCount - 1].kv);
+        const bool chosen = curve.size == chart.chosenSize;
+        if (std::abs(labelTops[i] - endY) > 1.5) {
+            canvas.DrawLine(QPointF(plot.right() + 1, endY),
+                            QPointF(plot.right() + 8, labelTops[i]), ChartPen{kCurveMuted, 0.8});
+        }
+        canvas.DrawText(Text(curve.label), QPointF(plot.right() + 10, labelTops[i]),
+                        ChartAnchor::MiddleLeft, chosen ? bold : font,
+                        chosen ? kChosen : (anyChosen ? kMutedInk : kInk));
+    }
+
+    if (!chart.hasDuty) return;
+
+    // The required Kv, labelled with its value.
+    const double requiredY = g.Y(chart.requiredKv);
+    canvas.DrawLine(QPointF(plot.left(), requiredY), QPointF(plot.right(), requiredY),
+                    ChartPen{kRequired, 2.0, Qt::DashLine});
+    DrawBackedText(canvas, QStringLiteral("Kv %1 m\u00b3/h").arg(chart.requiredKv, 0, 'f', 1),
+                   QPointF(plot.left() + 6, requiredY - 3), ChartAnchor::BottomLeft, bold,
+                   kRequired.darker(115));
+
+    // Dots where the curves cross it: the recommended size a diamond, the chosen one large.
+    const double radius = std::max(3.5, g.fontSize * 0.33);
+    const ChartDot* chosenDot = nullptr;
+    for (const ChartDot& dot : chart.dots) {
+        if (dot.chosen) {
+            chosenDot = &dot;
+            continue;
+        }
+        const bool recommended = dot.size == chart.recommendedSize;
+        canvas.DrawMarker(recommended ? ChartMarker::Diamond : ChartMarker::Circle,
+                          g.Map(dot.setting, dot.kv), radius,
+                          recommended ? kRecommended : QColor(Qt::white), ChartPen{kInk, 1.2});
+    }
+    if (chosenDot) {
+        const QPointF at = g.Map(chosenDot->setting, chosenDot->kv);
+        const bool recommended = chosenDot->size == chart.recommendedSize;
+        canvas.DrawMarker(recommended ? ChartMarker::Diamond : ChartMarker::Circle, at,
+                          radius * 1.6, kChosen, ChartPen{Qt::white, 1.5});
+        const QString text = QStringLiteral("DN %1 at %2")
+                                 .arg(chosenDot->size)
+                                 .arg(SettingText(chosenDot->setting, chart.series));
+        const double width = canvas.TextSize(text, bold).width();
+        // Beside the dot, on the side with room, below the line so it does not hide it.
+        const double x = at.x() + radius * 2 + width <= plot.right() - 4
+                             ? at.x() + radius * 2
+                             : at.x() - radius * 2 - width;
+        DrawBackedText(canvas, text, QPointF(x, at.y() + radius * 1.6 + 2), ChartAnchor::TopLeft,
+                       bold, kChosen);
+    }
+}

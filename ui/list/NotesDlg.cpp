@@ -1,0 +1,47 @@
+#include "ui/list/NotesDlg.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+
+#include "platform/qt/DialogUnits.h"
+#include "platform/qt/TemplateText.h"
+
+CNotesDlg::CNotesDlg(QWidget* parent) : QDialog(parent) {
+    setWindowTitle(QStringLiteral("Valve notes"));
+    const DialogUnits du(font());
+    setFixedSize(du.size(154, 57));
+
+    // Template order is the tab order, so the focus starts on OK rather than in the edit box.
+    m_pOk = new QPushButton(QStringLiteral("OK"), this);
+    m_pOk->setObjectName(QStringLiteral("IDOK"));
+    m_pOk->setDefault(true);
+    du.place(m_pOk, 20, 35, 50, 14);
+
+    auto* cancel = new QPushButton(QStringLiteral("Cancel"), this);
+    cancel->setObjectName(QStringLiteral("IDCANCEL"));
+    du.place(cancel, 75, 35, 50, 14);
+
+    m_pNoteEdit = new QLineEdit(this);
+    m_pNoteEdit->setObjectName(QStringLiteral("IDC_NOTE_TEXT"));
+    m_pNoteEdit->setMaxLength(kMaxNoteLength);
+    m_pNoteEdit->setAccessibleName(QStringLiteral("Insert text"));
+    du.place(m_pNoteEdit, 5, 15, 145, 12);
+
+    auto* label = new QLabel(QStringLiteral("Insert text:"), this);
+    label->setBuddy(m_pNoteEdit);
+    PlaceText(label, du, 5, 5, 30, 8);
+
+    setTabOrder(m_pOk, cancel);
+    setTabOrder(cancel, m_pNoteEdit);
+    m_pOk->setFocus();
+
+    connect(m_pOk, &QPushButton::clicked, this, &CNotesDlg::accept);
+    connect(cancel, &QPushButton::clicked, this, &CNotesDlg::reject);
+}
+
+void CNotesDlg::accept() {
+    m_pNoteEdit->setText(m_pNoteEdit->text().left(kMaxNoteLength));
+    m_strNote = m_pNoteEdit->text();
+    QDialog::accept();
+}

@@ -1,0 +1,411 @@
+#include "ui/list/ValveView.h"
+
+#include <QAction>
+#include <QClipboard>
+#include <QContextMenuEvent>
+#include <QCoreApplication>
+#include <QCursor>
+#include <QDir>
+#include <QGuiApplication>
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QMimeData>
+#include <QMouseEvent>
+#include <QUndoStack>
+#include <algorithm>
+#include <cmath>
+
+#include "document/Quelm2Doc.h"
+#include "document/TextEncoding.h"
+#include "document/ValveClipboard.h"
+#include "platform/core/InstalledFiles.h"
+#include "platform/qt/DialogUnits.h"
+#include "platform/qt/MessageBox.h"
+#include "platform/qt/ModalDialog.h"
+#include "platform/qt/ShellOpen.h"
+#include "ui/sizing/AddValveDlg.h"
+#include "ui/help/HelpMissingDlg.h"
+#include "ui/list/NotesDlg.h"
+#include "ui/report/ReportPrinting.h"
+#include "ui/list/ValveListUndo.h"
+
+namespace {
+
+QString Text(const std::string& bytes) {
+    return QString::fromStdString(DisplayText(bytes));
+}
+
+// The valves on the clipboard: our own form first, then tab-separated text under our titles.
+std::vector<CValveRecord> ClipboardValves(const QMimeData* data) {
+    if (!data) return {};
+    const QString type = QString::fromLatin1(kValveClipboardType);
+    if (data->hasFormat(type)) {
+        const QByteArray bytes = data->data(type);
+        return ValvesFromFileForm(std::string_view(bytes.constData(), bytes.size()));
+    }
+    std::vector<CValveRecord> valves;
+    if (data->hasText()) ValvesFromTabText(data->text().toStdString(), valves);
+    return valves;
+}
+
+}  // namespace
+
+CValveView::CValveView(CQuelm2Doc* document, QWidget* parent)
+    : QTreeWidget(parent), m_pDocument(document), m_pUndoStack(new QUndoStack(this)) {
+    setObjectName(QStringLiteral("ValveView"));
+    setAccessibleName(QStringLiteral("Valves"));
+    BuildColumns();
+    // Several valves at once for copy, cut and remove (Ctrl-click, Shift-click, Ctrl+A).
+    setSelectionMode(QAbstractItemView::ExtendedSelection);
+    m_pDocument->AddView(this);
+    connect(m_pUndoStack, &QUndoStack::indexChanged, this, &CValveView::CommandStateChanged);
+    connect(QGuiApplication::clipboard(), &QClipboard::dataChanged, this,
+            &CValveView::OnClipboardChanged);
+    OnClipboardChanged();
+}
+
+CValveView::~CValveView() {
+    // The stack goes with the view and clears itself: nobody is to hear of it by then.
+    m_pUndoStack->blockSignals(true);
+    m_pDocument->RemoveView(this);
+}
+
+void CValveView::BuildColumns() {
+    setRootIsDecorated(false);
+    setItemsExpandable(false);
+    setUniformRowHeights(true);
+    setSelectionMode(QAbstractItemView::SingleSelection);
+    setSelectionBehavior(QAbstractItemView::SelectRows);
+    setAllColumnsShowFocus(true);
+    setEditTriggers(QAbstractItemView::NoEditTriggers);
+    setSortingEnabled(false);
+    header()->setSectionsMovable(false);
+    header()->setStretchLastSection(false);
+    header()->setDefaultAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    setColumnCount(0);
+
+    AddColumn(QStringLiteral("Item"), 60);
+    AddColumn(QStringLiteral("Valve size"), 60);
+    AddColumn(QStringLiteral("Opening"), 60);
+    AddColumn(QStringLiteral("Kv - value"), 70);
+    AddColumn(QStringLiteral("Flow"), 70);
+    AddColumn(QStringLiteral("Pressure drop"), 80);
+    AddColumn(QStringLiteral("Abs. input pressure"), 110);
+    AddColumn(QStringLiteral("Temperature"), 75);
+    AddColumn(QStringLiteral("Noise"), 60);
+    AddColumn(QStringLiteral("Cavitation"), 60);
+    AddColumn(QStringLiteral("Notes"), 90);
+
+    // Our headings take more room around their text than the old list's did, so the scaled
+    // widths may still cut one: then all of them widen by the same factor, keeping their
+    // proportions, until the widest heading fits.
+    double factor = 1.0;
+    for (int column = 0; column < columnCount(); ++column) {
+        if (columnWidth(column) > 0)
+            factor =
+                std::max(factor, double(header()->sectionSizeHint(column)) / columnWidth(column));
+    }
+    if (factor > 1.0) {
+        for (int column = 0; column < columnCount(); ++column)
+            setColumnWidth(column, int(std::ceil(columnWidth(column) * factor)));
+    }
+}
+
+void CValveView::AddColumn(const QString& label, int width) {
+    const int column = columnCount();
+    setColumnCount(column + 1);
+    headerItem()->setText(column, label);
+    // The width was chosen for a small system font; it grows with the list's font, as dialog
+    // units do.
+    setColumnWidth(column, DialogUnits(font()).fromSystemFont(width));
+}
+
+int CValveView::FindColumn(const QString& label) const {
+    const QTreeWidgetItem* header = headerItem();
+    if (!header) return -1;
+    for (int i = 0; i < columnCount(); ++i) {
+        if (header->text(i) == label) return i;
+    }
+    return -1;
+}
+
+void CValveView::OnUpdate(CView*, long, void*) {
+    clear();
+    // The columns are looked up once, and the rows go in as one batch: a full list rebuilds
+    // after every change, and undo makes that frequent.
+    const ValveColumns columns = FindValveColumns();
+    QList<QTreeWidgetItem*> rows;
+    rows.reserve(m_pDocument->m_nValves);
+    for (int i = 0; i < m_pDocument->m_nValves; ++i)
+        rows.append(MakeValveRow(*m_pDocument->m_pValves[i], columns));
+    addTopLevelItems(rows);
+}
+
+void CValveView::AddValveRow(const CValveRecord& valve) {
+    addTopLevelItem(MakeValveRow(valve, FindValveColumns()));
+}
+
+namespace {
+
+// The record's texts after the item name, each with the header text of its column.
+constexpr std::pair<const char*, std::string CValveRecord::*> kRowFields[] = {
+    {"Valve size", &CValveRecord::m_strSize},
+    {"Opening", &CValveRecord::m_strOpening},
+    {"Flow", &CValveRecord::m_strFlow},
+    {"Pressure drop", &CValveRecord::m_strPressureDrop},
+    {"Kv - value", &CValveRecord::m_strKv},
+    {"Abs. input pressure", &CValveRecord::m_strInletPressure},
+    {"Temperature", &CValveRecord::m_strTemperature},
+    {"Noise", &CValveRecord::m_strNoise},
+    {"Cavitation", &CValveRecord::m_strCavitation},
+    {"Notes", &CValveRecord::m_strNotes},
+};
+
+}  // namespace
+
+CValveView::ValveColumns CValveView::FindValveColumns() const {
+    // Columns are found by their header text, so the order of the columns is free.
+    ValveColumns columns{};
+    for (std::size_t i = 0; i < columns.size(); ++i)
+        columns[i] = FindColumn(QString::fromLatin1(kRowFields[i].first));
+    return columns;
+}
+
+QTreeWidgetItem* CValveView::MakeValveRow(const CValveRecord& valve,
+                                          const ValveColumns& columns) const {
+    auto* row = new QTreeWidgetItem;
+    row->setFlags(Qt::ItemIsSelectable | Qt::ItemIsEnabled | Qt::ItemNeverHasChildren);
+    row->setText(0, Text(valve.m_strItem));
+    for (std::size_t i = 0; i < columns.size(); ++i) {
+        if (columns[i] >= 0) row->setText(columns[i], Text(valve.*kRowFields[i].second));
+    }
+    return row;
+}
+
+int CValveView::SelectedRow() const {
+    // With several rows selected, the one with the focus frame.
+    if (currentItem() && currentItem()->isSelected()) return indexOfTopLevelItem(currentItem());
+    const QList<QTreeWidgetItem*> selected = selectedItems();
+    return selected.isEmpty() ? -1 : indexOfTopLevelItem(selected.first());
+}
+
+void CValveView::OnUpdateAddNewValve(QAction* cmdUI) const {
+    cmdUI->setEnabled(true);
+}
+
+void CValveView::OnAddNewValve() {
+    CAddValveDlg dialog(m_pDocument, this);
+    dialog.SetAddValveHook([this](const CValveRecord& valve) {
+        return PushAppendValves(*m_pUndoStack, *m_pDocument, {valve}, QStringLiteral("Add valve"));
+    });
+    RunModalDialog(dialog);
+}
+
+void CValveView::OnUpdateRemoveValve(QAction* cmdUI) const {
+    cmdUI->setEnabled(!selectedItems().isEmpty());
+}
+
+void CValveView::OnRemoveValve() {
+    const std::vector<int> rows = SelectedRows();
+    if (rows.empty()) return;
+    if (ShowMessage(this, QStringLiteral("Remove selected item?"), QStringLiteral("Confirm delete"),
+                    MessageIcon::Question, MessageButtons::OkCancel) == IDOK) {
+        PushRemoveValves(*m_pUndoStack, *m_pDocument, rows, QStringLiteral("Remove valve"));
+    }
+}
+
+void CValveView::OnFilePrint() {
+    PrintValveReport(this, *m_pDocument);
+}
+
+void CValveView::OnFilePrintPreview() {
+    PreviewValveReport(this, *m_pDocument);
+}
+
+void CValveView::OnProgramHelp() {
+    // The manual lies beside the program (or where it was installed), and the program's
+    // folder stays current afterwards. The reader starts on its own, so the window never
+    // waits for it; whatever keeps the manual from opening brings the same dialog.
+    QDir::setCurrent(QCoreApplication::applicationDirPath());
+    OpenWithAssociatedProgram(QString::fromStdString(HelpFilePath()), this, [this] {
+        CHelpMissingDlg dialog(window());
+        RunModalDialog(dialog);
+    });
+}
+
+void CValveView::OnDblclk() {
+    // The row under the cursor now, which is where the user double-clicked.
+    const QModelIndex index = indexAt(viewport()->mapFromGlobal(QCursor::pos()));
+    if (!index.isValid()) return;
+    EditNotes(index.row());
+}
+
+void CValveView::EditNotes(int row) {
+    CNotesDlg dialog(this);
+    if (RunModalDialog(dialog) == QDialog::Accepted)
+        PushValveNotes(*m_pUndoStack, *m_pDocument, row, dialog.m_strNote.toStdString());
+}
+
+void CValveView::mouseDoubleClickEvent(QMouseEvent* event) {
+    QTreeWidget::mouseDoubleClickEvent(event);
+    if (event->button() == Qt::LeftButton) OnDblclk();
+}
+
+bool CValveView::event(QEvent* event) {
+    // The list would claim Ctrl+C for copying one cell's text; the Copy command is to have it.
+    if (event->type() == QEvent::ShortcutOverride &&
+        static_cast<QKeyEvent*>(event)->matches(QKeySequence::Copy)) {
+        event->ignore();
+        return true;
+    }
+    return QTreeWidget::event(event);
+}
+
+void CValveView::contextMenuEvent(QContextMenuEvent* event) {
+    QPoint at = event->globalPos();
+    // From the keyboard the menu opens at the current row rather than at the mouse.
+    if (event->reason() == QContextMenuEvent::Keyboard) {
+        const QRect row = visualRect(currentIndex());
+        at = viewport()->mapToGlobal(row.isValid() ? row.bottomLeft() : QPoint(0, 0));
+    }
+    event->accept();
+    emit ContextMenuWanted(at);
+}
+
+void CValveView::keyPressEvent(QKeyEvent* event) {
+    // Enter edits the selected valve's note, so that notes need no mouse.
+    if ((event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) &&
+        (event->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier && SelectedRow() >= 0) {
+        event->accept();
+        EditNotes(SelectedRow());
+        return;
+    }
+    // Copying is the Copy command's, which puts whole valves on the clipboard; the list's own
+    // copy of one cell's text would stand in for it while Copy is disabled.
+    if (event->matches(QKeySequence::Copy)) {
+        event->accept();
+        return;
+    }
+    QTreeWidget::keyPressEvent(event);
+}
+
+void CValveView::ResetUndoHistory() {
+    m_pUndoStack->clear();
+    if (m_pDocument->IsModified()) m_pUndoStack->resetClean();
+}
+
+void CValveView::MarkSaved() {
+    m_pUndoStack->setClean();
+}
+
+std::vector<int> CValveView::SelectedRows() const {
+    std::vector<int> rows;
+    for (const QModelIndex& index : selectionModel()->selectedRows())
+        rows.push_back(index.row());
+    std::sort(rows.begin(), rows.end());
+    return rows;
+}
+
+std::vector<CValveRecord> CValveView::SelectedValves() const {
+    std::vector<CValveRecord> valves;
+    for (int row : SelectedRows()) {
+        if (row < m_pDocument->m_nValves) valves.push_back(*m_pDocument->m_pValves[row]);
+    }
+    return valves;
+}
+
+void CValveView::OnUpdateEditUndo(QAction* cmdUI) const {
+    cmdUI->setEnabled(m_pUndoStack->canUndo());
+    const QString step = m_pUndoStack->undoText();
+    cmdUI->setText(step.isEmpty() ? QStringLiteral("&Undo") : QStringLiteral("&Undo ") + step);
+}
+
+void CValveView::OnEditUndo() {
+    UndoListStep(*m_pUndoStack, *m_pDocument);
+}
+
+void CValveView::OnUpdateEditRedo(QAction* cmdUI) const {
+    cmdUI->setEnabled(m_pUndoStack->canRedo());
+    const QString step = m_pUndoStack->redoText();
+    cmdUI->setText(step.isEmpty() ? QStringLiteral("&Redo") : QStringLiteral("&Redo ") + step);
+}
+
+void CValveView::OnEditRedo() {
+    RedoListStep(*m_pUndoStack, *m_pDocument);
+}
+
+void CValveView::OnUpdateEditCopy(QAction* cmdUI) const {
+    cmdUI->setEnabled(selectionModel()->hasSelection());
+}
+
+void CValveView::CopySelection() {
+    const std::vector<CValveRecord> valves = SelectedValves();
+    if (valves.empty()) return;
+    auto* data = new QMimeData;
+    data->setText(QString::fromStdString(ValvesAsTabText(valves)));
+    data->setHtml(QString::fromStdString(ValvesAsHtml(valves)));
+    data->setData(QString::fromLatin1(kValveClipboardType),
+                  QByteArray::fromStdString(ValvesAsFileForm(valves)));
+    QGuiApplication::clipboard()->setMimeData(data);
+    // Some platforms tell of the change later, or not at all for our own data.
+    OnClipboardChanged();
+}
+
+void CValveView::OnEditCopy() {
+    CopySelection();
+}
+
+void CValveView::OnUpdateEditCut(QAction* cmdUI) const {
+    cmdUI->setEnabled(selectionModel()->hasSelection());
+}
+
+void CValveView::OnEditCut() {
+    const std::vector<int> rows = SelectedRows();
+    if (rows.empty()) return;
+    CopySelection();
+    // No question: the cut valves are on the clipboard, and the step can be undone.
+    PushRemoveValves(*m_pUndoStack, *m_pDocument, rows, QStringLiteral("Cut"));
+}
+
+void CValveView::OnUpdateEditPaste(QAction* cmdUI) const {
+    cmdUI->setEnabled(m_bCanPaste);
+}
+
+void CValveView::OnEditPaste() {
+    std::vector<CValveRecord> valves = ClipboardValves(QGuiApplication::clipboard()->mimeData());
+    if (valves.empty()) return;
+    if (valves.size() > static_cast<std::size_t>(MAX_VALVES - m_pDocument->m_nValves)) {
+        ShowErrorMessage(this, QStringLiteral("Too many valves!"));
+        return;
+    }
+    PushAppendValves(*m_pUndoStack, *m_pDocument, std::move(valves), QStringLiteral("Paste"));
+}
+
+void CValveView::OnClipboardChanged() {
+    m_bCanPaste = !ClipboardValves(QGuiApplication::clipboard()->mimeData()).empty();
+    emit CommandStateChanged();
+}
+
+void CValveView::OnUpdateEditValve(QAction* cmdUI) const {
+    cmdUI->setEnabled(SelectedRows().size() == 1);
+}
+
+void CValveView::OnEditValve() {
+    const std::vector<int> rows = SelectedRows();
+    if (rows.size() != 1 || rows[0] >= m_pDocument->m_nValves) return;
+    const int row = rows[0];
+    CAddValveDlg dialog(m_pDocument, this);
+    dialog.BeginEdit(*m_pDocument->m_pValves[row], [this, row](const CValveRecord& valve) {
+        return PushReplaceValve(*m_pUndoStack, *m_pDocument, row, valve);
+    });
+    RunModalDialog(dialog);
+}
+
+void CValveView::OnUpdateValveNotes(QAction* cmdUI) const {
+    cmdUI->setEnabled(SelectedRows().size() == 1);
+}
+
+void CValveView::OnValveNotes() {
+    const std::vector<int> rows = SelectedRows();
+    if (rows.size() == 1) EditNotes(rows[0]);
+}

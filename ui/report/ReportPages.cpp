@@ -1,0 +1,81 @@
+#include "ui/report/ReportPages.h"
+
+#include <QPagedPaintDevice>
+#include <QPainter>
+#include <QPrinter>
+#include <algorithm>
+
+#include "ui/report/PainterCanvas.h"
+#include "ui/report/ValveReport.h"
+
+std::vector<int> ReportPageSequence(int fromPage, int toPage, int copies, bool collate,
+                                    bool lastPageFirst) {
+    std::vector<int> run;
+    for (int p = fromPage; p <= toPage; ++p)
+        run.push_back(p);
+    if (lastPageFirst) std::reverse(run.begin(), run.end());
+    copies = std::max(1, copies);
+
+    std::vector<int> pages;
+    pages.reserve(run.size() * static_cast<std::size_t>(copies));
+    if (collate) {
+        for (int c = 0; c < copies; ++c)
+            pages.insert(pages.end(), run.begin(), run.end());
+    } else {
+        for (int p : run)
+            pages.insert(pages.end(), static_cast<std::size_t>(copies), p);
+    }
+    return pages;
+}
+
+std::vector<int> ReportPagesForPrinter(const QPrinter& printer, int pageCount) {
+    int from = 1;
+    int to = pageCount;
+    if (printer.printRange() == QPrinter::PageRange && printer.fromPage() > 0) {
+        from = std::max(1, printer.fromPage());
+        to = std::min(pageCount, printer.toPage() > 0 ? printer.toPage() : pageCount);
+    }
+    // A printer that makes its own copies gets each page once.
+    const int copies = printer.supportsMultipleCopies() ? 1 : printer.copyCount();
+    return ReportPageSequence(from, to, copies, printer.collateCopies(),
+                              printer.pageOrder() == QPrinter::LastPageFirst);
+}
+
+ReportRect ReportDrawRect(const QPaintDevice& device) {
+    if (const auto* printer = dynamic_cast<const QPrinter*>(&device)) {
+        const QRect page = printer->pageRect(QPrinter::DevicePixel).toRect();
+        return {0, 0, page.width(), page.height()};
+    }
+    return {0, 0, device.width(), device.height()};
+}
+
+bool PaintValveReport(QPagedPaintDevice& device, const CQuelm2Doc& document,
+                      const std::vector<int>& pages, QString* error) {
+    QPainter painter;
+    if (!painter.begin(&device)) {
+        if (error) *error = QStringLiteral("Failed to start print job.");
+        return false;
+    }
+    PainterCanvas canvas(painter);
+    CValveReport report(document);
+    ReportPrintInfo info;
+    report.OnPreparePrinting(info);
+    info.m_rectDraw = ReportDrawRect(device);
+
+    bool first = true;
+    for (int page : pages) {
+        if (!first && !device.newPage()) {
+            painter.end();
+            if (error) *error = QStringLiteral("Failed to print the document.");
+            return false;
+        }
+        first = false;
+        info.m_nCurPage = page;
+        report.OnPrint(canvas, info);
+    }
+    if (!painter.end()) {
+        if (error) *error = QStringLiteral("Failed to print the document.");
+        return false;
+    }
+    return true;
+}

@@ -1,0 +1,28 @@
+#pragma once
+
+#include <QString>
+#include <vector>
+
+#include "ui/report/ReportCanvas.h"
+
+class CQuelm2Doc;
+class QPaintDevice;
+class QPagedPaintDevice;
+class QPrinter;
+
+// Pages of one job in the order they come out: fromPage..toPage (or the reverse), repeated
+// for each copy, whole runs when collated, each page `copies` times in a row otherwise.
+std::vector<int> ReportPageSequence(int fromPage, int toPage, int copies, bool collate,
+                                    bool lastPageFirst);
+
+// The pages a printer's job asks for, from the settings its print dialog left: the chosen
+// range within 1..pageCount, and the copies the printer does not make by itself.
+std::vector<int> ReportPagesForPrinter(const QPrinter& printer, int pageCount);
+
+// The whole printable area of the device in device pixels, from (0, 0).
+ReportRect ReportDrawRect(const QPaintDevice& device);
+
+// Paints the listed pages of the report, one device page each, with fonts measured against
+// the device. False, with `error` set, when the device cannot start or a page cannot begin.
+bool PaintValveReport(QPagedPaintDevice& device, const CQuelm2Doc& document,
+                      const std::vector<int>& pages, QString* error = nullptr);

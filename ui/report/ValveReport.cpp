@@ -1,0 +1,106 @@
+#include "ui/report/ValveReport.h"
+
+#include <algorithm>
+#include <string>
+
+#include "document/Quelm2Doc.h"
+#include "document/TextEncoding.h"
+#include "platform/core/ContactLines.h"
+
+const char* const kReportColumnLabels[11] = {
+    "Item",        "Size",  "Opening",    "Kv - value", "Flow", "Pressure drop", "Abs. input pres.",
+    "Temperature", "Noise", "Cavitation", "Notes",
+};
+
+namespace {
+
+constexpr int kColumnCount = 11;
+
+QString Display(const std::string& bytes) {
+    return QString::fromStdString(DisplayText(bytes));
+}
+
+// Cell i of a row split into eleven equal cells; what is left of the width stays blank.
+ReportRect RowCell(const ReportRect& row, int i) {
+    const int c = (row.right - row.left) / kColumnCount;
+    return {row.left + i * c, row.top, row.left + (i + 1) * c, row.bottom};
+}
+
+}  // namespace
+
+int CValveReport::PageCount(int valveCount) {
+    return std::max(1, (valveCount + kValvesPerPage - 1) / kValvesPerPage);
+}
+
+void CValveReport::OnPreparePrinting(ReportPrintInfo& info) const {
+    info.m_nMinPage = 1;
+    info.m_nMaxPage = PageCount(m_document.m_nValves);
+}
+
+void CValveReport::OnPrint(ReportCanvas& canvas, const ReportPrintInfo& info) {
+    const ReportRect& area = info.m_rectDraw;
+    const int w = area.right - area.left;
+    const int h = area.bottom - area.top;
+    const bool portrait = h > w;
+
+    const int margin = portrait ? h / 14 : h / 10;
+    m_nPrintFontSize = portrait ? 7 : 9;
+
+    const ReportRect band{area.left, area.top + margin, area.right, area.top + margin + h / 8};
+    PrintHeaderBand(canvas, band);
+
+    // One heading row and at most 20 valve rows share the height below the band.
+    const int rowHeight = (h - h / 8 - margin) / 21;
+    ReportRect row{area.left, band.bottom, area.right, band.bottom + rowHeight};
+    PrintColumnHeadings(canvas, row);
+
+    const int first = kValvesPerPage * (info.m_nCurPage - 1);
+    const int count = std::min(m_document.m_nValves - first, kValvesPerPage);
+    for (int k = 1; k <= count; ++k) {
+        row.top += rowHeight;
+        row.bottom += rowHeight;
+        PrintValveRow(canvas, row, *m_document.m_pValves[first + k - 1]);
+    }
+}
+
+void CValveReport::PrintHeaderBand(ReportCanvas& canvas, const ReportRect& band) const {
+    const int v = band.right - band.left;
+    const int q = v / 4;
+    const int s = v / 2;
+    PrintCell(canvas, {band.left, band.top, band.left + q, band.bottom},
+              Display(m_document.GetTitle()), 12, kCellFormat);
+    PrintCell(canvas, {band.left + q, band.top, band.left + q + s, band.bottom},
+              QStringLiteral("Valve Information"), 16, kCellFormat);
+    PrintCell(canvas, {band.left + q + s, band.top, band.left + 2 * q + s, band.bottom},
+              Display(ContactBlock()), 10, kBlockFormat);
+}
+
+void CValveReport::PrintColumnHeadings(ReportCanvas& canvas, const ReportRect& row) const {
+    for (int i = 0; i < kColumnCount; ++i) {
+        PrintCell(canvas, RowCell(row, i), QString::fromLatin1(kReportColumnLabels[i]),
+                  m_nPrintFontSize, kCellFormat);
+    }
+}
+
+void CValveReport::PrintValveRow(ReportCanvas& canvas, const ReportRect& row,
+                                 const CValveRecord& valve) const {
+    const std::string* const fields[kColumnCount] = {
+        &valve.m_strItem,          &valve.m_strSize,
+        &valve.m_strOpening,       &valve.m_strKv,
+        &valve.m_strFlow,          &valve.m_strPressureDrop,
+        &valve.m_strInletPressure, &valve.m_strTemperature,
+        &valve.m_strNoise,         &valve.m_strCavitation,
+        &valve.m_strNotes,
+    };
+    for (int i = 0; i < kColumnCount; ++i) {
+        PrintCell(canvas, RowCell(row, i), Display(*fields[i]), m_nPrintFontSize, kCellFormat);
+    }
+}
+
+void CValveReport::PrintCell(ReportCanvas& canvas, const ReportRect& rect, const QString& text,
+                             int points, unsigned format) {
+    const std::unique_ptr<ReportFont> font =
+        canvas.CreatePointFont(points * 10, QStringLiteral("Arial"));
+    if (!font) return;
+    canvas.DrawText(*font, text, rect, format);
+}

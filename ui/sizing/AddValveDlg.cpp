@@ -1,0 +1,531 @@
+#include "ui/sizing/AddValveDlg.h"
+
+#include <QButtonGroup>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QGroupBox>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTreeWidget>
+#include <algorithm>
+#include <memory>
+
+#include "document/Quelm2Doc.h"
+#include "document/RecordDuty.h"
+#include "document/SizedValveTexts.h"
+#include "engine/Recommendation.h"
+#include "engine/Units.h"
+#include "platform/core/InstalledFiles.h"
+#include "platform/qt/DataExchange.h"
+#include "platform/qt/DialogUnits.h"
+#include "platform/qt/MessageBox.h"
+#include "ui/sizing/ResultListRow.h"
+
+namespace {
+
+// A drop-down list's template height includes its dropped-down list; closed, it is as tall
+// as the edit fields beside it.
+constexpr int kDropDownClosedHeight = 14;
+
+template <typename Control>
+Control* Place(Control* control, const DialogUnits& du, int id, int x, int y, int width,
+               int height) {
+    if (id >= 0) control->setObjectName(QString::number(id));
+    du.place(control, x, y, width, height);
+    return control;
+}
+
+QLabel* AddStatic(QWidget* dialog, const DialogUnits& du, const QString& text, int x, int y,
+                  int width, int height) {
+    return Place(new QLabel(text, dialog), du, -1, x, y, width, height);
+}
+
+QGroupBox* AddGroupBox(QWidget* dialog, const DialogUnits& du, int x, int y, int width,
+                       int height) {
+    auto* box = Place(new QGroupBox(dialog), du, -1, x, y, width, height);
+    // A frame only: the controls it frames are the dialog's, and stay above it.
+    box->lower();
+    return box;
+}
+
+QLineEdit* AddEdit(QWidget* dialog, const DialogUnits& du, int id, const QString& name, int x,
+                   int y) {
+    auto* edit = Place(new QLineEdit(dialog), du, id, x, y, 40, 14);
+    edit->setAccessibleName(name);
+    return edit;
+}
+
+QComboBox* AddDropDown(QWidget* dialog, const DialogUnits& du, int id, const QString& name, int x,
+                       int y) {
+    auto* combo = Place(new QComboBox(dialog), du, id, x, y, 40, kDropDownClosedHeight);
+    combo->setAccessibleName(name);
+    return combo;
+}
+
+QRadioButton* AddRadio(QWidget* dialog, const DialogUnits& du, int id, const QString& text, int x,
+                       int y, int width) {
+    auto* radio = Place(new QRadioButton(text, dialog), du, id, x, y, width, 10);
+    // Some of them sit on a group box's frame line, which must not show through the text.
+    radio->setAutoFillBackground(true);
+    return radio;
+}
+
+// Tab stops at the checked button of a radio pair, as dialogs have always done; the arrow
+// keys then choose within the pair.
+void KeepTabStopOnCheckedButton(QButtonGroup* group) {
+    auto update = [group] {
+        const QList<QAbstractButton*> buttons = group->buttons();
+        QAbstractButton* stop = group->checkedButton() ? group->checkedButton() : buttons.value(0);
+        for (QAbstractButton* button : buttons)
+            button->setFocusPolicy(button == stop ? Qt::StrongFocus : Qt::ClickFocus);
+    };
+    QObject::connect(group, &QButtonGroup::buttonToggled, group, update);
+    update();
+}
+
+}  // namespace
+
+CAddValveDlg::CAddValveDlg(CQuelm2Doc* document, QWidget* parent)
+    : QDialog(parent),
+      m_pDocument(document),
+      m_strDataFolder(QString::fromStdString(NoiseDataDirectory())) {
+    CreateControls();
+    OnInitDialog();
+    ConnectChartSignals();
+}
+
+CAddValveDlg::~CAddValveDlg() {
+    // Rows go while the dialog is whole, so no selection signal reaches it half destroyed.
+    DeleteAllResultRows();
+    m_listResults->selectionModel()->disconnect(this);
+}
+
+void CAddValveDlg::CreateControls() {
+    setWindowTitle(QStringLiteral("Add new valve"));
+    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                   Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
+    QFont font(QStringLiteral("MS Sans Serif"), 8);
+    font.setStyleHint(QFont::SansSerif);
+    setFont(font);
+    const DialogUnits du(this->font());
+    setFixedSize(du.size(315, 257));
+
+    // Created in template order, which is also the Tab order.
+    m_buttonAddValve =
+        Place(new QPushButton(QStringLiteral("Add valve"), this), du, 1013, 7, 236, 50, 14);
+    m_buttonClose =
+        Place(new QPushButton(QStringLiteral("Close"), this), du, IDCANCEL, 256, 236, 50, 14);
+    m_buttonClose->setDefault(true);
+    QLabel* inletPressureUnit = AddStatic(this, du, QStringLiteral("Unit"), 250, 15, 13, 8);
+    QLabel* temperatureUnit = AddStatic(this, du, QStringLiteral("Unit"), 250, 50, 13, 8);
+    m_comboInletPressureUnit =
+        AddDropDown(this, du, 1001, QStringLiteral("Abs. input pressure unit"), 250, 25);
+    m_comboTemperatureUnit =
+        AddDropDown(this, du, 1002, QStringLiteral("Temperature unit"), 250, 60);
+    AddGroupBox(this, du, 165, 5, 141, 75);
+    QLabel* inletPressure =
+        AddStatic(this, du, QStringLiteral("Abs. input pressure"), 180, 15, 62, 8);
+    QLabel* temperature = AddStatic(this, du, QStringLiteral("Temperature"), 180, 50, 50, 8);
+    m_editInletPressure = AddEdit(this, du, 1004, QStringLiteral("Abs. input pressure"), 180, 25);
+    m_editTemperature = AddEdit(this, du, 1005, QStringLiteral("Temperature"), 180, 60);
+    m_checkNoise =
+        Place(new QCheckBox(QStringLiteral("Noise/Cavitation"), this), du, 1006, 180, 5, 65, 10);
+    m_checkNoise->setAutoFillBackground(true);
+    AddGroupBox(this, du, 5, 5, 144, 75);
+    m_editPressureDrop = AddEdit(this, du, 1007, QStringLiteral("Pressure drop"), 19, 25);
+    QLabel* pressureDrop = AddStatic(this, du, QStringLiteral("Pressure drop"), 19, 15, 50, 8);
+    QLabel* pressureDropUnit = AddStatic(this, du, QStringLiteral("Unit"), 87, 15, 13, 8);
+    m_comboPressureDropUnit =
+        AddDropDown(this, du, 1008, QStringLiteral("Pressure drop unit"), 87, 25);
+    m_editFlow = AddEdit(this, du, 1009, QStringLiteral("Flow"), 19, 60);
+    QLabel* flow = AddStatic(this, du, QStringLiteral("Flow"), 19, 50, 35, 8);
+    m_comboFlowUnit = AddDropDown(this, du, 1010, QStringLiteral("Flow unit"), 87, 60);
+    QLabel* flowUnit = AddStatic(this, du, QStringLiteral("Unit"), 87, 50, 13, 8);
+    m_listResults = Place(new QTreeWidget(this), du, 1011, 7, 140, 299, 87);
+    m_listResults->setAccessibleName(QStringLiteral("Results"));
+    m_buttonCalculate = Place(new QPushButton(QStringLiteral("Calculate valves"), this), du, 1012,
+                              243, 119, 63, 14);
+    m_radioValveParameters =
+        AddRadio(this, du, 1014, QStringLiteral("Valve parameters"), 10, 5, 69);
+    AddGroupBox(this, du, 5, 85, 106, 40);
+    m_radioUseFlowCoefficient =
+        AddRadio(this, du, 1015, QStringLiteral("Use flow coefficient"), 10, 85, 80);
+    QLabel* kv = AddStatic(this, du, QStringLiteral("Kv - value"), 21, 95, 40, 8);
+    m_editKv = AddEdit(this, du, 1016, QStringLiteral("Kv - value"), 21, 105);
+    m_radioBalancingSeries = AddRadio(
+        this, du, 1022, QStringLiteral("Quelm balancing valve series A and B"), 119, 89, 181);
+    m_radioControlSeries = AddRadio(
+        this, du, 1023, QStringLiteral("Quelm control valve series C and D"), 119, 100, 171);
+
+    inletPressureUnit->setBuddy(m_comboInletPressureUnit);
+    temperatureUnit->setBuddy(m_comboTemperatureUnit);
+    inletPressure->setBuddy(m_editInletPressure);
+    temperature->setBuddy(m_editTemperature);
+    pressureDrop->setBuddy(m_editPressureDrop);
+    pressureDropUnit->setBuddy(m_comboPressureDropUnit);
+    flow->setBuddy(m_editFlow);
+    flowUnit->setBuddy(m_comboFlowUnit);
+    kv->setBuddy(m_editKv);
+
+    const QList<QWidget*> tabOrder = {m_buttonAddValve,
+                                      m_buttonClose,
+                                      m_comboInletPressureUnit,
+                                      m_comboTemperatureUnit,
+                                      m_editInletPressure,
+                                      m_editTemperature,
+                                      m_checkNoise,
+                                      m_editPressureDrop,
+                                      m_comboPressureDropUnit,
+                                      m_editFlow,
+                                      m_comboFlowUnit,
+                                      m_listResults,
+                                      m_buttonCalculate,
+                                      m_radioValveParameters,
+                                      m_radioUseFlowCoefficient,
+                                      m_editKv,
+                                      m_radioBalancingSeries,
+                                      m_radioControlSeries};
+    for (int i = 0; i + 1 < tabOrder.size(); ++i)
+        setTabOrder(tabOrder[i], tabOrder[i + 1]);
+
+    // The two radio pairs are independent of each other.
+    m_groupMode = new QButtonGroup(this);
+    m_groupMode->addButton(m_radioValveParameters);
+    m_groupMode->addButton(m_radioUseFlowCoefficient);
+    m_groupSeries = new QButtonGroup(this);
+    m_groupSeries->addButton(m_radioBalancingSeries);
+    m_groupSeries->addButton(m_radioControlSeries);
+    KeepTabStopOnCheckedButton(m_groupMode);
+    KeepTabStopOnCheckedButton(m_groupSeries);
+
+    m_listResults->setRootIsDecorated(false);
+    m_listResults->setItemsExpandable(false);
+    m_listResults->setUniformRowHeights(true);
+    m_listResults->setAllColumnsShowFocus(true);
+    m_listResults->setSelectionMode(QAbstractItemView::SingleSelection);
+    m_listResults->setSelectionBehavior(QAbstractItemView::SelectRows);
+    m_listResults->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    m_listResults->header()->setStretchLastSection(false);
+    m_listResults->header()->setSectionsMovable(false);
+    m_listResults->header()->setDefaultAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    // Show the selection as clearly when the list does not have the focus.
+    QPalette palette = m_listResults->palette();
+    palette.setColor(QPalette::Inactive, QPalette::Highlight,
+                     palette.color(QPalette::Active, QPalette::Highlight));
+    palette.setColor(QPalette::Inactive, QPalette::HighlightedText,
+                     palette.color(QPalette::Active, QPalette::HighlightedText));
+    m_listResults->setPalette(palette);
+
+    // The check box and the radio pairs follow their state however it changes (mouse,
+    // keyboard, an accessibility client's Toggle action), not only on a click.
+    connect(m_checkNoise, &QCheckBox::toggled, this, &CAddValveDlg::OnNoiseCavitation);
+    connect(m_buttonCalculate, &QPushButton::clicked, this, &CAddValveDlg::OnCalculateValves);
+    connect(m_radioValveParameters, &QRadioButton::toggled, this, [this](bool checked) {
+        if (checked) OnValveParameters();
+    });
+    connect(m_radioUseFlowCoefficient, &QRadioButton::toggled, this, [this](bool checked) {
+        if (checked) OnUseFlowCoefficient();
+    });
+    connect(m_listResults->selectionModel(), &QItemSelectionModel::selectionChanged, this,
+            &CAddValveDlg::OnResultItemChanged);
+    connect(m_buttonAddValve, &QPushButton::clicked, this, &CAddValveDlg::OnAddValve);
+    connect(m_radioBalancingSeries, &QRadioButton::toggled, this, [this](bool checked) {
+        if (checked) OnBalancingSeries();
+    });
+    connect(m_radioControlSeries, &QRadioButton::toggled, this, [this](bool checked) {
+        if (checked) OnControlSeries();
+    });
+    connect(m_buttonClose, &QPushButton::clicked, this, &QDialog::reject);
+}
+
+bool CAddValveDlg::UpdateData(bool saveAndValidate) {
+    CDataExchange dx(this, saveAndValidate);
+    DoDataExchange(&dx);
+    return !dx.Failed();
+}
+
+void CAddValveDlg::DoDataExchange(CDataExchange* pDX) {
+    DDX_CBIndex(pDX, m_comboFlowUnit, m_nFlowUnit);
+    DDX_CBIndex(pDX, m_comboInletPressureUnit, m_nInletPressureUnit);
+    DDX_CBIndex(pDX, m_comboTemperatureUnit, m_nTemperatureUnit);
+    DDX_CBIndex(pDX, m_comboPressureDropUnit, m_nPressureDropUnit);
+    // Every field counts in both modes, enabled or not.
+    DDX_Text(pDX, m_editPressureDrop, m_dPressureDrop);
+    DDX_Text(pDX, m_editFlow, m_dFlow);
+    DDX_Text(pDX, m_editInletPressure, m_dInletPressure);
+    DDX_Text(pDX, m_editTemperature, m_dTemperature);
+    DDX_Text(pDX, m_editKv, m_dKv);
+    DDV_MinMaxDouble(pDX, m_dKv, 0.1, 1840);
+}
+
+void CAddValveDlg::OnInitDialog() {
+    const QStringList pressureUnits = {QStringLiteral("bar"), QStringLiteral("kPa"),
+                                       QStringLiteral("Pa")};
+    m_comboInletPressureUnit->addItems(pressureUnits);
+    m_comboTemperatureUnit->addItems({QStringLiteral("Celsius"), QStringLiteral("Kelvin")});
+    m_comboPressureDropUnit->addItems(pressureUnits);
+    m_comboFlowUnit->addItems({QStringLiteral("m3/h"), QStringLiteral("dm3/s")});
+    UpdateData(false);
+
+    // The noise correction files are found relative to the executable's folder.
+    QDir::setCurrent(QCoreApplication::applicationDirPath());
+
+    SetNoiseInputsEnabled(false);
+    m_buttonAddValve->setEnabled(false);
+    SetInputMode(true);
+
+    const int width = m_listResults->maximumViewportSize().width() / 2 - 10;
+    m_listResults->setHeaderLabels({QStringLiteral("Valve size"), QStringLiteral("Opening")});
+    m_listResults->setColumnWidth(0, width);
+    m_listResults->setColumnWidth(1, width);
+
+    m_nSeries = Balancing;
+    m_radioBalancingSeries->setChecked(true);
+
+    UpdateData(false);
+}
+
+void CAddValveDlg::SetInputMode(bool bParameters) {
+    m_bUseParameters = bParameters;
+    m_editPressureDrop->setEnabled(bParameters);
+    m_comboPressureDropUnit->setEnabled(bParameters);
+    m_editFlow->setEnabled(bParameters);
+    m_comboFlowUnit->setEnabled(bParameters);
+    m_editKv->setEnabled(!bParameters);
+    // Checking one button of an exclusive pair unchecks the other.
+    (bParameters ? m_radioValveParameters : m_radioUseFlowCoefficient)->setChecked(true);
+    m_checkNoise->setEnabled(bParameters);
+    if (!bParameters)
+        SetNoiseInputsEnabled(false);
+    else if (m_checkNoise->isChecked())
+        SetNoiseInputsEnabled(true);
+}
+
+bool CAddValveDlg::IsNoiseOptionInForce() const {
+    return m_editInletPressure->isEnabledTo(this);
+}
+
+void CAddValveDlg::SetNoiseInputsEnabled(bool enable) {
+    m_editInletPressure->setEnabled(enable);
+    m_comboInletPressureUnit->setEnabled(enable);
+    m_editTemperature->setEnabled(enable);
+    m_comboTemperatureUnit->setEnabled(enable);
+}
+
+void CAddValveDlg::OnNoiseCavitation() {
+    // The inputs follow the check mark itself, so a change that arrives twice or from
+    // outside a click can never leave them out of step with it.
+    SetNoiseInputsEnabled(m_bUseParameters && m_checkNoise->isChecked());
+}
+
+void CAddValveDlg::OnValveParameters() {
+    SetInputMode(true);
+}
+
+void CAddValveDlg::OnUseFlowCoefficient() {
+    SetInputMode(false);
+}
+
+void CAddValveDlg::OnBalancingSeries() {
+    m_radioBalancingSeries->setChecked(true);
+    m_nSeries = Balancing;
+}
+
+void CAddValveDlg::OnControlSeries() {
+    m_radioControlSeries->setChecked(true);
+    m_nSeries = Control;
+}
+
+void CAddValveDlg::OnCalculateValves() {
+    DeleteAllResultRows();
+    BeginChartRun();
+    m_buttonAddValve->setEnabled(false);
+    if (!UpdateData(true)) return;
+
+    m_dFlow = FlowToM3h(m_dFlow, m_nFlowUnit);
+    m_dPressureDrop = PressureToBar(m_dPressureDrop, m_nPressureDropUnit);
+    m_dInletPressure = PressureToBar(m_dInletPressure, m_nInletPressureUnit);
+    m_dTemperature = TemperatureToCelsius(m_dTemperature, m_nTemperatureUnit);
+
+    SizingInput input = SizingInputOf(CurrentEntries());
+    const bool accepted = PrepareSizingInput(input);
+    // The records show the computed Kv; the Kv field keeps what was typed.
+    m_dKv = input.kv;
+    if (!accepted) {
+        ShowErrorMessage(this, QStringLiteral("Check the input values"));
+        return;
+    }
+
+    SetResultColumns(input.noiseOption);
+    RunSizing(input, *this, QFile::encodeName(m_strDataFolder).constData());
+    FinishChartRun(input);
+}
+
+void CAddValveDlg::SetResultColumns(bool noiseOption) {
+    const int clientWidth = m_listResults->maximumViewportSize().width();
+    const int width = clientWidth / (noiseOption ? 4 : 2) - 10;
+    QStringList headings = {QStringLiteral("Valve size"), QStringLiteral("Opening")};
+    if (noiseOption) headings << QStringLiteral("Noise") << QStringLiteral("Cavitation");
+    m_listResults->setColumnCount(headings.size());
+    m_listResults->setHeaderLabels(headings);
+    for (int column = 0; column < headings.size(); ++column)
+        m_listResults->setColumnWidth(column, width);
+    // The last column takes whatever the others leave.
+    if (noiseOption) m_listResults->setColumnWidth(3, clientWidth - 3 * width);
+}
+
+void CAddValveDlg::OnNoiseDataMissing() {
+    ShowErrorMessage(this, QStringLiteral("Data file not found!"));
+}
+
+void CAddValveDlg::OnSizingResult(const SizingResult& result) {
+    if (AddResultRow(result.size, result.opening, result.cavitation, result.noise))
+        m_runResults.push_back(result);
+}
+
+SizingEntries CAddValveDlg::CurrentEntries() const {
+    SizingEntries entries;
+    entries.series = m_nSeries;
+    entries.useParameters = m_bUseParameters;
+    entries.noiseOption = IsNoiseOptionInForce();
+    entries.kv = m_dKv;
+    entries.pressureDrop = m_dPressureDrop;
+    entries.flow = m_dFlow;
+    entries.inletPressure = m_dInletPressure;
+    entries.temperature = m_dTemperature;
+    entries.pressureDropUnit = m_nPressureDropUnit;
+    entries.flowUnit = m_nFlowUnit;
+    entries.inletPressureUnit = m_nInletPressureUnit;
+    entries.temperatureUnit = m_nTemperatureUnit;
+    return entries;
+}
+
+bool CAddValveDlg::AddResultRow(int size, double opening, double cavitation, double noise) {
+    ResultRowTexts texts;
+    if (!BuildResultRow(SizingResult{size, opening, cavitation, noise}, CurrentEntries(), texts))
+        return false;
+    auto* row = new CResultListRow(std::make_unique<CValveRecord>(texts.record));
+    const int cells = std::min(texts.cellCount, m_listResults->columnCount());
+    for (int column = 0; column < cells; ++column)
+        row->setText(column, QString::fromStdString(texts.cells[column]));
+    m_listResults->addTopLevelItem(row);
+    return true;
+}
+
+void CAddValveDlg::OnResultItemChanged(const QItemSelection& selected,
+                                       const QItemSelection& deselected) {
+    if (!selected.isEmpty())
+        m_buttonAddValve->setEnabled(true);
+    else if (!deselected.isEmpty() && !m_listResults->selectionModel()->hasSelection())
+        m_buttonAddValve->setEnabled(false);
+}
+
+void CAddValveDlg::OnAddValve() {
+    const CValveRecord* record = nullptr;
+    for (int i = 0; i < m_listResults->topLevelItemCount(); ++i) {
+        const QTreeWidgetItem* row = m_listResults->topLevelItem(i);
+        if (row->isSelected()) record = ResultRowRecord(row);
+    }
+    if (!record) return;
+    bool taken = false;
+    if (m_addValveHook)
+        taken = m_addValveHook(*record);
+    else if (m_pDocument)
+        taken = m_pDocument->AddValve(*record);
+    else
+        return;
+    if (!taken) ShowErrorMessage(this, QStringLiteral("Too many valves!"));
+}
+
+void CAddValveDlg::BeginEdit(const CValveRecord& record, ValveHook replace) {
+    const RecordDuty duty = DutyOfRecord(record);
+    m_dPressureDrop = duty.pressureDrop;
+    m_nPressureDropUnit = duty.pressureDropUnit;
+    m_dFlow = duty.flow;
+    m_nFlowUnit = duty.flowUnit;
+    m_dKv = duty.kv;
+    m_dInletPressure = duty.inletPressure;
+    m_nInletPressureUnit = duty.inletPressureUnit;
+    m_dTemperature = duty.temperature;
+    m_nTemperatureUnit = duty.temperatureUnit;
+    UpdateData(false);
+    m_checkNoise->setChecked(duty.noiseOption);
+    SetInputMode(duty.useParameters);
+    if (duty.useParameters) SetNoiseInputsEnabled(duty.noiseOption);
+    if (duty.series == Control)
+        OnControlSeries();
+    else
+        OnBalancingSeries();
+    m_buttonAddValve->setText(QStringLiteral("Replace valve"));
+    m_addValveHook = std::move(replace);
+}
+
+void CAddValveDlg::OnResultDeleteAllItems() {
+    for (int i = 0; i < m_listResults->topLevelItemCount(); ++i) {
+        if (m_listResults->topLevelItem(i)->type() == CResultListRow::kType)
+            static_cast<CResultListRow*>(m_listResults->topLevelItem(i))->FreeRecord();
+    }
+}
+
+void CAddValveDlg::DeleteAllResultRows() {
+    OnResultDeleteAllItems();
+    m_listResults->clear();
+}
+
+void CAddValveDlg::done(int result) {
+    // The rows and their records live no longer than the dialog's run.
+    DeleteAllResultRows();
+    QDialog::done(result);
+}
+
+void CAddValveDlg::ConnectChartSignals() {
+    connect(m_listResults->selectionModel(), &QItemSelectionModel::selectionChanged, this,
+            &CAddValveDlg::chartInputChanged);
+}
+
+int CAddValveDlg::SelectedResultRow() const {
+    const QList<QTreeWidgetItem*> selected = m_listResults->selectedItems();
+    return selected.isEmpty() ? -1 : m_listResults->indexOfTopLevelItem(selected.first());
+}
+
+void CAddValveDlg::BeginChartRun() {
+    m_runResults.clear();
+    m_nRecommendedRow = -1;
+    m_bHasRun = false;
+    emit chartInputChanged();
+}
+
+void CAddValveDlg::FinishChartRun(const SizingInput& input) {
+    m_runInput = input;
+    m_nRunSeries = m_nSeries;
+    m_bHasRun = true;
+    m_nRecommendedRow = RecommendedRow(m_runResults.data(), m_runResults.size(), input.noiseOption);
+    MarkResultRows();
+    emit chartInputChanged();
+}
+
+void CAddValveDlg::MarkResultRows() {
+    const int recommendedSize = m_nRecommendedRow >= 0 ? m_runResults[m_nRecommendedRow].size : 0;
+    const int rows =
+        std::min<int>(m_listResults->topLevelItemCount(), static_cast<int>(m_runResults.size()));
+    for (int i = 0; i < rows; ++i) {
+        QTreeWidgetItem* row = m_listResults->topLevelItem(i);
+        const QString why = QString::fromStdString(
+            RowAssessment(m_runResults[i], m_runInput.noiseOption, recommendedSize));
+        for (int column = 0; column < m_listResults->columnCount(); ++column) {
+            row->setToolTip(column, why);
+            row->setData(column, Qt::AccessibleDescriptionRole, why);
+            if (i == m_nRecommendedRow) {
+                QFont font = m_listResults->font();
+                font.setBold(true);
+                row->setFont(column, font);
+            }
+        }
+    }
+}
