@@ -23,6 +23,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <cstring>
 
 namespace {
 
@@ -31,7 +32,18 @@ const QColor kMutedColour(0x5F, 0x6F, 0x7A);
 const QColor kRuleColour(0xB8, 0xCB, 0xD8);
 const QColor kTableHeadColour(0xE3, 0xF0, 0xF6);
 const QColor kCodeBackground(0xF1, 0xF5, 0xF8);
-const char* const kFooterText = "Quelm Valves 2.1 \u2014 User manual";
+// The few words of the layout itself, per language of the manual.
+struct ManualWords {
+    const char* language;
+    const char* footer;
+    const char* pageOf;  // "%1" this page, "%2" the count
+    const char* title;
+};
+const ManualWords kManualWords[] = {
+    {"en", "Quelm Valves 2.1 \u2014 User manual", "Page %1 of %2", "Quelm Valves User Manual"},
+    {"de", "Quelm Valves 2.1 \u2014 Handbuch", "Seite %1 von %2", "Quelm Valves \u2013 Handbuch"},
+};
+const ManualWords* g_words = &kManualWords[0];
 
 QStringList BodyFamilies() {
     return {"Liberation Sans", "Arial", "DejaVu Sans"};
@@ -258,15 +270,15 @@ void DrawFooter(QPainter& painter, const QRectF& band, int page, int pageCount) 
     painter.drawLine(band.topLeft(), band.topRight());
     painter.setFont(BodyFont(8));
     painter.setPen(kMutedColour);
-    painter.drawText(band, Qt::AlignLeft | Qt::AlignVCenter, QString::fromUtf8(kFooterText));
+    painter.drawText(band, Qt::AlignLeft | Qt::AlignVCenter, QString::fromUtf8(g_words->footer));
     painter.drawText(band, Qt::AlignRight | Qt::AlignVCenter,
-                     QStringLiteral("Page %1 of %2").arg(page).arg(pageCount));
+                     QString::fromUtf8(g_words->pageOf).arg(page).arg(pageCount));
     painter.restore();
 }
 
 bool WritePdf(QTextDocument& doc, QIODevice& out) {
     QPdfWriter writer(&out);
-    writer.setTitle(QStringLiteral("Quelm Valves User Manual"));
+    writer.setTitle(QString::fromUtf8(g_words->title));
     writer.setCreator(QStringLiteral("Quelm Valves"));
     writer.setResolution(600);
     writer.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait,
@@ -315,9 +327,19 @@ int main(int argc, char** argv) {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QGuiApplication app(argc, argv);
 
-    if (argc != 3) {
-        std::fputs("usage: make_help_pdf MANUAL.md OUT.pdf\n", stderr);
+    if (argc != 3 && argc != 4) {
+        std::fputs("usage: make_help_pdf MANUAL.md OUT.pdf [en|de]\n", stderr);
         return 2;
+    }
+    if (argc == 4) {
+        g_words = nullptr;
+        for (const ManualWords& words : kManualWords) {
+            if (std::strcmp(words.language, argv[3]) == 0) g_words = &words;
+        }
+        if (!g_words) {
+            std::fprintf(stderr, "make_help_pdf: no such language: %s\n", argv[3]);
+            return 2;
+        }
     }
     QFile manual(QString::fromLocal8Bit(argv[1]));
     if (!manual.open(QIODevice::ReadOnly)) {

@@ -1,8 +1,12 @@
 // Docs tool: the pictures of the main window with its "Characteristic" panel and of the chart
-// for the manual and the README, made offscreen by the program's own windows.
+// for the manual and the README, made offscreen by the program's own windows; with --de the
+// German main window and sizing dialog.
 // Usage: make_screenshot MAIN_WINDOW.png CHART.png
+//        make_screenshot --de MAIN_WINDOW.png SIZING_DIALOG.png
 
+#include <QAbstractButton>
 #include <QApplication>
+#include <QLineEdit>
 #include <QDir>
 #include <QFile>
 #include <QImage>
@@ -12,16 +16,19 @@
 #include <QTemporaryDir>
 #include <QTreeWidget>
 #include <cstdio>
+#include <cstring>
 
 #include "document/Quelm2Doc.h"
 #include "document/SizedValveTexts.h"
 #include "engine/CharacteristicChart.h"
+#include "platform/qt/Translations.h"
 #include "shell/MainFrame.h"
 #include "shell/SplashWnd.h"
 #include "ui/chart/CharacteristicPanel.h"
 #include "ui/chart/ChartDrawing.h"
 #include "ui/chart/ChartOutput.h"
 #include "ui/list/ValveView.h"
+#include "ui/sizing/AddValveDlg.h"
 
 namespace {
 
@@ -52,13 +59,39 @@ bool Save(const QImage& image, const char* path) {
     return false;
 }
 
+// The sizing dialog after a run with the noise option, its recommended row chosen.
+QImage SizingDialogPicture() {
+    CQuelm2Doc document;
+    CAddValveDlg dialog(&document);
+    auto type = [&dialog](int id, const char* text) {
+        dialog.findChild<QLineEdit*>(QString::number(id))->setText(QString::fromUtf8(text));
+    };
+    dialog.findChild<QAbstractButton*>(QStringLiteral("1006"))->click();
+    type(1007, "20");
+    type(1009, "2,5");
+    type(1004, "3");
+    type(1005, "80");
+    dialog.findChild<QAbstractButton*>(QStringLiteral("1012"))->click();
+    auto* list = dialog.findChild<QTreeWidget*>(QStringLiteral("1011"));
+    for (int row = 0; row < list->topLevelItemCount(); ++row) {
+        if (list->topLevelItem(row)->font(0).bold()) list->setCurrentItem(list->topLevelItem(row));
+    }
+    dialog.show();
+    QApplication::processEvents();
+    return dialog.grab().toImage();
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
-    if (argc != 3) {
-        std::fputs("usage: make_screenshot MAIN_WINDOW.png CHART.png\n", stderr);
+    const bool german = argc == 4 && std::strcmp(argv[1], "--de") == 0;
+    if (argc != 3 && !german) {
+        std::fputs("usage: make_screenshot [--de] MAIN_WINDOW.png CHART.png|SIZING_DIALOG.png\n",
+                   stderr);
         return 2;
     }
+    const char* mainPicture = argv[german ? 2 : 1];
+    const char* secondPicture = argv[german ? 3 : 2];
     // Offscreen, with settings in a folder of its own: the user's are never read or written.
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QTemporaryDir home;
@@ -67,11 +100,13 @@ int main(int argc, char** argv) {
     QApplication app(argc, argv);
     QApplication::setFont(QFont(QStringLiteral("DejaVu Sans"), 9));
 
+    if (german) InstallTranslations(QStringLiteral("de"));
+
     CQuelm2Doc document;
-    document.SetTitle("Plant room 2");
+    document.SetTitle(german ? "Heizzentrale 2" : "Plant room 2");
     AddSizedValve(document, 3.6, 0.1, 40, Balancing, "");
-    AddSizedValve(document, 12.0, 0.2, 65, Balancing, "AHU 1");
-    AddSizedValve(document, 2.0, 0.15, 32, Control, "Radiator circuit");
+    AddSizedValve(document, 12.0, 0.2, 65, Balancing, german ? "RLT 1" : "AHU 1");
+    AddSizedValve(document, 2.0, 0.15, 32, Control, german ? "Heizkreis" : "Radiator circuit");
 
     CSplashWnd::EnableSplash(false);
     CMainFrame frame(&document);
@@ -82,7 +117,8 @@ int main(int argc, char** argv) {
     QTreeWidget* list = frame.GetActiveView();
     list->setCurrentItem(list->topLevelItem(1));
     QApplication::processEvents();
-    if (!Save(frame.grab().toImage(), argv[1])) return 1;
+    if (!Save(frame.grab().toImage(), mainPicture)) return 1;
+    if (german) return Save(SizingDialogPicture(), secondPicture) ? 0 : 1;
 
     // The chart alone: the default duty with its recommended size, as quelm-cli draws it.
     SizingInput input;
@@ -96,12 +132,12 @@ int main(int argc, char** argv) {
     BuildCharacteristicChart(request, chart);
     request.chosenSize = chart.recommendedSize;
     BuildCharacteristicChart(request, chart);
-    QSaveFile file(QString::fromLocal8Bit(argv[2]));
+    QSaveFile file(QString::fromLocal8Bit(secondPicture));
     if (!file.open(QIODevice::WriteOnly) ||
         !WriteChart(file, ChartFileFormat::Png, chart, RunCaption(chart, chart.series),
                     QSize(1000, 640), nullptr) ||
         !file.commit()) {
-        std::fprintf(stderr, "make_screenshot: cannot write %s\n", argv[2]);
+        std::fprintf(stderr, "make_screenshot: cannot write %s\n", secondPicture);
         return 1;
     }
     return 0;

@@ -6,11 +6,6 @@ bool InBand(double setting) {
     return setting >= kRecommendedSettingLow && setting <= kRecommendedSettingHigh;
 }
 
-void Append(std::string& text, const char* part) {
-    if (!text.empty()) text += ", ";
-    text += part;
-}
-
 }  // namespace
 
 bool QualifiesForRecommendation(const SizingResult& row, bool noiseOption) {
@@ -28,34 +23,45 @@ int RecommendedRow(const SizingResult* rows, std::size_t count, bool noiseOption
     return best;
 }
 
-std::string RowAssessment(const SizingResult& row, bool noiseOption, int recommendedSize) {
-    const bool recommended = row.size == recommendedSize;
-    std::string text;
+RowAssessmentWords AssessRow(const SizingResult& row, bool noiseOption, int recommendedSize) {
+    RowAssessmentWords words;
+    words.recommended = row.size == recommendedSize;
+    std::vector<const char*>& reasons = words.reasons;
     if (row.opening < kCoarseSettingBelow)
-        Append(text, "coarse setting");
+        reasons.push_back("coarse setting");
     else if (row.opening < kRecommendedSettingLow)
-        Append(text, "setting below 5.0");
+        reasons.push_back("setting below 5.0");
     else if (row.opening <= kRecommendedSettingHigh)
-        Append(text, "good setting");
+        reasons.push_back("good setting");
     else
-        Append(text, "little reserve");
+        reasons.push_back("little reserve");
     if (noiseOption) {
         // The same words as the row's cavitation cell.
         if (row.cavitation > 1.4)
-            Append(text, "heavy cavitation");
+            reasons.push_back("heavy cavitation");
         else if (row.cavitation > kCavitationLimit)
-            Append(text, "cavitation");
-        else if (recommended)
-            Append(text, "no cavitation");
+            reasons.push_back("cavitation");
+        else if (words.recommended)
+            reasons.push_back("no cavitation");
         if (row.noise >= kNoisyFrom)
-            Append(text, "noise 35 dB(A) or more");
-        else if (recommended)
-            Append(text, "below 35 dB(A)");
+            reasons.push_back("noise 35 dB(A) or more");
+        else if (words.recommended)
+            reasons.push_back("below 35 dB(A)");
     }
     if (recommendedSize > 0 && row.size > recommendedSize &&
         QualifiesForRecommendation(row, noiseOption))
-        Append(text, "a smaller size fits");
-    if (recommended) return "Recommended: " + text;
+        reasons.push_back("a smaller size fits");
+    return words;
+}
+
+std::string RowAssessment(const SizingResult& row, bool noiseOption, int recommendedSize) {
+    const RowAssessmentWords words = AssessRow(row, noiseOption, recommendedSize);
+    std::string text;
+    for (const char* reason : words.reasons) {
+        if (!text.empty()) text += ", ";
+        text += reason;
+    }
+    if (words.recommended) return "Recommended: " + text;
     text[0] = static_cast<char>(text[0] - 'a' + 'A');
     return text;
 }

@@ -2,6 +2,7 @@
 
 #include <cstddef>
 #include <string>
+#include <vector>
 
 #include "engine/Sizing.h"
 
@@ -23,6 +24,14 @@ constexpr double kNoisyFrom = 35.0;
 bool QualifiesForRecommendation(const SizingResult& row, bool noiseOption);
 // Index of the recommended row: the smallest size that qualifies, or -1 when none does.
 int RecommendedRow(const SizingResult* rows, std::size_t count, bool noiseOption);
-// A few words on what speaks for or against a row, for its tooltip ("little reserve",
-// "cavitation", ...). `recommendedSize` is the DN of the run's recommended row, 0 for none.
+// The words of a row's assessment before they are joined: whether it is the recommended
+// row, and each reason in lower case ("little reserve", "cavitation", ...).
+struct RowAssessmentWords {
+    bool recommended = false;
+    std::vector<const char*> reasons;
+};
+// What speaks for or against a row. `recommendedSize` is the DN of the run's recommended row,
+// 0 for none.
+RowAssessmentWords AssessRow(const SizingResult& row, bool noiseOption, int recommendedSize);
+// The same as one line for its tooltip: "Recommended: good setting, ..." or "Little reserve".
 std::string RowAssessment(const SizingResult& row, bool noiseOption, int recommendedSize);

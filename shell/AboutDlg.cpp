@@ -9,7 +9,7 @@
 #include "platform/qt/TemplateText.h"
 
 CAboutDlg::CAboutDlg(QWidget* parent) : QDialog(parent) {
-    setWindowTitle(QStringLiteral("About Quelm"));
+    setWindowTitle(tr("About Quelm"));
     const DialogUnits du(font());
     setFixedSize(du.size(200, 119));
 
@@ -42,7 +42,7 @@ CAboutDlg::CAboutDlg(QWidget* parent) : QDialog(parent) {
         PlaceText(line, du, 98, kPlaces[i].y, kPlaces[i].width, 8);
     }
 
-    auto* ok = new QPushButton(QStringLiteral("OK"), this);
+    auto* ok = new QPushButton(tr("OK"), this);
     ok->setObjectName(QStringLiteral("IDOK"));
     ok->setDefault(true);
     du.place(ok, 74, 91, 50, 14);

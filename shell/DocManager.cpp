@@ -1,5 +1,6 @@
 #include "shell/DocManager.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QRegularExpression>
@@ -94,7 +95,7 @@ CDocManager::OpenResult CDocManager::OpenDocumentFile(const QString& path) {
         // leaves a new one. Either way the window shows what the document now holds.
         InitialUpdateFrame();
         QWidget* owner = m_pFrame && m_pFrame->isVisible() ? m_pFrame : nullptr;
-        ShowAppMessage(owner, QStringLiteral("Failed to open document.\n") + FromUtf8(error));
+        ShowAppMessage(owner, QCoreApplication::translate("CDocManager", "Failed to open document.\n") + FromUtf8(error));
         return OpenResult::Failed;
     }
     m_recentFiles.Add(fullPath);
@@ -110,7 +111,7 @@ CDocManager::OpenResult CDocManager::OpenDocumentFile(const QString& path) {
 bool CDocManager::SaveModified() {
     if (!m_document.IsModified()) return true;
     const QString prompt =
-        QStringLiteral("Save changes to %1?").arg(FromUtf8(m_document.GetTitle()));
+        QCoreApplication::translate("CDocManager", "Save changes to %1?").arg(FromUtf8(m_document.GetTitle()));
     switch (ShowAppMessage(m_pFrame, prompt, MessageButtons::YesNoCancel)) {
         case IDYES:
             return DoFileSave();
@@ -152,7 +153,7 @@ bool CDocManager::DoSave(const QString& path) {
     const QString fullPath = QFileInfo(newName).absoluteFilePath();
     std::string error;
     if (!m_document.OnSaveDocument(fullPath.toStdString(), error)) {
-        ShowAppMessage(m_pFrame, QStringLiteral("Failed to save document.\n") + FromUtf8(error));
+        ShowAppMessage(m_pFrame, QCoreApplication::translate("CDocManager", "Failed to save document.\n") + FromUtf8(error));
         return false;
     }
     if (m_pFrame) m_pFrame->GetActiveView()->MarkSaved();
@@ -173,5 +174,5 @@ void CDocManager::OnFileExport() {
     std::string error;
     if (!ExportValveList(m_document, path, ExportFormatOfPath(path), error))
         ShowAppMessage(m_pFrame,
-                       QStringLiteral("Failed to export the valve list.\n") + FromUtf8(error));
+                       QCoreApplication::translate("CDocManager", "Failed to export the valve list.\n") + FromUtf8(error));
 }

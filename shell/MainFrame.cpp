@@ -1,6 +1,7 @@
 #include "shell/MainFrame.h"
 
 #include <QAction>
+#include <QActionGroup>
 #include <QApplication>
 #include <QCloseEvent>
 #include <QDir>
@@ -20,7 +21,9 @@
 
 #include "document/Quelm2Doc.h"
 #include "platform/qt/LockKeys.h"
+#include "platform/qt/MessageBox.h"
 #include "platform/qt/ModalDialog.h"
+#include "platform/qt/Translations.h"
 #include "shell/CommandIds.h"
 #include "shell/CommandTable.h"
 #include "shell/RecentFileList.h"
@@ -28,7 +31,9 @@
 #include "ui/chart/CharacteristicPanel.h"
 #include "ui/list/ValveView.h"
 
-const QString CMainFrame::kWindowTitle = QStringLiteral("Valve sizing & selection program 2.1");
+const char CMainFrame::kWindowTitleText[] =
+    QT_TRANSLATE_NOOP("CMainFrame", "Valve sizing & selection program 2.1");
+const QString CMainFrame::kWindowTitle = QString::fromLatin1(kWindowTitleText);
 
 namespace {
 
@@ -128,45 +133,47 @@ QAction* CMainFrame::AddMenuCommand(QMenu* menu, int id, const QString& menuText
 }
 
 void CMainFrame::CreateMenus() {
-    QMenu* file = menuBar()->addMenu(QStringLiteral("&File"));
-    AddMenuCommand(file, ID_FILE_NEW, QStringLiteral("&New\tCtrl+N"));
-    AddMenuCommand(file, ID_FILE_OPEN, QStringLiteral("&Open...\tCtrl+O"));
-    AddMenuCommand(file, ID_FILE_SAVE, QStringLiteral("&Save\tCtrl+S"));
-    AddMenuCommand(file, ID_FILE_SAVE_AS, QStringLiteral("Save &As..."));
-    AddMenuCommand(file, ID_FILE_EXPORT, QStringLiteral("&Export..."));
+    QMenu* file = menuBar()->addMenu(tr("&File"));
+    AddMenuCommand(file, ID_FILE_NEW, tr("&New\tCtrl+N"));
+    AddMenuCommand(file, ID_FILE_OPEN, tr("&Open...\tCtrl+O"));
+    AddMenuCommand(file, ID_FILE_SAVE, tr("&Save\tCtrl+S"));
+    AddMenuCommand(file, ID_FILE_SAVE_AS, tr("Save &As..."));
+    AddMenuCommand(file, ID_FILE_EXPORT, tr("&Export..."));
     file->addSeparator();
-    AddMenuCommand(file, ID_FILE_PRINT, QStringLiteral("&Print...\tCtrl+P"));
-    AddMenuCommand(file, ID_FILE_PRINT_PREVIEW, QStringLiteral("Print Pre&view"));
-    AddMenuCommand(file, ID_FILE_PRINT_SETUP, QStringLiteral("P&rint Setup..."));
+    AddMenuCommand(file, ID_FILE_PRINT, tr("&Print...\tCtrl+P"));
+    AddMenuCommand(file, ID_FILE_PRINT_PREVIEW, tr("Print Pre&view"));
+    AddMenuCommand(file, ID_FILE_PRINT_SETUP, tr("P&rint Setup..."));
     file->addSeparator();
     // The first entry doubles as the greyed "Recent File" item while the list is empty.
     for (int i = 0; i < kRecentFileCount; ++i)
-        AddMenuCommand(file, ID_FILE_MRU_FILE1 + i, QStringLiteral("Recent File"));
+        AddMenuCommand(file, ID_FILE_MRU_FILE1 + i, tr("Recent File"));
     file->addSeparator();
-    AddMenuCommand(file, ID_APP_EXIT, QStringLiteral("E&xit"));
+    AddMenuCommand(file, ID_APP_EXIT, tr("E&xit"));
     connect(file, &QMenu::aboutToShow, this, &CMainFrame::UpdateRecentFileMenu);
 
-    QMenu* edit = menuBar()->addMenu(QStringLiteral("&Edit"));
-    AddMenuCommand(edit, ID_EDIT_UNDO, QStringLiteral("&Undo\tCtrl+Z"));
-    AddMenuCommand(edit, ID_EDIT_REDO, QStringLiteral("&Redo\tCtrl+Y"));
+    QMenu* edit = menuBar()->addMenu(tr("&Edit"));
+    AddMenuCommand(edit, ID_EDIT_UNDO, tr("&Undo\tCtrl+Z"));
+    AddMenuCommand(edit, ID_EDIT_REDO, tr("&Redo\tCtrl+Y"));
     edit->addSeparator();
-    AddMenuCommand(edit, ID_EDIT_CUT, QStringLiteral("Cu&t\tCtrl+X"));
-    AddMenuCommand(edit, ID_EDIT_COPY, QStringLiteral("&Copy\tCtrl+C"));
-    AddMenuCommand(edit, ID_EDIT_PASTE, QStringLiteral("&Paste\tCtrl+V"));
+    AddMenuCommand(edit, ID_EDIT_CUT, tr("Cu&t\tCtrl+X"));
+    AddMenuCommand(edit, ID_EDIT_COPY, tr("&Copy\tCtrl+C"));
+    AddMenuCommand(edit, ID_EDIT_PASTE, tr("&Paste\tCtrl+V"));
     edit->addSeparator();
-    AddMenuCommand(edit, ID_ADD_NEW_VALVE, QStringLiteral("Add new valve..."));
-    AddMenuCommand(edit, ID_EDIT_VALVE, QStringLiteral("Edit valve..."));
-    AddMenuCommand(edit, ID_REMOVE_VALVE, QStringLiteral("Remove valve"));
+    AddMenuCommand(edit, ID_ADD_NEW_VALVE, tr("Add new valve..."));
+    AddMenuCommand(edit, ID_EDIT_VALVE, tr("Edit valve..."));
+    AddMenuCommand(edit, ID_REMOVE_VALVE, tr("Remove valve"));
 
-    QMenu* view = menuBar()->addMenu(QStringLiteral("&View"));
-    AddMenuCommand(view, ID_VIEW_TOOLBAR, QStringLiteral("&Toolbar"))->setCheckable(true);
-    AddMenuCommand(view, ID_VIEW_STATUS_BAR, QStringLiteral("&Status Bar"))->setCheckable(true);
-    AddMenuCommand(view, ID_VIEW_CHARACTERISTIC, QStringLiteral("&Characteristic"))
+    QMenu* view = menuBar()->addMenu(tr("&View"));
+    AddMenuCommand(view, ID_VIEW_TOOLBAR, tr("&Toolbar"))->setCheckable(true);
+    AddMenuCommand(view, ID_VIEW_STATUS_BAR, tr("&Status Bar"))->setCheckable(true);
+    AddMenuCommand(view, ID_VIEW_CHARACTERISTIC, tr("&Characteristic"))
         ->setCheckable(true);
+    view->addSeparator();
+    CreateLanguageMenu(view);
 
-    QMenu* help = menuBar()->addMenu(QStringLiteral("&Help"));
-    AddMenuCommand(help, ID_PROGRAM_HELP, QStringLiteral("&Help"));
-    AddMenuCommand(help, ID_APP_ABOUT, QStringLiteral("&About Quelm..."));
+    QMenu* help = menuBar()->addMenu(tr("&Help"));
+    AddMenuCommand(help, ID_PROGRAM_HELP, tr("&Help"));
+    AddMenuCommand(help, ID_APP_ABOUT, tr("&About Quelm..."));
 
     auto* menuStyle = new MenuStyle;
     menuStyle->setParent(this);
@@ -182,8 +189,38 @@ void CMainFrame::CreateMenus() {
     }
 }
 
+void CMainFrame::CreateLanguageMenu(QMenu* view) {
+    QMenu* menu = view->addMenu(tr("&Language"));
+    menu->setObjectName(QStringLiteral("LanguageMenu"));
+    auto* group = new QActionGroup(menu);
+    // Language names are written in their own language, so that anyone finds theirs.
+    const struct {
+        QString code;
+        QString text;
+        const char* name;
+    } choices[] = {
+        {QString(), tr("&System default"), "LanguageSystem"},
+        {QStringLiteral("en"), QStringLiteral("&English"), "LanguageEnglish"},
+        {QStringLiteral("de"), QStringLiteral("&Deutsch"), "LanguageGerman"},
+    };
+    const QString chosen = ChosenLanguage();
+    for (const auto& choice : choices) {
+        QAction* action = menu->addAction(choice.text);
+        action->setObjectName(QLatin1String(choice.name));
+        action->setCheckable(true);
+        action->setChecked(choice.code == chosen);
+        action->setStatusTip(tr("Use this language from the next start of the program"));
+        group->addAction(action);
+        connect(action, &QAction::triggered, this, [this, code = choice.code] {
+            SetChosenLanguage(code);
+            ShowAppMessage(this, tr("The language changes when the program is started again."),
+                           MessageButtons::Ok, MessageIcon::Information);
+        });
+    }
+}
+
 void CMainFrame::CreateToolBar() {
-    m_pToolBar = new QToolBar(QStringLiteral("Toolbar"), this);
+    m_pToolBar = new QToolBar(tr("Toolbar"), this);
     m_pToolBar->setObjectName(QStringLiteral("ToolBar"));
     m_pToolBar->setMovable(false);
     m_pToolBar->setFloatable(false);
@@ -212,7 +249,7 @@ void CMainFrame::CreateToolBar() {
         QWidget* widget = m_pToolBar->widgetForAction(action);
         widget->setFocusPolicy(Qt::TabFocus);
         const QString tip = CommandToolTip(button.id);
-        widget->setAccessibleName(tip.isEmpty() ? QStringLiteral("Help") : tip);
+        widget->setAccessibleName(tip.isEmpty() ? tr("Help") : tip);
         widget->setAccessibleDescription(CommandPrompt(button.id));
     }
     // The Help button has a prompt but no tool tip of its own.
@@ -226,7 +263,7 @@ void CMainFrame::CreateStatusBar() {
     bar->setObjectName(QStringLiteral("StatusBar"));
     m_pMessagePane = new QLabel(bar);
     m_pMessagePane->setObjectName(QStringLiteral("MessagePane"));
-    m_pMessagePane->setAccessibleName(QStringLiteral("Status"));
+    m_pMessagePane->setAccessibleName(tr("Status"));
     bar->addWidget(m_pMessagePane, 1);
     ShowIdleMessage();
 
@@ -259,9 +296,10 @@ void CMainFrame::UpdateKeyIndicators() {
 void CMainFrame::CreateAccelerators() {
     // Commands that are not on any menu.
     for (const auto& [id, text] :
-         {std::pair{ID_VALVE_NOTES, "&Notes..."}, std::pair{ID_NEXT_PANE, "Next Pane"},
-          std::pair{ID_PREV_PANE, "Previous Pane"}}) {
-        addAction(AddCommand(id, QString::fromLatin1(text)));
+         {std::pair{ID_VALVE_NOTES, QT_TR_NOOP("&Notes...")},
+          std::pair{ID_NEXT_PANE, QT_TR_NOOP("Next Pane")},
+          std::pair{ID_PREV_PANE, QT_TR_NOOP("Previous Pane")}}) {
+        addAction(AddCommand(id, tr(text)));
     }
 
     std::map<int, QList<QKeySequence>> keys;
@@ -319,8 +357,8 @@ void CMainFrame::CreateCharacteristicDock() {
     connect(dock, &CCharacteristicDock::closedByUser, this,
             [] { SetCharacteristicPanelShown(false); });
     QAction* toggle = CommandAction(ID_VIEW_CHARACTERISTIC);
-    toggle->setStatusTip(QStringLiteral("Show or hide the valve characteristic chart"));
-    toggle->setToolTip(QStringLiteral("Toggle Characteristic"));
+    toggle->setStatusTip(tr("Show or hide the valve characteristic chart"));
+    toggle->setToolTip(tr("Toggle Characteristic"));
     SetCommandHandler(
         ID_VIEW_CHARACTERISTIC,
         [this, dock] {
@@ -443,7 +481,7 @@ void CMainFrame::UpdateFrameTitle() {
     // Qt drops a "[*]" from captions as its modified marker; a doubled one shows as written.
     QString title = QString::fromStdString(m_pDocument->GetTitle());
     title.replace(QStringLiteral("[*]"), QStringLiteral("[*][*]"));
-    setWindowTitle(title + QStringLiteral(" - ") + kWindowTitle);
+    setWindowTitle(title + QStringLiteral(" - ") + tr(kWindowTitleText));
 }
 
 void CMainFrame::SetRecentFileList(const CRecentFileList* list) {
@@ -460,7 +498,7 @@ void CMainFrame::UpdateRecentFileMenu() {
             entry->setText(m_pRecentFiles->MenuText(i, currentFolder));
             entry->setVisible(true);
         } else {
-            entry->setText(QStringLiteral("Recent File"));
+            entry->setText(tr("Recent File"));
             entry->setVisible(i == 0);
         }
     }
@@ -469,9 +507,9 @@ void CMainFrame::UpdateRecentFileMenu() {
 QString CMainFrame::PromptFileName(FileDialogKind kind, const QString& suggestion) {
     if (m_chooseFileName) return m_chooseFileName(kind, suggestion);
     if (kind == FileDialogKind::Export) {
-        const QString csv = QStringLiteral("CSV file (*.csv)");
-        const QString xlsx = QStringLiteral("Excel workbook (*.xlsx)");
-        QFileDialog dialog(this, QStringLiteral("Export"), QString(),
+        const QString csv = tr("CSV file (*.csv)");
+        const QString xlsx = tr("Excel workbook (*.xlsx)");
+        QFileDialog dialog(this, tr("Export"), QString(),
                            csv + QStringLiteral(";;") + xlsx);
         dialog.setAcceptMode(QFileDialog::AcceptSave);
         dialog.setFileMode(QFileDialog::AnyFile);
@@ -485,8 +523,8 @@ QString CMainFrame::PromptFileName(FileDialogKind kind, const QString& suggestio
         return dialog.selectedFiles().value(0);
     }
     const bool open = kind == FileDialogKind::Open;
-    QFileDialog dialog(this, open ? QStringLiteral("Open") : QStringLiteral("Save As"), QString(),
-                       QStringLiteral("Quelm Document (*.qlm)"));
+    QFileDialog dialog(this, open ? tr("Open") : tr("Save As"), QString(),
+                       tr("Quelm Document (*.qlm)"));
     dialog.setDefaultSuffix(QStringLiteral("qlm"));
     if (open) {
         dialog.setAcceptMode(QFileDialog::AcceptOpen);
@@ -505,7 +543,7 @@ void CMainFrame::SetMessageText(const QString& text) {
 }
 
 void CMainFrame::ShowIdleMessage() {
-    SetMessageText(QStringLiteral("Ready"));
+    SetMessageText(tr("Ready"));
 }
 
 bool CMainFrame::event(QEvent* event) {

@@ -25,6 +25,7 @@ class CMainFrame : public QMainWindow {
     Q_OBJECT
 public:
     static const QString kWindowTitle;  // "Valve sizing & selection program 2.1"
+    static const char kWindowTitleText[];  // the same, as the translation's source
 
     explicit CMainFrame(CQuelm2Doc* document);
     ~CMainFrame() override;
@@ -84,6 +85,8 @@ private:
     QAction* AddCommand(int id, const QString& text);
     QAction* AddMenuCommand(QMenu* menu, int id, const QString& menuText);
     void CreateMenus();
+    // View > Language: the desktop's language, English or German from the next start.
+    void CreateLanguageMenu(QMenu* view);
     void CreateToolBar();
     void CreateStatusBar();
     void CreateAccelerators();

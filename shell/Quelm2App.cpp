@@ -11,6 +11,7 @@
 #include "platform/qt/DesktopRegistration.h"
 #include "platform/qt/MessageBox.h"
 #include "platform/qt/ModalDialog.h"
+#include "platform/qt/Translations.h"
 #include "shell/AboutDlg.h"
 #include "shell/CommandIds.h"
 #include "shell/CommandLineInfo.h"
@@ -35,6 +36,9 @@ CQuelm2App::~CQuelm2App() {
 
 bool CQuelm2App::InitInstance(const QStringList& arguments) {
     SetSettingsLocation();
+    // Before any window, so that every text is made in the run's language.
+    const QString chosen = ChosenLanguage();
+    InstallTranslations(chosen.isEmpty() ? DesktopLanguage() : chosen);
     QCoreApplication::setApplicationVersion(ApplicationVersion());
     QApplication::setWindowIcon(QIcon(QStringLiteral(":/images/quelm.svg")));
     // Lets the desktop match our windows to the menu entry that registration writes.
@@ -50,8 +54,9 @@ bool CQuelm2App::InitInstance(const QStringList& arguments) {
             std::printf("%s\n", qPrintable(line));
         std::fflush(stdout);
         if (!info.m_bRunEmbedded) {
-            ShowAppMessage(nullptr, QStringLiteral("System registry entries have been removed and "
-                                                   "the INI file (if any) was deleted."));
+            ShowAppMessage(nullptr, QCoreApplication::translate(
+                                        "CQuelm2App", "System registry entries have been removed "
+                                                      "and the INI file (if any) was deleted."));
         }
         m_nExitCode = 0;
         return false;

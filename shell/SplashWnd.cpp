@@ -15,7 +15,7 @@ CSplashWnd::CSplashWnd(const QPixmap& picture, QWidget* parent)
       m_timer(this) {
     setObjectName(QStringLiteral("SplashWnd"));
     setAccessibleName(QStringLiteral("Quelm Valves"));
-    setAccessibleDescription(QStringLiteral("Start-up picture; press any key to close it"));
+    setAccessibleDescription(tr("Start-up picture; press any key to close it"));
     setAttribute(Qt::WA_OpaquePaintEvent);
     setFixedSize(m_bmpSplash.deviceIndependentSize().toSize());
     if (const QScreen* screen = QGuiApplication::primaryScreen())

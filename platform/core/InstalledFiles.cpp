@@ -21,6 +21,17 @@ std::string NoiseDataDirectory() {
     return FindShippedPath(ExecutableDirectory(), "data", "../share/quelm-valves/data");
 }
 
-std::string HelpFilePath() {
+std::string HelpFilePath(const std::string& language) {
+    if (language == "de") {
+        const std::string german = FindShippedPath(ExecutableDirectory(), "help.de.pdf",
+                                                   "../share/doc/quelm-valves/help.de.pdf");
+        std::error_code error;
+        if (std::filesystem::exists(std::filesystem::u8path(german), error)) return german;
+    }
     return FindShippedPath(ExecutableDirectory(), "help.pdf", "../share/doc/quelm-valves/help.pdf");
+}
+
+std::string TranslationsDirectory() {
+    return FindShippedPath(ExecutableDirectory(), "translations",
+                           "../share/quelm-valves/translations");
 }

@@ -9,8 +9,10 @@
 
 // Folder of the 13 noise correction files.
 std::string NoiseDataDirectory();
-// The user manual help.pdf.
-std::string HelpFilePath();
+// The user manual: help.pdf, or for "de" the German help.de.pdf where it is there.
+std::string HelpFilePath(const std::string& language = "en");
+// Folder of the compiled translations (quelm_de.qm).
+std::string TranslationsDirectory();
 
 // The same search from a given executable folder: <folder>/<beside> when it exists, else
 // <folder>/<installed> when that exists, else <folder>/<beside>.

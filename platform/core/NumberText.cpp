@@ -129,3 +129,13 @@ bool ParseDialogNumber(std::string_view text, double& value) {
     value = parsed;
     return true;
 }
+
+std::string WithDecimalPoint(std::string_view text) {
+    std::string result(text);
+    const std::size_t comma = result.find(',');
+    if (comma == std::string::npos || result.find(',', comma + 1) != std::string::npos ||
+        result.find('.') != std::string::npos)
+        return result;
+    result[comma] = '.';
+    return result;
+}

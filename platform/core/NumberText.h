@@ -14,3 +14,7 @@ std::string FormatF(double value, int precision);
 // number (optional sign and exponent); a zero only when the first non-blank character is the
 // digit 0. False when the text is not such a number.
 bool ParseDialogNumber(std::string_view text, double& value);
+
+// A number typed with a decimal comma ("1,5") as the same number with a point ("1.5"): the
+// one comma of a text that has no point becomes a point; any other text is returned as it is.
+std::string WithDecimalPoint(std::string_view text);

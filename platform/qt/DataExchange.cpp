@@ -1,10 +1,12 @@
 #include "platform/qt/DataExchange.h"
 
+#include <QCoreApplication>
 #include <QComboBox>
 #include <QLineEdit>
 
 #include "platform/core/NumberText.h"
 #include "platform/qt/MessageBox.h"
+#include "platform/qt/Translations.h"
 
 namespace {
 
@@ -45,10 +47,13 @@ void DDX_Text(CDataExchange* pDX, QLineEdit* edit, double& value) {
         edit->setText(NumberText(value));
         return;
     }
-    const QByteArray text = edit->text().left(kMaxNumberChars).toUtf8();
+    const QByteArray typed = edit->text().left(kMaxNumberChars).toUtf8();
+    std::string text(typed.constData(), static_cast<std::size_t>(typed.size()));
+    // German writes 1,5; the value is the same, and only the value is kept.
+    if (DecimalCommaAccepted()) text = WithDecimalPoint(text);
     double parsed = 0.0;
-    if (!ParseDialogNumber(std::string_view(text.constData(), text.size()), parsed)) {
-        pDX->Fail(QStringLiteral("Please enter a number."));
+    if (!ParseDialogNumber(text, parsed)) {
+        pDX->Fail(QCoreApplication::translate("DataExchange", "Please enter a number."));
         return;
     }
     value = parsed;
@@ -75,7 +80,7 @@ void DDX_CBIndex(CDataExchange* pDX, QComboBox* comboBox, int& index) {
 void DDV_MinMaxDouble(CDataExchange* pDX, double value, double minValue, double maxValue) {
     if (pDX->Failed() || !pDX->m_bSaveAndValidate) return;
     if (value < minValue || value > maxValue) {
-        pDX->Fail(QStringLiteral("Please enter a number between %1 and %2.")
+        pDX->Fail(QCoreApplication::translate("DataExchange", "Please enter a number between %1 and %2.")
                       .arg(NumberText(minValue), NumberText(maxValue)));
     }
 }
@@ -88,5 +93,5 @@ void DDV_MaxChars(CDataExchange* pDX, const QString& value, int maxChars) {
         return;
     }
     if (value.length() > maxChars)
-        pDX->Fail(QStringLiteral("Please enter no more than %1 characters.").arg(maxChars));
+        pDX->Fail(QCoreApplication::translate("DataExchange", "Please enter no more than %1 characters.").arg(maxChars));
 }

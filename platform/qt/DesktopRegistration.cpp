@@ -140,13 +140,17 @@ QByteArray DesktopEntry(const QString& executablePath) {
                               "[Desktop Entry]\n"
                               "Type=Application\n"
                               "Name=Quelm Valves\n"
+                              "Name[de]=Quelm Ventile\n"
                               "Comment=Valve sizing & selection program 2.1\n"
+                              "Comment[de]=Ventilauslegung und -auswahl 2.1\n"
                               "Exec=%1\n"
                               "Icon=%2\n"
                               "Terminal=false\n"
                               "MimeType=application/x-quelm-document;\n"
                               "Categories=Science;Engineering;\n"
                               "Keywords=valve;sizing;Kv;balancing;hydronic;cavitation;\n"
+                              "Keywords[de]=Ventil;Auslegung;Kv;Strangregulierung;Hydraulik;"
+                              "Kavitation;\n"
                               "StartupWMClass=%3\n")
                               .arg(DesktopExecValue(executablePath), QLatin1String(kQuelmIconName),
                                    DesktopWindowClass());

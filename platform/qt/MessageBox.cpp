@@ -1,5 +1,6 @@
 #include "platform/qt/MessageBox.h"
 
+#include <QCoreApplication>
 #include <QMessageBox>
 #include <QPushButton>
 
@@ -80,7 +81,7 @@ int ShowMessage(QWidget* owner, const QString& text, const QString& caption, Mes
 }
 
 void ShowErrorMessage(QWidget* owner, const QString& text) {
-    ShowMessage(owner, text, QStringLiteral("Error"), MessageIcon::Error, MessageButtons::Ok);
+    ShowMessage(owner, text, QCoreApplication::translate("MessageBox", "Error"), MessageIcon::Error, MessageButtons::Ok);
 }
 
 int ShowAppMessage(QWidget* owner, const QString& text, MessageButtons buttons, MessageIcon icon) {

@@ -21,8 +21,6 @@
 namespace {
 
 const QString kShownKey = QStringLiteral("Settings/ShowCharacteristic");
-const QString kListHint = QStringLiteral("Select a valve in the list to see it on its curve.");
-const QString kDialogHint = QStringLiteral("Calculate valves to see the duty on the curves.");
 
 QString Text(const std::string& bytes) {
     return QString::fromStdString(DisplayText(bytes));
@@ -32,7 +30,7 @@ QString Text(const std::string& bytes) {
 
 CCharacteristicPanel::CCharacteristicPanel(QWidget* parent) : QWidget(parent) {
     setObjectName(QStringLiteral("CharacteristicPanel"));
-    setAccessibleName(QStringLiteral("Characteristic"));
+    setAccessibleName(tr("Characteristic"));
     setAttribute(Qt::WA_OpaquePaintEvent);
     ShowValve(nullptr);
 }
@@ -99,7 +97,7 @@ void CCharacteristicPanel::ShowListSelection() {
 void CCharacteristicPanel::ShowValve(const CValveRecord* record) {
     ChartRequest request;
     if (!record) {
-        SetChart(request, kListHint);
+        SetChart(request, tr("Select a valve in the list to see it on its curve."));
         return;
     }
     // The record holds texts only: its size, its Kv and its opening, which the control
@@ -116,13 +114,13 @@ void CCharacteristicPanel::ShowValve(const CValveRecord* record) {
     request.series = percent ? Control : Balancing;
     if (!ParseDialogNumber(record->m_strSize, size) || !ParseDialogNumber(record->m_strKv, kv) ||
         !(kv > 0.0)) {
-        SetChart(request, caption + QStringLiteral("no size and Kv to show"));
+        SetChart(request, caption + tr("no size and Kv to show"));
         return;
     }
     request.kv = kv;
     request.chosenSize = static_cast<int>(size);
     request.chosenSetting = setting;
-    caption += QStringLiteral("DN %1, opening %2, Kv %3 m\u00b3/h")
+    caption += tr("DN %1, opening %2, Kv %3 m³/h")
                    .arg(Text(record->m_strSize), Text(record->m_strOpening), Text(record->m_strKv));
     SetChart(request, caption);
 }
@@ -132,7 +130,7 @@ void CCharacteristicPanel::ShowDialogRun() {
     ChartRequest request;
     request.series = m_pDialog->RunSeries();
     if (!m_pDialog->HasCalculated()) {
-        SetChart(request, kDialogHint);
+        SetChart(request, tr("Calculate valves to see the duty on the curves."));
         return;
     }
     const std::vector<SizingResult>& rows = m_pDialog->RunResults();
@@ -182,7 +180,7 @@ void CCharacteristicPanel::changeEvent(QEvent* event) {
 }
 
 CCharacteristicDock::CCharacteristicDock(QWidget* parent)
-    : QDockWidget(QStringLiteral("Characteristic"), parent),
+    : QDockWidget(tr("Characteristic"), parent),
       m_pPanel(new CCharacteristicPanel(this)) {
     setObjectName(QStringLiteral("CharacteristicDock"));
     setAllowedAreas(Qt::LeftDockWidgetArea | Qt::RightDockWidgetArea);

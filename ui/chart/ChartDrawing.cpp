@@ -1,6 +1,7 @@
 #include "ui/chart/ChartDrawing.h"
 
 #include <QColor>
+#include <QCoreApplication>
 #include <algorithm>
 #include <cmath>
 #include <vector>
@@ -38,6 +39,20 @@ const ChartCurve* CurveOf(const CharacteristicChart& chart, int size) {
 }
 
 // A text on a light backing, so that it stays readable over grid and curves.
+// The axis titles come from the engine in English; these are the ones it writes.
+constexpr const char* kAxisTitles[] = {
+    QT_TRANSLATE_NOOP("ChartDrawing", "Kv (m³/h)"),
+    QT_TRANSLATE_NOOP("ChartDrawing", "Opening (%)"),
+    QT_TRANSLATE_NOOP("ChartDrawing", "Handwheel setting"),
+};
+
+QString AxisTitle(const std::string& title) {
+    for (const char* known : kAxisTitles) {
+        if (title == known) return QCoreApplication::translate("ChartDrawing", known);
+    }
+    return Text(title);
+}
+
 void DrawBackedText(ChartCanvas& canvas, const QString& text, const QPointF& anchor,
                     ChartAnchor where, const ChartFont& font, const QColor& colour) {
     const QSizeF size = canvas.TextSize(text, font);
@@ -67,15 +82,15 @@ QString SettingText(double setting, int series) {
 
 QString RunCaption(const CharacteristicChart& chart, int series) {
     if (!chart.hasDuty) return QString();
-    QString caption = QStringLiteral("Required Kv %1 m\u00b3/h").arg(chart.requiredKv, 0, 'f', 1);
+    QString caption = QCoreApplication::translate("ChartDrawing", "Required Kv %1 m³/h").arg(chart.requiredKv, 0, 'f', 1);
     if (chart.recommendedSize > 0) {
-        caption += QStringLiteral("  \u2022  recommended: DN %1 at %2")
+        caption += QCoreApplication::translate("ChartDrawing", "  •  recommended: DN %1 at %2")
                        .arg(chart.recommendedSize)
                        .arg(SettingText(chart.recommendedSetting, series));
     } else if (!chart.dots.empty()) {
-        caption += QStringLiteral("  \u2022  no size within the recommended settings");
+        caption += QCoreApplication::translate("ChartDrawing", "  •  no size within the recommended settings");
     } else {
-        caption += QStringLiteral("  \u2022  no size can pass it");
+        caption += QCoreApplication::translate("ChartDrawing", "  •  no size can pass it");
     }
     return caption;
 }
@@ -126,7 +141,7 @@ void DrawCharacteristicChart(ChartCanvas& canvas, const CharacteristicChart& cha
         canvas.DrawText(caption, QPointF(area.left() + pad, area.top() + pad), ChartAnchor::TopLeft,
                         font, chart.hasDuty ? kInk : kMutedInk);
     }
-    canvas.DrawText(Text(chart.kvAxis.title), QPointF(area.left() + pad, plot.top() - line / 2 - 2),
+    canvas.DrawText(AxisTitle(chart.kvAxis.title), QPointF(area.left() + pad, plot.top() - line / 2 - 2),
                     ChartAnchor::BottomLeft, font, kInk);
 
     // The recommended band, beneath everything else.
@@ -157,11 +172,11 @@ void DrawCharacteristicChart(ChartCanvas& canvas, const CharacteristicChart& cha
         canvas.DrawText(Text(tick.label), QPointF(x, plot.bottom() + 5), ChartAnchor::TopCenter,
                         font, kInk);
     }
-    canvas.DrawText(Text(chart.settingAxis.title),
+    canvas.DrawText(AxisTitle(chart.settingAxis.title),
                     QPointF(plot.center().x(), plot.bottom() + 7 + line), ChartAnchor::TopCenter,
                     font, kInk);
     if (chart.hasDuty) {
-        const QString text = QStringLiteral("recommended");
+        const QString text = QCoreApplication::translate("ChartDrawing", "recommended");
         const QSizeF size = canvas.TextSize(text, small);
         const QPointF at((g.X(chart.bandLow) + g.X(chart.bandHigh)) / 2, plot.top() + 3);
         canvas.FillRect(QRectF(at - QPointF(size.width() / 2 + 3, 0), size + QSizeF(6, 0)),
@@ -239,7 +254,7 @@ void DrawCharacteristicChart(ChartCanvas& canvas, const CharacteristicChart& cha
         const bool recommended = chosenDot->size == chart.recommendedSize;
         canvas.DrawMarker(recommended ? ChartMarker::Diamond : ChartMarker::Circle, at,
                           radius * 1.6, kChosen, ChartPen{Qt::white, 1.5});
-        const QString text = QStringLiteral("DN %1 at %2")
+        const QString text = QCoreApplication::translate("ChartDrawing", "DN %1 at %2")
                                  .arg(chosenDot->size)
                                  .arg(SettingText(chosenDot->setting, chart.series));
         const double width = canvas.TextSize(text, bold).width();

@@ -8,22 +8,22 @@
 #include "platform/qt/TemplateText.h"
 
 CHelpMissingDlg::CHelpMissingDlg(QWidget* parent) : QDialog(parent) {
-    setWindowTitle(QStringLiteral("Help"));
+    setWindowTitle(tr("Help"));
     const DialogUnits du(font());
     setFixedSize(du.size(260, 84));
 
     auto* notFound = new QLabel(
-        QStringLiteral("Adobe Acrobat Reader could not be found installed on your system."), this);
+        tr("Adobe Acrobat Reader could not be found installed on your system."), this);
     PlaceText(notFound, du, 22, 18, 213, 8);
 
-    auto* ok = new QPushButton(QStringLiteral("OK"), this);
+    auto* ok = new QPushButton(tr("OK"), this);
     ok->setObjectName(QStringLiteral("IDC_HELP_OK"));
     ok->setAutoDefault(false);
     du.place(ok, 104, 63, 50, 14);
     connect(ok, &QPushButton::clicked, this, &CHelpMissingDlg::reject);
 
     auto* install = new QLabel(
-        QStringLiteral("You have to install Adobe Acrobat Reader in order to read Quelm help."),
+        tr("You have to install Adobe Acrobat Reader in order to read Quelm help."),
         this);
     PlaceText(install, du, 18, 39, 222, 8);
 

@@ -8,27 +8,27 @@
 #include "platform/qt/TemplateText.h"
 
 CNotesDlg::CNotesDlg(QWidget* parent) : QDialog(parent) {
-    setWindowTitle(QStringLiteral("Valve notes"));
+    setWindowTitle(tr("Valve notes"));
     const DialogUnits du(font());
     setFixedSize(du.size(154, 57));
 
     // Template order is the tab order, so the focus starts on OK rather than in the edit box.
-    m_pOk = new QPushButton(QStringLiteral("OK"), this);
+    m_pOk = new QPushButton(tr("OK"), this);
     m_pOk->setObjectName(QStringLiteral("IDOK"));
     m_pOk->setDefault(true);
     du.place(m_pOk, 20, 35, 50, 14);
 
-    auto* cancel = new QPushButton(QStringLiteral("Cancel"), this);
+    auto* cancel = new QPushButton(tr("Cancel"), this);
     cancel->setObjectName(QStringLiteral("IDCANCEL"));
     du.place(cancel, 75, 35, 50, 14);
 
     m_pNoteEdit = new QLineEdit(this);
     m_pNoteEdit->setObjectName(QStringLiteral("IDC_NOTE_TEXT"));
     m_pNoteEdit->setMaxLength(kMaxNoteLength);
-    m_pNoteEdit->setAccessibleName(QStringLiteral("Insert text"));
+    m_pNoteEdit->setAccessibleName(tr("Insert text"));
     du.place(m_pNoteEdit, 5, 15, 145, 12);
 
-    auto* label = new QLabel(QStringLiteral("Insert text:"), this);
+    auto* label = new QLabel(tr("Insert text:"), this);
     label->setBuddy(m_pNoteEdit);
     PlaceText(label, du, 5, 5, 30, 8);
 

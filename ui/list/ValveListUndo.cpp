@@ -1,5 +1,6 @@
 #include "ui/list/ValveListUndo.h"
 
+#include <QCoreApplication>
 #include <QUndoCommand>
 #include <QUndoStack>
 #include <algorithm>
@@ -90,7 +91,7 @@ private:
 class ValveNotes : public QUndoCommand {
 public:
     ValveNotes(CQuelm2Doc& document, int index, std::string notes)
-        : QUndoCommand(QStringLiteral("Edit notes")),
+        : QUndoCommand(QCoreApplication::translate("ValveListUndo", "Edit notes")),
           m_document(document),
           m_index(index),
           m_before(document.m_pValves[index]->m_strNotes),
@@ -109,7 +110,7 @@ private:
 class ReplaceValve : public QUndoCommand {
 public:
     ReplaceValve(CQuelm2Doc& document, int index, CValveRecord valve)
-        : QUndoCommand(QStringLiteral("Replace valve")),
+        : QUndoCommand(QCoreApplication::translate("ValveListUndo", "Replace valve")),
           m_document(document),
           m_index(index),
           m_before(*document.m_pValves[index]),

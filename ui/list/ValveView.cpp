@@ -21,6 +21,7 @@
 #include "platform/core/InstalledFiles.h"
 #include "platform/qt/DialogUnits.h"
 #include "platform/qt/MessageBox.h"
+#include "platform/qt/Translations.h"
 #include "platform/qt/ModalDialog.h"
 #include "platform/qt/ShellOpen.h"
 #include "ui/sizing/AddValveDlg.h"
@@ -53,7 +54,7 @@ std::vector<CValveRecord> ClipboardValves(const QMimeData* data) {
 CValveView::CValveView(CQuelm2Doc* document, QWidget* parent)
     : QTreeWidget(parent), m_pDocument(document), m_pUndoStack(new QUndoStack(this)) {
     setObjectName(QStringLiteral("ValveView"));
-    setAccessibleName(QStringLiteral("Valves"));
+    setAccessibleName(tr("Valves"));
     BuildColumns();
     // Several valves at once for copy, cut and remove (Ctrl-click, Shift-click, Ctrl+A).
     setSelectionMode(QAbstractItemView::ExtendedSelection);
@@ -84,17 +85,17 @@ void CValveView::BuildColumns() {
     header()->setDefaultAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     setColumnCount(0);
 
-    AddColumn(QStringLiteral("Item"), 60);
-    AddColumn(QStringLiteral("Valve size"), 60);
-    AddColumn(QStringLiteral("Opening"), 60);
-    AddColumn(QStringLiteral("Kv - value"), 70);
-    AddColumn(QStringLiteral("Flow"), 70);
-    AddColumn(QStringLiteral("Pressure drop"), 80);
-    AddColumn(QStringLiteral("Abs. input pressure"), 110);
-    AddColumn(QStringLiteral("Temperature"), 75);
-    AddColumn(QStringLiteral("Noise"), 60);
-    AddColumn(QStringLiteral("Cavitation"), 60);
-    AddColumn(QStringLiteral("Notes"), 90);
+    AddColumn(QT_TR_NOOP("Item"), 60);
+    AddColumn(QT_TR_NOOP("Valve size"), 60);
+    AddColumn(QT_TR_NOOP("Opening"), 60);
+    AddColumn(QT_TR_NOOP("Kv - value"), 70);
+    AddColumn(QT_TR_NOOP("Flow"), 70);
+    AddColumn(QT_TR_NOOP("Pressure drop"), 80);
+    AddColumn(QT_TR_NOOP("Abs. input pressure"), 110);
+    AddColumn(QT_TR_NOOP("Temperature"), 75);
+    AddColumn(QT_TR_NOOP("Noise"), 60);
+    AddColumn(QT_TR_NOOP("Cavitation"), 60);
+    AddColumn(QT_TR_NOOP("Notes"), 90);
 
     // Our headings take more room around their text than the old list's did, so the scaled
     // widths may still cut one: then all of them widen by the same factor, keeping their
@@ -111,10 +112,12 @@ void CValveView::BuildColumns() {
     }
 }
 
-void CValveView::AddColumn(const QString& label, int width) {
+void CValveView::AddColumn(const char* label, int width) {
     const int column = columnCount();
     setColumnCount(column + 1);
-    headerItem()->setText(column, label);
+    // Rows find their column by the English heading, whatever language the header shows.
+    headerItem()->setText(column, tr(label));
+    headerItem()->setData(column, Qt::UserRole, QString::fromLatin1(label));
     // The width was chosen for a small system font; it grows with the list's font, as dialog
     // units do.
     setColumnWidth(column, DialogUnits(font()).fromSystemFont(width));
@@ -124,7 +127,7 @@ int CValveView::FindColumn(const QString& label) const {
     const QTreeWidgetItem* header = headerItem();
     if (!header) return -1;
     for (int i = 0; i < columnCount(); ++i) {
-        if (header->text(i) == label) return i;
+        if (header->data(i, Qt::UserRole).toString() == label) return i;
     }
     return -1;
 }
@@ -196,7 +199,7 @@ void CValveView::OnUpdateAddNewValve(QAction* cmdUI) const {
 void CValveView::OnAddNewValve() {
     CAddValveDlg dialog(m_pDocument, this);
     dialog.SetAddValveHook([this](const CValveRecord& valve) {
-        return PushAppendValves(*m_pUndoStack, *m_pDocument, {valve}, QStringLiteral("Add valve"));
+        return PushAppendValves(*m_pUndoStack, *m_pDocument, {valve}, tr("Add valve"));
     });
     RunModalDialog(dialog);
 }
@@ -208,9 +211,9 @@ void CValveView::OnUpdateRemoveValve(QAction* cmdUI) const {
 void CValveView::OnRemoveValve() {
     const std::vector<int> rows = SelectedRows();
     if (rows.empty()) return;
-    if (ShowMessage(this, QStringLiteral("Remove selected item?"), QStringLiteral("Confirm delete"),
+    if (ShowMessage(this, tr("Remove selected item?"), tr("Confirm delete"),
                     MessageIcon::Question, MessageButtons::OkCancel) == IDOK) {
-        PushRemoveValves(*m_pUndoStack, *m_pDocument, rows, QStringLiteral("Remove valve"));
+        PushRemoveValves(*m_pUndoStack, *m_pDocument, rows, tr("Remove valve"));
     }
 }
 
@@ -227,7 +230,8 @@ void CValveView::OnProgramHelp() {
     // folder stays current afterwards. The reader starts on its own, so the window never
     // waits for it; whatever keeps the manual from opening brings the same dialog.
     QDir::setCurrent(QCoreApplication::applicationDirPath());
-    OpenWithAssociatedProgram(QString::fromStdString(HelpFilePath()), this, [this] {
+    const std::string manual = HelpFilePath(CurrentLanguage().toStdString());
+    OpenWithAssociatedProgram(QString::fromStdString(manual), this, [this] {
         CHelpMissingDlg dialog(window());
         RunModalDialog(dialog);
     });
@@ -317,7 +321,7 @@ std::vector<CValveRecord> CValveView::SelectedValves() const {
 void CValveView::OnUpdateEditUndo(QAction* cmdUI) const {
     cmdUI->setEnabled(m_pUndoStack->canUndo());
     const QString step = m_pUndoStack->undoText();
-    cmdUI->setText(step.isEmpty() ? QStringLiteral("&Undo") : QStringLiteral("&Undo ") + step);
+    cmdUI->setText(step.isEmpty() ? tr("&Undo") : tr("&Undo %1").arg(step));
 }
 
 void CValveView::OnEditUndo() {
@@ -327,7 +331,7 @@ void CValveView::OnEditUndo() {
 void CValveView::OnUpdateEditRedo(QAction* cmdUI) const {
     cmdUI->setEnabled(m_pUndoStack->canRedo());
     const QString step = m_pUndoStack->redoText();
-    cmdUI->setText(step.isEmpty() ? QStringLiteral("&Redo") : QStringLiteral("&Redo ") + step);
+    cmdUI->setText(step.isEmpty() ? tr("&Redo") : tr("&Redo %1").arg(step));
 }
 
 void CValveView::OnEditRedo() {
@@ -364,7 +368,7 @@ void CValveView::OnEditCut() {
     if (rows.empty()) return;
     CopySelection();
     // No question: the cut valves are on the clipboard, and the step can be undone.
-    PushRemoveValves(*m_pUndoStack, *m_pDocument, rows, QStringLiteral("Cut"));
+    PushRemoveValves(*m_pUndoStack, *m_pDocument, rows, tr("Cut"));
 }
 
 void CValveView::OnUpdateEditPaste(QAction* cmdUI) const {
@@ -375,10 +379,10 @@ void CValveView::OnEditPaste() {
     std::vector<CValveRecord> valves = ClipboardValves(QGuiApplication::clipboard()->mimeData());
     if (valves.empty()) return;
     if (valves.size() > static_cast<std::size_t>(MAX_VALVES - m_pDocument->m_nValves)) {
-        ShowErrorMessage(this, QStringLiteral("Too many valves!"));
+        ShowErrorMessage(this, tr("Too many valves!"));
         return;
     }
-    PushAppendValves(*m_pUndoStack, *m_pDocument, std::move(valves), QStringLiteral("Paste"));
+    PushAppendValves(*m_pUndoStack, *m_pDocument, std::move(valves), tr("Paste"));
 }
 
 void CValveView::OnClipboardChanged() {

@@ -29,7 +29,7 @@ public:
 
     // Appends one row showing the valve's texts.
     void AddValveRow(const CValveRecord& valve);
-    // Index of the column whose header text is exactly `label`, or -1.
+    // Index of the column whose English header text is exactly `label`, or -1.
     int FindColumn(const QString& label) const;
 
     // Command handlers and their enablers (the enabler sets the action's enabled state).
@@ -87,7 +87,7 @@ protected:
 
 private:
     void BuildColumns();
-    void AddColumn(const QString& label, int width);
+    void AddColumn(const char* label, int width);
     // Where each text after the item name goes: the column found by its header text, or -1.
     using ValveColumns = std::array<int, 10>;
     ValveColumns FindValveColumns() const;

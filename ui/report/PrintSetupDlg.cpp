@@ -30,9 +30,9 @@ std::vector<QPageSize> CommonPaperSizes() {
 
 CPrintSetupDlg::CPrintSetupDlg(QPrinter& printer, QWidget* parent)
     : QDialog(parent), m_printer(printer) {
-    setWindowTitle(QStringLiteral("Print Setup"));
+    setWindowTitle(tr("Print Setup"));
 
-    auto* printerGroup = new QGroupBox(QStringLiteral("Printer"), this);
+    auto* printerGroup = new QGroupBox(tr("Printer"), this);
     m_pPrinterBox = new QComboBox(printerGroup);
     m_pPrinterBox->setObjectName(QStringLiteral("printerName"));
     for (const QString& name : QPrinterInfo::availablePrinterNames())
@@ -45,18 +45,18 @@ CPrintSetupDlg::CPrintSetupDlg(QPrinter& printer, QWidget* parent)
     }
     m_pPrinterBox->setCurrentIndex(current);
     auto* printerForm = new QFormLayout(printerGroup);
-    printerForm->addRow(QStringLiteral("&Name:"), m_pPrinterBox);
+    printerForm->addRow(tr("&Name:"), m_pPrinterBox);
 
-    auto* paperGroup = new QGroupBox(QStringLiteral("Paper"), this);
+    auto* paperGroup = new QGroupBox(tr("Paper"), this);
     m_pPaperBox = new QComboBox(paperGroup);
     m_pPaperBox->setObjectName(QStringLiteral("paperSize"));
     auto* paperForm = new QFormLayout(paperGroup);
-    paperForm->addRow(QStringLiteral("Si&ze:"), m_pPaperBox);
+    paperForm->addRow(tr("Si&ze:"), m_pPaperBox);
 
-    auto* orientationGroup = new QGroupBox(QStringLiteral("Orientation"), this);
-    m_pPortrait = new QRadioButton(QStringLiteral("P&ortrait"), orientationGroup);
+    auto* orientationGroup = new QGroupBox(tr("Orientation"), this);
+    m_pPortrait = new QRadioButton(tr("P&ortrait"), orientationGroup);
     m_pPortrait->setObjectName(QStringLiteral("portrait"));
-    m_pLandscape = new QRadioButton(QStringLiteral("L&andscape"), orientationGroup);
+    m_pLandscape = new QRadioButton(tr("L&andscape"), orientationGroup);
     m_pLandscape->setObjectName(QStringLiteral("landscape"));
     auto* orientationLayout = new QVBoxLayout(orientationGroup);
     orientationLayout->addWidget(m_pPortrait);
@@ -85,7 +85,7 @@ CPrintSetupDlg::CPrintSetupDlg(QPrinter& printer, QWidget* parent)
 }
 
 QString CPrintSetupDlg::PdfFileChoice() {
-    return QStringLiteral("Print to File (PDF)");
+    return tr("Print to File (PDF)");
 }
 
 QString CPrintSetupDlg::ChosenPrinterName() const {

@@ -1,5 +1,6 @@
 #include "ui/report/ReportPages.h"
 
+#include <QCoreApplication>
 #include <QPagedPaintDevice>
 #include <QPainter>
 #include <QPrinter>
@@ -53,7 +54,7 @@ bool PaintValveReport(QPagedPaintDevice& device, const CQuelm2Doc& document,
                       const std::vector<int>& pages, QString* error) {
     QPainter painter;
     if (!painter.begin(&device)) {
-        if (error) *error = QStringLiteral("Failed to start print job.");
+        if (error) *error = QCoreApplication::translate("ReportPages", "Failed to start print job.");
         return false;
     }
     PainterCanvas canvas(painter);
@@ -66,7 +67,7 @@ bool PaintValveReport(QPagedPaintDevice& device, const CQuelm2Doc& document,
     for (int page : pages) {
         if (!first && !device.newPage()) {
             painter.end();
-            if (error) *error = QStringLiteral("Failed to print the document.");
+            if (error) *error = QCoreApplication::translate("ReportPages", "Failed to print the document.");
             return false;
         }
         first = false;
@@ -74,7 +75,7 @@ bool PaintValveReport(QPagedPaintDevice& device, const CQuelm2Doc& document,
         report.OnPrint(canvas, info);
     }
     if (!painter.end()) {
-        if (error) *error = QStringLiteral("Failed to print the document.");
+        if (error) *error = QCoreApplication::translate("ReportPages", "Failed to print the document.");
         return false;
     }
     return true;

@@ -1,5 +1,6 @@
 #include "ui/report/ValveReport.h"
 
+#include <QCoreApplication>
 #include <algorithm>
 #include <string>
 
@@ -8,8 +9,17 @@
 #include "platform/core/ContactLines.h"
 
 const char* const kReportColumnLabels[11] = {
-    "Item",        "Size",  "Opening",    "Kv - value", "Flow", "Pressure drop", "Abs. input pres.",
-    "Temperature", "Noise", "Cavitation", "Notes",
+    QT_TRANSLATE_NOOP("CValveReport", "Item"),
+    QT_TRANSLATE_NOOP("CValveReport", "Size"),
+    QT_TRANSLATE_NOOP("CValveReport", "Opening"),
+    QT_TRANSLATE_NOOP("CValveReport", "Kv - value"),
+    QT_TRANSLATE_NOOP("CValveReport", "Flow"),
+    QT_TRANSLATE_NOOP("CValveReport", "Pressure drop"),
+    QT_TRANSLATE_NOOP("CValveReport", "Abs. input pres."),
+    QT_TRANSLATE_NOOP("CValveReport", "Temperature"),
+    QT_TRANSLATE_NOOP("CValveReport", "Noise"),
+    QT_TRANSLATE_NOOP("CValveReport", "Cavitation"),
+    QT_TRANSLATE_NOOP("CValveReport", "Notes"),
 };
 
 namespace {
@@ -70,14 +80,15 @@ void CValveReport::PrintHeaderBand(ReportCanvas& canvas, const ReportRect& band)
     PrintCell(canvas, {band.left, band.top, band.left + q, band.bottom},
               Display(m_document.GetTitle()), 12, kCellFormat);
     PrintCell(canvas, {band.left + q, band.top, band.left + q + s, band.bottom},
-              QStringLiteral("Valve Information"), 16, kCellFormat);
+              QCoreApplication::translate("CValveReport", "Valve Information"), 16, kCellFormat);
     PrintCell(canvas, {band.left + q + s, band.top, band.left + 2 * q + s, band.bottom},
               Display(ContactBlock()), 10, kBlockFormat);
 }
 
 void CValveReport::PrintColumnHeadings(ReportCanvas& canvas, const ReportRect& row) const {
     for (int i = 0; i < kColumnCount; ++i) {
-        PrintCell(canvas, RowCell(row, i), QString::fromLatin1(kReportColumnLabels[i]),
+        PrintCell(canvas, RowCell(row, i),
+                  QCoreApplication::translate("CValveReport", kReportColumnLabels[i]),
                   m_nPrintFontSize, kCellFormat);
     }
 }

@@ -89,6 +89,26 @@ void KeepTabStopOnCheckedButton(QButtonGroup* group) {
     update();
 }
 
+// The engine's assessment words, for the translation tools; shown through tr() below.
+[[maybe_unused]] constexpr const char* kAssessmentWords[] = {
+    QT_TRANSLATE_NOOP("CAddValveDlg", "coarse setting"),
+    QT_TRANSLATE_NOOP("CAddValveDlg", "setting below 5.0"),
+    QT_TRANSLATE_NOOP("CAddValveDlg", "good setting"),
+    QT_TRANSLATE_NOOP("CAddValveDlg", "little reserve"),
+    QT_TRANSLATE_NOOP("CAddValveDlg", "heavy cavitation"),
+    QT_TRANSLATE_NOOP("CAddValveDlg", "cavitation"),
+    QT_TRANSLATE_NOOP("CAddValveDlg", "no cavitation"),
+    QT_TRANSLATE_NOOP("CAddValveDlg", "noise 35 dB(A) or more"),
+    QT_TRANSLATE_NOOP("CAddValveDlg", "below 35 dB(A)"),
+    QT_TRANSLATE_NOOP("CAddValveDlg", "a smaller size fits"),
+};
+
+// The marks that the cavitation cell carries after its figure.
+constexpr const char* kCavitationMarks[] = {
+    QT_TRANSLATE_NOOP("CAddValveDlg", " (heavy cavitation!)"),
+    QT_TRANSLATE_NOOP("CAddValveDlg", " (cavitation!)"),
+};
+
 }  // namespace
 
 CAddValveDlg::CAddValveDlg(CQuelm2Doc* document, QWidget* parent)
@@ -107,7 +127,7 @@ CAddValveDlg::~CAddValveDlg() {
 }
 
 void CAddValveDlg::CreateControls() {
-    setWindowTitle(QStringLiteral("Add new valve"));
+    setWindowTitle(tr("Add new valve"));
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                    Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
     QFont font(QStringLiteral("MS Sans Serif"), 8);
@@ -118,50 +138,50 @@ void CAddValveDlg::CreateControls() {
 
     // Created in template order, which is also the Tab order.
     m_buttonAddValve =
-        Place(new QPushButton(QStringLiteral("Add valve"), this), du, 1013, 7, 236, 50, 14);
+        Place(new QPushButton(tr("Add valve"), this), du, 1013, 7, 236, 50, 14);
     m_buttonClose =
-        Place(new QPushButton(QStringLiteral("Close"), this), du, IDCANCEL, 256, 236, 50, 14);
+        Place(new QPushButton(tr("Close"), this), du, IDCANCEL, 256, 236, 50, 14);
     m_buttonClose->setDefault(true);
-    QLabel* inletPressureUnit = AddStatic(this, du, QStringLiteral("Unit"), 250, 15, 13, 8);
-    QLabel* temperatureUnit = AddStatic(this, du, QStringLiteral("Unit"), 250, 50, 13, 8);
+    QLabel* inletPressureUnit = AddStatic(this, du, tr("Unit"), 250, 15, 13, 8);
+    QLabel* temperatureUnit = AddStatic(this, du, tr("Unit"), 250, 50, 13, 8);
     m_comboInletPressureUnit =
-        AddDropDown(this, du, 1001, QStringLiteral("Abs. input pressure unit"), 250, 25);
+        AddDropDown(this, du, 1001, tr("Abs. input pressure unit"), 250, 25);
     m_comboTemperatureUnit =
-        AddDropDown(this, du, 1002, QStringLiteral("Temperature unit"), 250, 60);
+        AddDropDown(this, du, 1002, tr("Temperature unit"), 250, 60);
     AddGroupBox(this, du, 165, 5, 141, 75);
     QLabel* inletPressure =
-        AddStatic(this, du, QStringLiteral("Abs. input pressure"), 180, 15, 62, 8);
-    QLabel* temperature = AddStatic(this, du, QStringLiteral("Temperature"), 180, 50, 50, 8);
-    m_editInletPressure = AddEdit(this, du, 1004, QStringLiteral("Abs. input pressure"), 180, 25);
-    m_editTemperature = AddEdit(this, du, 1005, QStringLiteral("Temperature"), 180, 60);
+        AddStatic(this, du, tr("Abs. input pressure"), 180, 15, 62, 8);
+    QLabel* temperature = AddStatic(this, du, tr("Temperature"), 180, 50, 50, 8);
+    m_editInletPressure = AddEdit(this, du, 1004, tr("Abs. input pressure"), 180, 25);
+    m_editTemperature = AddEdit(this, du, 1005, tr("Temperature"), 180, 60);
     m_checkNoise =
-        Place(new QCheckBox(QStringLiteral("Noise/Cavitation"), this), du, 1006, 180, 5, 65, 10);
+        Place(new QCheckBox(tr("Noise/Cavitation"), this), du, 1006, 180, 5, 65, 10);
     m_checkNoise->setAutoFillBackground(true);
     AddGroupBox(this, du, 5, 5, 144, 75);
-    m_editPressureDrop = AddEdit(this, du, 1007, QStringLiteral("Pressure drop"), 19, 25);
-    QLabel* pressureDrop = AddStatic(this, du, QStringLiteral("Pressure drop"), 19, 15, 50, 8);
-    QLabel* pressureDropUnit = AddStatic(this, du, QStringLiteral("Unit"), 87, 15, 13, 8);
+    m_editPressureDrop = AddEdit(this, du, 1007, tr("Pressure drop"), 19, 25);
+    QLabel* pressureDrop = AddStatic(this, du, tr("Pressure drop"), 19, 15, 50, 8);
+    QLabel* pressureDropUnit = AddStatic(this, du, tr("Unit"), 87, 15, 13, 8);
     m_comboPressureDropUnit =
-        AddDropDown(this, du, 1008, QStringLiteral("Pressure drop unit"), 87, 25);
-    m_editFlow = AddEdit(this, du, 1009, QStringLiteral("Flow"), 19, 60);
-    QLabel* flow = AddStatic(this, du, QStringLiteral("Flow"), 19, 50, 35, 8);
-    m_comboFlowUnit = AddDropDown(this, du, 1010, QStringLiteral("Flow unit"), 87, 60);
-    QLabel* flowUnit = AddStatic(this, du, QStringLiteral("Unit"), 87, 50, 13, 8);
+        AddDropDown(this, du, 1008, tr("Pressure drop unit"), 87, 25);
+    m_editFlow = AddEdit(this, du, 1009, tr("Flow"), 19, 60);
+    QLabel* flow = AddStatic(this, du, tr("Flow"), 19, 50, 35, 8);
+    m_comboFlowUnit = AddDropDown(this, du, 1010, tr("Flow unit"), 87, 60);
+    QLabel* flowUnit = AddStatic(this, du, tr("Unit"), 87, 50, 13, 8);
     m_listResults = Place(new QTreeWidget(this), du, 1011, 7, 140, 299, 87);
-    m_listResults->setAccessibleName(QStringLiteral("Results"));
-    m_buttonCalculate = Place(new QPushButton(QStringLiteral("Calculate valves"), this), du, 1012,
+    m_listResults->setAccessibleName(tr("Results"));
+    m_buttonCalculate = Place(new QPushButton(tr("Calculate valves"), this), du, 1012,
                               243, 119, 63, 14);
     m_radioValveParameters =
-        AddRadio(this, du, 1014, QStringLiteral("Valve parameters"), 10, 5, 69);
+        AddRadio(this, du, 1014, tr("Valve parameters"), 10, 5, 69);
     AddGroupBox(this, du, 5, 85, 106, 40);
     m_radioUseFlowCoefficient =
-        AddRadio(this, du, 1015, QStringLiteral("Use flow coefficient"), 10, 85, 80);
-    QLabel* kv = AddStatic(this, du, QStringLiteral("Kv - value"), 21, 95, 40, 8);
-    m_editKv = AddEdit(this, du, 1016, QStringLiteral("Kv - value"), 21, 105);
+        AddRadio(this, du, 1015, tr("Use flow coefficient"), 10, 85, 80);
+    QLabel* kv = AddStatic(this, du, tr("Kv - value"), 21, 95, 40, 8);
+    m_editKv = AddEdit(this, du, 1016, tr("Kv - value"), 21, 105);
     m_radioBalancingSeries = AddRadio(
-        this, du, 1022, QStringLiteral("Quelm balancing valve series A and B"), 119, 89, 181);
+        this, du, 1022, tr("Quelm balancing valve series A and B"), 119, 89, 181);
     m_radioControlSeries = AddRadio(
-        this, du, 1023, QStringLiteral("Quelm control valve series C and D"), 119, 100, 171);
+        this, du, 1023, tr("Quelm control valve series C and D"), 119, 100, 171);
 
     inletPressureUnit->setBuddy(m_comboInletPressureUnit);
     temperatureUnit->setBuddy(m_comboTemperatureUnit);
@@ -281,7 +301,7 @@ void CAddValveDlg::OnInitDialog() {
     SetInputMode(true);
 
     const int width = m_listResults->maximumViewportSize().width() / 2 - 10;
-    m_listResults->setHeaderLabels({QStringLiteral("Valve size"), QStringLiteral("Opening")});
+    m_listResults->setHeaderLabels({tr("Valve size"), tr("Opening")});
     m_listResults->setColumnWidth(0, width);
     m_listResults->setColumnWidth(1, width);
 
@@ -358,7 +378,7 @@ void CAddValveDlg::OnCalculateValves() {
     // The records show the computed Kv; the Kv field keeps what was typed.
     m_dKv = input.kv;
     if (!accepted) {
-        ShowErrorMessage(this, QStringLiteral("Check the input values"));
+        ShowErrorMessage(this, tr("Check the input values"));
         return;
     }
 
@@ -370,8 +390,8 @@ void CAddValveDlg::OnCalculateValves() {
 void CAddValveDlg::SetResultColumns(bool noiseOption) {
     const int clientWidth = m_listResults->maximumViewportSize().width();
     const int width = clientWidth / (noiseOption ? 4 : 2) - 10;
-    QStringList headings = {QStringLiteral("Valve size"), QStringLiteral("Opening")};
-    if (noiseOption) headings << QStringLiteral("Noise") << QStringLiteral("Cavitation");
+    QStringList headings = {tr("Valve size"), tr("Opening")};
+    if (noiseOption) headings << tr("Noise") << tr("Cavitation");
     m_listResults->setColumnCount(headings.size());
     m_listResults->setHeaderLabels(headings);
     for (int column = 0; column < headings.size(); ++column)
@@ -381,7 +401,7 @@ void CAddValveDlg::SetResultColumns(bool noiseOption) {
 }
 
 void CAddValveDlg::OnNoiseDataMissing() {
-    ShowErrorMessage(this, QStringLiteral("Data file not found!"));
+    ShowErrorMessage(this, tr("Data file not found!"));
 }
 
 void CAddValveDlg::OnSizingResult(const SizingResult& result) {
@@ -413,7 +433,7 @@ bool CAddValveDlg::AddResultRow(int size, double opening, double cavitation, dou
     auto* row = new CResultListRow(std::make_unique<CValveRecord>(texts.record));
     const int cells = std::min(texts.cellCount, m_listResults->columnCount());
     for (int column = 0; column < cells; ++column)
-        row->setText(column, QString::fromStdString(texts.cells[column]));
+        row->setText(column, ShownCell(texts.cells[column]));
     m_listResults->addTopLevelItem(row);
     return true;
 }
@@ -440,7 +460,7 @@ void CAddValveDlg::OnAddValve() {
         taken = m_pDocument->AddValve(*record);
     else
         return;
-    if (!taken) ShowErrorMessage(this, QStringLiteral("Too many valves!"));
+    if (!taken) ShowErrorMessage(this, tr("Too many valves!"));
 }
 
 void CAddValveDlg::BeginEdit(const CValveRecord& record, ValveHook replace) {
@@ -462,7 +482,7 @@ void CAddValveDlg::BeginEdit(const CValveRecord& record, ValveHook replace) {
         OnControlSeries();
     else
         OnBalancingSeries();
-    m_buttonAddValve->setText(QStringLiteral("Replace valve"));
+    m_buttonAddValve->setText(tr("Replace valve"));
     m_addValveHook = std::move(replace);
 }
 
@@ -516,8 +536,8 @@ void CAddValveDlg::MarkResultRows() {
         std::min<int>(m_listResults->topLevelItemCount(), static_cast<int>(m_runResults.size()));
     for (int i = 0; i < rows; ++i) {
         QTreeWidgetItem* row = m_listResults->topLevelItem(i);
-        const QString why = QString::fromStdString(
-            RowAssessment(m_runResults[i], m_runInput.noiseOption, recommendedSize));
+        const QString why =
+            ShownAssessment(AssessRow(m_runResults[i], m_runInput.noiseOption, recommendedSize));
         for (int column = 0; column < m_listResults->columnCount(); ++column) {
             row->setToolTip(column, why);
             row->setData(column, Qt::AccessibleDescriptionRole, why);
@@ -528,4 +548,24 @@ void CAddValveDlg::MarkResultRows() {
             }
         }
     }
+}
+
+QString CAddValveDlg::ShownCell(const std::string& cell) {
+    // The cell's figure stays as written; only a cavitation mark after it is words.
+    for (const char* mark : kCavitationMarks) {
+        const std::size_t length = std::char_traits<char>::length(mark);
+        if (cell.size() > length && cell.compare(cell.size() - length, length, mark) == 0)
+            return QString::fromStdString(cell.substr(0, cell.size() - length)) + tr(mark);
+    }
+    return QString::fromStdString(cell);
+}
+
+QString CAddValveDlg::ShownAssessment(const RowAssessmentWords& words) {
+    QStringList reasons;
+    for (const char* reason : words.reasons)
+        reasons << tr(reason);
+    QString text = reasons.join(QStringLiteral(", "));
+    if (words.recommended) return tr("Recommended: %1").arg(text);
+    if (!text.isEmpty()) text[0] = text[0].toUpper();
+    return text;
 }

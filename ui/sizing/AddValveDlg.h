@@ -3,6 +3,7 @@
 #include <QDialog>
 #include <QString>
 #include <functional>
+#include <string>
 #include <vector>
 
 #include "engine/Sizing.h"
@@ -20,6 +21,7 @@ class QPushButton;
 class QRadioButton;
 class QTreeWidget;
 struct SizingEntries;
+struct RowAssessmentWords;
 
 // The "Add new valve" sizing dialog (template 102): the engineer enters a duty, lists the
 // catalogue sizes that pass it with "Calculate valves" and adds the selected one to
@@ -106,6 +108,9 @@ private slots:
 
 private:
     void CreateControls();
+    // A result cell and a row's assessment as the dialog shows them, in the user's language.
+    static QString ShownCell(const std::string& cell);
+    static QString ShownAssessment(const RowAssessmentWords& words);
     // The option is in force exactly while the absolute inlet pressure field is enabled.
     bool IsNoiseOptionInForce() const;
     void SetNoiseInputsEnabled(bool enable);

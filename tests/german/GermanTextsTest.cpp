@@ -1,0 +1,217 @@
+#include <gtest/gtest.h>
+
+#include <QLineEdit>
+#include <QPrinter>
+#include <QTreeWidget>
+
+#include "document/Quelm2Doc.h"
+#include "engine/CharacteristicChart.h"
+#include "platform/core/ContactLines.h"
+#include "platform/qt/MessageBox.h"
+#include "shell/AboutDlg.h"
+#include "shell/MainFrame.h"
+#include "tests/german/WindowTexts.h"
+#include "tests/ui/report/RecordingCanvas.h"
+#include "ui/chart/ChartCanvas.h"
+#include "ui/chart/ChartDrawing.h"
+#include "ui/help/HelpMissingDlg.h"
+#include "ui/list/NotesDlg.h"
+#include "ui/list/ValveView.h"
+#include "ui/report/PrintSetupDlg.h"
+#include "ui/report/ValveReport.h"
+#include "ui/sizing/AddValveDlg.h"
+
+namespace {
+
+// Figures that read the same in both languages.
+const QStringList kSameInBoth = {
+    QStringLiteral("OK"),          QStringLiteral("Status"),   QStringLiteral("&Name:"),
+    QStringLiteral("Kv (m³/h)"),   QStringLiteral("&English"), QStringLiteral("&Deutsch"),
+    QStringLiteral("Quelm v2.1"),  QStringLiteral("Quelm"),    QStringLiteral("Quelm Valves"),
+    QStringLiteral("Valve 1"),  // a record text: data, English in every language
+};
+
+CValveRecord Valve() {
+    return CValveRecord("DN 25", "2.5", "10.0 kPa", "1.50 m3/h", "4.74 m3/h", "3.0 bar",
+                        "30 dB(A)", "60.0 C", "1.20", "cavitation");
+}
+
+std::vector<ShownText> MainWindowTexts() {
+    CQuelm2Doc document;
+    document.AddValve(Valve());
+    CMainFrame frame(&document);
+    frame.GetActiveView()->OnInitialUpdate();
+    frame.UpdateCommandUI();
+    return WindowTexts(frame);
+}
+
+std::vector<ShownText> SizingDialogTexts() {
+    CQuelm2Doc document;
+    CAddValveDlg dialog(&document);
+    auto type = [&dialog](int id, const char* text) {
+        dialog.findChild<QLineEdit*>(QString::number(id))->setText(QLatin1String(text));
+    };
+    // A run with the option: the four headings and every row's assessment.
+    dialog.findChild<QAbstractButton*>(QStringLiteral("1006"))->click();
+    type(1007, "20");
+    type(1009, "2.5");
+    type(1004, "1.6");
+    type(1005, "90");
+    dialog.findChild<QAbstractButton*>(QStringLiteral("1012"))->click();
+    std::vector<ShownText> texts = WindowTexts(dialog);
+    const QTreeWidget* list = dialog.findChild<QTreeWidget*>(QStringLiteral("1011"));
+    for (int row = 0; row < list->topLevelItemCount(); ++row)
+        texts.push_back({QStringLiteral("cavitation cell"), list->topLevelItem(row)->text(3)});
+    return texts;
+}
+
+template <typename Dialog>
+std::vector<ShownText> DialogTexts() {
+    Dialog dialog;
+    return WindowTexts(dialog);
+}
+
+std::vector<ShownText> PrintSetupTexts() {
+    QPrinter printer;
+    CPrintSetupDlg dialog(printer);
+    return WindowTexts(dialog);
+}
+
+std::vector<ShownText> ReportTexts() {
+    CQuelm2Doc document;
+    document.AddValve(Valve());
+    CValveReport report(document);
+    RecordingCanvas canvas;
+    ReportPrintInfo info;
+    info.m_rectDraw = {0, 0, 4800, 6800};
+    report.OnPrint(canvas, info);
+    // The valve's own texts are data, written in English whatever the language.
+    const CValveRecord valve = Valve();
+    QStringList data;
+    for (const std::string* field :
+         {&valve.m_strSize, &valve.m_strOpening, &valve.m_strPressureDrop, &valve.m_strFlow,
+          &valve.m_strKv, &valve.m_strInletPressure, &valve.m_strNoise, &valve.m_strTemperature,
+          &valve.m_strCavitation, &valve.m_strNotes})
+        data << QString::fromStdString(*field);
+    std::vector<ShownText> texts;
+    for (const RecordedText& text : canvas.texts) {
+        if (!data.contains(text.text)) texts.push_back({QStringLiteral("report"), text.text});
+    }
+    return texts;
+}
+
+// Keeps the texts that the chart draws.
+class ChartTextCanvas : public ChartCanvas {
+public:
+    void DrawLine(const QPointF&, const QPointF&, const ChartPen&) override {}
+    void DrawPolyline(const QPointF*, int, const ChartPen&) override {}
+    void DrawMarker(ChartMarker, const QPointF&, double, const QColor&, const ChartPen&) override {}
+    void FillRect(const QRectF&, const QColor&) override {}
+    void DrawText(const QString& text, const QPointF&, ChartAnchor, const ChartFont&,
+                  const QColor&) override {
+        texts.push_back({QStringLiteral("chart"), text});
+    }
+    QSizeF TextSize(const QString& text, const ChartFont& font) override {
+        return QSizeF(text.size() * font.pixelSize * 0.6, font.pixelSize * 1.2);
+    }
+    std::vector<ShownText> texts;
+};
+
+std::vector<ShownText> ChartTexts() {
+    std::vector<ShownText> texts;
+    // A run with a recommended size and a chosen one, and a run that no size can pass.
+    const SizingResult rows[] = {{25, 6.5, 1.0, 20.0}, {32, 4.0, 1.0, 20.0}};
+    for (const double kv : {2.0, 5000.0}) {
+        for (const int series : {Balancing, Control}) {
+            ChartRequest request;
+            request.series = series;
+            request.kv = kv;
+            request.rows = kv < 100 ? rows : nullptr;
+            request.rowCount = kv < 100 ? 2 : 0;
+            request.chosenSize = 32;
+            CharacteristicChart chart;
+            BuildCharacteristicChart(request, chart);
+            ChartTextCanvas canvas;
+            DrawCharacteristicChart(canvas, chart, QRectF(0, 0, 800, 500),
+                                    RunCaption(chart, series));
+            texts.insert(texts.end(), canvas.texts.begin(), canvas.texts.end());
+        }
+    }
+    return texts;
+}
+
+std::vector<ShownText> MessageTexts() {
+    std::vector<ShownText> texts;
+    const MessageHandler previous = SetMessageHandler([&texts](const MessageRequest& request) {
+        texts.push_back({QStringLiteral("caption"), request.caption});
+        texts.push_back({QStringLiteral("message"), request.text});
+        return static_cast<int>(IDNO);
+    });
+    {
+        CQuelm2Doc document;
+        CAddValveDlg dialog(&document);
+        auto* kv = dialog.findChild<QLineEdit*>(QStringLiteral("1016"));
+        auto* calculate = dialog.findChild<QAbstractButton*>(QStringLiteral("1012"));
+        for (const char* typed : {"x", "5000"}) {
+            kv->setText(QLatin1String(typed));
+            calculate->click();
+        }
+        kv->setText(QStringLiteral("5"));
+        dialog.findChild<QLineEdit*>(QStringLiteral("1007"))->setText(QStringLiteral("0"));
+        calculate->click();
+    }
+    {
+        CQuelm2Doc document;
+        document.AddValve(Valve());
+        CMainFrame frame(&document);
+        CValveView& view = *frame.GetActiveView();
+        view.OnInitialUpdate();
+        view.setCurrentItem(view.topLevelItem(0));
+        view.OnRemoveValve();
+    }
+    SetMessageHandler(previous);
+    return texts;
+}
+
+struct WindowCase {
+    const char* name;
+    std::vector<ShownText> (*make)();
+    QStringList sameInBoth;
+};
+
+class GermanTexts : public ::testing::TestWithParam<WindowCase> {};
+
+TEST_P(GermanTexts, NoTextOfTheWindowStaysEnglish) {
+    const WindowCase& window = GetParam();
+    const QStringList same = UntranslatedTexts(window.make, kSameInBoth + window.sameInBoth);
+    EXPECT_TRUE(same.isEmpty()) << window.name << " shows English in German:\n"
+                                << same.join(u'\n').toStdString();
+}
+
+QStringList ContactTexts() {
+    QStringList lines;
+    for (const char* line : kContactLines)
+        lines << QString::fromUtf8(line);
+    lines << QString::fromStdString(ContactBlock());
+    return lines;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    EveryWindow, GermanTexts,
+    ::testing::Values(WindowCase{"main window", MainWindowTexts, {}},
+                      WindowCase{"sizing dialog", SizingDialogTexts, {}},
+                      WindowCase{"notes dialog", DialogTexts<CNotesDlg>, {}},
+                      WindowCase{"about box", DialogTexts<CAboutDlg>, ContactTexts()},
+                      WindowCase{"help dialog", DialogTexts<CHelpMissingDlg>, {}},
+                      WindowCase{"print setup", PrintSetupTexts, {}},
+                      WindowCase{"report", ReportTexts,
+                                 ContactTexts() << QStringLiteral("Untitled")},
+                      WindowCase{"chart", ChartTexts, {}},
+                      WindowCase{"messages", MessageTexts, {}}),
+    [](const ::testing::TestParamInfo<WindowCase>& info) {
+        QString name = QLatin1String(info.param.name);
+        name.replace(u' ', u'_');
+        return name.toStdString();
+    });
+
+}  // namespace

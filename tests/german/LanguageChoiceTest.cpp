@@ -1,0 +1,125 @@
+#include <gtest/gtest.h>
+
+#include <QAbstractButton>
+#include <QLineEdit>
+#include <QSettings>
+#include <QTreeWidget>
+#include <map>
+
+#include "document/Quelm2Doc.h"
+#include "platform/qt/Translations.h"
+#include "platform/qt/MessageBox.h"
+#include "ui/sizing/AddValveDlg.h"
+#include "ui/sizing/ResultListRow.h"
+
+namespace {
+
+TEST(DesktopLanguage, FollowsTheEnvironmentAsGettextDoes) {
+    const struct {
+        const char* language;  // LANGUAGE
+        const char* all;       // LC_ALL
+        const char* messages;  // LC_MESSAGES
+        const char* lang;      // LANG
+        const char* expected;
+    } cases[] = {
+        {"", "", "", "de_DE.UTF-8", "de"},
+        {"", "", "", "de_AT@euro", "de"},
+        {"", "", "", "en_GB.UTF-8", "en"},
+        {"", "", "", "fr_FR.UTF-8", "en"},   // any other language is English
+        {"", "", "", "", "en"},              // nothing set: the C locale
+        {"", "C.UTF-8", "", "de_DE.UTF-8", "en"},  // LC_ALL wins over LANG
+        {"", "", "de_CH.UTF-8", "en_US.UTF-8", "de"},  // LC_MESSAGES over LANG
+        {"", "en_US.UTF-8", "de_DE.UTF-8", "", "en"},  // LC_ALL over LC_MESSAGES
+        {"de:en", "", "", "en_US.UTF-8", "de"},        // LANGUAGE first ...
+        {"fr:de_AT", "", "", "en_US.UTF-8", "de"},     // ... its first language we speak
+        {"en_GB:de", "", "", "de_DE.UTF-8", "en"},
+        {"de", "", "", "C", "en"},  // ... and not at all in the C locale
+        {"de", "POSIX", "", "", "en"},
+        {"it", "", "", "de_DE.UTF-8", "de"},
+    };
+    for (const auto& c : cases) {
+        const std::map<std::string, QString> environment = {
+            {"LANGUAGE", QLatin1String(c.language)},
+            {"LC_ALL", QLatin1String(c.all)},
+            {"LC_MESSAGES", QLatin1String(c.messages)},
+            {"LANG", QLatin1String(c.lang)}};
+        const QString found =
+            DesktopLanguage([&environment](const char* name) { return environment.at(name); });
+        EXPECT_EQ(found, QLatin1String(c.expected))
+            << "LANGUAGE=" << c.language << " LC_ALL=" << c.all << " LC_MESSAGES=" << c.messages
+            << " LANG=" << c.lang;
+    }
+}
+
+TEST(ChosenLanguage, IsKeptInTheSettingsAndEmptyFollowsTheDesktop) {
+    SetChosenLanguage(QStringLiteral("de"));
+    EXPECT_EQ(QSettings().value(QStringLiteral("Settings/Language")).toString(), "de");
+    EXPECT_EQ(ChosenLanguage(), "de");
+    SetChosenLanguage(QString());
+    EXPECT_FALSE(QSettings().contains(QStringLiteral("Settings/Language")));
+    EXPECT_EQ(ChosenLanguage(), QString());
+    // A value written by hand that names no language we speak follows the desktop.
+    QSettings().setValue(QStringLiteral("Settings/Language"), QStringLiteral("fr"));
+    EXPECT_EQ(ChosenLanguage(), QString());
+    SetChosenLanguage(QString());
+}
+
+// Sizes one duty typed as `flow` (m3/h) and `drop` (kPa) in a language; the first row's record,
+// or an empty one with the message shown.
+struct Typed {
+    CValveRecord record;
+    QStringList messages;
+};
+
+Typed SizeTyped(const char* language, const char* drop, const char* flow) {
+    InstallTranslations(QLatin1String(language));
+    Typed typed;
+    const MessageHandler previous = SetMessageHandler([&typed](const MessageRequest& request) {
+        typed.messages << request.text;
+        return static_cast<int>(IDOK);
+    });
+    {
+        CQuelm2Doc document;
+        CAddValveDlg dialog(&document);
+        dialog.findChild<QLineEdit*>(QStringLiteral("1007"))->setText(QLatin1String(drop));
+        dialog.findChild<QLineEdit*>(QStringLiteral("1009"))->setText(QLatin1String(flow));
+        dialog.findChild<QAbstractButton*>(QStringLiteral("1012"))->click();
+        const QTreeWidget* list = dialog.findChild<QTreeWidget*>(QStringLiteral("1011"));
+        if (list->topLevelItemCount() > 0) typed.record = *ResultRowRecord(list->topLevelItem(0));
+    }
+    SetMessageHandler(previous);
+    InstallTranslations(QStringLiteral("en"));
+    return typed;
+}
+
+TEST(DecimalComma, GermanFieldsTakeACommaAndTheRecordKeepsThePoint) {
+    const Typed english = SizeTyped("en", "12.5", "1.5");
+    ASSERT_TRUE(english.messages.isEmpty()) << english.messages.join(u' ').toStdString();
+    ASSERT_EQ(english.record.m_strPressureDrop, "12.5 kPa");
+
+    const struct {
+        const char* language;
+        const char* drop;
+        const char* flow;
+        bool accepted;
+    } cases[] = {
+        {"de", "12,5", "1,5", true},
+        {"de", "12.5", "1.5", true},  // the point still works in German
+        {"de", "12,5", "1,5,0", false},
+        {"de", "1.012,5", "1,5", false},  // no thousands separators
+        {"en", "12,5", "1.5", false},     // English keeps its one rule
+    };
+    for (const auto& c : cases) {
+        const Typed typed = SizeTyped(c.language, c.drop, c.flow);
+        SCOPED_TRACE(std::string(c.language) + " " + c.drop + " " + c.flow);
+        if (c.accepted) {
+            EXPECT_TRUE(typed.messages.isEmpty());
+            // The same record, byte for byte, as the English entry with points.
+            EXPECT_EQ(typed.record, english.record);
+        } else {
+            EXPECT_EQ(typed.messages.size(), 1);
+        }
+    }
+}
+
+}  // namespace

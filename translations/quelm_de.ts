@@ -1,0 +1,927 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="de" sourcelanguage="en">
+<context>
+    <name>CAboutDlg</name>
+    <message>
+        <source>About Quelm</source>
+        <translation>Über Quelm</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>CAddValveDlg</name>
+    <message>
+        <source>coarse setting</source>
+        <translation>grobe Voreinstellung</translation>
+    </message>
+    <message>
+        <source>setting below 5.0</source>
+        <translation>Voreinstellung unter 5,0</translation>
+    </message>
+    <message>
+        <source>good setting</source>
+        <translation>gute Voreinstellung</translation>
+    </message>
+    <message>
+        <source>little reserve</source>
+        <translation>wenig Reserve</translation>
+    </message>
+    <message>
+        <source>heavy cavitation</source>
+        <translation>starke Kavitation</translation>
+    </message>
+    <message>
+        <source>cavitation</source>
+        <translation>Kavitation</translation>
+    </message>
+    <message>
+        <source>no cavitation</source>
+        <translation>keine Kavitation</translation>
+    </message>
+    <message>
+        <source>noise 35 dB(A) or more</source>
+        <translation>Geräusch ab 35 dB(A)</translation>
+    </message>
+    <message>
+        <source>below 35 dB(A)</source>
+        <translation>unter 35 dB(A)</translation>
+    </message>
+    <message>
+        <source>a smaller size fits</source>
+        <translation>eine kleinere Nennweite passt</translation>
+    </message>
+    <message>
+        <source> (heavy cavitation!)</source>
+        <translation> (starke Kavitation!)</translation>
+    </message>
+    <message>
+        <source> (cavitation!)</source>
+        <translation> (Kavitation!)</translation>
+    </message>
+    <message>
+        <source>Add new valve</source>
+        <translation>Neues Ventil hinzufügen</translation>
+    </message>
+    <message>
+        <source>Add valve</source>
+        <translation>Hinzufügen</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Schließen</translation>
+    </message>
+    <message>
+        <source>Unit</source>
+        <translation>Einheit</translation>
+    </message>
+    <message>
+        <source>Abs. input pressure unit</source>
+        <translation>Einheit des absoluten Eintrittsdrucks</translation>
+    </message>
+    <message>
+        <source>Temperature unit</source>
+        <translation>Einheit der Wassertemperatur</translation>
+    </message>
+    <message>
+        <source>Abs. input pressure</source>
+        <translation>Abs. Eintrittsdruck</translation>
+    </message>
+    <message>
+        <source>Temperature</source>
+        <translation>Wassertemperatur</translation>
+    </message>
+    <message>
+        <source>Noise/Cavitation</source>
+        <translation>Geräusch/Kavitation</translation>
+    </message>
+    <message>
+        <source>Pressure drop</source>
+        <translation>Druckverlust</translation>
+    </message>
+    <message>
+        <source>Pressure drop unit</source>
+        <translation>Einheit des Druckverlusts</translation>
+    </message>
+    <message>
+        <source>Flow</source>
+        <translation>Durchfluss</translation>
+    </message>
+    <message>
+        <source>Flow unit</source>
+        <translation>Einheit des Durchflusses</translation>
+    </message>
+    <message>
+        <source>Results</source>
+        <translation>Ergebnisse</translation>
+    </message>
+    <message>
+        <source>Calculate valves</source>
+        <translation>Ventile berechnen</translation>
+    </message>
+    <message>
+        <source>Valve parameters</source>
+        <translation>Auslegungsdaten</translation>
+    </message>
+    <message>
+        <source>Use flow coefficient</source>
+        <translation>Kv-Wert vorgeben</translation>
+    </message>
+    <message>
+        <source>Kv - value</source>
+        <translation>Kv-Wert</translation>
+    </message>
+    <message>
+        <source>Quelm balancing valve series A and B</source>
+        <translation>Quelm Strangregulierventile Serie A und B</translation>
+    </message>
+    <message>
+        <source>Quelm control valve series C and D</source>
+        <translation>Quelm Regelventile Serie C und D</translation>
+    </message>
+    <message>
+        <source>Valve size</source>
+        <translation>Ventilgröße</translation>
+    </message>
+    <message>
+        <source>Opening</source>
+        <translation>Voreinstellung</translation>
+    </message>
+    <message>
+        <source>Check the input values</source>
+        <translation>Bitte die Eingabewerte prüfen</translation>
+    </message>
+    <message>
+        <source>Noise</source>
+        <translation>Geräusch</translation>
+    </message>
+    <message>
+        <source>Cavitation</source>
+        <translation>Kavitation</translation>
+    </message>
+    <message>
+        <source>Data file not found!</source>
+        <translation>Datendatei nicht gefunden!</translation>
+    </message>
+    <message>
+        <source>Too many valves!</source>
+        <translation>Zu viele Ventile!</translation>
+    </message>
+    <message>
+        <source>Replace valve</source>
+        <translation>Ersetzen</translation>
+    </message>
+    <message>
+        <source>Recommended: %1</source>
+        <translation>Empfohlen: %1</translation>
+    </message>
+</context>
+<context>
+    <name>CCharacteristicDock</name>
+    <message>
+        <source>Characteristic</source>
+        <translation>Kennlinie</translation>
+    </message>
+</context>
+<context>
+    <name>CCharacteristicPanel</name>
+    <message>
+        <source>Characteristic</source>
+        <translation>Kennlinie</translation>
+    </message>
+    <message>
+        <source>Select a valve in the list to see it on its curve.</source>
+        <translation>Ein Ventil in der Liste wählen, um es auf seiner Kennlinie zu sehen.</translation>
+    </message>
+    <message>
+        <source>no size and Kv to show</source>
+        <translation>keine Nennweite und kein Kv-Wert zum Anzeigen</translation>
+    </message>
+    <message>
+        <source>DN %1, opening %2, Kv %3 m³/h</source>
+        <translation>DN %1, Voreinstellung %2, Kv %3 m³/h</translation>
+    </message>
+    <message>
+        <source>Calculate valves to see the duty on the curves.</source>
+        <translation>Ventile berechnen, um den Betriebspunkt auf den Kennlinien zu sehen.</translation>
+    </message>
+</context>
+<context>
+    <name>CDocManager</name>
+    <message>
+        <source>Failed to open document.
+</source>
+        <translation>Das Dokument konnte nicht geöffnet werden.
+</translation>
+    </message>
+    <message>
+        <source>Save changes to %1?</source>
+        <translation>Änderungen an %1 speichern?</translation>
+    </message>
+    <message>
+        <source>Failed to save document.
+</source>
+        <translation>Das Dokument konnte nicht gespeichert werden.
+</translation>
+    </message>
+    <message>
+        <source>Failed to export the valve list.
+</source>
+        <translation>Die Ventilliste konnte nicht exportiert werden.
+</translation>
+    </message>
+</context>
+<context>
+    <name>CHelpMissingDlg</name>
+    <message>
+        <source>Help</source>
+        <translation>Hilfe</translation>
+    </message>
+    <message>
+        <source>Adobe Acrobat Reader could not be found installed on your system.</source>
+        <translation>Auf diesem System wurde kein Programm zum Lesen von PDF-Dateien gefunden.</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>You have to install Adobe Acrobat Reader in order to read Quelm help.</source>
+        <translation>Bitte installieren Sie einen PDF-Betrachter, um die Quelm-Hilfe zu lesen.</translation>
+    </message>
+</context>
+<context>
+    <name>CMainFrame</name>
+    <message>
+        <source>Valve sizing &amp; selection program 2.1</source>
+        <translation>Ventilauslegung und -auswahl 2.1</translation>
+    </message>
+    <message>
+        <source>&amp;File</source>
+        <translation>&amp;Datei</translation>
+    </message>
+    <message>
+        <source>&amp;New	Ctrl+N</source>
+        <translation>&amp;Neu	Ctrl+N</translation>
+    </message>
+    <message>
+        <source>&amp;Open...	Ctrl+O</source>
+        <translation>Ö&amp;ffnen...	Ctrl+O</translation>
+    </message>
+    <message>
+        <source>&amp;Save	Ctrl+S</source>
+        <translation>&amp;Speichern	Ctrl+S</translation>
+    </message>
+    <message>
+        <source>Save &amp;As...</source>
+        <translation>Speichern &amp;unter...</translation>
+    </message>
+    <message>
+        <source>&amp;Export...</source>
+        <translation>&amp;Exportieren...</translation>
+    </message>
+    <message>
+        <source>&amp;Print...	Ctrl+P</source>
+        <translation>&amp;Drucken...	Ctrl+P</translation>
+    </message>
+    <message>
+        <source>Print Pre&amp;view</source>
+        <translation>Seitenansich&amp;t</translation>
+    </message>
+    <message>
+        <source>P&amp;rint Setup...</source>
+        <translation>Druckeinr&amp;ichtung...</translation>
+    </message>
+    <message>
+        <source>Recent File</source>
+        <translation>Zuletzt geöffnete Datei</translation>
+    </message>
+    <message>
+        <source>E&amp;xit</source>
+        <translation>&amp;Beenden</translation>
+    </message>
+    <message>
+        <source>&amp;Edit</source>
+        <translation>&amp;Bearbeiten</translation>
+    </message>
+    <message>
+        <source>&amp;Undo	Ctrl+Z</source>
+        <translation>&amp;Rückgängig	Ctrl+Z</translation>
+    </message>
+    <message>
+        <source>&amp;Redo	Ctrl+Y</source>
+        <translation>&amp;Wiederholen	Ctrl+Y</translation>
+    </message>
+    <message>
+        <source>Cu&amp;t	Ctrl+X</source>
+        <translation>&amp;Ausschneiden	Ctrl+X</translation>
+    </message>
+    <message>
+        <source>&amp;Copy	Ctrl+C</source>
+        <translation>&amp;Kopieren	Ctrl+C</translation>
+    </message>
+    <message>
+        <source>&amp;Paste	Ctrl+V</source>
+        <translation>&amp;Einfügen	Ctrl+V</translation>
+    </message>
+    <message>
+        <source>Add new valve...</source>
+        <translation>Neues &amp;Ventil hinzufügen...</translation>
+    </message>
+    <message>
+        <source>Edit valve...</source>
+        <translation>Ventil &amp;bearbeiten...</translation>
+    </message>
+    <message>
+        <source>Remove valve</source>
+        <translation>Ventil &amp;entfernen</translation>
+    </message>
+    <message>
+        <source>&amp;View</source>
+        <translation>&amp;Ansicht</translation>
+    </message>
+    <message>
+        <source>&amp;Toolbar</source>
+        <translation>&amp;Symbolleiste</translation>
+    </message>
+    <message>
+        <source>&amp;Status Bar</source>
+        <translation>S&amp;tatusleiste</translation>
+    </message>
+    <message>
+        <source>&amp;Characteristic</source>
+        <translation>&amp;Kennlinie</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation>&amp;Hilfe</translation>
+    </message>
+    <message>
+        <source>&amp;About Quelm...</source>
+        <translation>Ü&amp;ber Quelm...</translation>
+    </message>
+    <message>
+        <source>&amp;Language</source>
+        <translation>S&amp;prache</translation>
+    </message>
+    <message>
+        <source>&amp;System default</source>
+        <translation>&amp;Systemvorgabe</translation>
+    </message>
+    <message>
+        <source>Use this language from the next start of the program</source>
+        <translation>Diese Sprache ab dem nächsten Programmstart verwenden</translation>
+    </message>
+    <message>
+        <source>The language changes when the program is started again.</source>
+        <translation>Die Sprache wechselt beim nächsten Start des Programms.</translation>
+    </message>
+    <message>
+        <source>Toolbar</source>
+        <translation>Symbolleiste</translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation>Hilfe</translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation>Status</translation>
+    </message>
+    <message>
+        <source>&amp;Notes...</source>
+        <translation>&amp;Bemerkung...</translation>
+    </message>
+    <message>
+        <source>Next Pane</source>
+        <translation>Nächster Bereich</translation>
+    </message>
+    <message>
+        <source>Previous Pane</source>
+        <translation>Vorheriger Bereich</translation>
+    </message>
+    <message>
+        <source>Show or hide the valve characteristic chart</source>
+        <translation>Blendet das Kennliniendiagramm ein oder aus</translation>
+    </message>
+    <message>
+        <source>Toggle Characteristic</source>
+        <translation>Kennlinie ein/aus</translation>
+    </message>
+    <message>
+        <source>CSV file (*.csv)</source>
+        <translation>CSV-Datei (*.csv)</translation>
+    </message>
+    <message>
+        <source>Excel workbook (*.xlsx)</source>
+        <translation>Excel-Arbeitsmappe (*.xlsx)</translation>
+    </message>
+    <message>
+        <source>Export</source>
+        <translation>Exportieren</translation>
+    </message>
+    <message>
+        <source>Open</source>
+        <translation>Öffnen</translation>
+    </message>
+    <message>
+        <source>Save As</source>
+        <translation>Speichern unter</translation>
+    </message>
+    <message>
+        <source>Quelm Document (*.qlm)</source>
+        <translation>Quelm-Dokument (*.qlm)</translation>
+    </message>
+    <message>
+        <source>Ready</source>
+        <translation>Bereit</translation>
+    </message>
+</context>
+<context>
+    <name>CNotesDlg</name>
+    <message>
+        <source>Valve notes</source>
+        <translation>Bemerkung zum Ventil</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>Insert text</source>
+        <translation>Text eingeben</translation>
+    </message>
+    <message>
+        <source>Insert text:</source>
+        <translation>Text eingeben:</translation>
+    </message>
+</context>
+<context>
+    <name>CPrintSetupDlg</name>
+    <message>
+        <source>Print Setup</source>
+        <translation>Druckeinrichtung</translation>
+    </message>
+    <message>
+        <source>Printer</source>
+        <translation>Drucker</translation>
+    </message>
+    <message>
+        <source>&amp;Name:</source>
+        <translation>&amp;Name:</translation>
+    </message>
+    <message>
+        <source>Paper</source>
+        <translation>Papier</translation>
+    </message>
+    <message>
+        <source>Si&amp;ze:</source>
+        <translation>&amp;Format:</translation>
+    </message>
+    <message>
+        <source>Orientation</source>
+        <translation>Ausrichtung</translation>
+    </message>
+    <message>
+        <source>P&amp;ortrait</source>
+        <translation>&amp;Hochformat</translation>
+    </message>
+    <message>
+        <source>L&amp;andscape</source>
+        <translation>&amp;Querformat</translation>
+    </message>
+    <message>
+        <source>Print to File (PDF)</source>
+        <translation>In Datei drucken (PDF)</translation>
+    </message>
+</context>
+<context>
+    <name>CQuelm2App</name>
+    <message>
+        <source>System registry entries have been removed and the INI file (if any) was deleted.</source>
+        <translation>Die Einträge in der Registrierung wurden entfernt und die INI-Datei (falls vorhanden) wurde gelöscht.</translation>
+    </message>
+</context>
+<context>
+    <name>CSplashWnd</name>
+    <message>
+        <source>Start-up picture; press any key to close it</source>
+        <translation>Startbild; eine beliebige Taste schließt es</translation>
+    </message>
+</context>
+<context>
+    <name>CValveReport</name>
+    <message>
+        <source>Item</source>
+        <translation>Position</translation>
+    </message>
+    <message>
+        <source>Size</source>
+        <translation>Nennweite</translation>
+    </message>
+    <message>
+        <source>Opening</source>
+        <translation>Voreinst.</translation>
+    </message>
+    <message>
+        <source>Kv - value</source>
+        <translation>Kv-Wert</translation>
+    </message>
+    <message>
+        <source>Flow</source>
+        <translation>Durchfluss</translation>
+    </message>
+    <message>
+        <source>Pressure drop</source>
+        <translation>Druckverlust</translation>
+    </message>
+    <message>
+        <source>Abs. input pres.</source>
+        <translation>Abs. Eintr.-druck</translation>
+    </message>
+    <message>
+        <source>Temperature</source>
+        <translation>Temperatur</translation>
+    </message>
+    <message>
+        <source>Noise</source>
+        <translation>Geräusch</translation>
+    </message>
+    <message>
+        <source>Cavitation</source>
+        <translation>Kavitation</translation>
+    </message>
+    <message>
+        <source>Notes</source>
+        <translation>Bemerkung</translation>
+    </message>
+    <message>
+        <source>Valve Information</source>
+        <translation>Ventilübersicht</translation>
+    </message>
+</context>
+<context>
+    <name>CValveView</name>
+    <message>
+        <source>Valves</source>
+        <translation>Ventile</translation>
+    </message>
+    <message>
+        <source>Item</source>
+        <translation>Position</translation>
+    </message>
+    <message>
+        <source>Valve size</source>
+        <translation>Ventilgröße</translation>
+    </message>
+    <message>
+        <source>Opening</source>
+        <translation>Voreinstellung</translation>
+    </message>
+    <message>
+        <source>Kv - value</source>
+        <translation>Kv-Wert</translation>
+    </message>
+    <message>
+        <source>Flow</source>
+        <translation>Durchfluss</translation>
+    </message>
+    <message>
+        <source>Pressure drop</source>
+        <translation>Druckverlust</translation>
+    </message>
+    <message>
+        <source>Abs. input pressure</source>
+        <translation>Abs. Eintrittsdruck</translation>
+    </message>
+    <message>
+        <source>Temperature</source>
+        <translation>Wassertemperatur</translation>
+    </message>
+    <message>
+        <source>Noise</source>
+        <translation>Geräusch</translation>
+    </message>
+    <message>
+        <source>Cavitation</source>
+        <translation>Kavitation</translation>
+    </message>
+    <message>
+        <source>Notes</source>
+        <translation>Bemerkung</translation>
+    </message>
+    <message>
+        <source>Add valve</source>
+        <translation>Ventil hinzufügen</translation>
+    </message>
+    <message>
+        <source>Remove selected item?</source>
+        <translation>Ausgewählten Eintrag entfernen?</translation>
+    </message>
+    <message>
+        <source>Confirm delete</source>
+        <translation>Löschen bestätigen</translation>
+    </message>
+    <message>
+        <source>Remove valve</source>
+        <translation>Ventil entfernen</translation>
+    </message>
+    <message>
+        <source>&amp;Undo</source>
+        <translation>&amp;Rückgängig</translation>
+    </message>
+    <message>
+        <source>&amp;Undo %1</source>
+        <translation>&amp;Rückgängig: %1</translation>
+    </message>
+    <message>
+        <source>&amp;Redo</source>
+        <translation>&amp;Wiederholen</translation>
+    </message>
+    <message>
+        <source>&amp;Redo %1</source>
+        <translation>&amp;Wiederholen: %1</translation>
+    </message>
+    <message>
+        <source>Cut</source>
+        <translation>Ausschneiden</translation>
+    </message>
+    <message>
+        <source>Too many valves!</source>
+        <translation>Zu viele Ventile!</translation>
+    </message>
+    <message>
+        <source>Paste</source>
+        <translation>Einfügen</translation>
+    </message>
+</context>
+<context>
+    <name>ChartDrawing</name>
+    <message>
+        <source>Kv (m³/h)</source>
+        <translation>Kv (m³/h)</translation>
+    </message>
+    <message>
+        <source>Opening (%)</source>
+        <translation>Öffnung (%)</translation>
+    </message>
+    <message>
+        <source>Handwheel setting</source>
+        <translation>Voreinstellung am Handrad</translation>
+    </message>
+    <message>
+        <source>Required Kv %1 m³/h</source>
+        <translation>Erforderlicher Kv %1 m³/h</translation>
+    </message>
+    <message>
+        <source>  •  recommended: DN %1 at %2</source>
+        <translation>  •  empfohlen: DN %1 bei %2</translation>
+    </message>
+    <message>
+        <source>  •  no size within the recommended settings</source>
+        <translation>  •  keine Nennweite im empfohlenen Voreinstellbereich</translation>
+    </message>
+    <message>
+        <source>  •  no size can pass it</source>
+        <translation>  •  keine Nennweite schafft diesen Durchfluss</translation>
+    </message>
+    <message>
+        <source>recommended</source>
+        <translation>empfohlen</translation>
+    </message>
+    <message>
+        <source>DN %1 at %2</source>
+        <translation>DN %1 bei %2</translation>
+    </message>
+</context>
+<context>
+    <name>CommandTable</name>
+    <message>
+        <source>Create a new document</source>
+        <translation>Erstellt ein neues Dokument</translation>
+    </message>
+    <message>
+        <source>New</source>
+        <translation>Neu</translation>
+    </message>
+    <message>
+        <source>Open an existing document</source>
+        <translation>Öffnet ein vorhandenes Dokument</translation>
+    </message>
+    <message>
+        <source>Open</source>
+        <translation>Öffnen</translation>
+    </message>
+    <message>
+        <source>Save the active document</source>
+        <translation>Speichert das aktive Dokument</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Speichern</translation>
+    </message>
+    <message>
+        <source>Save the active document with a new name</source>
+        <translation>Speichert das aktive Dokument unter einem neuen Namen</translation>
+    </message>
+    <message>
+        <source>Save As</source>
+        <translation>Speichern unter</translation>
+    </message>
+    <message>
+        <source>Print the active document</source>
+        <translation>Druckt das aktive Dokument</translation>
+    </message>
+    <message>
+        <source>Print</source>
+        <translation>Drucken</translation>
+    </message>
+    <message>
+        <source>Display full pages</source>
+        <translation>Zeigt ganze Seiten an</translation>
+    </message>
+    <message>
+        <source>Print Preview</source>
+        <translation>Seitenansicht</translation>
+    </message>
+    <message>
+        <source>Change the printer and printing options</source>
+        <translation>Ändert den Drucker und die Druckoptionen</translation>
+    </message>
+    <message>
+        <source>Print Setup</source>
+        <translation>Druckeinrichtung</translation>
+    </message>
+    <message>
+        <source>Quit the application; prompts to save documents</source>
+        <translation>Beendet das Programm; fragt, ob Dokumente gespeichert werden sollen</translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <translation>Beenden</translation>
+    </message>
+    <message>
+        <source>Show or hide the toolbar</source>
+        <translation>Blendet die Symbolleiste ein oder aus</translation>
+    </message>
+    <message>
+        <source>Toggle ToolBar</source>
+        <translation>Symbolleiste ein/aus</translation>
+    </message>
+    <message>
+        <source>Show or hide the status bar</source>
+        <translation>Blendet die Statusleiste ein oder aus</translation>
+    </message>
+    <message>
+        <source>Toggle StatusBar</source>
+        <translation>Statusleiste ein/aus</translation>
+    </message>
+    <message>
+        <source>Displays program help</source>
+        <translation>Zeigt die Programmhilfe an</translation>
+    </message>
+    <message>
+        <source>Display program information, version number and copyright</source>
+        <translation>Zeigt Programminformationen, Versionsnummer und Copyright an</translation>
+    </message>
+    <message>
+        <source>About</source>
+        <translation>Info</translation>
+    </message>
+    <message>
+        <source>Cut the selection and put it on the Clipboard</source>
+        <translation>Schneidet die Auswahl aus und legt sie in die Zwischenablage</translation>
+    </message>
+    <message>
+        <source>Cut</source>
+        <translation>Ausschneiden</translation>
+    </message>
+    <message>
+        <source>Copy the selection and put it on the Clipboard</source>
+        <translation>Kopiert die Auswahl in die Zwischenablage</translation>
+    </message>
+    <message>
+        <source>Copy</source>
+        <translation>Kopieren</translation>
+    </message>
+    <message>
+        <source>Insert Clipboard contents</source>
+        <translation>Fügt den Inhalt der Zwischenablage ein</translation>
+    </message>
+    <message>
+        <source>Paste</source>
+        <translation>Einfügen</translation>
+    </message>
+    <message>
+        <source>Undo the last action</source>
+        <translation>Macht die letzte Aktion rückgängig</translation>
+    </message>
+    <message>
+        <source>Undo</source>
+        <translation>Rückgängig</translation>
+    </message>
+    <message>
+        <source>Redo the previously undone action</source>
+        <translation>Stellt die zuletzt rückgängig gemachte Aktion wieder her</translation>
+    </message>
+    <message>
+        <source>Redo</source>
+        <translation>Wiederholen</translation>
+    </message>
+    <message>
+        <source>Size the selected valve again and replace it</source>
+        <translation>Legt das ausgewählte Ventil neu aus und ersetzt es</translation>
+    </message>
+    <message>
+        <source>Edit valve</source>
+        <translation>Ventil bearbeiten</translation>
+    </message>
+    <message>
+        <source>Edit the note of the selected valve</source>
+        <translation>Bearbeitet die Bemerkung zum ausgewählten Ventil</translation>
+    </message>
+    <message>
+        <source>Notes</source>
+        <translation>Bemerkung</translation>
+    </message>
+    <message>
+        <source>Write the valve list to a CSV file or an Excel workbook</source>
+        <translation>Schreibt die Ventilliste in eine CSV-Datei oder eine Excel-Arbeitsmappe</translation>
+    </message>
+    <message>
+        <source>Export</source>
+        <translation>Exportieren</translation>
+    </message>
+    <message>
+        <source>Switch to the next window pane</source>
+        <translation>Wechselt zum nächsten Fensterbereich</translation>
+    </message>
+    <message>
+        <source>Next Pane</source>
+        <translation>Nächster Bereich</translation>
+    </message>
+    <message>
+        <source>Switch back to the previous window pane</source>
+        <translation>Wechselt zum vorherigen Fensterbereich</translation>
+    </message>
+    <message>
+        <source>Previous Pane</source>
+        <translation>Vorheriger Bereich</translation>
+    </message>
+    <message>
+        <source>Open this document</source>
+        <translation>Öffnet dieses Dokument</translation>
+    </message>
+</context>
+<context>
+    <name>DataExchange</name>
+    <message>
+        <source>Please enter a number.</source>
+        <translation>Bitte geben Sie eine Zahl ein.</translation>
+    </message>
+    <message>
+        <source>Please enter a number between %1 and %2.</source>
+        <translation>Bitte geben Sie eine Zahl zwischen %1 und %2 ein.</translation>
+    </message>
+    <message>
+        <source>Please enter no more than %1 characters.</source>
+        <translation>Bitte geben Sie höchstens %1 Zeichen ein.</translation>
+    </message>
+</context>
+<context>
+    <name>MessageBox</name>
+    <message>
+        <source>Error</source>
+        <translation>Fehler</translation>
+    </message>
+</context>
+<context>
+    <name>ReportPages</name>
+    <message>
+        <source>Failed to start print job.</source>
+        <translation>Der Druckauftrag konnte nicht gestartet werden.</translation>
+    </message>
+    <message>
+        <source>Failed to print the document.</source>
+        <translation>Das Dokument konnte nicht gedruckt werden.</translation>
+    </message>
+</context>
+<context>
+    <name>ValveListUndo</name>
+    <message>
+        <source>Edit notes</source>
+        <translation>Bemerkung bearbeiten</translation>
+    </message>
+    <message>
+        <source>Replace valve</source>
+        <translation>Ventil ersetzen</translation>
+    </message>
+</context>
+</TS>
