@@ -8,6 +8,7 @@
 #include "document/Quelm2Doc.h"
 #include "document/XlsxExport.h"
 #include "platform/qt/MessageBox.h"
+#include "platform/qt/Translations.h"
 #include "shell/MainFrame.h"
 #include "shell/RecentFileList.h"
 #include "ui/list/ValveView.h"
@@ -32,6 +33,10 @@ bool SameFile(const QString& a, const QString& b) {
 
 CDocManager::CDocManager(CQuelm2Doc& document, CRecentFileList& recentFiles)
     : m_document(document), m_recentFiles(recentFiles) {}
+
+QString CDocManager::ShownTitle() const {
+    return m_document.GetPathName().empty() ? UntitledTitle() : FromUtf8(m_document.GetTitle());
+}
 
 void CDocManager::InitialUpdateFrame() {
     if (m_pFrame) m_pFrame->GetActiveView()->OnInitialUpdate();
@@ -95,7 +100,9 @@ CDocManager::OpenResult CDocManager::OpenDocumentFile(const QString& path) {
         // leaves a new one. Either way the window shows what the document now holds.
         InitialUpdateFrame();
         QWidget* owner = m_pFrame && m_pFrame->isVisible() ? m_pFrame : nullptr;
-        ShowAppMessage(owner, QCoreApplication::translate("CDocManager", "Failed to open document.\n") + FromUtf8(error));
+        ShowAppMessage(owner,
+                       QCoreApplication::translate("CDocManager", "Failed to open document.\n") +
+                           FromUtf8(error));
         return OpenResult::Failed;
     }
     m_recentFiles.Add(fullPath);
@@ -111,7 +118,7 @@ CDocManager::OpenResult CDocManager::OpenDocumentFile(const QString& path) {
 bool CDocManager::SaveModified() {
     if (!m_document.IsModified()) return true;
     const QString prompt =
-        QCoreApplication::translate("CDocManager", "Save changes to %1?").arg(FromUtf8(m_document.GetTitle()));
+        QCoreApplication::translate("CDocManager", "Save changes to %1?").arg(ShownTitle());
     switch (ShowAppMessage(m_pFrame, prompt, MessageButtons::YesNoCancel)) {
         case IDYES:
             return DoFileSave();
@@ -141,7 +148,7 @@ bool CDocManager::DoFileSave() {
 bool CDocManager::DoSave(const QString& path) {
     QString newName = path;
     if (newName.isEmpty()) {
-        QString suggestion = FromUtf8(m_document.GetTitle());
+        QString suggestion = ShownTitle();
         const int bad = suggestion.indexOf(QRegularExpression(QStringLiteral("[:/\\\\]")));
         if (bad >= 0) suggestion.truncate(bad);
         if (QFileInfo(suggestion).suffix().isEmpty()) suggestion += QStringLiteral(".qlm");
@@ -153,7 +160,9 @@ bool CDocManager::DoSave(const QString& path) {
     const QString fullPath = QFileInfo(newName).absoluteFilePath();
     std::string error;
     if (!m_document.OnSaveDocument(fullPath.toStdString(), error)) {
-        ShowAppMessage(m_pFrame, QCoreApplication::translate("CDocManager", "Failed to save document.\n") + FromUtf8(error));
+        ShowAppMessage(m_pFrame,
+                       QCoreApplication::translate("CDocManager", "Failed to save document.\n") +
+                           FromUtf8(error));
         return false;
     }
     if (m_pFrame) m_pFrame->GetActiveView()->MarkSaved();
@@ -163,8 +172,8 @@ bool CDocManager::DoSave(const QString& path) {
 }
 
 void CDocManager::OnFileExport() {
-    QString suggestion = QFileInfo(FromUtf8(m_document.GetTitle())).completeBaseName();
-    if (suggestion.isEmpty()) suggestion = QStringLiteral("Untitled");
+    QString suggestion = QFileInfo(ShownTitle()).completeBaseName();
+    if (suggestion.isEmpty()) suggestion = UntitledTitle();
     suggestion += QStringLiteral(".csv");
     const QString current = FromUtf8(m_document.GetPathName());
     if (!current.isEmpty()) suggestion = QFileInfo(current).dir().filePath(suggestion);
@@ -173,6 +182,7 @@ void CDocManager::OnFileExport() {
     const std::string path = QFileInfo(name).absoluteFilePath().toStdString();
     std::string error;
     if (!ExportValveList(m_document, path, ExportFormatOfPath(path), error))
-        ShowAppMessage(m_pFrame,
-                       QCoreApplication::translate("CDocManager", "Failed to export the valve list.\n") + FromUtf8(error));
+        ShowAppMessage(m_pFrame, QCoreApplication::translate("CDocManager",
+                                                             "Failed to export the valve list.\n") +
+                                     FromUtf8(error));
 }

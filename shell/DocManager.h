@@ -34,6 +34,8 @@ public:
     OpenResult OpenDocumentFile(const QString& path);
 
 private:
+    // The document's title as the window shows it ("Untitled" in the run's language).
+    QString ShownTitle() const;
     bool DoFileSave();
     // Saves under `path`, or under a name the user picks when `path` is empty.
     bool DoSave(const QString& path);

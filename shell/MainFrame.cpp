@@ -166,8 +166,7 @@ void CMainFrame::CreateMenus() {
     QMenu* view = menuBar()->addMenu(tr("&View"));
     AddMenuCommand(view, ID_VIEW_TOOLBAR, tr("&Toolbar"))->setCheckable(true);
     AddMenuCommand(view, ID_VIEW_STATUS_BAR, tr("&Status Bar"))->setCheckable(true);
-    AddMenuCommand(view, ID_VIEW_CHARACTERISTIC, tr("&Characteristic"))
-        ->setCheckable(true);
+    AddMenuCommand(view, ID_VIEW_CHARACTERISTIC, tr("&Characteristic"))->setCheckable(true);
     view->addSeparator();
     CreateLanguageMenu(view);
 
@@ -295,10 +294,9 @@ void CMainFrame::UpdateKeyIndicators() {
 
 void CMainFrame::CreateAccelerators() {
     // Commands that are not on any menu.
-    for (const auto& [id, text] :
-         {std::pair{ID_VALVE_NOTES, QT_TR_NOOP("&Notes...")},
-          std::pair{ID_NEXT_PANE, QT_TR_NOOP("Next Pane")},
-          std::pair{ID_PREV_PANE, QT_TR_NOOP("Previous Pane")}}) {
+    for (const auto& [id, text] : {std::pair{ID_VALVE_NOTES, QT_TR_NOOP("&Notes...")},
+                                   std::pair{ID_NEXT_PANE, QT_TR_NOOP("Next Pane")},
+                                   std::pair{ID_PREV_PANE, QT_TR_NOOP("Previous Pane")}}) {
         addAction(AddCommand(id, tr(text)));
     }
 
@@ -479,7 +477,9 @@ bool CMainFrame::OnCommand(int id) {
 
 void CMainFrame::UpdateFrameTitle() {
     // Qt drops a "[*]" from captions as its modified marker; a doubled one shows as written.
-    QString title = QString::fromStdString(m_pDocument->GetTitle());
+    QString title = m_pDocument->GetPathName().empty()
+                        ? UntitledTitle()
+                        : QString::fromStdString(m_pDocument->GetTitle());
     title.replace(QStringLiteral("[*]"), QStringLiteral("[*][*]"));
     setWindowTitle(title + QStringLiteral(" - ") + tr(kWindowTitleText));
 }
@@ -509,8 +509,7 @@ QString CMainFrame::PromptFileName(FileDialogKind kind, const QString& suggestio
     if (kind == FileDialogKind::Export) {
         const QString csv = tr("CSV file (*.csv)");
         const QString xlsx = tr("Excel workbook (*.xlsx)");
-        QFileDialog dialog(this, tr("Export"), QString(),
-                           csv + QStringLiteral(";;") + xlsx);
+        QFileDialog dialog(this, tr("Export"), QString(), csv + QStringLiteral(";;") + xlsx);
         dialog.setAcceptMode(QFileDialog::AcceptSave);
         dialog.setFileMode(QFileDialog::AnyFile);
         dialog.selectFile(suggestion);

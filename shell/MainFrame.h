@@ -24,7 +24,7 @@ class QToolButton;
 class CMainFrame : public QMainWindow {
     Q_OBJECT
 public:
-    static const QString kWindowTitle;  // "Valve sizing & selection program 2.1"
+    static const QString kWindowTitle;     // "Valve sizing & selection program 2.1"
     static const char kWindowTitleText[];  // the same, as the translation's source
 
     explicit CMainFrame(CQuelm2Doc* document);

@@ -54,9 +54,10 @@ bool CQuelm2App::InitInstance(const QStringList& arguments) {
             std::printf("%s\n", qPrintable(line));
         std::fflush(stdout);
         if (!info.m_bRunEmbedded) {
-            ShowAppMessage(nullptr, QCoreApplication::translate(
-                                        "CQuelm2App", "System registry entries have been removed "
-                                                      "and the INI file (if any) was deleted."));
+            ShowAppMessage(nullptr,
+                           QCoreApplication::translate("CQuelm2App",
+                                                       "System registry entries have been removed "
+                                                       "and the INI file (if any) was deleted."));
         }
         m_nExitCode = 0;
         return false;

@@ -914,6 +914,13 @@
     </message>
 </context>
 <context>
+    <name>Translations</name>
+    <message>
+        <source>Untitled</source>
+        <translation>Unbenannt</translation>
+    </message>
+</context>
+<context>
     <name>ValveListUndo</name>
     <message>
         <source>Edit notes</source>

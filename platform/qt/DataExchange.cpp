@@ -1,7 +1,7 @@
 #include "platform/qt/DataExchange.h"
 
-#include <QCoreApplication>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QLineEdit>
 
 #include "platform/core/NumberText.h"
@@ -80,8 +80,9 @@ void DDX_CBIndex(CDataExchange* pDX, QComboBox* comboBox, int& index) {
 void DDV_MinMaxDouble(CDataExchange* pDX, double value, double minValue, double maxValue) {
     if (pDX->Failed() || !pDX->m_bSaveAndValidate) return;
     if (value < minValue || value > maxValue) {
-        pDX->Fail(QCoreApplication::translate("DataExchange", "Please enter a number between %1 and %2.")
-                      .arg(NumberText(minValue), NumberText(maxValue)));
+        pDX->Fail(
+            QCoreApplication::translate("DataExchange", "Please enter a number between %1 and %2.")
+                .arg(NumberText(minValue), NumberText(maxValue)));
     }
 }
 
@@ -93,5 +94,7 @@ void DDV_MaxChars(CDataExchange* pDX, const QString& value, int maxChars) {
         return;
     }
     if (value.length() > maxChars)
-        pDX->Fail(QCoreApplication::translate("DataExchange", "Please enter no more than %1 characters.").arg(maxChars));
+        pDX->Fail(
+            QCoreApplication::translate("DataExchange", "Please enter no more than %1 characters.")
+                .arg(maxChars));
 }

@@ -81,7 +81,8 @@ int ShowMessage(QWidget* owner, const QString& text, const QString& caption, Mes
 }
 
 void ShowErrorMessage(QWidget* owner, const QString& text) {
-    ShowMessage(owner, text, QCoreApplication::translate("MessageBox", "Error"), MessageIcon::Error, MessageButtons::Ok);
+    ShowMessage(owner, text, QCoreApplication::translate("MessageBox", "Error"), MessageIcon::Error,
+                MessageButtons::Ok);
 }
 
 int ShowAppMessage(QWidget* owner, const QString& text, MessageButtons buttons, MessageIcon icon) {

@@ -91,3 +91,7 @@ QString CurrentLanguage() {
 bool DecimalCommaAccepted() {
     return LanguageInForce() == kGerman;
 }
+
+QString UntitledTitle() {
+    return QCoreApplication::translate("Translations", "Untitled");
+}

@@ -26,3 +26,6 @@ QString InstallTranslations(const QString& language);
 QString CurrentLanguage();
 // Whether entry fields take a decimal comma as well as a point (in German).
 bool DecimalCommaAccepted();
+
+// The title a document without a file shows, in the run's language: "Untitled".
+QString UntitledTitle();

@@ -25,15 +25,15 @@ namespace {
 
 // Figures that read the same in both languages.
 const QStringList kSameInBoth = {
-    QStringLiteral("OK"),          QStringLiteral("Status"),   QStringLiteral("&Name:"),
-    QStringLiteral("Kv (m³/h)"),   QStringLiteral("&English"), QStringLiteral("&Deutsch"),
-    QStringLiteral("Quelm v2.1"),  QStringLiteral("Quelm"),    QStringLiteral("Quelm Valves"),
+    QStringLiteral("OK"),         QStringLiteral("Status"),   QStringLiteral("&Name:"),
+    QStringLiteral("Kv (m³/h)"),  QStringLiteral("&English"), QStringLiteral("&Deutsch"),
+    QStringLiteral("Quelm v2.1"), QStringLiteral("Quelm"),    QStringLiteral("Quelm Valves"),
     QStringLiteral("Valve 1"),  // a record text: data, English in every language
 };
 
 CValveRecord Valve() {
-    return CValveRecord("DN 25", "2.5", "10.0 kPa", "1.50 m3/h", "4.74 m3/h", "3.0 bar",
-                        "30 dB(A)", "60.0 C", "1.20", "cavitation");
+    return CValveRecord("DN 25", "2.5", "10.0 kPa", "1.50 m3/h", "4.74 m3/h", "3.0 bar", "30 dB(A)",
+                        "60.0 C", "1.20", "cavitation");
 }
 
 std::vector<ShownText> MainWindowTexts() {
@@ -204,8 +204,7 @@ INSTANTIATE_TEST_SUITE_P(
                       WindowCase{"about box", DialogTexts<CAboutDlg>, ContactTexts()},
                       WindowCase{"help dialog", DialogTexts<CHelpMissingDlg>, {}},
                       WindowCase{"print setup", PrintSetupTexts, {}},
-                      WindowCase{"report", ReportTexts,
-                                 ContactTexts() << QStringLiteral("Untitled")},
+                      WindowCase{"report", ReportTexts, ContactTexts()},
                       WindowCase{"chart", ChartTexts, {}},
                       WindowCase{"messages", MessageTexts, {}}),
     [](const ::testing::TestParamInfo<WindowCase>& info) {

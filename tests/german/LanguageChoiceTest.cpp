@@ -7,8 +7,8 @@
 #include <map>
 
 #include "document/Quelm2Doc.h"
-#include "platform/qt/Translations.h"
 #include "platform/qt/MessageBox.h"
+#include "platform/qt/Translations.h"
 #include "ui/sizing/AddValveDlg.h"
 #include "ui/sizing/ResultListRow.h"
 
@@ -25,9 +25,9 @@ TEST(DesktopLanguage, FollowsTheEnvironmentAsGettextDoes) {
         {"", "", "", "de_DE.UTF-8", "de"},
         {"", "", "", "de_AT@euro", "de"},
         {"", "", "", "en_GB.UTF-8", "en"},
-        {"", "", "", "fr_FR.UTF-8", "en"},   // any other language is English
-        {"", "", "", "", "en"},              // nothing set: the C locale
-        {"", "C.UTF-8", "", "de_DE.UTF-8", "en"},  // LC_ALL wins over LANG
+        {"", "", "", "fr_FR.UTF-8", "en"},             // any other language is English
+        {"", "", "", "", "en"},                        // nothing set: the C locale
+        {"", "C.UTF-8", "", "de_DE.UTF-8", "en"},      // LC_ALL wins over LANG
         {"", "", "de_CH.UTF-8", "en_US.UTF-8", "de"},  // LC_MESSAGES over LANG
         {"", "en_US.UTF-8", "de_DE.UTF-8", "", "en"},  // LC_ALL over LC_MESSAGES
         {"de:en", "", "", "en_US.UTF-8", "de"},        // LANGUAGE first ...

@@ -118,4 +118,19 @@ TEST(NumberText, DialogNumberRule) {
     }
 }
 
+// German fields: one comma stands for the point; anything else is left for the number rule
+// to judge as it is.
+TEST(NumberText, ADecimalCommaBecomesThePoint) {
+    const struct {
+        const char* typed;
+        const char* read;
+    } cases[] = {
+        {"1,5", "1.5"},         {" 12,25\t", " 12.25\t"}, {",5", ".5"},
+        {"1,5e3", "1.5e3"},     {"1.5", "1.5"},           {"1,000.5", "1,000.5"},
+        {"1.000,5", "1.000,5"}, {"1,5,0", "1,5,0"},       {"", ""},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(WithDecimalPoint(c.typed), c.read) << '"' << c.typed << '"';
+}
+
 }  // namespace

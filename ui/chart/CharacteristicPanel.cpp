@@ -13,10 +13,10 @@
 #include "document/TextEncoding.h"
 #include "engine/SettingScale.h"
 #include "platform/core/NumberText.h"
-#include "ui/sizing/AddValveDlg.h"
 #include "ui/chart/ChartDrawing.h"
 #include "ui/chart/PainterChartCanvas.h"
 #include "ui/list/ValveView.h"
+#include "ui/sizing/AddValveDlg.h"
 
 namespace {
 
@@ -180,8 +180,7 @@ void CCharacteristicPanel::changeEvent(QEvent* event) {
 }
 
 CCharacteristicDock::CCharacteristicDock(QWidget* parent)
-    : QDockWidget(tr("Characteristic"), parent),
-      m_pPanel(new CCharacteristicPanel(this)) {
+    : QDockWidget(tr("Characteristic"), parent), m_pPanel(new CCharacteristicPanel(this)) {
     setObjectName(QStringLiteral("CharacteristicDock"));
     setAllowedAreas(Qt::LeftDockWidgetArea | Qt::RightDockWidgetArea);
     setWidget(m_pPanel);

@@ -82,13 +82,15 @@ QString SettingText(double setting, int series) {
 
 QString RunCaption(const CharacteristicChart& chart, int series) {
     if (!chart.hasDuty) return QString();
-    QString caption = QCoreApplication::translate("ChartDrawing", "Required Kv %1 m³/h").arg(chart.requiredKv, 0, 'f', 1);
+    QString caption = QCoreApplication::translate("ChartDrawing", "Required Kv %1 m³/h")
+                          .arg(chart.requiredKv, 0, 'f', 1);
     if (chart.recommendedSize > 0) {
         caption += QCoreApplication::translate("ChartDrawing", "  •  recommended: DN %1 at %2")
                        .arg(chart.recommendedSize)
                        .arg(SettingText(chart.recommendedSetting, series));
     } else if (!chart.dots.empty()) {
-        caption += QCoreApplication::translate("ChartDrawing", "  •  no size within the recommended settings");
+        caption += QCoreApplication::translate("ChartDrawing",
+                                               "  •  no size within the recommended settings");
     } else {
         caption += QCoreApplication::translate("ChartDrawing", "  •  no size can pass it");
     }
@@ -141,8 +143,9 @@ void DrawCharacteristicChart(ChartCanvas& canvas, const CharacteristicChart& cha
         canvas.DrawText(caption, QPointF(area.left() + pad, area.top() + pad), ChartAnchor::TopLeft,
                         font, chart.hasDuty ? kInk : kMutedInk);
     }
-    canvas.DrawText(AxisTitle(chart.kvAxis.title), QPointF(area.left() + pad, plot.top() - line / 2 - 2),
-                    ChartAnchor::BottomLeft, font, kInk);
+    canvas.DrawText(AxisTitle(chart.kvAxis.title),
+                    QPointF(area.left() + pad, plot.top() - line / 2 - 2), ChartAnchor::BottomLeft,
+                    font, kInk);
 
     // The recommended band, beneath everything else.
     if (chart.hasDuty) {

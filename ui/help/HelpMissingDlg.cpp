@@ -12,8 +12,8 @@ CHelpMissingDlg::CHelpMissingDlg(QWidget* parent) : QDialog(parent) {
     const DialogUnits du(font());
     setFixedSize(du.size(260, 84));
 
-    auto* notFound = new QLabel(
-        tr("Adobe Acrobat Reader could not be found installed on your system."), this);
+    auto* notFound =
+        new QLabel(tr("Adobe Acrobat Reader could not be found installed on your system."), this);
     PlaceText(notFound, du, 22, 18, 213, 8);
 
     auto* ok = new QPushButton(tr("OK"), this);
@@ -23,8 +23,7 @@ CHelpMissingDlg::CHelpMissingDlg(QWidget* parent) : QDialog(parent) {
     connect(ok, &QPushButton::clicked, this, &CHelpMissingDlg::reject);
 
     auto* install = new QLabel(
-        tr("You have to install Adobe Acrobat Reader in order to read Quelm help."),
-        this);
+        tr("You have to install Adobe Acrobat Reader in order to read Quelm help."), this);
     PlaceText(install, du, 18, 39, 222, 8);
 
     // Longer texts widen the box; the button stays in the middle.

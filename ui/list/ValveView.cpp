@@ -21,14 +21,14 @@
 #include "platform/core/InstalledFiles.h"
 #include "platform/qt/DialogUnits.h"
 #include "platform/qt/MessageBox.h"
-#include "platform/qt/Translations.h"
 #include "platform/qt/ModalDialog.h"
 #include "platform/qt/ShellOpen.h"
-#include "ui/sizing/AddValveDlg.h"
+#include "platform/qt/Translations.h"
 #include "ui/help/HelpMissingDlg.h"
 #include "ui/list/NotesDlg.h"
-#include "ui/report/ReportPrinting.h"
 #include "ui/list/ValveListUndo.h"
+#include "ui/report/ReportPrinting.h"
+#include "ui/sizing/AddValveDlg.h"
 
 namespace {
 
@@ -211,8 +211,8 @@ void CValveView::OnUpdateRemoveValve(QAction* cmdUI) const {
 void CValveView::OnRemoveValve() {
     const std::vector<int> rows = SelectedRows();
     if (rows.empty()) return;
-    if (ShowMessage(this, tr("Remove selected item?"), tr("Confirm delete"),
-                    MessageIcon::Question, MessageButtons::OkCancel) == IDOK) {
+    if (ShowMessage(this, tr("Remove selected item?"), tr("Confirm delete"), MessageIcon::Question,
+                    MessageButtons::OkCancel) == IDOK) {
         PushRemoveValves(*m_pUndoStack, *m_pDocument, rows, tr("Remove valve"));
     }
 }

@@ -54,7 +54,8 @@ bool PaintValveReport(QPagedPaintDevice& device, const CQuelm2Doc& document,
                       const std::vector<int>& pages, QString* error) {
     QPainter painter;
     if (!painter.begin(&device)) {
-        if (error) *error = QCoreApplication::translate("ReportPages", "Failed to start print job.");
+        if (error)
+            *error = QCoreApplication::translate("ReportPages", "Failed to start print job.");
         return false;
     }
     PainterCanvas canvas(painter);
@@ -67,7 +68,9 @@ bool PaintValveReport(QPagedPaintDevice& device, const CQuelm2Doc& document,
     for (int page : pages) {
         if (!first && !device.newPage()) {
             painter.end();
-            if (error) *error = QCoreApplication::translate("ReportPages", "Failed to print the document.");
+            if (error)
+                *error =
+                    QCoreApplication::translate("ReportPages", "Failed to print the document.");
             return false;
         }
         first = false;
@@ -75,7 +78,8 @@ bool PaintValveReport(QPagedPaintDevice& device, const CQuelm2Doc& document,
         report.OnPrint(canvas, info);
     }
     if (!painter.end()) {
-        if (error) *error = QCoreApplication::translate("ReportPages", "Failed to print the document.");
+        if (error)
+            *error = QCoreApplication::translate("ReportPages", "Failed to print the document.");
         return false;
     }
     return true;

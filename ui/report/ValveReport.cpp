@@ -7,6 +7,7 @@
 #include "document/Quelm2Doc.h"
 #include "document/TextEncoding.h"
 #include "platform/core/ContactLines.h"
+#include "platform/qt/Translations.h"
 
 const char* const kReportColumnLabels[11] = {
     QT_TRANSLATE_NOOP("CValveReport", "Item"),
@@ -78,7 +79,8 @@ void CValveReport::PrintHeaderBand(ReportCanvas& canvas, const ReportRect& band)
     const int q = v / 4;
     const int s = v / 2;
     PrintCell(canvas, {band.left, band.top, band.left + q, band.bottom},
-              Display(m_document.GetTitle()), 12, kCellFormat);
+              m_document.GetPathName().empty() ? UntitledTitle() : Display(m_document.GetTitle()),
+              12, kCellFormat);
     PrintCell(canvas, {band.left + q, band.top, band.left + q + s, band.bottom},
               QCoreApplication::translate("CValveReport", "Valve Information"), 16, kCellFormat);
     PrintCell(canvas, {band.left + q + s, band.top, band.left + 2 * q + s, band.bottom},

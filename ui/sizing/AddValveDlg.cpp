@@ -137,51 +137,42 @@ void CAddValveDlg::CreateControls() {
     setFixedSize(du.size(315, 257));
 
     // Created in template order, which is also the Tab order.
-    m_buttonAddValve =
-        Place(new QPushButton(tr("Add valve"), this), du, 1013, 7, 236, 50, 14);
-    m_buttonClose =
-        Place(new QPushButton(tr("Close"), this), du, IDCANCEL, 256, 236, 50, 14);
+    m_buttonAddValve = Place(new QPushButton(tr("Add valve"), this), du, 1013, 7, 236, 50, 14);
+    m_buttonClose = Place(new QPushButton(tr("Close"), this), du, IDCANCEL, 256, 236, 50, 14);
     m_buttonClose->setDefault(true);
     QLabel* inletPressureUnit = AddStatic(this, du, tr("Unit"), 250, 15, 13, 8);
     QLabel* temperatureUnit = AddStatic(this, du, tr("Unit"), 250, 50, 13, 8);
-    m_comboInletPressureUnit =
-        AddDropDown(this, du, 1001, tr("Abs. input pressure unit"), 250, 25);
-    m_comboTemperatureUnit =
-        AddDropDown(this, du, 1002, tr("Temperature unit"), 250, 60);
+    m_comboInletPressureUnit = AddDropDown(this, du, 1001, tr("Abs. input pressure unit"), 250, 25);
+    m_comboTemperatureUnit = AddDropDown(this, du, 1002, tr("Temperature unit"), 250, 60);
     AddGroupBox(this, du, 165, 5, 141, 75);
-    QLabel* inletPressure =
-        AddStatic(this, du, tr("Abs. input pressure"), 180, 15, 62, 8);
+    QLabel* inletPressure = AddStatic(this, du, tr("Abs. input pressure"), 180, 15, 62, 8);
     QLabel* temperature = AddStatic(this, du, tr("Temperature"), 180, 50, 50, 8);
     m_editInletPressure = AddEdit(this, du, 1004, tr("Abs. input pressure"), 180, 25);
     m_editTemperature = AddEdit(this, du, 1005, tr("Temperature"), 180, 60);
-    m_checkNoise =
-        Place(new QCheckBox(tr("Noise/Cavitation"), this), du, 1006, 180, 5, 65, 10);
+    m_checkNoise = Place(new QCheckBox(tr("Noise/Cavitation"), this), du, 1006, 180, 5, 65, 10);
     m_checkNoise->setAutoFillBackground(true);
     AddGroupBox(this, du, 5, 5, 144, 75);
     m_editPressureDrop = AddEdit(this, du, 1007, tr("Pressure drop"), 19, 25);
     QLabel* pressureDrop = AddStatic(this, du, tr("Pressure drop"), 19, 15, 50, 8);
     QLabel* pressureDropUnit = AddStatic(this, du, tr("Unit"), 87, 15, 13, 8);
-    m_comboPressureDropUnit =
-        AddDropDown(this, du, 1008, tr("Pressure drop unit"), 87, 25);
+    m_comboPressureDropUnit = AddDropDown(this, du, 1008, tr("Pressure drop unit"), 87, 25);
     m_editFlow = AddEdit(this, du, 1009, tr("Flow"), 19, 60);
     QLabel* flow = AddStatic(this, du, tr("Flow"), 19, 50, 35, 8);
     m_comboFlowUnit = AddDropDown(this, du, 1010, tr("Flow unit"), 87, 60);
     QLabel* flowUnit = AddStatic(this, du, tr("Unit"), 87, 50, 13, 8);
     m_listResults = Place(new QTreeWidget(this), du, 1011, 7, 140, 299, 87);
     m_listResults->setAccessibleName(tr("Results"));
-    m_buttonCalculate = Place(new QPushButton(tr("Calculate valves"), this), du, 1012,
-                              243, 119, 63, 14);
-    m_radioValveParameters =
-        AddRadio(this, du, 1014, tr("Valve parameters"), 10, 5, 69);
+    m_buttonCalculate =
+        Place(new QPushButton(tr("Calculate valves"), this), du, 1012, 243, 119, 63, 14);
+    m_radioValveParameters = AddRadio(this, du, 1014, tr("Valve parameters"), 10, 5, 69);
     AddGroupBox(this, du, 5, 85, 106, 40);
-    m_radioUseFlowCoefficient =
-        AddRadio(this, du, 1015, tr("Use flow coefficient"), 10, 85, 80);
+    m_radioUseFlowCoefficient = AddRadio(this, du, 1015, tr("Use flow coefficient"), 10, 85, 80);
     QLabel* kv = AddStatic(this, du, tr("Kv - value"), 21, 95, 40, 8);
     m_editKv = AddEdit(this, du, 1016, tr("Kv - value"), 21, 105);
-    m_radioBalancingSeries = AddRadio(
-        this, du, 1022, tr("Quelm balancing valve series A and B"), 119, 89, 181);
-    m_radioControlSeries = AddRadio(
-        this, du, 1023, tr("Quelm control valve series C and D"), 119, 100, 171);
+    m_radioBalancingSeries =
+        AddRadio(this, du, 1022, tr("Quelm balancing valve series A and B"), 119, 89, 181);
+    m_radioControlSeries =
+        AddRadio(this, du, 1023, tr("Quelm control valve series C and D"), 119, 100, 171);
 
     inletPressureUnit->setBuddy(m_comboInletPressureUnit);
     temperatureUnit->setBuddy(m_comboTemperatureUnit);
