@@ -93,7 +93,8 @@ if [ -f "$build/CMakeCache.txt" ]; then
     step "cmake --install under another prefix"
     cmake --install "$build" --prefix "$work/opt" >/dev/null || fail "cmake --install $build"
     for path in bin/quelm bin/quelm-cli share/quelm-valves/data/dlf300.prn \
-        share/doc/quelm-valves/help.pdf share/applications/$desktop_id; do
+        share/doc/quelm-valves/help.pdf share/doc/quelm-valves/help.de.pdf \
+        share/quelm-valves/translations/quelm_de.qm share/applications/$desktop_id; do
         [ -f "$work/opt/$path" ] || fail "no $path under the prefix"
     done
     (cd / && "$work/opt/bin/quelm-cli" size --noise >/dev/null 2>"$work/opt.err") ||
@@ -171,7 +172,8 @@ for copy in "$HOME/.local/share/applications/quelm-valves.desktop" \
 done
 
 step "man pages"
-for page in /usr/share/man/man1/quelm.1.gz /usr/share/man/man1/quelm-cli.1.gz; do
+for page in /usr/share/man/man1/quelm.1.gz /usr/share/man/man1/quelm-cli.1.gz \
+    /usr/share/man/de/man1/quelm.1.gz /usr/share/man/de/man1/quelm-cli.1.gz; do
     warnings=$(MANWIDTH=80 man --warnings -E UTF-8 -l "$page" 2>&1 >/dev/null) ||
         fail "man -l $page failed"
     [ -z "$warnings" ] || fail "man -l $page: $warnings"
@@ -180,6 +182,8 @@ page=$(MANWIDTH=80 man -P cat quelm-cli 2>&1) || fail "man quelm-cli: $page"
 grep -q 'quelm-cli size' <<<"$page" || fail "man quelm-cli shows another page"
 page=$(MANWIDTH=80 man -P cat quelm 2>&1) || fail "man quelm: $page"
 grep -q 'Unregister' <<<"$page" || fail "man quelm shows another page"
+page=$(LANG=de_DE.UTF-8 MANWIDTH=80 man -L de -P cat quelm 2>&1) || fail "man -L de quelm: $page"
+grep -q 'BESCHREIBUNG' <<<"$page" || fail "man -L de quelm shows no German page"
 
 step "desktop file, AppStream metainfo, icons"
 desktop-file-validate "/usr/share/applications/$desktop_id" || fail "desktop-file-validate"

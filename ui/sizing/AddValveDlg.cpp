@@ -25,6 +25,7 @@
 #include "platform/qt/DataExchange.h"
 #include "platform/qt/DialogUnits.h"
 #include "platform/qt/MessageBox.h"
+#include "platform/qt/Translations.h"
 #include "ui/sizing/ResultListRow.h"
 
 namespace {
@@ -173,6 +174,18 @@ void CAddValveDlg::CreateControls() {
         AddRadio(this, du, 1022, tr("Quelm balancing valve series A and B"), 119, 89, 181);
     m_radioControlSeries =
         AddRadio(this, du, 1023, tr("Quelm control valve series C and D"), 119, 100, 171);
+
+    // The template was drawn for the English texts: a longer translation grows to the right
+    // rather than being cut off.
+    if (CurrentLanguage() != QLatin1String("en")) {
+        for (QWidget* control : findChildren<QWidget*>()) {
+            if (!qobject_cast<QLabel*>(control) && !qobject_cast<QCheckBox*>(control) &&
+                !qobject_cast<QRadioButton*>(control))
+                continue;
+            const int needed = control->sizeHint().width();
+            if (needed > control->width()) control->resize(needed, control->height());
+        }
+    }
 
     inletPressureUnit->setBuddy(m_comboInletPressureUnit);
     temperatureUnit->setBuddy(m_comboTemperatureUnit);
