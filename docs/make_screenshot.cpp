@@ -21,6 +21,7 @@
 #include "document/Quelm2Doc.h"
 #include "document/SizedValveTexts.h"
 #include "engine/CharacteristicChart.h"
+#include "platform/qt/MessageBox.h"
 #include "platform/qt/Translations.h"
 #include "shell/MainFrame.h"
 #include "shell/SplashWnd.h"
@@ -61,8 +62,17 @@ bool Save(const QImage& image, const char* path) {
 
 // The sizing dialog after a run with the noise option, its recommended row chosen.
 QImage SizingDialogPicture() {
+    // A message here means the sample duty went wrong: say it instead of waiting for a click.
+    SetMessageHandler([](const MessageRequest& request) {
+        std::fprintf(stderr, "make_screenshot: %s\n", qPrintable(request.text));
+        return static_cast<int>(IDOK);
+    });
+    // The noise correction files of the build, where this tool was started (the dialog makes
+    // its own folder current).
+    const QString data = QDir(QStringLiteral("data")).absolutePath();
     CQuelm2Doc document;
     CAddValveDlg dialog(&document);
+    dialog.SetDataFolder(data);
     auto type = [&dialog](int id, const char* text) {
         dialog.findChild<QLineEdit*>(QString::number(id))->setText(QString::fromUtf8(text));
     };
@@ -100,7 +110,12 @@ int main(int argc, char** argv) {
     QApplication app(argc, argv);
     QApplication::setFont(QFont(QStringLiteral("DejaVu Sans"), 9));
 
-    if (german) InstallTranslations(QStringLiteral("de"));
+    // Run from the build's bin folder, where the translations are built (this tool is not).
+    if (german && InstallTranslations(QStringLiteral("de"), QStringLiteral("translations")) !=
+                      QLatin1String("de")) {
+        std::fputs("make_screenshot: no translations/quelm_de.qm here\n", stderr);
+        return 1;
+    }
 
     CQuelm2Doc document;
     document.SetTitle(german ? "Heizzentrale 2" : "Plant room 2");

@@ -66,7 +66,7 @@ QString DesktopLanguage() {
     return DesktopLanguage([](const char* name) { return qEnvironmentVariable(name); });
 }
 
-QString InstallTranslations(const QString& language) {
+QString InstallTranslations(const QString& language, const QString& folder) {
     static QTranslator program;
     static QTranslator toolkit;
     // Texts made from here on are in the new language; a test switches back and forth.
@@ -74,7 +74,8 @@ QString InstallTranslations(const QString& language) {
     QCoreApplication::removeTranslator(&toolkit);
     if (language != kGerman) return LanguageInForce() = kEnglish;
     // Ours beside the program first (the build folder), then where the package puts it.
-    const QString ours = QString::fromStdString(TranslationsDirectory());
+    const QString ours =
+        folder.isEmpty() ? QString::fromStdString(TranslationsDirectory()) : folder;
     if (!program.load(QStringLiteral("quelm_de"), ours)) return LanguageInForce() = kEnglish;
     QCoreApplication::installTranslator(&program);
     // Qt's standard dialogs and buttons; without them only those stay English.

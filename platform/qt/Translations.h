@@ -20,8 +20,9 @@ QString DesktopLanguage(const std::function<QString(const char*)>& environment);
 QString DesktopLanguage();
 
 // Loads the program's and Qt's own translations for `language` into the application ("en"
-// loads none). Returns the language now in force: "en" where German cannot be loaded.
-QString InstallTranslations(const QString& language);
+// loads none), ours from `folder` (by default the shipped translations folder). Returns the
+// language now in force: "en" where German cannot be loaded.
+QString InstallTranslations(const QString& language, const QString& folder = QString());
 // The language in force: "en" until InstallTranslations brings another.
 QString CurrentLanguage();
 // Whether entry fields take a decimal comma as well as a point (in German).
