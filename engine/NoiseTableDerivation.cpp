@@ -39,8 +39,8 @@ double Difference(const CValveSize& size, int opening, double x) {
 }
 
 // Rows 0 and 10 (x = 0 and x = 1) lie where the levels have no finite value; they hold the
-// straight line that makes the interpolation exact at x = 0.05 and x = 0.95.
-constexpr double kLowRatio = 0.05;
+// straight line that makes the interpolation exact at x = 0.03 and x = 0.95.
+constexpr double kLowRatio = 0.03;
 constexpr double kHighRatio = 0.95;
 
 }  // namespace

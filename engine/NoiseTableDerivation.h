@@ -31,5 +31,5 @@ struct NoiseCheckDuty {
     double x;              // pressure ratio dp / (p1 - pv)
 };
 // The duties over which the two noise methods are compared: every size, openings 1 ... 9,
-// p1 1 ... 16 bar, 5 ... 95 C, pressure ratios from 0.02 up to choked flow (FL^2, at most 0.95).
+// p1 1, 2, 4, 8, 16 bar, 5 ... 95 C, pressure ratios 0.02 ... 0.95 up to choked flow (FL^2).
 std::vector<NoiseCheckDuty> NoiseCheckDuties();
