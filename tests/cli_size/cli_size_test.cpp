@@ -160,30 +160,22 @@ TEST_F(CliSize, JsonFiguresReadBackAsTheEnginesDoubles) {
 }
 
 TEST_F(CliSize, UnitsAtTheEndWithOrWithoutABlank) {
-    // The same duty four ways: 10 kPa and 1 dm3/s.
+    // The same duty many ways: 10 kPa and 1 dm3/s, in any case and the usual spellings, and
+    // in US customary units: 1.450377 psi (10 kPa / 6894.757 Pa), 3.345526 ft of water
+    // (10 kPa / 2989.067 Pa), 15.850323 gpm (3.6 m3/h / 0.2271247 m3/h).
     const std::vector<std::vector<std::string>> spellings = {
         {"--dp", "10kPa", "--flow", "1dm3/s"},
         {"--dp", "10 kPa", "--flow", "3.6 m3/h"},
         {"--dp=1e4Pa", "--flow=1"},
         {"--dp", "0.1bar"},
-    };
-    for (const auto& args : spellings) {
-        std::vector<std::string> withFormat = args;
-        withFormat.push_back("--format=csv");
-        const CliRun o = Run(withFormat);
-        ASSERT_EQ(o.exitCode, 0) << o.err;
-        EXPECT_EQ(CountLines(o.out), 9) << o.out;
-        EXPECT_NE(o.out.find(",25,8.8,11.4,"), std::string::npos) << o.out;
-    }
-}
-
-TEST_F(CliSize, UnitSpellingsAndUsCustomaryUnitsSizeTheSameDuty) {
-    // 10 kPa and 1 dm3/s, however written: the rows are the same eight at the same openings.
-    const std::vector<std::vector<std::string>> spellings = {
         {"--dp", "10KPA", "--flow", "1 L/S"},
         {"--dp", "100mbar", "--flow", "1dm\xc2\xb3/s"},
         {"--dp", "1.450377psi", "--flow", "15.850323gpm"},
         {"--dp", "3.345526ft", "--flow", "3.6m\xc2\xb3/h"},
+        {"--dp", "0.1bar", "--p1", "1500mbar", "--temp",
+         "80\xc2\xb0"
+         "c"},
+        {"--p1", "29psia", "--temp", "176 degF"},
     };
     for (const auto& args : spellings) {
         std::vector<std::string> withFormat = args;
@@ -484,13 +476,13 @@ TEST_F(CliSize, BatchFilesAsSpreadsheetsWriteThem) {
          "name,kv\rx,25\r,,\r\"a\rb\",40\rbad,abc\r",
          1,
          {"\r\nx,,50,", "\"a\rb\",,50,"},
-         "line 3: every cell is empty\nquelm-cli size: duties.csv line 6: kv: Please",
+         "line 3: every cell is empty\nquelm-cli size: duties.csv line 6: column 2 (kv): Please",
          "bad"},
         {"line numbers count the breaks inside quoted cells",
          "name,kv\n\"two\nlines\",25\n\"a\r\nb\",40\nbad,abc\n",
          1,
          {"\"two\nlines\",,50,"},
-         "line 6: kv: Please enter a number.",
+         "line 6: column 2 (kv): Please enter a number.",
          "bad"},
     };
     for (const auto& c : cases) {

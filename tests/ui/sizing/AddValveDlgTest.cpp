@@ -76,6 +76,8 @@ TEST_F(SizingDialogTest, TemplateControlsSitAtTheirPlaces) {
         {"Flow", 19, 50, 35, 8},
         {"Unit", 87, 50, 13, 8},
         {"Kv - value", 21, 95, 40, 8},
+        // Added beside the template's controls: the Kv field's unit, Kv or Cv.
+        {"Unit", 65, 95, 13, 8},
     };
     const QList<QLabel*> shown = dialog->findChildren<QLabel*>();
     ASSERT_EQ(shown.size(), int(std::size(labels)));
