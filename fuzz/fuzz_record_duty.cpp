@@ -10,11 +10,12 @@
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     const std::vector<std::string> texts = fuzz::Split(fuzz::Bytes(data, size), '\n');
     CValveRecord record;
-    std::string* const fields[] = {
-        &record.m_strItem,        &record.m_strSize,         &record.m_strOpening,
-        &record.m_strKv,          &record.m_strFlow,         &record.m_strPressureDrop,
-        &record.m_strInletPressure, &record.m_strNoise,      &record.m_strTemperature,
-        &record.m_strCavitation,  &record.m_strNotes};
+    std::string* const fields[] = {&record.m_strItem,          &record.m_strSize,
+                                   &record.m_strOpening,       &record.m_strKv,
+                                   &record.m_strFlow,          &record.m_strPressureDrop,
+                                   &record.m_strInletPressure, &record.m_strNoise,
+                                   &record.m_strTemperature,   &record.m_strCavitation,
+                                   &record.m_strNotes};
     for (std::size_t i = 0; i < texts.size() && i < std::size(fields); ++i)
         *fields[i] = texts[i];
 

@@ -13,6 +13,7 @@ packages=(
     poppler-utils
     libcsv-dev libcli11-dev nlohmann-json3-dev libxlsxwriter-dev ccache
     xvfb xauth dbus-x11 at-spi2-core python3-pyatspi gir1.2-atspi-2.0
+    cups-daemon cups-client printer-driver-cups-pdf
 )
 for group in "$@"; do
     case $group in
