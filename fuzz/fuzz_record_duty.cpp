@@ -1,23 +1,18 @@
-// Feeds any bytes as the eleven texts of a listed valve (one per line, as the project file
-// holds them) and reads its duty back: every unit must be one the sizing dialog offers, the
+// Feeds any bytes as the eleven texts of a listed valve (one per line, in the list's column
+// order) and reads its duty back: every unit must be one the sizing dialog offers, the
 // series one of the two, and every value a finite number, so that the dialog can show it.
 
 #include <cmath>
 
+#include "document/RecordColumns.h"
 #include "document/RecordDuty.h"
 #include "fuzz/FuzzCheck.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     const std::vector<std::string> texts = fuzz::Split(fuzz::Bytes(data, size), '\n');
     CValveRecord record;
-    std::string* const fields[] = {&record.m_strItem,          &record.m_strSize,
-                                   &record.m_strOpening,       &record.m_strKv,
-                                   &record.m_strFlow,          &record.m_strPressureDrop,
-                                   &record.m_strInletPressure, &record.m_strNoise,
-                                   &record.m_strTemperature,   &record.m_strCavitation,
-                                   &record.m_strNotes};
-    for (std::size_t i = 0; i < texts.size() && i < std::size(fields); ++i)
-        *fields[i] = texts[i];
+    for (std::size_t i = 0; i < texts.size() && i < kRecordColumnCount; ++i)
+        record.*kRecordColumns[i].field = texts[i];
 
     const RecordDuty duty = DutyOfRecord(record);
     for (int unit : {duty.pressureDropUnit, duty.inletPressureUnit})

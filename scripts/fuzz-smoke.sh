@@ -11,6 +11,13 @@ seconds=$3
 jobs=$4
 findings=$(dirname "$bin_dir")/findings
 mkdir -p "$findings"
+# The targets that read files write each input to a temporary file: in memory where there is
+# a memory file system.
+if [ -d /dev/shm ] && [ -w /dev/shm ]; then
+    TMPDIR=$(mktemp -d /dev/shm/quelm-fuzz.XXXXXX)
+    export TMPDIR
+    trap 'rm -rf "$TMPDIR"' EXIT
+fi
 
 targets=()
 for program in "$bin_dir"/fuzz_*; do
