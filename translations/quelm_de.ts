@@ -178,6 +178,48 @@
         <source>Recommended: %1</source>
         <translation>Empfohlen: %1</translation>
     </message>
+    <message>
+        <source>Flow coefficient unit</source>
+        <translation>Einheit des Durchflusskoeffizienten</translation>
+    </message>
+    <message>
+        <source>psia</source>
+        <translation>psia</translation>
+    </message>
+    <message>
+        <source>Fahrenheit</source>
+        <translation>Fahrenheit</translation>
+    </message>
+    <message>
+        <source>psi</source>
+        <translation>psi</translation>
+    </message>
+    <message>
+        <source>ft H2O</source>
+        <translation>ft WS</translation>
+    </message>
+    <message>
+        <source>gpm</source>
+        <translation>gpm</translation>
+    </message>
+    <message>
+        <source>l/s</source>
+        <translation>l/s</translation>
+    </message>
+    <message>
+        <source>Kv</source>
+        <translation>Kv</translation>
+    </message>
+    <message>
+        <source>Cv</source>
+        <translation>Cv</translation>
+    </message>
+    <message>
+        <source>Data file damaged:
+%1</source>
+        <translation>Datendatei beschädigt:
+%1</translation>
+    </message>
 </context>
 <context>
     <name>CCharacteristicDock</name>
@@ -207,6 +249,10 @@
     <message>
         <source>Calculate valves to see the duty on the curves.</source>
         <translation>Ventile berechnen, um den Betriebspunkt auf den Kennlinien zu sehen.</translation>
+    </message>
+    <message>
+        <source>, Cv %1</source>
+        <translation>, Cv %1</translation>
     </message>
 </context>
 <context>
@@ -677,10 +723,6 @@
         <translation>Voreinstellung am Handrad</translation>
     </message>
     <message>
-        <source>Required Kv %1 m³/h</source>
-        <translation>Erforderlicher Kv %1 m³/h</translation>
-    </message>
-    <message>
         <source>  •  recommended: DN %1 at %2</source>
         <translation>  •  empfohlen: DN %1 bei %2</translation>
     </message>
@@ -699,6 +741,14 @@
     <message>
         <source>DN %1 at %2</source>
         <translation>DN %1 bei %2</translation>
+    </message>
+    <message>
+        <source>, Cv %1</source>
+        <translation>, Cv %1</translation>
+    </message>
+    <message>
+        <source>Required %1</source>
+        <translation>Erforderlich: %1</translation>
     </message>
 </context>
 <context>

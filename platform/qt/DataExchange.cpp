@@ -10,8 +10,6 @@
 
 namespace {
 
-// An edit field is read into a buffer of 32 characters, so only the first 31 count.
-constexpr int kMaxNumberChars = 31;
 // Significant digits of a double written into an edit field.
 constexpr int kDoubleDigits = 15;
 
@@ -47,12 +45,15 @@ void DDX_Text(CDataExchange* pDX, QLineEdit* edit, double& value) {
         edit->setText(NumberText(value));
         return;
     }
-    const QByteArray typed = edit->text().left(kMaxNumberChars).toUtf8();
+    const QByteArray typed = edit->text().left(static_cast<int>(kMaxNumberChars)).toUtf8();
     std::string text(typed.constData(), static_cast<std::size_t>(typed.size()));
     // German writes 1,5; the value is the same, and only the value is kept.
     if (DecimalCommaAccepted()) text = WithDecimalPoint(text);
     double parsed = 0.0;
     if (!ParseDialogNumber(text, parsed)) {
+        // A field the user cannot edit is never the reason an action is refused: it keeps
+        // the value it last held.
+        if (!edit->isEnabled()) return;
         pDX->Fail(QCoreApplication::translate("DataExchange", "Please enter a number."));
         return;
     }
@@ -79,6 +80,8 @@ void DDX_CBIndex(CDataExchange* pDX, QComboBox* comboBox, int& index) {
 
 void DDV_MinMaxDouble(CDataExchange* pDX, double value, double minValue, double maxValue) {
     if (pDX->Failed() || !pDX->m_bSaveAndValidate) return;
+    // Nor is a value out of range in a field that cannot be edited.
+    if (pDX->LastControl() && !pDX->LastControl()->isEnabled()) return;
     if (value < minValue || value > maxValue) {
         pDX->Fail(
             QCoreApplication::translate("DataExchange", "Please enter a number between %1 and %2.")
