@@ -25,9 +25,10 @@ namespace {
 
 // Figures that read the same in both languages.
 const QStringList kSameInBoth = {
-    QStringLiteral("OK"),         QStringLiteral("Status"),   QStringLiteral("&Name:"),
-    QStringLiteral("Kv (m³/h)"),  QStringLiteral("&English"), QStringLiteral("&Deutsch"),
-    QStringLiteral("Quelm v2.1"), QStringLiteral("Quelm"),    QStringLiteral("Quelm Valves"),
+    QStringLiteral("OK"),        QStringLiteral("Status"),       QStringLiteral("&Name:"),
+    QStringLiteral("Kv (m³/h)"), QStringLiteral("&English"),     QStringLiteral("&Deutsch"),
+    QStringLiteral("English"),   QStringLiteral("Deutsch"),      QStringLiteral("Quelm v2.1"),
+    QStringLiteral("Quelm"),     QStringLiteral("Quelm Valves"),
     QStringLiteral("Valve 1"),  // a record text: data, English in every language
 };
 

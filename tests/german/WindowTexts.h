@@ -6,6 +6,7 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QMenu>
+#include <QRegularExpression>
 #include <QTreeWidget>
 #include <QWidget>
 #include <functional>
@@ -71,8 +72,10 @@ inline QStringList UntranslatedTexts(const std::function<std::vector<ShownText>(
     }
     for (std::size_t i = 0; i < english.size(); ++i) {
         const QString& text = english[i].text;
-        // Texts without a letter are figures and marks, the same in any language.
-        if (!text.contains(QRegularExpression(QStringLiteral("[A-Za-z]")))) continue;
+        // Figures, sizes and units read the same in any language: only other words count.
+        QString words = text;
+        words.remove(QRegularExpression(QStringLiteral("\\b(DN|Kv|Cv)\\b|m³/h")));
+        if (!words.contains(QRegularExpression(QStringLiteral("[A-Za-z]")))) continue;
         if (german[i].text == text && !allowed.contains(text))
             same << english[i].where + QStringLiteral(": ") + text;
     }
