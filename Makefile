@@ -1,7 +1,7 @@
 # The two commands of the README, and the other ways to build. Every build is a configuration
 # of CMakePresets.json; WERROR=ON (as CI sets it) treats compiler warnings as errors.
 # make run | make test | make test-sanitize | make bench | make fuzz | make fuzz-smoke
-# make install PREFIX=... | make package | make package-check
+# make install PREFIX=... | make package | make package-check | make noise-tables
 
 JOBS    ?= $(shell nproc 2>/dev/null || echo 2)
 PREFIX  ?= /usr/local
@@ -11,7 +11,7 @@ CMAKE   := cmake
 FUZZ_SECONDS ?= 30
 
 .PHONY: all deps configure build run test test-sanitize bench fuzz fuzz-smoke install package \
-	package-check clean
+	package-check noise-tables clean
 
 all: build
 
@@ -65,6 +65,13 @@ package: build
 # Lints the package, installs it with apt, tries it as a user would, and purges it again.
 package-check: package
 	@scripts/package-check.sh quelm-valves_*.deb
+
+# Writes data/dlf<size>.prn from the published noise method and prints how far the described
+# method with them lies from it over the check duties.
+noise-tables: configure
+	@$(CMAKE) --build --preset default -j $(JOBS) --target make_noise_tables
+	@build/bin/make_noise_tables data
+	@build/bin/make_noise_tables --residual data
 
 clean:
 	rm -rf build build-sanitize build-bench build-fuzz quelm-valves_*.deb

@@ -14,6 +14,8 @@ packages=(
     libcsv-dev libcli11-dev nlohmann-json3-dev libxlsxwriter-dev ccache
     xvfb xauth dbus-x11 at-spi2-core python3-pyatspi gir1.2-atspi-2.0
     cups-daemon cups-client printer-driver-cups-pdf
+    # Test-time references for the published noise method and for water; never run-time.
+    python3-fluids python3-iapws
 )
 for group in "$@"; do
     case $group in

@@ -10,8 +10,11 @@
 #include <string>
 
 #include "document/Quelm2Doc.h"
+#include "document/RecordDuty.h"
+#include "document/SizedValveTexts.h"
 #include "document/TextEncoding.h"
 #include "engine/SettingScale.h"
+#include "engine/Units.h"
 #include "platform/core/NumberText.h"
 #include "ui/chart/ChartDrawing.h"
 #include "ui/chart/PainterChartCanvas.h"
@@ -126,6 +129,8 @@ void CCharacteristicPanel::ShowValve(const CValveRecord* record) {
     request.chosenSetting = setting;
     caption += QStringLiteral("DN %1, opening %2, Kv %3 m\u00b3/h")
                    .arg(Text(record->m_strSize), Text(record->m_strOpening), Text(record->m_strKv));
+    request.showCv = UsesUsUnits(DutyOfRecord(*record));
+    if (request.showCv) caption += tr(", Cv %1").arg(QString::fromStdString(CvText(CvFromKv(kv))));
     SetChart(request, caption);
 }
 
@@ -142,6 +147,7 @@ void CCharacteristicPanel::ShowDialogRun() {
     request.rows = rows.data();
     request.rowCount = rows.size();
     request.noiseOption = m_pDialog->RunInput().noiseOption;
+    request.showCv = m_pDialog->RunShowsCv();
     const int selected = m_pDialog->SelectedResultRow();
     if (selected >= 0 && selected < static_cast<int>(rows.size()))
         request.chosenSize = rows[selected].size;
