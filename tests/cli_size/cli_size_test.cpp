@@ -459,18 +459,20 @@ TEST_F(CliSize, BatchNamesComeOutAsUtf8) {
 }
 
 TEST_F(CliSize, BatchErrorsThatStopIt) {
+    // A batch file that cannot be read is input that cannot be read (1); duty options beside
+    // --batch are wrong usage (2).
     fs::create_directories(m_dir / "folder.csv");
     const CliRun folder = Run({"--batch", (m_dir / "folder.csv").string()});
-    EXPECT_EQ(folder.exitCode, 2);
+    EXPECT_EQ(folder.exitCode, 1);
     EXPECT_NE(folder.err.find("folder.csv is a folder"), std::string::npos) << folder.err;
     Write("middle.csv", "name,,kv\nx,,25\n");
     const CliRun middle = Run({"--batch", (m_dir / "middle.csv").string()});
-    EXPECT_EQ(middle.exitCode, 2);
+    EXPECT_EQ(middle.exitCode, 1);
     EXPECT_NE(middle.err.find("column 2 has no name"), std::string::npos) << middle.err;
 
     Write("bad-header.csv", "name,pressure\nx,1\n");
-    EXPECT_EQ(Run({"--batch", (m_dir / "bad-header.csv").string()}).exitCode, 2);
-    EXPECT_EQ(Run({"--batch", (m_dir / "absent.csv").string()}).exitCode, 2);
+    EXPECT_EQ(Run({"--batch", (m_dir / "bad-header.csv").string()}).exitCode, 1);
+    EXPECT_EQ(Run({"--batch", (m_dir / "absent.csv").string()}).exitCode, 1);
     EXPECT_EQ(Run({"--batch", (m_dir / "bad-header.csv").string(), "--dp", "3"}).exitCode, 2);
 }
 
