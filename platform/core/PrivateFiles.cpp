@@ -1,5 +1,6 @@
 #include "platform/core/PrivateFiles.h"
 
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <random>
@@ -39,12 +40,14 @@ unsigned NewFilePermissions() {
 #endif
 
 PrivateScratchFolder::PrivateScratchFolder() {
+#ifndef _WIN32
+    // The system's convention; mkdtemp below names the folder when it cannot be used.
+    const char* tmpdir = std::getenv("TMPDIR");
+    const fs::path parent = tmpdir != nullptr && *tmpdir != '\0' ? fs::path(tmpdir) : "/tmp";
+#else
     std::error_code ec;
     const fs::path parent = fs::temp_directory_path(ec);
-    if (ec) {
-        m_error = "there is no temporary folder: " + ec.message();
-        return;
-    }
+#endif
     m_parent = parent.u8string();
 #ifndef _WIN32
     // mkdtemp makes the folder with mode 0700 under a name nobody could have taken first.
