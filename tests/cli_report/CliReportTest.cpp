@@ -20,15 +20,18 @@ struct ReportRun {
     QString err;
 };
 
-// Runs quelm-cli report with no display and no platform chosen, as on a headless server.
-ReportRun RunReport(const QStringList& arguments, const QString& workingDir) {
+// Runs quelm-cli with no display, as on a headless server, and the Qt platform `platform`
+// asked for (none when empty).
+ReportRun RunHeadless(const QStringList& arguments, const QString& workingDir,
+                      const QString& platform = QString()) {
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     for (const char* name : {"QT_QPA_PLATFORM", "DISPLAY", "WAYLAND_DISPLAY"})
         env.remove(name);
+    if (!platform.isEmpty()) env.insert("QT_QPA_PLATFORM", platform);
     QProcess process;
     process.setProcessEnvironment(env);
     process.setWorkingDirectory(workingDir);
-    process.start(QUELM_CLI, QStringList{"report"} + arguments);
+    process.start(QUELM_CLI, arguments);
     ReportRun run;
     if (!process.waitForFinished(120000) || process.exitStatus() != QProcess::NormalExit) {
         ADD_FAILURE() << "quelm-cli did not finish: " << process.errorString().toStdString();
@@ -38,6 +41,10 @@ ReportRun RunReport(const QStringList& arguments, const QString& workingDir) {
     run.out = QString::fromUtf8(process.readAllStandardOutput());
     run.err = QString::fromUtf8(process.readAllStandardError());
     return run;
+}
+
+ReportRun RunReport(const QStringList& arguments, const QString& workingDir) {
+    return RunHeadless(QStringList{"report"} + arguments, workingDir);
 }
 
 // A project file of `count` valves, eleven CR LF lines each.
@@ -103,6 +110,22 @@ TEST_F(CliReport, WritesEveryPageOnA4PortraitByDefault) {
     EXPECT_FALSE(ShowsValve(page2, 41));
     EXPECT_TRUE(ShowsValve(PdfPageText(pdf, 3), 45));
     EXPECT_EQ(Entries(), (QStringList{"projects", "report.pdf"}));
+}
+
+// Over ssh or from cron a desktop platform may still be asked for; the commands that paint
+// never open a window and run offscreen whatever it is.
+TEST_F(CliReport, PaintingCommandsRunWhateverPlatformIsAskedFor) {
+    for (const QString platform : {"xcb", "wayland"}) {
+        for (const QStringList& arguments :
+             {QStringList{"report", m_project, "out.pdf"}, QStringList{"chart", "-o", "out.svg"}}) {
+            const ReportRun run = RunHeadless(arguments, m_dir.path(), platform);
+            EXPECT_EQ(run.exitCode, 0)
+                << platform.toStdString() << " " << arguments.join(' ').toStdString() << "\n"
+                << run.err.toStdString();
+            EXPECT_TRUE(QFile::exists(Path(arguments.back())));
+            QFile::remove(Path(arguments.back()));
+        }
+    }
 }
 
 struct PageCase {
