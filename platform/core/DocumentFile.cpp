@@ -66,6 +66,17 @@ bool ReadWholeFile(const fs::path& path, std::string& bytes, std::string& why) {
     return true;
 }
 
+// Writes every byte to `file`; false on a failure (GetLastError says which).
+bool WriteAll(HANDLE file, std::string_view bytes) {
+    while (!bytes.empty()) {
+        const DWORD part = static_cast<DWORD>(std::min<std::size_t>(bytes.size(), 1u << 30));
+        DWORD written = 0;
+        if (!WriteFile(file, bytes.data(), part, &written, nullptr) || written == 0) return false;
+        bytes.remove_prefix(written);
+    }
+    return true;
+}
+
 bool WriteTemporary(const fs::path& temp, std::string_view bytes, const fs::path&,
                     std::string& why) {
     const HANDLE file = CreateFileW(temp.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_NEW,
@@ -74,13 +85,7 @@ bool WriteTemporary(const fs::path& temp, std::string_view bytes, const fs::path
         why = LastErrorText();
         return false;
     }
-    bool ok = true;
-    while (ok && !bytes.empty()) {
-        const DWORD part = static_cast<DWORD>(std::min<std::size_t>(bytes.size(), 1u << 30));
-        DWORD written = 0;
-        ok = WriteFile(file, bytes.data(), part, &written, nullptr) && written > 0;
-        if (ok) bytes.remove_prefix(written);
-    }
+    bool ok = WriteAll(file, bytes);
     ok = ok && FlushFileBuffers(file);
     if (!ok) why = LastErrorText();
     if (!CloseHandle(file) && ok) {
@@ -128,13 +133,7 @@ WriteIntoResult WriteInto(const fs::path& path, std::string_view bytes, std::str
         CloseHandle(file);
         return WriteIntoResult::BecameRegular;
     }
-    bool ok = true;
-    while (ok && !bytes.empty()) {
-        const DWORD part = static_cast<DWORD>(std::min<std::size_t>(bytes.size(), 1u << 30));
-        DWORD written = 0;
-        ok = WriteFile(file, bytes.data(), part, &written, nullptr) && written > 0;
-        if (ok) bytes.remove_prefix(written);
-    }
+    bool ok = WriteAll(file, bytes);
     if (!ok) why = LastErrorText();
     CloseHandle(file);
     return ok ? WriteIntoResult::Written : WriteIntoResult::Failed;
@@ -176,6 +175,17 @@ bool ReadWholeFile(const fs::path& path, std::string& bytes, std::string& why) {
     return true;
 }
 
+// Writes every byte to `fd`: 0 or an errno.
+int WriteAll(int fd, std::string_view bytes) {
+    while (!bytes.empty()) {
+        const ssize_t written = ::write(fd, bytes.data(), bytes.size());
+        if (written < 0 && errno == EINTR) continue;
+        if (written <= 0) return written < 0 ? errno : EIO;
+        bytes.remove_prefix(static_cast<std::size_t>(written));
+    }
+    return 0;
+}
+
 // Gives the new file the old one's owner and group, so that saving another user's project
 // (as root, or as a member of its group) does not lock its owner out. Where the system does
 // not allow it, the group alone is tried and then the file stays ours: 0 or an errno.
@@ -206,15 +216,7 @@ bool WriteTemporary(const fs::path& temp, std::string_view bytes, const fs::path
     } else {
         ::fchmod(fd, static_cast<mode_t>(NewFilePermissions()));
     }
-    while (error == 0 && !bytes.empty()) {
-        const ssize_t written = ::write(fd, bytes.data(), bytes.size());
-        if (written < 0 && errno == EINTR) continue;
-        if (written <= 0) {
-            error = written < 0 ? errno : EIO;
-            break;
-        }
-        bytes.remove_prefix(static_cast<std::size_t>(written));
-    }
+    if (error == 0) error = WriteAll(fd, bytes);
     if (error == 0 && ::fsync(fd) != 0) error = errno;
     if (::close(fd) != 0 && error == 0) error = errno;
     if (error != 0) {
@@ -266,16 +268,7 @@ WriteIntoResult WriteInto(const fs::path& path, std::string_view bytes, std::str
         ::close(fd);
         return WriteIntoResult::BecameRegular;
     }
-    int error = 0;
-    while (!bytes.empty()) {
-        const ssize_t written = ::write(fd, bytes.data(), bytes.size());
-        if (written < 0 && errno == EINTR) continue;
-        if (written <= 0) {
-            error = written < 0 ? errno : EIO;
-            break;
-        }
-        bytes.remove_prefix(static_cast<std::size_t>(written));
-    }
+    int error = WriteAll(fd, bytes);
     if (::close(fd) != 0 && error == 0 && errno != EINTR) error = errno;
     if (error != 0) why = ErrnoText(error);
     return error == 0 ? WriteIntoResult::Written : WriteIntoResult::Failed;
