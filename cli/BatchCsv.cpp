@@ -6,16 +6,16 @@
 
 namespace {
 
-// libcsv's parser states: between records, and inside a cell.
-constexpr int kRowNotBegun = 0;
-constexpr int kFieldBegun = 2;
 constexpr std::size_t kChunkBytes = 64 * 1024;
 const char kByteOrderMark[] = "\xEF\xBB\xBF";
 
 }  // namespace
 
 BatchCsvReader::BatchCsvReader() {
-    m_parserReady = csv_init(&m_parser, 0) == 0;
+    // Every line break outside quotes ends a record, also on a blank line: a line that ends
+    // without one ends inside a quoted cell. So the reader learns where quotes are open from
+    // the parser's callbacks alone.
+    m_parserReady = csv_init(&m_parser, CSV_REPALL_NL) == 0;
 }
 
 BatchCsvReader::~BatchCsvReader() {
@@ -43,14 +43,51 @@ bool BatchCsvReader::Open(const std::string& path, std::string& error) {
 
 void BatchCsvReader::OnCell(void* data, std::size_t size, void* reader) {
     auto* self = static_cast<BatchCsvReader*>(reader);
-    self->m_current.cells.emplace_back(static_cast<const char*>(data), size);
+    Record& record = self->m_current;
+    ++record.cellCount;
+    if (size > kMaxCellBytes && self->m_longCellLine == 0)
+        self->m_longCellLine = self->m_quoteLine != 0 ? self->m_quoteLine : self->m_line;
+    if (self->m_keepCells != 0 && record.cells.size() >= self->m_keepCells) {
+        record.textNotKept = record.textNotKept || size > 0;
+    } else if (self->m_longCellLine == 0) {
+        record.cells.emplace_back(static_cast<const char*>(data), size);
+    }
 }
 
 void BatchCsvReader::OnRecordEnd(int, void* reader) {
     auto* self = static_cast<BatchCsvReader*>(reader);
-    self->m_current.line = self->m_recordLine;
-    self->m_ready.push_back(std::move(self->m_current));
+    self->m_recordEnded = true;
+    // A blank line, or the LF of a CR LF, ends a record of no cells: nothing to hand out; nor
+    // is a record with a cell too long to take.
+    if (self->m_current.cellCount > 0 && self->m_longCellLine == 0) {
+        self->m_current.line = self->m_recordLine;
+        self->m_ready.push_back(std::move(self->m_current));
+    }
     self->m_current = Record();
+}
+
+bool BatchCsvReader::Feed(const char* bytes, std::size_t size) {
+    if (csv_parse(&m_parser, bytes, size, OnCell, OnRecordEnd, this) != size)
+        return Fail(m_line, csv_strerror(csv_error(&m_parser)));
+    if (m_longCellLine != 0) return Fail(m_longCellLine, "a cell longer than 64 KiB");
+    // The parser's buffer holds the cell in progress: past the limit (with room for how it
+    // grows) that cell can only be refused, and no more of it is gathered.
+    if (csv_get_buffer_size(&m_parser) > 2 * kMaxCellBytes) {
+        return m_quoteLine != 0
+                   ? Fail(m_quoteLine,
+                          "a quoted cell is not closed (it runs on for more than 64 KiB)")
+                   : Fail(m_line, "a cell longer than 64 KiB");
+    }
+    return true;
+}
+
+// A line that ended without ending a record ended inside a quoted cell.
+void BatchCsvReader::LineEnded() {
+    if (m_recordEnded) {
+        m_quoteLine = 0;
+    } else if (m_quoteLine == 0) {
+        m_quoteLine = m_line;
+    }
 }
 
 bool BatchCsvReader::Fail(int line, const std::string& message) {
@@ -72,7 +109,12 @@ bool BatchCsvReader::FeedLine() {
                 return Fail(m_line, std::string("cannot read on: ") + std::strerror(errno));
             }
             m_finished = true;
-            if (m_quoteLine != 0 && m_parser.pstate == kFieldBegun) {
+            // A last line without its line break ends as if it had one.
+            if (!m_lineComplete) {
+                if (!Feed("\n", 1)) return false;
+                LineEnded();
+            }
+            if (m_quoteLine != 0) {
                 return Fail(m_quoteLine,
                             "a quoted cell is not closed (a quote that opens a cell needs one "
                             "that closes it)");
@@ -87,12 +129,14 @@ bool BatchCsvReader::FeedLine() {
     }
     // A line ends at LF, CR LF or a lone CR (older spreadsheets on the Mac).
     std::size_t end;
-    if (m_endedWithCR && m_chunk[m_chunkPos] == '\n') {
+    const bool restOfCRLF = m_endedWithCR && m_chunk[m_chunkPos] == '\n';
+    if (restOfCRLF) {
         end = m_chunkPos + 1;  // the LF of a CR LF that the piece before cut in two
     } else {
         if (m_lineComplete) {
             ++m_line;
-            if (m_parser.pstate == kRowNotBegun && m_current.cells.empty()) m_recordLine = m_line;
+            m_recordEnded = false;
+            if (m_quoteLine == 0) m_recordLine = m_line;
         }
         const std::size_t lineEnd = m_chunk.find_first_of("\r\n", m_chunkPos);
         m_lineComplete = lineEnd != std::string::npos;
@@ -101,23 +145,10 @@ bool BatchCsvReader::FeedLine() {
                                                          : lineEnd + 1;
     }
     m_endedWithCR = m_chunk[end - 1] == '\r';
-    const std::size_t length = end - m_chunkPos;
-    if (csv_parse(&m_parser, m_chunk.data() + m_chunkPos, length, OnCell, OnRecordEnd, this) !=
-        length) {
-        return Fail(m_line, csv_strerror(csv_error(&m_parser)));
-    }
+    const std::size_t start = m_chunkPos;
     m_chunkPos = end;
-    if (m_parser.quoted != 0 && m_parser.pstate != kRowNotBegun) {
-        if (m_quoteLine == 0) m_quoteLine = m_line;
-    } else {
-        m_quoteLine = 0;
-    }
-    if (m_parser.entry_pos > kMaxCellBytes) {
-        return Fail(m_quoteLine != 0 ? m_quoteLine : m_line,
-                    m_quoteLine != 0
-                        ? "a quoted cell is not closed (it runs on for more than 64 KiB)"
-                        : "a cell longer than 64 KiB");
-    }
+    if (!Feed(m_chunk.data() + start, end - start)) return false;
+    if (m_lineComplete && !restOfCRLF) LineEnded();
     return true;
 }
 

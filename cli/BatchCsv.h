@@ -9,13 +9,17 @@
 
 // Reads the records of a batch CSV file one at a time with libcsv (RFC 4180): a quote opens a
 // quoted cell only at the start of a cell, anywhere else it is text. The file is read in
-// pieces, so a large file, or one whose quote is never closed, never sits in memory whole.
+// pieces, and no cell grows past kMaxCellBytes nor a record past the cells it may keep, so
+// a large file, one whose quote is never closed or a line of endless commas never sits in
+// memory whole.
 class BatchCsvReader {
 public:
     // One record, with the line of the file it starts on (counted from 1).
     struct Record {
         int line = 0;
-        std::vector<std::string> cells;
+        std::vector<std::string> cells;  // at most the cells to keep (see KeepCells)
+        std::size_t cellCount = 0;       // the cells of the line, also those not kept
+        bool textNotKept = false;        // a cell that was not kept held something
     };
 
     BatchCsvReader();
@@ -30,6 +34,8 @@ public:
     // lines are skipped.
     bool Next(Record& record);
     const std::string& Error() const { return m_error; }
+    // From now on keeps at most `count` cells of a record and only counts the others.
+    void KeepCells(std::size_t count) { m_keepCells = count; }
 
     // The longest cell taken: anything longer is almost surely a quote that was never closed.
     static constexpr std::size_t kMaxCellBytes = 64 * 1024;
@@ -38,6 +44,8 @@ private:
     static void OnCell(void* data, std::size_t size, void* reader);
     static void OnRecordEnd(int terminator, void* reader);
     bool FeedLine();
+    bool Feed(const char* bytes, std::size_t size);
+    void LineEnded();
     bool Fail(int line, const std::string& message);
 
     std::FILE* m_file = nullptr;
@@ -47,11 +55,14 @@ private:
     bool m_finished = false;
     std::string m_chunk;
     std::size_t m_chunkPos = 0;
-    int m_line = 0;              // the line being fed
-    int m_recordLine = 0;        // the line the record in progress starts on
-    int m_quoteLine = 0;         // the line an open quoted cell starts on
-    bool m_lineComplete = true;  // the last piece fed ended its line
-    bool m_endedWithCR = false;  // ... with a CR, which an LF in the next piece may still follow
+    int m_line = 0;               // the line being fed
+    int m_recordLine = 0;         // the line the record in progress starts on
+    int m_quoteLine = 0;          // the line an open quoted cell starts on
+    bool m_lineComplete = true;   // the last piece fed ended its line
+    bool m_endedWithCR = false;   // ... with a CR, which an LF in the next piece may still follow
+    bool m_recordEnded = false;   // the line being fed has ended a record (or was blank)
+    int m_longCellLine = 0;       // the line of a cell longer than kMaxCellBytes
+    std::size_t m_keepCells = 0;  // 0: keep every cell
     Record m_current;
     std::deque<Record> m_ready;
     std::string m_error;

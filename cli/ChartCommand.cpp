@@ -7,6 +7,7 @@
 #include "cli/Commands.h"
 #include "cli/DutyOptions.h"
 #include "cli/SizeDuty.h"
+#include "cli/TextOutput.h"
 #include "platform/core/InstalledFiles.h"
 
 namespace {
@@ -29,8 +30,6 @@ const char kChartHelp[] =
     "  --height PIXELS  picture height; default 800\n"
     "  A PDF holds the chart on one A4 landscape page, in the proportions of width and height.\n"
     "\n"
-    "Exit codes: 0 written, 1 the file could not be written, 2 a usage error or a refused duty.\n"
-    "\n"
     "Examples:\n"
     "  quelm-cli chart -o duty.svg\n"
     "  quelm-cli chart --dp 25kPa --flow 3.5m3/h --series control -o duty.png --width 1600\n"
@@ -46,7 +45,8 @@ struct ChartOptions {
 };
 
 int UsageError(const std::string& message) {
-    std::fprintf(stderr, "quelm-cli chart: %s\n(see quelm-cli chart --help)\n", message.c_str());
+    PrintError("chart", message);
+    std::fputs("(see quelm-cli chart --help)\n", stderr);
     return kExitUsage;
 }
 
@@ -110,7 +110,7 @@ int RunChartCommand(int argc, char** argv) {
             "--size: one of 20, 25, 32, 40, 50, 65, 80, 100, 125, 150, 200, 250, 300");
     std::string message;
     if (!ResolveDuty(options.duty, job.duty, message)) {
-        std::fprintf(stderr, "quelm-cli chart: %s\n", message.c_str());
+        PrintError("chart", message);
         return kExitUsage;
     }
     return RunChartJob(job);

@@ -5,16 +5,16 @@
 #include <cstdio>
 
 #include "cli/OffscreenGui.h"
+#include "cli/TextOutput.h"
 #include "engine/Catalogue.h"
 #include "engine/CharacteristicChart.h"
-#include "platform/core/SafeFile.h"
 #include "ui/chart/ChartDrawing.h"
 
 namespace {
 
 int Fail(const std::string& message) {
-    std::fprintf(stderr, "quelm-cli chart: %s\n", message.c_str());
-    return 1;
+    PrintError("chart", message);
+    return kExitOutputFailed;
 }
 
 }  // namespace
@@ -51,13 +51,13 @@ int RunChartJob(const ChartJob& job) {
     if (job.size > 0 &&
         chart.dots.end() == std::find_if(chart.dots.begin(), chart.dots.end(),
                                          [&](const ChartDot& d) { return d.size == job.size; })) {
-        std::fprintf(stderr, "quelm-cli chart: DN %d cannot pass this duty\n", job.size);
+        PrintError("chart", "DN " + std::to_string(job.size) + " cannot pass this duty");
     }
 
     const OffscreenGui gui("quelm-cli chart");
 
     // Drawn in memory, then written under exactly the bytes of the name given, through a file
-    // beside it that replaces the target only when complete.
+    // beside it that replaces the target only when complete (or into a device or pipe).
     QByteArray bytes;
     QBuffer buffer(&bytes);
     buffer.open(QIODevice::WriteOnly);
@@ -66,8 +66,6 @@ int RunChartJob(const ChartJob& job) {
                     QSize(job.width, job.height), &error)) {
         return Fail("cannot write " + job.output + ": " + error.toStdString());
     }
-    std::string why;
-    if (!WriteFileAtomically(job.output, std::string_view(bytes.constData(), bytes.size()), why))
-        return Fail("cannot write " + job.output + ": " + why);
-    return 0;
+    return WriteOutput("chart", job.output,
+                       std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())));
 }

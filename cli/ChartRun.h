@@ -18,6 +18,6 @@ struct ChartJob {
 
 // Reads "40" or "DN 40" as a catalogue size; false for any other text.
 bool ReadCatalogueSize(const std::string& text, int& size);
-// Sizes the duty, draws its chart and writes it through a save-file, so that a failure
-// leaves no half-written file; reports on stderr and returns the exit code.
+// Sizes the duty, draws its chart and writes it as WriteOutput does, so that a failure leaves
+// no half-written file; reports on stderr and returns the exit code.
 int RunChartJob(const ChartJob& job);

@@ -3,11 +3,13 @@
 #include <cstdio>
 #include <memory>
 
+#include "cli/ExitCodes.h"
+
 namespace {
 
 class FixedHelp : public CLI::Formatter {
 public:
-    explicit FixedHelp(const char* text) : m_text(text) {}
+    explicit FixedHelp(const char* text) : m_text(std::string(text) + "\n" + kExitCodesHelp) {}
     std::string make_help(const CLI::App*, std::string, CLI::AppFormatMode) const override {
         return m_text;
     }

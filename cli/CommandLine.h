@@ -5,7 +5,8 @@
 
 // What every quelm-cli command shares in reading its arguments with CLI11.
 
-// Our own help text in place of CLI11's generated one, so each command keeps its wording.
+// Our own help text in place of CLI11's generated one, so each command keeps its wording; the
+// exit codes that hold for every command follow it.
 void SetHelpText(CLI::App& command, const char* text);
 
 // An option that takes one value (--name VALUE or --name=VALUE). Given without a value it is

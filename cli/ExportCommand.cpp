@@ -14,12 +14,11 @@
 #include "document/Quelm2Doc.h"
 #include "document/TextEncoding.h"
 #include "document/XlsxExport.h"
-#include "platform/core/SafeFile.h"
 
 namespace {
 
 const char kUsage[] =
-    "Usage: quelm-cli export PROJECT.qlm [--format table|csv|json|xlsx] [-o FILE]\n"
+    "Usage: quelm-cli export PROJECT.qlm [--format table|csv|json|xlsx] [--bom] [-o FILE]\n"
     "\n"
     "Prints the valves of a project file in list order with the texts of the list's eleven\n"
     "columns: Item, Valve size, Opening, Kv - value, Flow, Pressure drop, Abs. input pressure,\n"
@@ -33,22 +32,22 @@ const char kUsage[] =
     "                    kv, flow, pressureDrop, inletPressure, temperature, noise,\n"
     "                    cavitation, notes\n"
     "                    xlsx: an Excel workbook with one sheet \"Valves\" (needs -o);\n"
-    "                    size, setting, Kv and cavitation as numbers\n"
+    "                    size, setting, Kv and cavitation as numbers; a text a cell\n"
+    "                    cannot hold whole is said on stderr\n"
+    "  --bom             csv only: begin with a UTF-8 byte-order mark, so that a\n"
+    "                    spreadsheet's default import reads the texts as UTF-8\n"
     "  -o, --output FILE write to FILE instead of standard output; FILE is replaced only\n"
-    "                    once it is completely written\n"
+    "                    once it is completely written; a device or a named pipe\n"
+    "                    (/dev/stdout, a FIFO) is written into, never replaced\n"
     "  -h, --help        this text\n"
-    "\n"
-    "Exit status: 0 when the project was written, 1 when the project could not be read,\n"
-    "2 for wrong arguments, 3 when the output could not be written (a full disk, for\n"
-    "example).\n"
     "\n"
     "Examples:\n"
     "  quelm-cli export plant-room.qlm\n"
-    "  quelm-cli export plant-room.qlm --format csv > plant-room.csv\n"
+    "  quelm-cli export plant-room.qlm --format csv --bom > plant-room.csv\n"
     "  quelm-cli export plant-room.qlm --format=json\n"
     "  quelm-cli export plant-room.qlm --format xlsx -o plant-room.xlsx\n";
 
-const char kPrefix[] = "quelm-cli export: ";
+const char kUtf8ByteOrderMark[] = "\xEF\xBB\xBF";
 
 using Row = std::vector<std::string>;
 
@@ -76,15 +75,6 @@ std::string Json(const CQuelm2Doc& doc) {
     return out;
 }
 
-// A cell as it can stand in a table line: control characters would break the layout.
-std::string TableCell(std::string_view text) {
-    std::string cell(text);
-    for (char& c : cell) {
-        if (static_cast<unsigned char>(c) < 0x20 || c == 0x7F) c = '?';
-    }
-    return cell;
-}
-
 std::string Table(const std::vector<Row>& rows) {
     std::vector<Row> lines;
     Row header;
@@ -94,7 +84,7 @@ std::string Table(const std::vector<Row>& rows) {
     for (const Row& row : rows) {
         Row cells;
         for (const std::string& text : row)
-            cells.push_back(TableCell(text));
+            cells.push_back(TerminalText(text));
         lines.push_back(std::move(cells));
     }
     std::size_t widths[kRecordColumnCount] = {};
@@ -125,8 +115,9 @@ std::string Table(const std::vector<Row>& rows) {
 }
 
 int UsageError(const std::string& message) {
-    std::fprintf(stderr, "%s%s\n\n%s", kPrefix, message.c_str(), kUsage);
-    return 2;
+    PrintError("export", message);
+    std::fprintf(stderr, "\n%s", kUsage);
+    return kExitUsage;
 }
 
 }  // namespace
@@ -135,15 +126,17 @@ int RunExportCommand(int argc, char** argv) {
     std::string format = "table";
     std::string output;
     std::vector<std::string> files;
+    bool byteOrderMark = false;
     CLI::App command;
     SetHelpText(command, kUsage);
     AddValueOption(command, "--format", format);
+    command.add_flag("--bom", byteOrderMark);
     AddValueOption(command, "-o,--output", output);
     command.add_option("PROJECT", files);
     std::string error;
     switch (ParseCommand(command, argc, argv, error)) {
         case ParseResult::HelpShown:
-            return 0;
+            return kExitOk;
         case ParseResult::Refused:
             if (error == "--format needs a value") error += ": table, csv, json or xlsx";
             return UsageError(error);
@@ -155,44 +148,37 @@ int RunExportCommand(int argc, char** argv) {
     }
     // A workbook is no text for a terminal or a pipe.
     if (format == "xlsx" && output.empty()) return UsageError("--format xlsx needs -o FILE");
+    if (byteOrderMark && format != "csv") return UsageError("--bom goes with --format csv");
     if (files.size() != 1) {
         return UsageError(files.empty() ? "no project file given" : "give one project file");
     }
 
     CQuelm2Doc doc;
     if (!doc.OnOpenDocument(files[0], error)) {
-        std::fprintf(stderr, "%s%s\n", kPrefix, error.c_str());
-        return 1;
+        PrintError("export", error);
+        return kExitInputUnreadable;
     }
-    if (!doc.GetLoadNotice().empty()) {
-        std::fprintf(stderr, "%s%s\n", kPrefix, doc.GetLoadNotice().c_str());
-    }
+    if (!doc.GetLoadNotice().empty()) PrintError("export", doc.GetLoadNotice());
     // Writing the export over the project would lose the valves it holds.
     std::error_code sameFile;
     if (!output.empty() && std::filesystem::equivalent(files[0], output, sameFile)) {
-        std::fprintf(stderr, "%sthe output %s is the project file itself; choose another name\n",
-                     kPrefix, output.c_str());
-        return 2;
+        PrintError("export",
+                   "the output " + output + " is the project file itself; choose another name");
+        return kExitUsage;
     }
+    std::string out;
     if (format == "xlsx") {
-        if (!ExportValveList(doc, output, ExportFormat::Xlsx, error)) {
-            std::fprintf(stderr, "%s%s\n", kPrefix, error.c_str());
+        std::vector<std::string> warnings;
+        if (!ValveListXlsx(doc, out, error, &warnings)) {
+            PrintError("export", "cannot make the workbook: " + error);
             return kExitOutputFailed;
         }
-        return 0;
+        for (const std::string& warning : warnings)
+            PrintError("export", warning);
+    } else if (format == "csv") {
+        out = (byteOrderMark ? kUtf8ByteOrderMark : "") + ValveListCsv(doc);
+    } else {
+        out = format == "json" ? Json(doc) : Table(RowsOf(doc));
     }
-    const std::string out = format == "csv"    ? ValveListCsv(doc)
-                            : format == "json" ? Json(doc)
-                                               : Table(RowsOf(doc));
-    if (!output.empty()) {
-        std::string why;
-        if (!WriteFileAtomically(output, out, why)) {
-            std::fprintf(stderr, "%sCould not write \"%s\": %s.\n", kPrefix, output.c_str(),
-                         why.c_str());
-            return kExitOutputFailed;
-        }
-        return 0;
-    }
-    if (!WriteStdout(out)) return OutputFailed("export");
-    return 0;
+    return WriteOutput("export", output, out);
 }

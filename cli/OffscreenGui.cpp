@@ -2,13 +2,16 @@
 
 #include <cstdio>
 
+#include "cli/TextOutput.h"
+
 namespace {
 
 const char* g_command = "quelm-cli";
 
 void KeepQtQuiet(QtMsgType type, const QMessageLogContext&, const QString& message) {
     if (type == QtCriticalMsg || type == QtFatalMsg)
-        std::fprintf(stderr, "%s: %s\n", g_command, message.toLocal8Bit().constData());
+        std::fprintf(stderr, "%s: %s\n", g_command,
+                     TerminalText(message.toUtf8().toStdString()).c_str());
 }
 
 }  // namespace
@@ -17,7 +20,9 @@ OffscreenGui::OffscreenGui(const char* command) {
     g_command = command;
     m_previousHandler = qInstallMessageHandler(KeepQtQuiet);
     if (QCoreApplication::instance()) return;
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    // Always offscreen: a platform chosen for the desktop (xcb, wayland) aborts where there is
+    // no display (ssh, cron), and these commands never open a window.
+    qputenv("QT_QPA_PLATFORM", "offscreen");
     static int argc = 1;
     static char name[] = "quelm-cli";
     static char* argv[] = {name, nullptr};

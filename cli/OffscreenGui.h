@@ -4,7 +4,7 @@
 #include <memory>
 
 // What the commands that paint (report, chart) need of Qt: a GUI application for fonts and
-// painting, offscreen unless the caller chose a platform, so that they run without a display;
+// painting, always offscreen (whatever QT_QPA_PLATFORM says), so that they run without a display;
 // and Qt's own notices (such as a missing runtime folder on a headless machine) kept off
 // stderr, where only their serious errors are shown, prefixed with the command's name.
 class OffscreenGui {

@@ -17,9 +17,5 @@ std::string JsonText(const nlohmann::ordered_json& json) {
 }
 
 void AppendJsonText(std::string& out, const nlohmann::ordered_json& json) {
-    // dump() with the text going straight onto `out`: large batches write a great deal of it.
-    nlohmann::detail::serializer<nlohmann::ordered_json> serializer(
-        nlohmann::detail::output_adapter<char, std::string>(out), ' ',
-        nlohmann::ordered_json::error_handler_t::replace);
-    serializer.dump(json, false, false, 0);
+    out += json.dump(-1, ' ', false, nlohmann::ordered_json::error_handler_t::replace);
 }

@@ -12,9 +12,9 @@
 #include "cli/CommandLine.h"
 #include "cli/Commands.h"
 #include "cli/OffscreenGui.h"
+#include "cli/TextOutput.h"
 #include "document/Quelm2Doc.h"
 #include "document/TextEncoding.h"
-#include "platform/core/SafeFile.h"
 #include "ui/report/ReportPages.h"
 #include "ui/report/ValveReport.h"
 
@@ -32,7 +32,9 @@ const char kUsage[] =
     "\n"
     "  --orientation portrait|landscape   page orientation (default portrait)\n"
     "  --paper A4|Letter                  paper size (default A4)\n"
-    "  --help                             this text\n";
+    "  --help                             this text\n"
+    "OUT.pdf is replaced only once it is completely written; a device or a named pipe\n"
+    "(/dev/stdout, a FIFO) is written into, never replaced.\n";
 
 struct ReportOptions {
     std::string project;
@@ -41,9 +43,9 @@ struct ReportOptions {
     QPageSize::PageSizeId paper = QPageSize::A4;
 };
 
-int Fail(const std::string& message) {
-    std::fprintf(stderr, "quelm-cli report: %s\n", message.c_str());
-    return 1;
+int Fail(int exitCode, const std::string& message) {
+    PrintError("report", message);
+    return exitCode;
 }
 
 QString Lower(const std::string& text) {
@@ -105,28 +107,28 @@ int RunReportCommand(int argc, char** argv) {
     ReportOptions options;
     std::string error;
     const int parsed = ParseOptions(argc, argv, options, error);
-    if (parsed == 0) return 0;
+    if (parsed == 0) return kExitOk;
     if (parsed < 0) {
-        std::fprintf(stderr, "quelm-cli report: %s\n\n%s", error.c_str(), kUsage);
-        return 1;
+        PrintError("report", error);
+        std::fprintf(stderr, "\n%s", kUsage);
+        return kExitUsage;
     }
 
     CQuelm2Doc document;
-    if (!document.OnOpenDocument(options.project, error)) return Fail(error);
+    if (!document.OnOpenDocument(options.project, error)) return Fail(kExitInputUnreadable, error);
     // Writing the report over the project would lose the valves it holds. The two names are
     // compared as files (device and inode), so a hard or symbolic link to the project counts.
     std::error_code sameFileError;
     if (std::filesystem::equivalent(fs::path(options.project), fs::path(options.output),
                                     sameFileError)) {
-        return Fail("the output " + options.output +
-                    " is the project file itself; choose another name for the report");
+        return Fail(kExitUsage, "the output " + options.output +
+                                    " is the project file itself; choose another name for the "
+                                    "report");
     }
     if (fs::is_directory(fs::path(options.output), sameFileError)) {
-        return Fail("cannot write " + options.output + ": it is a folder");
+        return Fail(kExitOutputFailed, "cannot write " + options.output + ": it is a folder");
     }
-    if (!document.GetLoadNotice().empty()) {
-        std::fprintf(stderr, "quelm-cli report: %s\n", document.GetLoadNotice().c_str());
-    }
+    if (!document.GetLoadNotice().empty()) PrintError("report", document.GetLoadNotice());
 
     const OffscreenGui gui("quelm-cli report");
 
@@ -146,12 +148,10 @@ int RunReportCommand(int argc, char** argv) {
         QString paintError;
         if (!PaintValveReport(writer, document, ReportPageSequence(1, pageCount, 1, true, false),
                               &paintError)) {
-            return Fail("cannot write " + options.output + ": " + paintError.toStdString());
+            return Fail(kExitOutputFailed,
+                        "cannot write " + options.output + ": " + paintError.toStdString());
         }
     }
-    if (!WriteFileAtomically(options.output, std::string_view(pdf.constData(), pdf.size()),
-                             error)) {
-        return Fail("cannot write " + options.output + ": " + error);
-    }
-    return 0;
+    return WriteOutput("report", options.output,
+                       std::string_view(pdf.constData(), static_cast<std::size_t>(pdf.size())));
 }

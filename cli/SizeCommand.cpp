@@ -54,12 +54,13 @@ const char kSizeHelp[] =
     "  --batch FILE     a CSV file whose header names its columns, in any order:\n"
     "                   name,dp,flow,kv,cv,p1,temp,noise,series (noise is yes or no; empty\n"
     "                   cells take the defaults); one duty per line, its name on every output\n"
-    "                   row. A bad line is reported on stderr with its line number (and the\n"
-    "                   column of a bad value) and the batch goes on.\n"
+    "                   row. A bad line (one with more cells than the header, too) is reported\n"
+    "                   on stderr with its line number (and the column of a bad value) and\n"
+    "                   the batch goes on; a cell may hold up to 64 KiB.\n"
     "\n"
-    "Exit codes: 0 done (also with no rows or a missing data file), 1 a batch line failed,\n"
-    "2 a usage error, a value that is not a number, a Kv out of range or a refused duty,\n"
-    "3 the output could not be written, for example on a full disk.\n"
+    "A missing data file, or no size to list, is no failure. A value that is not a number, a\n"
+    "Kv out of range or a refused duty on the command line is a usage error; in a batch line,\n"
+    "an input that could not be read.\n"
     "\n"
     "Examples:\n"
     "  quelm-cli size\n"
@@ -79,7 +80,8 @@ struct SizeOptions {
 };
 
 void PrintUsageError(const std::string& message) {
-    std::fprintf(stderr, "quelm-cli size: %s\n(see quelm-cli size --help)\n", message.c_str());
+    PrintError("size", message);
+    std::fputs("(see quelm-cli size --help)\n", stderr);
 }
 
 bool ParseFormat(const std::string& text, OutputFormat& format) {
@@ -127,7 +129,7 @@ int RunSingle(const SizeOptions& options) {
     ResolvedDuty duty;
     std::string message;
     if (!ResolveDuty(options.duty, duty, message)) {
-        std::fprintf(stderr, "quelm-cli size: %s\n", message.c_str());
+        PrintError("size", message);
         return kExitUsage;
     }
     SizedDuty sized;
@@ -177,9 +179,10 @@ bool ReadHeader(const std::vector<std::string>& headings, std::vector<int>& colu
 }
 
 // One batch line as a duty; false with the message when the line cannot be one.
-bool ReadDutyLine(const std::vector<std::string>& cells, const std::vector<int>& columns,
-                  DutyEntry& entry, std::string& message) {
-    bool anyValue = false;
+bool ReadDutyLine(const BatchCsvReader::Record& record, std::size_t headerCells,
+                  const std::vector<int>& columns, DutyEntry& entry, std::string& message) {
+    const std::vector<std::string>& cells = record.cells;
+    bool anyValue = record.textNotKept;
     for (const std::string& cell : cells) {
         if (cell.find('\0') != std::string::npos) {
             message = "a cell holds a NUL byte";
@@ -189,6 +192,11 @@ bool ReadDutyLine(const std::vector<std::string>& cells, const std::vector<int>&
     }
     if (!anyValue) {
         message = "every cell is empty";
+        return false;
+    }
+    if (record.cellCount > headerCells) {
+        message = std::to_string(record.cellCount) + " cells, more than the header's " +
+                  std::to_string(headerCells);
         return false;
     }
     if (cells.size() < columns.size()) {
@@ -258,27 +266,27 @@ void NameColumn(std::string& message, const std::vector<int>& columns) {
 }
 
 int RunBatch(const SizeOptions& options) {
-    const char* const file = options.batchFile.c_str();
+    const std::string& file = options.batchFile;
     BatchCsvReader reader;
     std::string message;
     if (!reader.Open(options.batchFile, message)) {
-        std::fprintf(stderr, "quelm-cli size: %s\n", message.c_str());
-        return kExitUsage;
+        PrintError("size", message);
+        return kExitInputUnreadable;
     }
     BatchCsvReader::Record record;
     if (!reader.Next(record)) {
-        if (!reader.Error().empty()) {
-            std::fprintf(stderr, "quelm-cli size: %s %s\n", file, reader.Error().c_str());
-        } else {
-            std::fprintf(stderr, "quelm-cli size: %s has no header line\n", file);
-        }
-        return kExitUsage;
+        PrintError("size",
+                   file + (reader.Error().empty() ? " has no header line" : " " + reader.Error()));
+        return kExitInputUnreadable;
     }
     std::vector<int> columns;
     if (!ReadHeader(record.cells, columns, message)) {
-        std::fprintf(stderr, "quelm-cli size: %s: %s\n", file, message.c_str());
-        return kExitUsage;
+        PrintError("size", file + ": " + message);
+        return kExitInputUnreadable;
     }
+    // A line may have no more cells than the header; past that they are only counted.
+    const std::size_t headerCells = record.cellCount;
+    reader.KeepCells(headerCells);
 
     NoiseTableSet tables;
     bool tablesLoaded = false;
@@ -290,15 +298,14 @@ int RunBatch(const SizeOptions& options) {
     ResolvedDuty duty;
     while (reader.Next(record)) {
         DutyEntry entry;
-        if (!ReadDutyLine(record.cells, columns, entry, message) ||
+        if (!ReadDutyLine(record, headerCells, columns, entry, message) ||
             !ResolveDuty(entry, duty, message)) {
             // In a batch the options are columns: "column 2 (dp): ..." rather than "--dp: ...".
             for (std::size_t at; (at = message.find("--")) != std::string::npos;) {
                 message.erase(at, 2);
             }
             NameColumn(message, columns);
-            std::fprintf(stderr, "quelm-cli size: %s line %d: %s\n", file, record.line,
-                         message.c_str());
+            PrintError("size", file + " line " + std::to_string(record.line) + ": " + message);
             anyFailed = true;
             continue;
         }
@@ -310,8 +317,7 @@ int RunBatch(const SizeOptions& options) {
         sized.name = DisplayText(entry.name);
         SizeDuty(duty, nullptr, &tables, sized);
         PrintNoiseDataWarnings(
-            "quelm-cli size: " + std::string(file) + " line " + std::to_string(record.line) + ": ",
-            sized);
+            "quelm-cli size: " + file + " line " + std::to_string(record.line) + ": ", sized);
         AppendSizedDuty(out, options.format, true, first, sized);
         first = false;
         // Keep memory flat on large batches.
@@ -321,12 +327,12 @@ int RunBatch(const SizeOptions& options) {
         }
     }
     if (!reader.Error().empty()) {
-        std::fprintf(stderr, "quelm-cli size: %s %s\n", file, reader.Error().c_str());
+        PrintError("size", file + " " + reader.Error());
         anyFailed = true;
     }
     EndSizeOutput(out, options.format, true);
     if (!WriteStdout(out)) return OutputFailed("size");
-    return anyFailed ? kExitBatchLineFailed : kExitOk;
+    return anyFailed ? kExitInputUnreadable : kExitOk;
 }
 
 }  // namespace

@@ -1,5 +1,7 @@
 #include "cli/SizeDuty.h"
 
+#include "cli/TextOutput.h"
+
 #include <cctype>
 #include <cstdio>
 #include <cstring>
@@ -285,9 +287,13 @@ std::string DamagedNoiseFileWarning(const std::string& path) {
 }
 
 void PrintNoiseDataWarnings(const std::string& prefix, const SizedDuty& sized) {
-    if (sized.noiseDataMissing) std::fprintf(stderr, "%sData file not found!\n", prefix.c_str());
-    for (const std::string& path : sized.damagedNoiseFiles)
-        std::fprintf(stderr, "%s%s\n", prefix.c_str(), DamagedNoiseFileWarning(path).c_str());
+    // Names of files reach the terminal as every message does: without control characters.
+    if (sized.noiseDataMissing)
+        std::fprintf(stderr, "%sData file not found!\n", TerminalText(prefix).c_str());
+    for (const std::string& path : sized.damagedNoiseFiles) {
+        std::fprintf(stderr, "%s%s\n", TerminalText(prefix).c_str(),
+                     TerminalText(DamagedNoiseFileWarning(path)).c_str());
+    }
 }
 
 void SizeDuty(const ResolvedDuty& duty, const char* dataDir, const NoiseTableSet* tables,

@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "cli/ExitCodes.h"
 #include "document/SizedValveTexts.h"
 #include "engine/Sizing.h"
 
@@ -24,11 +25,6 @@ struct ResolvedDuty {
     SizingInput input;
     SizingEntries entries;
 };
-
-// Exit codes of `size`.
-constexpr int kExitOk = 0;
-constexpr int kExitBatchLineFailed = 1;
-constexpr int kExitUsage = 2;
 
 // Reads, checks and converts a duty as the dialog's "Calculate valves" does; false with the
 // message (for example "--dp: Please enter a number.") when it is refused.

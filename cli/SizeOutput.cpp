@@ -12,7 +12,9 @@ namespace {
 
 const char kDataFileMissing[] = "Data file not found!";
 
-void AppendPadded(std::string& out, const std::string& text, std::size_t width) {
+// A cell of a table, which is read on a terminal.
+void AppendPadded(std::string& out, const std::string& cell, std::size_t width) {
+    const std::string text = TerminalText(cell);
     out += text;
     for (std::size_t w = DisplayWidth(text); w < width; ++w)
         out += ' ';
@@ -20,7 +22,7 @@ void AppendPadded(std::string& out, const std::string& text, std::size_t width) 
 
 // A block like the dialog's result list: headings, then one line per row.
 void AppendTable(std::string& out, bool named, const SizedDuty& duty) {
-    if (named) out += duty.name + "\n";
+    if (named) out += TerminalText(duty.name) + "\n";
     out += "Kv - value: " + KvText(duty.kv);
     if (duty.showCv) out += "  (Cv " + CvText(CvFromKv(duty.kv)) + ")";
     out += "\n";

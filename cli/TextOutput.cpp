@@ -4,6 +4,8 @@
 #include <cstdio>
 #include <cstring>
 
+#include "platform/core/SafeFile.h"
+
 std::size_t DisplayWidth(std::string_view utf8) {
     std::size_t width = 0;
     for (char c : utf8) {
@@ -12,7 +14,64 @@ std::size_t DisplayWidth(std::string_view utf8) {
     return width;
 }
 
-bool WriteStdout(const std::string& text) {
+namespace {
+
+// Length of the well-formed UTF-8 sequence at the start of `text`, or 0.
+std::size_t Utf8SequenceLength(std::string_view text) {
+    const auto byte = [&](std::size_t i) { return static_cast<unsigned char>(text[i]); };
+    const unsigned char lead = byte(0);
+    std::size_t length = 0;
+    unsigned char low = 0x80, high = 0xBF;  // the allowed range of the second byte
+    if (lead < 0x80) return 1;
+    if (lead >= 0xC2 && lead <= 0xDF) {
+        length = 2;
+    } else if (lead >= 0xE0 && lead <= 0xEF) {
+        length = 3;
+        if (lead == 0xE0) low = 0xA0;
+        if (lead == 0xED) high = 0x9F;  // no surrogates
+    } else if (lead >= 0xF0 && lead <= 0xF4) {
+        length = 4;
+        if (lead == 0xF0) low = 0x90;
+        if (lead == 0xF4) high = 0x8F;
+    } else {
+        return 0;
+    }
+    if (text.size() < length || byte(1) < low || byte(1) > high) return 0;
+    for (std::size_t i = 2; i < length; ++i) {
+        if ((byte(i) & 0xC0) != 0x80) return 0;
+    }
+    return length;
+}
+
+}  // namespace
+
+std::string TerminalText(std::string_view text) {
+    std::string shown;
+    shown.reserve(text.size());
+    while (!text.empty()) {
+        const std::size_t length = Utf8SequenceLength(text);
+        const auto lead = static_cast<unsigned char>(text[0]);
+        // C1 controls, U+0080 to U+009F, are C2 80 to C2 9F.
+        const bool control = length == 0 || lead < 0x20 || lead == 0x7F ||
+                             (lead == 0xC2 && static_cast<unsigned char>(text[1]) < 0xA0);
+        if (control) {
+            shown += '?';
+        } else {
+            shown.append(text.substr(0, length));
+        }
+        text.remove_prefix(length == 0 ? 1 : length);
+    }
+    return shown;
+}
+
+void PrintError(std::string_view command, std::string_view message) {
+    std::string line = "quelm-cli";
+    if (!command.empty()) line += " " + std::string(command);
+    line += ": " + TerminalText(message) + "\n";
+    std::fputs(line.c_str(), stderr);
+}
+
+bool WriteStdout(std::string_view text) {
     errno = 0;
     if (!text.empty() && std::fwrite(text.data(), 1, text.size(), stdout) != text.size()) {
         return false;
@@ -22,7 +81,17 @@ bool WriteStdout(const std::string& text) {
 
 int OutputFailed(const char* command) {
     const int error = errno;
-    std::fprintf(stderr, "quelm-cli %s: could not write the output%s%s\n", command,
-                 error != 0 ? ": " : "", error != 0 ? std::strerror(error) : "");
+    PrintError(command, std::string("could not write the output") +
+                            (error != 0 ? ": " + std::string(std::strerror(error)) : ""));
     return kExitOutputFailed;
+}
+
+int WriteOutput(const char* command, const std::string& path, std::string_view bytes) {
+    if (path.empty()) return WriteStdout(bytes) ? kExitOk : OutputFailed(command);
+    std::string why;
+    if (!WriteFileAtomically(path, bytes, why, SpecialFileUse::WriteInto)) {
+        PrintError(command, "cannot write " + path + ": " + why);
+        return kExitOutputFailed;
+    }
+    return kExitOk;
 }

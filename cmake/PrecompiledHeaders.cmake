@@ -1,9 +1,11 @@
 # Precompiled headers for the heavy headers that many files of one target include. A header
 # set is compiled once per target, so it pays only in targets of several files.
 
+# Not <QApplication>: it brings in the X11 typedef `Display`, which would clash with our own
+# names in every file of the target.
 set(QUELM_PCH_QT_WIDGETS
-    <QApplication> <QComboBox> <QDialog> <QLabel> <QLineEdit> <QPainter> <QPushButton>
-    <QString> <QTreeWidget> <QWidget>)
+    <QComboBox> <QDialog> <QLabel> <QLineEdit> <QPainter> <QPushButton> <QString>
+    <QTreeWidget> <QWidget>)
 set(QUELM_PCH_GTEST <gtest/gtest.h> <gmock/gmock.h>)
 set(QUELM_PCH_CLI <CLI/CLI.hpp> <nlohmann/json.hpp>)
 

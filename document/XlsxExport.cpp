@@ -4,6 +4,9 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -14,6 +17,8 @@
 #include "document/RecordColumns.h"
 #include "document/TextEncoding.h"
 #include "platform/core/NumberText.h"
+#include "platform/core/PrivateFiles.h"
+#include "platform/core/QuietStandardError.h"
 #include "platform/core/SafeFile.h"
 
 namespace {
@@ -50,8 +55,69 @@ std::size_t CharacterCount(std::string_view text) {
     }));
 }
 
-std::string ErrorText(lxw_error error) {
-    return lxw_strerror(error);
+// The most characters one cell of a workbook holds, counted as the writer counts them.
+constexpr std::size_t kMaxCellCharacters = 32767;
+
+// A text as a workbook cell can hold it: a NUL (which the sheet's XML cannot carry) written as
+// U+FFFD, and no more than a cell's characters. `warnings` gets a line for each change, naming
+// the cell.
+std::string CellText(std::string text, const std::string& where,
+                     std::vector<std::string>& warnings) {
+    if (text.find('\0') != std::string::npos) {
+        std::string kept;
+        for (char c : text)
+            kept += c == '\0' ? std::string("\xEF\xBF\xBD") : std::string(1, c);
+        text = std::move(kept);
+        warnings.push_back(where +
+                           ": a NUL character, which a workbook cannot hold, was written as "
+                           "U+FFFD.");
+    }
+    const std::size_t characters = CharacterCount(text);
+    if (characters > kMaxCellCharacters) {
+        std::size_t counted = 0, end = 0;
+        for (; end < text.size(); ++end) {
+            if ((static_cast<unsigned char>(text[end]) & 0xC0) != 0x80 &&
+                ++counted > kMaxCellCharacters)
+                break;
+        }
+        text.resize(end);
+        warnings.push_back(where + ": only the first " + std::to_string(kMaxCellCharacters) +
+                           " of its " + std::to_string(characters) +
+                           " characters were written; a workbook cell holds no more.");
+    }
+    return text;
+}
+
+// "Cell K2 (Notes, list entry 1)".
+std::string CellName(std::size_t column, int entry) {
+    return "Cell " + std::string(1, static_cast<char>('A' + column)) + std::to_string(entry + 1) +
+           " (" + kRecordColumns[column].title + ", list entry " + std::to_string(entry) + ")";
+}
+
+// What failed when the writer library gave up, in our words. A file of its own that it could
+// not write is the usual reason (a full or read-only temporary folder): a test write in the
+// same folder names the system's reason.
+std::string WorkbookFailure(lxw_error error, const PrivateScratchFolder& scratch) {
+    if (error == LXW_ERROR_MEMORY_MALLOC_FAILED) return "out of memory while making the workbook";
+    const std::string probe = (fs::u8path(scratch.Path()) / "probe").string();
+    errno = 0;
+    std::FILE* file = std::fopen(probe.c_str(), "wb");
+    bool written = file != nullptr;
+    if (written) {
+        const std::string block(1 << 16, ' ');
+        written = std::fwrite(block.data(), 1, block.size(), file) == block.size();
+        written = std::fflush(file) == 0 && written;
+        written = std::fclose(file) == 0 && written;
+    }
+    const int cause = errno;
+    std::error_code ec;
+    fs::remove(probe, ec);
+    if (!written && cause != 0) {
+        return "the workbook could not be made in the temporary folder " + scratch.Parent() + ": " +
+               std::strerror(cause);
+    }
+    return "the workbook could not be made (its writer reported: " +
+           std::string(lxw_strerror(error)) + ")";
 }
 
 bool ReadFileBytes(const fs::path& path, std::string& bytes) {
@@ -61,11 +127,18 @@ bool ReadFileBytes(const fs::path& path, std::string& bytes) {
     return !in.bad();
 }
 
-// Writes the workbook into `file`; false with the reason.
-bool WriteWorkbook(const CQuelm2Doc& document, const std::string& file, std::string& why) {
-    lxw_workbook* workbook = workbook_new(file.c_str());
+// Writes the workbook into a file of the private scratch folder, which also takes the
+// writer's own temporary files; false with the reason.
+bool WriteWorkbook(const CQuelm2Doc& document, const PrivateScratchFolder& scratch,
+                   const std::string& file, std::string& why, std::vector<std::string>& warnings) {
+    // The writer prints its own raw diagnostics; what failed is said once, below.
+    const QuietStandardError quiet;
+    std::string tmpdir = fs::u8path(scratch.Path()).string();
+    lxw_workbook_options options{};
+    options.tmpdir = &tmpdir[0];
+    lxw_workbook* workbook = workbook_new_opt(file.c_str(), &options);
     if (!workbook) {
-        why = "the workbook could not be created";
+        why = "out of memory while making the workbook";
         return false;
     }
     lxw_worksheet* sheet = workbook_add_worksheet(workbook, "Valves");
@@ -93,7 +166,9 @@ bool WriteWorkbook(const CQuelm2Doc& document, const std::string& file, std::str
         const auto row = static_cast<lxw_row_t>(i + 1);
         for (std::size_t c = 0; c < kRecordColumnCount; ++c) {
             const auto column = static_cast<lxw_col_t>(c);
-            const std::string text = DisplayText((*document.m_pValves[i]).*kRecordColumns[c].field);
+            const std::string text =
+                CellText(DisplayText((*document.m_pValves[i]).*kRecordColumns[c].field),
+                         CellName(c, i + 1), warnings);
             if (text.empty()) continue;
             widths[c] = std::max(widths[c], CharacterCount(text));
             double value = 0;
@@ -101,8 +176,9 @@ bool WriteWorkbook(const CQuelm2Doc& document, const std::string& file, std::str
             if (IsNumberColumn(kRecordColumns[c].field) && IsPlainNumber(text, value, decimals) &&
                 decimals <= 6) {
                 worksheet_write_number(sheet, row, column, value, numberFormat(decimals));
-            } else {
-                worksheet_write_string(sheet, row, column, text.c_str(), nullptr);
+            } else if (worksheet_write_string(sheet, row, column, text.c_str(), nullptr) !=
+                       LXW_NO_ERROR) {
+                warnings.push_back(CellName(c, i + 1) + ": the text could not be written.");
             }
         }
     }
@@ -115,7 +191,7 @@ bool WriteWorkbook(const CQuelm2Doc& document, const std::string& file, std::str
 
     const lxw_error error = workbook_close(workbook);
     if (error != LXW_NO_ERROR) {
-        why = ErrorText(error);
+        why = WorkbookFailure(error, scratch);
         return false;
     }
     return true;
@@ -130,25 +206,33 @@ ExportFormat ExportFormatOfPath(const std::string& path) {
     return extension == ".xlsx" ? ExportFormat::Xlsx : ExportFormat::Csv;
 }
 
-bool ValveListXlsx(const CQuelm2Doc& document, std::string& bytes, std::string& why) {
-    // The library writes to a file of its own; it is read back and goes through the same
-    // replacing write as every other file.
-    const std::string scratch = ScratchFilePath(".xlsx");
-    const bool written = WriteWorkbook(document, scratch, why);
-    const bool read = written && ReadFileBytes(fs::u8path(scratch), bytes);
-    if (written && !read) why = "the workbook could not be read back";
-    std::error_code ec;
-    fs::remove(fs::u8path(scratch), ec);
+bool ValveListXlsx(const CQuelm2Doc& document, std::string& bytes, std::string& why,
+                   std::vector<std::string>* warnings) {
+    // The library writes to a file of its own, in a folder no other user can look into or
+    // put a file in; it is read back and goes through the same replacing write as every other
+    // file.
+    const PrivateScratchFolder scratch;
+    if (!scratch.Made()) {
+        why = scratch.Error();
+        return false;
+    }
+    const std::string file = (fs::u8path(scratch.Path()) / "valves.xlsx").u8string();
+    std::vector<std::string> cellWarnings;
+    const bool written = WriteWorkbook(document, scratch, file, why, cellWarnings);
+    const bool read = written && ReadFileBytes(fs::u8path(file), bytes);
+    if (written && !read) why = "the workbook could not be read back from the temporary folder";
+    if (read && warnings)
+        warnings->insert(warnings->end(), cellWarnings.begin(), cellWarnings.end());
     return read;
 }
 
 bool ExportValveList(const CQuelm2Doc& document, const std::string& path, ExportFormat format,
-                     std::string& error) {
+                     std::string& error, std::vector<std::string>* warnings) {
     std::string bytes;
     std::string why;
     bool ok = true;
     if (format == ExportFormat::Xlsx)
-        ok = ValveListXlsx(document, bytes, why);
+        ok = ValveListXlsx(document, bytes, why, warnings);
     else
         bytes = ValveListCsv(document);
     ok = ok && WriteFileAtomically(path, bytes, why);

@@ -1,11 +1,12 @@
 // Feeds any bytes as the eleven texts of a listed valve (one per line, in the list's column
-// order) and reads its duty back: every unit must be one the sizing dialog offers, the
-// series one of the two, and every value a finite number, so that the dialog can show it.
+// order) and reads its duty back: the series must be one of the two and every value a finite
+// number in base units, so that the dialog can show it.
 
 #include <cmath>
 
 #include "document/RecordColumns.h"
 #include "document/RecordDuty.h"
+#include "engine/Units.h"
 #include "fuzz/FuzzCheck.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
@@ -15,14 +16,16 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         record.*kRecordColumns[i].field = texts[i];
 
     const RecordDuty duty = DutyOfRecord(record);
-    for (int unit : {duty.pressureDropUnit, duty.inletPressureUnit})
-        fuzz::Check(unit == Bar || unit == KPa || unit == Pa, "a pressure unit of the dialog");
-    fuzz::Check(duty.flowUnit == M3h || duty.flowUnit == Dm3s, "a flow unit of the dialog");
-    fuzz::Check(duty.temperatureUnit == Celsius || duty.temperatureUnit == Kelvin,
-                "a temperature unit of the dialog");
+    // Units by what they convert to, not by a list, so that a unit added to the dialog is
+    // taken as it comes.
+    for (int unit :
+         {duty.pressureDropUnit, duty.flowUnit, duty.inletPressureUnit, duty.temperatureUnit})
+        fuzz::Check(unit >= 0, "a unit code of the dialog");
     fuzz::Check(duty.series == Balancing || duty.series == Control, "one of the two series");
-    for (double value :
-         {duty.pressureDrop, duty.flow, duty.kv, duty.inletPressure, duty.temperature})
-        fuzz::Check(std::isfinite(value), "every value is a finite number");
+    for (double value : {PressureToBar(duty.pressureDrop, duty.pressureDropUnit),
+                         FlowToM3h(duty.flow, duty.flowUnit), duty.kv,
+                         PressureToBar(duty.inletPressure, duty.inletPressureUnit),
+                         TemperatureToCelsius(duty.temperature, duty.temperatureUnit)})
+        fuzz::Check(std::isfinite(value), "every value is a finite number in base units");
     return 0;
 }

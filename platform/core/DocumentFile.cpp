@@ -8,6 +8,7 @@
 
 #include "platform/core/Archive.h"
 #include "platform/core/Document.h"
+#include "platform/core/PrivateFiles.h"
 #include "platform/core/SafeFile.h"
 
 #ifdef _WIN32
@@ -25,6 +26,8 @@
 namespace {
 
 namespace fs = std::filesystem;
+
+enum class WriteIntoResult { Written, Failed, BecameRegular };
 
 std::string PathText(const std::string& path) {
     return "\"" + path + "\"";
@@ -63,6 +66,17 @@ bool ReadWholeFile(const fs::path& path, std::string& bytes, std::string& why) {
     return true;
 }
 
+// Writes every byte to `file`; false on a failure (GetLastError says which).
+bool WriteAll(HANDLE file, std::string_view bytes) {
+    while (!bytes.empty()) {
+        const DWORD part = static_cast<DWORD>(std::min<std::size_t>(bytes.size(), 1u << 30));
+        DWORD written = 0;
+        if (!WriteFile(file, bytes.data(), part, &written, nullptr) || written == 0) return false;
+        bytes.remove_prefix(written);
+    }
+    return true;
+}
+
 bool WriteTemporary(const fs::path& temp, std::string_view bytes, const fs::path&,
                     std::string& why) {
     const HANDLE file = CreateFileW(temp.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_NEW,
@@ -71,13 +85,7 @@ bool WriteTemporary(const fs::path& temp, std::string_view bytes, const fs::path
         why = LastErrorText();
         return false;
     }
-    bool ok = true;
-    while (ok && !bytes.empty()) {
-        const DWORD part = static_cast<DWORD>(std::min<std::size_t>(bytes.size(), 1u << 30));
-        DWORD written = 0;
-        ok = WriteFile(file, bytes.data(), part, &written, nullptr) && written > 0;
-        if (ok) bytes.remove_prefix(written);
-    }
+    bool ok = WriteAll(file, bytes);
     ok = ok && FlushFileBuffers(file);
     if (!ok) why = LastErrorText();
     if (!CloseHandle(file) && ok) {
@@ -111,6 +119,24 @@ bool MayReplace(const fs::path& target, std::string& why) {
 
 unsigned long ProcessNumber() {
     return GetCurrentProcessId();
+}
+
+// Writes into an existing file that is no regular one; "changed" when it has become one.
+WriteIntoResult WriteInto(const fs::path& path, std::string_view bytes, std::string& why) {
+    const HANDLE file = CreateFileW(path.c_str(), GENERIC_WRITE, FILE_SHARE_READ | FILE_SHARE_WRITE,
+                                    nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
+    if (file == INVALID_HANDLE_VALUE) {
+        why = LastErrorText();
+        return WriteIntoResult::Failed;
+    }
+    if (GetFileType(file) == FILE_TYPE_DISK) {
+        CloseHandle(file);
+        return WriteIntoResult::BecameRegular;
+    }
+    bool ok = WriteAll(file, bytes);
+    if (!ok) why = LastErrorText();
+    CloseHandle(file);
+    return ok ? WriteIntoResult::Written : WriteIntoResult::Failed;
 }
 
 #else
@@ -149,6 +175,17 @@ bool ReadWholeFile(const fs::path& path, std::string& bytes, std::string& why) {
     return true;
 }
 
+// Writes every byte to `fd`: 0 or an errno.
+int WriteAll(int fd, std::string_view bytes) {
+    while (!bytes.empty()) {
+        const ssize_t written = ::write(fd, bytes.data(), bytes.size());
+        if (written < 0 && errno == EINTR) continue;
+        if (written <= 0) return written < 0 ? errno : EIO;
+        bytes.remove_prefix(static_cast<std::size_t>(written));
+    }
+    return 0;
+}
+
 // Gives the new file the old one's owner and group, so that saving another user's project
 // (as root, or as a member of its group) does not lock its owner out. Where the system does
 // not allow it, the group alone is tried and then the file stays ours: 0 or an errno.
@@ -160,11 +197,12 @@ int KeepOwner(int fd, const struct stat& old) {
     return errno == EPERM || errno == EINVAL ? 0 : errno;
 }
 
-// Writes and flushes the new temporary file, removed again on failure; it takes the target's
-// owner, group and permissions when there is one.
+// Writes and flushes the new temporary file, removed again on failure. It is made readable by
+// its owner alone, as the target may be private; then it takes the target's owner, group and
+// permissions when there is one, else those of any new file.
 bool WriteTemporary(const fs::path& temp, std::string_view bytes, const fs::path& target,
                     std::string& why) {
-    const int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+    const int fd = CreateOwnerOnlyFile(temp.c_str());
     if (fd < 0) {
         why = ErrnoText(errno);
         return false;
@@ -175,16 +213,10 @@ bool WriteTemporary(const fs::path& temp, std::string_view bytes, const fs::path
         error = KeepOwner(fd, info);
         // After the owner: a change of owner may clear the set-id bits.
         if (error == 0) ::fchmod(fd, info.st_mode & 07777);
+    } else {
+        ::fchmod(fd, static_cast<mode_t>(NewFilePermissions()));
     }
-    while (error == 0 && !bytes.empty()) {
-        const ssize_t written = ::write(fd, bytes.data(), bytes.size());
-        if (written < 0 && errno == EINTR) continue;
-        if (written <= 0) {
-            error = written < 0 ? errno : EIO;
-            break;
-        }
-        bytes.remove_prefix(static_cast<std::size_t>(written));
-    }
+    if (error == 0) error = WriteAll(fd, bytes);
     if (error == 0 && ::fsync(fd) != 0) error = errno;
     if (::close(fd) != 0 && error == 0) error = errno;
     if (error != 0) {
@@ -222,6 +254,26 @@ unsigned long ProcessNumber() {
     return static_cast<unsigned long>(::getpid());
 }
 
+// Writes into an existing file that is no regular one (a pipe waits for its reader, as with a
+// shell's redirection); never creates one. "BecameRegular" when a regular file has taken the
+// name since it was looked at.
+WriteIntoResult WriteInto(const fs::path& path, std::string_view bytes, std::string& why) {
+    const int fd = ::open(path.c_str(), O_WRONLY | O_CLOEXEC | O_NOCTTY);
+    if (fd < 0) {
+        why = ErrnoText(errno);
+        return WriteIntoResult::Failed;
+    }
+    struct stat info {};
+    if (::fstat(fd, &info) == 0 && S_ISREG(info.st_mode)) {
+        ::close(fd);
+        return WriteIntoResult::BecameRegular;
+    }
+    int error = WriteAll(fd, bytes);
+    if (::close(fd) != 0 && error == 0 && errno != EINTR) error = errno;
+    if (error != 0) why = ErrnoText(error);
+    return error == 0 ? WriteIntoResult::Written : WriteIntoResult::Failed;
+}
+
 #endif
 
 // The file a save really replaces: the end of the chain of symbolic links the path ends in,
@@ -255,7 +307,37 @@ fs::path TemporaryBeside(const fs::path& target) {
     return target.parent_path() / name;
 }
 
-bool WriteFileSafely(const fs::path& path, std::string_view bytes, std::string& why) {
+// What an existing file that is neither regular nor a folder is, for a message; empty for any
+// other (or none).
+std::string SpecialFileKind(const fs::file_status& status) {
+    switch (status.type()) {
+        case fs::file_type::character:
+        case fs::file_type::block:
+            return "a device";
+        case fs::file_type::fifo:
+            return "a named pipe";
+        case fs::file_type::socket:
+            return "a socket";
+        default:
+            return std::string();
+    }
+}
+
+bool WriteFileSafely(const fs::path& path, std::string_view bytes, std::string& why,
+                     SpecialFileUse special) {
+    // Looked at through every link as the system resolves them, so that names such as
+    // /dev/stdout, whose links are no paths, count as what they stand for.
+    std::error_code statusError;
+    const std::string kind = SpecialFileKind(fs::status(path, statusError));
+    if (!kind.empty()) {
+        // A socket cannot be opened as a file at all.
+        if (special == SpecialFileUse::Refuse || kind == "a socket") {
+            why = "it is " + kind + ", not a file; choose another name";
+            return false;
+        }
+        const WriteIntoResult result = WriteInto(path, bytes, why);
+        if (result != WriteIntoResult::BecameRegular) return result == WriteIntoResult::Written;
+    }
     fs::path target;
     if (!FollowLinks(path, target, why)) return false;
     std::error_code ec;
@@ -281,20 +363,9 @@ bool WriteFileSafely(const fs::path& path, std::string_view bytes, std::string& 
 
 }  // namespace
 
-bool WriteFileAtomically(const std::string& path, std::string_view bytes, std::string& why) {
-    return WriteFileSafely(fs::u8path(path), bytes, why);
-}
-
-std::string ScratchFilePath(const std::string& suffix) {
-    std::error_code ec;
-    fs::path folder = fs::temp_directory_path(ec);
-    if (ec) folder = ".";
-    fs::path path;
-    do {
-        path = TemporaryBeside(folder / ("quelm" + suffix));
-        path += suffix;
-    } while (fs::exists(fs::symlink_status(path, ec)));
-    return path.u8string();
+bool WriteFileAtomically(const std::string& path, std::string_view bytes, std::string& why,
+                         SpecialFileUse special) {
+    return WriteFileSafely(fs::u8path(path), bytes, why, special);
 }
 
 bool CDocument::OnOpenDocument(const std::string& path, std::string& error) {
@@ -332,7 +403,7 @@ bool CDocument::OnSaveDocument(const std::string& path, std::string& error) {
         return false;
     }
     std::string why;
-    if (!WriteFileSafely(fs::u8path(path), bytes, why)) {
+    if (!WriteFileSafely(fs::u8path(path), bytes, why, SpecialFileUse::Refuse)) {
         error = "Could not save " + PathText(path) + ": " + why + ".";
         return false;
     }

@@ -182,7 +182,7 @@ TEST_F(CliChart, RefusalsWriteNothing) {
         {{"-o", "duty.png", "--width", "12"}, 2, "--width: a whole number of pixels"},
         {{"-o", "duty.svg", "--dp", "0"}, 2, "Check the input values"},
         {{"-o", "duty.svg", "--kv", "1840.5"}, 2, "Please enter a number between 0.1 and 1840."},
-        {{"-o", "missing/duty.svg"}, 1, "cannot write missing/duty.svg"},
+        {{"-o", "missing/duty.svg"}, 3, "cannot write missing/duty.svg"},
     };
     for (const auto& c : cases) {
         const CliRun run = Chart(c.args);

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
 #include <cstdlib>
 #include <filesystem>
 #include <string>
@@ -87,7 +89,10 @@ INSTANTIATE_TEST_SUITE_P(Formats, ExportFormats,
                                            FormatCase{"Table", {"--format", "table"}, kTable},
                                            FormatCase{"Csv", {"--format", "csv"}, kCsv},
                                            FormatCase{"CsvWithEquals", {"--format=csv"}, kCsv},
-                                           FormatCase{"Json", {"--format", "json"}, kJson}),
+                                           FormatCase{"Json", {"--format", "json"}, kJson},
+                                           FormatCase{"CsvForSpreadsheets",
+                                                      {"--format", "csv", "--bom"},
+                                                      "\xEF\xBB\xBF" + kCsv}),
                          [](const ::testing::TestParamInfo<FormatCase>& info) {
                              return info.param.name;
                          });
@@ -156,6 +161,8 @@ TEST_F(ExportCommand, HelpAndWrongArguments) {
         {{path, "--format"}, 2, false},
         {{path, "--colour"}, 2, false},
         {{path, path}, 2, false},
+        {{path, "--bom"}, 2, false},
+        {{path, "--format", "json", "--bom"}, 2, false},
     };
     for (const auto& c : cases) {
         const CliRun run = Export(c.args);
@@ -231,6 +238,100 @@ TEST_F(ExportCommand, OutputMistakesChangeNoFile) {
     }
     EXPECT_EQ(ReadBytes(folder.File("old.xlsx")), "old");
     EXPECT_EQ(ReadBytes(project), kTwoValves);
+}
+
+// Outputs that are no regular files: a pipe to another program (-o /dev/stdout), a named pipe,
+// the null device. Each command writes into them, as a shell's redirection would, and never
+// puts a plain file in their place.
+TEST_F(ExportCommand, OutputsThatAreNoFilesAreWrittenInto) {
+    const std::string project = Project("two.qlm", kTwoValves);
+    const struct {
+        const char* name;
+        std::vector<std::string> args;  // the output comes last
+        const char* starts;
+    } commands[] = {
+        {"csv", {"export", project, "--format", "csv", "-o"}, "Item,Valve size,"},
+        {"xlsx", {"export", project, "--format", "xlsx", "-o"}, "PK"},
+        {"report", {"report", project}, "%PDF"},
+        {"chart", {"chart", "-o"}, "<?xml"},
+    };
+    const std::string cli = ShellQuoted(std::string(QUELM_BIN_DIR) + "/quelm-cli");
+    for (const auto& command : commands) {
+        for (const std::string kind : {"stdout", "fifo", "null"}) {
+            SCOPED_TRACE(std::string(command.name) + " into " + kind);
+            // The chart takes its format from the name's extension, which /dev/stdout lacks.
+            if (kind == "stdout" && std::string(command.name) == "chart") continue;
+            const fs::path out = folder.Path() / "out.svg";
+            const fs::path got = folder.Path() / "got.bin";
+            std::string run = cli;
+            for (const std::string& arg : command.args)
+                run += " " + ShellQuoted(arg);
+            std::string script;
+            if (kind == "stdout") {
+                script += "{ " + run + " /dev/stdout; echo $? > code; } | cat > got.bin";
+            } else if (kind == "fifo") {
+                ASSERT_EQ(::mkfifo(out.c_str(), 0600), 0);
+                script += "cat out.svg > got.bin & " + run + " out.svg; echo $? > code; wait";
+            } else {
+                fs::create_symlink("/dev/null", out);
+                script += run + " out.svg > got.bin; echo $? > code";
+            }
+            script = "cd " + ShellQuoted(folder.Path().string()) + " || exit 1; { " + script +
+                     "; } 2> err.txt";
+            ASSERT_EQ(std::system(script.c_str()), 0);
+            EXPECT_EQ(ReadBytes(folder.Path() / "code"), "0\n")
+                << ReadBytes(folder.Path() / "err.txt");
+            if (kind == "null") {
+                EXPECT_TRUE(fs::is_symlink(out));
+                EXPECT_EQ(ReadBytes(got), "");
+            } else {
+                EXPECT_EQ(ReadBytes(got).rfind(command.starts, 0), 0u);
+            }
+            if (kind == "fifo") {
+                EXPECT_EQ(fs::symlink_status(out).type(), fs::file_type::fifo);
+            }
+            EXPECT_EQ(fs::status("/dev/null").type(), fs::file_type::character);
+            fs::remove(out);
+        }
+    }
+}
+
+// A text longer than a workbook cell holds is cut to what it holds, and stderr says so; the
+// other formats keep it whole.
+TEST_F(ExportCommand, AWorkbookSaysWhichCellItCouldNotWriteWhole) {
+    std::string bytes = kTwoValves;
+    bytes.replace(bytes.find("heavy, \"cavitation\""), 19, std::string(40000, 'n'));
+    const std::string project = Project("long.qlm", bytes);
+    const CliRun run = Export({project, "--format", "xlsx", "-o", "long.xlsx"});
+    EXPECT_EQ(run.exitCode, 0);
+    EXPECT_EQ(run.err,
+              "quelm-cli export: Cell K2 (Notes, list entry 1): only the first 32767 of its 40000 "
+              "characters were written; a workbook cell holds no more.\n");
+    EXPECT_NE(Export({project, "--format", "csv"}).out.find(std::string(40000, 'n')),
+              std::string::npos);
+}
+
+// What is meant for a terminal (the table, messages on stderr) shows control characters as
+// "?", so a project cannot recolour, move or retitle the terminal; csv and json keep them.
+TEST_F(ExportCommand, ControlCharactersReachNoTerminal) {
+    std::string bytes = kTwoValves;
+    bytes.replace(bytes.find("Valve 1"), 7, "V\x1B]0;owned\x07\x1B[31m 1");
+    const std::string project = Project("esc.qlm", bytes);
+    const CliRun table = Export({project});
+    EXPECT_EQ(table.out.find('\x1B'), std::string::npos) << table.out;
+    EXPECT_NE(table.out.find("V?]0;owned??[31m 1"), std::string::npos) << table.out;
+    EXPECT_NE(Export({project, "--format", "csv"}).out.find("V\x1B]0;owned\x07\x1B[31m 1"),
+              std::string::npos);
+    EXPECT_NE(Export({project, "--format", "json"}).out.find("V\\u001b]0;owned\\u0007"),
+              std::string::npos);
+
+    const CliRun missing =
+        Export({folder.File("gone\x1B[2J\xC2\x9B"
+                            "1m.qlm")});
+    EXPECT_EQ(missing.exitCode, 1);
+    EXPECT_EQ(missing.err.find('\x1B'), std::string::npos) << missing.err;
+    EXPECT_EQ(missing.err.find("\xC2\x9B"), std::string::npos) << missing.err;
+    EXPECT_NE(missing.err.find("gone?[2J?1m.qlm"), std::string::npos) << missing.err;
 }
 
 }  // namespace

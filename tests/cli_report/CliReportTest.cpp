@@ -9,8 +9,8 @@
 #include <ostream>
 #include <string>
 
-#include "tests/ui/report/ReportPdf.h"
 #include "tests/support/RunCli.h"
+#include "tests/ui/report/ReportPdf.h"
 
 namespace {
 
@@ -20,15 +20,18 @@ struct ReportRun {
     QString err;
 };
 
-// Runs quelm-cli report with no display and no platform chosen, as on a headless server.
-ReportRun RunReport(const QStringList& arguments, const QString& workingDir) {
+// Runs quelm-cli with no display, as on a headless server, and the Qt platform `platform`
+// asked for (none when empty).
+ReportRun RunHeadless(const QStringList& arguments, const QString& workingDir,
+                      const QString& platform = QString()) {
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     for (const char* name : {"QT_QPA_PLATFORM", "DISPLAY", "WAYLAND_DISPLAY"})
         env.remove(name);
+    if (!platform.isEmpty()) env.insert("QT_QPA_PLATFORM", platform);
     QProcess process;
     process.setProcessEnvironment(env);
     process.setWorkingDirectory(workingDir);
-    process.start(QUELM_CLI, QStringList{"report"} + arguments);
+    process.start(QUELM_CLI, arguments);
     ReportRun run;
     if (!process.waitForFinished(120000) || process.exitStatus() != QProcess::NormalExit) {
         ADD_FAILURE() << "quelm-cli did not finish: " << process.errorString().toStdString();
@@ -38,6 +41,10 @@ ReportRun RunReport(const QStringList& arguments, const QString& workingDir) {
     run.out = QString::fromUtf8(process.readAllStandardOutput());
     run.err = QString::fromUtf8(process.readAllStandardError());
     return run;
+}
+
+ReportRun RunReport(const QStringList& arguments, const QString& workingDir) {
+    return RunHeadless(QStringList{"report"} + arguments, workingDir);
 }
 
 // A project file of `count` valves, eleven CR LF lines each.
@@ -103,6 +110,22 @@ TEST_F(CliReport, WritesEveryPageOnA4PortraitByDefault) {
     EXPECT_FALSE(ShowsValve(page2, 41));
     EXPECT_TRUE(ShowsValve(PdfPageText(pdf, 3), 45));
     EXPECT_EQ(Entries(), (QStringList{"projects", "report.pdf"}));
+}
+
+// Over ssh or from cron a desktop platform may still be asked for; the commands that paint
+// never open a window and run offscreen whatever it is.
+TEST_F(CliReport, PaintingCommandsRunWhateverPlatformIsAskedFor) {
+    for (const QString platform : {"xcb", "wayland"}) {
+        for (const QStringList& arguments :
+             {QStringList{"report", m_project, "out.pdf"}, QStringList{"chart", "-o", "out.svg"}}) {
+            const ReportRun run = RunHeadless(arguments, m_dir.path(), platform);
+            EXPECT_EQ(run.exitCode, 0)
+                << platform.toStdString() << " " << arguments.join(' ').toStdString() << "\n"
+                << run.err.toStdString();
+            EXPECT_TRUE(QFile::exists(Path(arguments.back())));
+            QFile::remove(Path(arguments.back()));
+        }
+    }
 }
 
 struct PageCase {
@@ -192,10 +215,10 @@ TEST_F(CliReport, OutputNamesAreBytesAndFilesAreComparedByIdentity) {
     } cases[] = {
         {"hard-K\xFC"
          "che.qlm",
-         1},
+         2},
         {"soft-K\xFC"
          "che.qlm",
-         1},
+         2},
         {"K\xFC"
          "che.qlm",
          0},
@@ -203,7 +226,7 @@ TEST_F(CliReport, OutputNamesAreBytesAndFilesAreComparedByIdentity) {
     for (const auto& c : cases) {
         const CliRun run = RunCli(dir, {"report", "projects/Boiler house.qlm", c.output});
         EXPECT_EQ(run.exitCode, c.exitCode) << c.output << run.err;
-        if (c.exitCode == 1) {
+        if (c.exitCode != 0) {
             EXPECT_NE(run.err.find("is the project file itself"), std::string::npos) << run.err;
         } else {
             EXPECT_EQ(Bytes(dir / c.output).rfind("%PDF", 0), 0u);
@@ -217,6 +240,7 @@ TEST_F(CliReport, OutputNamesAreBytesAndFilesAreComparedByIdentity) {
 struct ErrorCase {
     const char* name;
     QStringList arguments;  // "@" stands for the temporary folder
+    int exitCode;           // 1 input that can't be read, 2 usage, 3 output that can't be written
     const char* message;
 };
 
@@ -226,7 +250,7 @@ void PrintTo(const ErrorCase& c, std::ostream* os) {
 
 class CliReportError : public CliReport, public ::testing::WithParamInterface<ErrorCase> {};
 
-TEST_P(CliReportError, FailsWithExitOneAndLeavesNoFileBehind) {
+TEST_P(CliReportError, FailsWithItsExitCodeAndLeavesNoFileBehind) {
     QFile previous(Path("kept.pdf"));
     ASSERT_TRUE(previous.open(QIODevice::WriteOnly));
     previous.write("an earlier report");
@@ -238,7 +262,7 @@ TEST_P(CliReportError, FailsWithExitOneAndLeavesNoFileBehind) {
         arguments << QString(a).replace("@", m_dir.path());
     const ReportRun run = RunReport(arguments, m_dir.path());
 
-    EXPECT_EQ(run.exitCode, 1);
+    EXPECT_EQ(run.exitCode, GetParam().exitCode);
     EXPECT_TRUE(run.err.startsWith("quelm-cli report: ")) << run.err.toStdString();
     EXPECT_TRUE(run.err.contains(GetParam().message)) << run.err.toStdString();
     EXPECT_EQ(Entries(), before);
@@ -249,24 +273,32 @@ TEST_P(CliReportError, FailsWithExitOneAndLeavesNoFileBehind) {
 INSTANTIATE_TEST_SUITE_P(
     Failures, CliReportError,
     ::testing::Values(
-        ErrorCase{"MissingProject", {"@/projects/none.qlm", "@/kept.pdf"}, "none.qlm"},
-        ErrorCase{"ProjectIsAFolder", {"@/projects", "@/kept.pdf"}, "projects"},
+        ErrorCase{"MissingProject", {"@/projects/none.qlm", "@/kept.pdf"}, 1, "none.qlm"},
+        ErrorCase{"ProjectIsAFolder", {"@/projects", "@/kept.pdf"}, 1, "projects"},
+        ErrorCase{"OutputFolderMissing",
+                  {"@/projects/Boiler house.qlm", "@/no/out.pdf"},
+                  3,
+                  "cannot write"},
         ErrorCase{
-            "OutputFolderMissing", {"@/projects/Boiler house.qlm", "@/no/out.pdf"}, "cannot write"},
-        ErrorCase{"OutputIsAFolder", {"@/projects/Boiler house.qlm", "@/projects"}, "cannot write"},
+            "OutputIsAFolder", {"@/projects/Boiler house.qlm", "@/projects"}, 3, "cannot write"},
         ErrorCase{"UnknownOption",
                   {"@/projects/Boiler house.qlm", "@/kept.pdf", "--colour"},
+                  2,
                   "unknown option"},
         ErrorCase{"BadOrientation",
                   {"@/projects/Boiler house.qlm", "@/kept.pdf", "--orientation=sideways"},
+                  2,
                   "sideways"},
-        ErrorCase{"BadPaper", {"@/projects/Boiler house.qlm", "@/kept.pdf", "--paper", "A3"}, "A3"},
+        ErrorCase{
+            "BadPaper", {"@/projects/Boiler house.qlm", "@/kept.pdf", "--paper", "A3"}, 2, "A3"},
         ErrorCase{"OptionWithoutValue",
                   {"@/projects/Boiler house.qlm", "@/kept.pdf", "--paper"},
+                  2,
                   "--paper"},
-        ErrorCase{"NoOutput", {"@/projects/Boiler house.qlm"}, "output"},
+        ErrorCase{"NoOutput", {"@/projects/Boiler house.qlm"}, 2, "output"},
         ErrorCase{"OutputIsTheProject",
                   {"@/projects/Boiler house.qlm", "@/projects/../projects/Boiler house.qlm"},
+                  2,
                   "is the project file itself"}),
     [](const auto& info) { return std::string(info.param.name); });
 

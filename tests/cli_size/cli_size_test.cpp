@@ -2,6 +2,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include <sys/resource.h>
+
 #include <cmath>
 #include <filesystem>
 #include <fstream>
@@ -559,19 +561,118 @@ TEST_F(CliSize, BatchNamesComeOutAsUtf8) {
 }
 
 TEST_F(CliSize, BatchErrorsThatStopIt) {
+    // A batch file that cannot be read is input that cannot be read (1); duty options beside
+    // --batch are wrong usage (2).
     fs::create_directories(m_dir / "folder.csv");
     const CliRun folder = Run({"--batch", (m_dir / "folder.csv").string()});
-    EXPECT_EQ(folder.exitCode, 2);
+    EXPECT_EQ(folder.exitCode, 1);
     EXPECT_NE(folder.err.find("folder.csv is a folder"), std::string::npos) << folder.err;
     Write("middle.csv", "name,,kv\nx,,25\n");
     const CliRun middle = Run({"--batch", (m_dir / "middle.csv").string()});
-    EXPECT_EQ(middle.exitCode, 2);
+    EXPECT_EQ(middle.exitCode, 1);
     EXPECT_NE(middle.err.find("column 2 has no name"), std::string::npos) << middle.err;
 
     Write("bad-header.csv", "name,pressure\nx,1\n");
-    EXPECT_EQ(Run({"--batch", (m_dir / "bad-header.csv").string()}).exitCode, 2);
-    EXPECT_EQ(Run({"--batch", (m_dir / "absent.csv").string()}).exitCode, 2);
+    EXPECT_EQ(Run({"--batch", (m_dir / "bad-header.csv").string()}).exitCode, 1);
+    EXPECT_EQ(Run({"--batch", (m_dir / "absent.csv").string()}).exitCode, 1);
     EXPECT_EQ(Run({"--batch", (m_dir / "bad-header.csv").string(), "--dp", "3"}).exitCode, 2);
+}
+
+// One set of exit codes for every command: 1 an input that cannot be read, 2 wrong usage, 3 an
+// output that cannot be written; each help text names them once.
+TEST_F(CliSize, EveryCommandHasTheSameExitCodes) {
+    Write("p.qlm", "");
+    const struct {
+        std::vector<std::string> args;
+        int exitCode;
+    } cases[] = {
+        {{"size", "--bogus"}, 2},
+        {{"export", "p.qlm", "--bogus"}, 2},
+        {{"report", "p.qlm", "o.pdf", "--bogus"}, 2},
+        {{"chart", "-o", "o.svg", "--bogus"}, 2},
+        {{"report", "p.qlm"}, 2},
+        {{"export", "p.qlm", "-o", "p.qlm"}, 2},
+        {{"report", "p.qlm", "p.qlm"}, 2},
+        {{"size", "--batch", "missing.csv"}, 1},
+        {{"export", "missing.qlm"}, 1},
+        {{"report", "missing.qlm", "o.pdf"}, 1},
+        {{"export", "p.qlm", "-o", "missing/o.csv"}, 3},
+        {{"report", "p.qlm", "missing/o.pdf"}, 3},
+        {{"chart", "-o", "missing/o.svg"}, 3},
+    };
+    for (const auto& c : cases) {
+        const CliRun o = RunCli(m_dir, c.args);
+        EXPECT_EQ(o.exitCode, c.exitCode) << c.args[0] << " " << c.args[1] << "\n" << o.err;
+    }
+    const std::string codes = "Exit codes (the same for every command): 0 done; 1 an input";
+    for (const std::vector<std::string>& help : std::vector<std::vector<std::string>>{
+             {"--help"}, {"size", "-h"}, {"export", "-h"}, {"report", "-h"}, {"chart", "-h"}}) {
+        const std::string out = RunCli(m_dir, help).out;
+        const std::size_t at = out.find(codes);
+        EXPECT_NE(at, std::string::npos) << out;
+        EXPECT_EQ(out.find(codes, at + 1), std::string::npos) << out;
+    }
+}
+
+// A cell may hold 64 KiB wherever it is in the file: at the start, or where the reader's
+// pieces of the file meet (after 65 436 bytes of blank lines, the cell's line begins 100
+// bytes before a piece of 64 KiB ends).
+TEST_F(CliSize, TheCellLimitHoldsWhereverTheCellIs) {
+    const struct {
+        std::size_t blankLines;
+        std::size_t nameBytes;
+        const char* err;
+    } cases[] = {
+        {0, 65536, ""},
+        {0, 70000, "duties.csv line 2: a cell longer than 64 KiB"},
+        {65428, 65536, ""},
+        {65428, 70000, "duties.csv line 65430: a cell longer than 64 KiB"},
+    };
+    for (const auto& c : cases) {
+        Write("duties.csv", "name,kv\n" + std::string(c.blankLines, '\n') +
+                                std::string(c.nameBytes, 'n') + ",25\n");
+        const CliRun o = Run({"--batch", "duties.csv", "--format", "csv"});
+        EXPECT_EQ(o.exitCode, *c.err ? 1 : 0) << c.blankLines << " " << c.nameBytes;
+        EXPECT_EQ(o.err, *c.err ? std::string("quelm-cli size: ") + c.err + "\n" : "")
+            << c.blankLines << " " << c.nameBytes;
+    }
+}
+
+// A line of endless commas is refused by its line number without gathering its cells; the
+// batch goes on.
+TEST_F(CliSize, ALineOfCountlessCellsHasAMemoryBound) {
+    Write("duties.csv", "name,dp,flow\nx" + std::string(20000000, ',') + "\ny,10,1\n");
+    const CliRun o = Run({"--batch", "duties.csv", "--format", "csv"});
+    EXPECT_EQ(o.exitCode, 1);
+    EXPECT_EQ(o.err,
+              "quelm-cli size: duties.csv line 2: 20000001 cells, more than the header's "
+              "3\n");
+    EXPECT_NE(o.out.find("\r\ny,,25,"), std::string::npos);
+    // Gathered, the cells alone would take more than 600 MB.
+    struct rusage usage {};
+    ASSERT_EQ(::getrusage(RUSAGE_CHILDREN, &usage), 0);
+    EXPECT_LT(usage.ru_maxrss, 400 * 1024) << "kB at the most";
+}
+
+// Names and headings reach a terminal as "?" where they hold control characters; csv and json
+// keep their bytes.
+TEST_F(CliSize, ControlCharactersReachNoTerminal) {
+    Write("duties.csv",
+          "name,kv\n\"AHU\x1B[2J\x1B]0;t\x07\",25\n"
+          "\"bad\x1B[31m\",abc\n");
+    const CliRun table = Run({"--batch", "duties.csv"});
+    EXPECT_EQ(table.out.find('\x1B'), std::string::npos) << table.out;
+    EXPECT_NE(table.out.find("AHU?[2J?]0;t?\n"), std::string::npos) << table.out;
+    EXPECT_EQ(table.err.find('\x1B'), std::string::npos) << table.err;
+    EXPECT_NE(Run({"--batch", "duties.csv", "--format", "csv"}).out.find("AHU\x1B[2J"),
+              std::string::npos);
+    EXPECT_NE(Run({"--batch", "duties.csv", "--format", "json"}).out.find("AHU\\u001b[2J"),
+              std::string::npos);
+
+    Write("heading.csv", "name,\x1B[31mkv\nx,25\n");
+    const CliRun heading = Run({"--batch", "heading.csv"});
+    EXPECT_EQ(heading.exitCode, 1);
+    EXPECT_NE(heading.err.find("unknown column '?[31mkv'"), std::string::npos) << heading.err;
 }
 
 }  // namespace

@@ -13,7 +13,9 @@
 #include "tests/support/TestFiles.h"
 
 #ifndef _WIN32
+#include <fcntl.h>
 #include <sys/resource.h>
+#include <unistd.h>
 #endif
 
 namespace {
@@ -53,9 +55,11 @@ std::map<std::string, std::string> ReadWorkbook(const std::string& path, const T
     FILE* pipe = ::popen(command.c_str(), "r");
     if (!pipe) return facts;
     char line[4096];
+    std::string text;
     while (std::fgets(line, sizeof line, pipe)) {
-        std::string text(line);
-        if (!text.empty() && text.back() == '\n') text.pop_back();
+        text += line;
+        if (text.back() != '\n') continue;  // a long cell: the rest of its line follows
+        text.pop_back();
         const std::size_t space = text.find(' ');
         if (text.rfind("bold ", 0) == 0 || text.rfind("width ", 0) == 0) {
             const std::size_t second = text.find(' ', space + 1);
@@ -64,6 +68,7 @@ std::map<std::string, std::string> ReadWorkbook(const std::string& path, const T
         } else {
             facts[text.substr(0, space)] = text.substr(space + 1);
         }
+        text.clear();
     }
     EXPECT_EQ(::pclose(pipe), 0) << "the reader failed on " << path;
     return facts;
@@ -173,5 +178,107 @@ TEST_F(XlsxExport, AFailedExportLeavesTheOldFileAndSaysWhy) {
 #endif
     EXPECT_EQ(ReadBytes(path), old);
 }
+
+// A cell holds at most 32 767 characters and no NUL: a text beyond that is written as far as it
+// goes, and a warning names the cell, so that nothing is lost without a word.
+TEST_F(XlsxExport, TextsACellCannotHoldWholeAreNamed) {
+    CValveRecord longNote = KvValve("");
+    longNote.m_strNotes = std::string(40000, 'n');
+    CValveRecord nulItem = KvValve("");
+    doc.AddValve(longNote);
+    doc.AddValve(nulItem);
+    doc.m_pValves[3]->m_strNotes = std::string("A\0B", 3);
+
+    std::string bytes, why;
+    std::vector<std::string> warnings;
+    ASSERT_TRUE(ValveListXlsx(doc, bytes, why, &warnings)) << why;
+    const std::string path = folder.File("cut.xlsx");
+    WriteBytes(path, bytes);
+    auto facts = ReadWorkbook(path, folder);
+    EXPECT_EQ(facts["K4"], "s " + std::string(32767, 'n'));
+    EXPECT_EQ(facts["K5"],
+              "s A\xEF\xBF\xBD"
+              "B");
+    ASSERT_EQ(warnings.size(), 2u);
+    EXPECT_EQ(warnings[0],
+              "Cell K4 (Notes, list entry 3): only the first 32767 of its 40000 "
+              "characters were written; a workbook cell holds no more.");
+    EXPECT_EQ(warnings[1],
+              "Cell K5 (Notes, list entry 4): a NUL character, which a workbook "
+              "cannot hold, was written as U+FFFD.");
+
+    // Texts that fit give no warning; the desktop's export hands them on too.
+    warnings.clear();
+    CQuelm2Doc plain;
+    plain.AddValve(FullValve("", std::string(32767, 'x')));
+    ASSERT_TRUE(
+        ExportValveList(plain, folder.File("plain.xlsx"), ExportFormat::Xlsx, why, &warnings))
+        << why;
+    EXPECT_EQ(warnings, std::vector<std::string>{});
+}
+
+#ifndef _WIN32
+// What the process prints on stderr while `work` runs.
+template <class Work>
+std::string StandardErrorOf(const TempFolder& folder, Work work) {
+    const std::string file = folder.File("stderr.txt");
+    std::fflush(stderr);
+    const int saved = ::dup(2);
+    const int sink = ::open(file.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+    ::dup2(sink, 2);
+    ::close(sink);
+    work();
+    std::fflush(stderr);
+    ::dup2(saved, 2);
+    ::close(saved);
+    return ReadBytes(file);
+}
+
+// The writer library's own diagnostics ("[ERROR][./src/packager.c:...]") never reach the
+// user; the one message says in our words what failed and why.
+TEST_F(XlsxExport, AWorkbookThatCannotBeMadeSaysWhyInOneMessage) {
+    for (int i = 0; i < 200; ++i)
+        doc.AddValve(FullValve("", "a note long enough to fill the sheet's temporary file"));
+    const std::string path = folder.File("valves.xlsx");
+    WriteBytes(path, "old");
+    std::string error;
+    bool exported = true;
+    // A file size limit makes every write of the temporary files stop, as a full folder does.
+    const std::string printed = StandardErrorOf(folder, [&] {
+        struct rlimit before {};
+        ::getrlimit(RLIMIT_FSIZE, &before);
+        auto* handler = std::signal(SIGXFSZ, SIG_IGN);
+        struct rlimit small = before;
+        small.rlim_cur = 4096;
+        ::setrlimit(RLIMIT_FSIZE, &small);
+        exported = ExportValveList(doc, path, ExportFormat::Xlsx, error);
+        ::setrlimit(RLIMIT_FSIZE, &before);
+        std::signal(SIGXFSZ, handler);
+    });
+    EXPECT_FALSE(exported);
+    EXPECT_EQ(printed, "");
+    EXPECT_NE(error.find("the workbook could not be made in the temporary folder"),
+              std::string::npos)
+        << error;
+    EXPECT_NE(error.find("File too large"), std::string::npos) << error;
+    EXPECT_EQ(error.find(".."), std::string::npos) << error;
+    EXPECT_EQ(ReadBytes(path), "old");
+}
+
+TEST_F(XlsxExport, AMissingTemporaryFolderIsNamed) {
+    const char* old = std::getenv("TMPDIR");
+    const std::string kept = old ? old : "";
+    const std::string missing = folder.File("no-such-folder");
+    ::setenv("TMPDIR", missing.c_str(), 1);
+    std::string bytes, why;
+    const bool made = ValveListXlsx(doc, bytes, why);
+    if (old)
+        ::setenv("TMPDIR", kept.c_str(), 1);
+    else
+        ::unsetenv("TMPDIR");
+    EXPECT_FALSE(made);
+    EXPECT_NE(why.find(missing), std::string::npos) << why;
+}
+#endif
 
 }  // namespace

@@ -9,13 +9,19 @@
 
 #ifndef _WIN32
 #include <sys/resource.h>
+#include <sys/socket.h>
 #include <sys/stat.h>
+#include <sys/un.h>
 #include <unistd.h>
 #include <csignal>
+#include <cstring>
+#include <thread>
 #endif
 
 #include "platform/core/Archive.h"
 #include "platform/core/Document.h"
+#include "platform/core/PrivateFiles.h"
+#include "platform/core/SafeFile.h"
 #include "tests/support/TestFiles.h"
 
 namespace fs = std::filesystem;
@@ -480,3 +486,101 @@ TEST(Document, NewDocumentIsEmptyUntitledAndNotModified) {
 }
 
 }  // namespace
+
+#ifndef _WIN32
+namespace {
+
+// Makes at `path` a file that is no regular file: a named pipe, a socket, or a link to the
+// null device (the project's path turned into a device). False when the system refuses.
+bool MakeSpecialFile(const std::string& kind, const fs::path& path) {
+    if (kind == "a named pipe") return ::mkfifo(path.c_str(), 0600) == 0;
+    if (kind == "a device") {
+        std::error_code ec;
+        fs::create_symlink("/dev/null", path, ec);
+        return !ec;
+    }
+    const int fd = ::socket(AF_UNIX, SOCK_STREAM, 0);
+    sockaddr_un address{};
+    address.sun_family = AF_UNIX;
+    if (path.string().size() >= sizeof address.sun_path) return false;
+    std::strcpy(address.sun_path, path.c_str());
+    const bool bound = ::bind(fd, reinterpret_cast<sockaddr*>(&address), sizeof address) == 0;
+    ::close(fd);  // the socket file stays
+    return bound;
+}
+
+}  // namespace
+
+// A save into a device, a pipe or a socket would replace it by a plain file (as root even
+// /dev/null); it is refused, saying what the file is, and the file stays what it was.
+TEST_F(DocumentFile, ASaveRefusesADevicePipeOrSocketInTheProjectsPlace) {
+    for (const std::string kind : {"a named pipe", "a socket", "a device"}) {
+        SCOPED_TRACE(kind);
+        const fs::path path = folder.Path() / (kind.substr(2) + ".qlm");
+        ASSERT_TRUE(MakeSpecialFile(kind, path));
+        const fs::file_type type = fs::status(path).type();
+        doc.lines = {"unsaved"};
+        doc.SetModifiedFlag(true);
+        ExpectFailedSave(doc, path.string(), folder.Path(), "it is " + kind + ", not a file");
+        EXPECT_EQ(fs::status(path).type(), type);
+    }
+}
+
+// The command-line tools write into such a file instead, as a shell's redirection would.
+TEST_F(DocumentFile, AWriteIntoAPipeOrDeviceLeavesItWhatItWas) {
+    const fs::path pipe = folder.Path() / "out.fifo";
+    ASSERT_EQ(::mkfifo(pipe.c_str(), 0600), 0);
+    std::string received;
+    std::thread reader([&] { received = ReadBytes(pipe); });
+    std::string why;
+    EXPECT_TRUE(
+        WriteFileAtomically(pipe.string(), "through the pipe\n", why, SpecialFileUse::WriteInto))
+        << why;
+    reader.join();
+    EXPECT_EQ(received, "through the pipe\n");
+    EXPECT_EQ(fs::status(pipe).type(), fs::file_type::fifo);
+
+    const fs::path device = folder.Path() / "null.csv";
+    fs::create_symlink("/dev/null", device);
+    EXPECT_TRUE(WriteFileAtomically(device.string(), "gone", why, SpecialFileUse::WriteInto))
+        << why;
+    EXPECT_TRUE(fs::is_symlink(device));
+    EXPECT_EQ(fs::status("/dev/null").type(), fs::file_type::character);
+    EXPECT_EQ(Entries(folder.Path()), (std::vector<std::string>{"null.csv", "out.fifo"}));
+}
+
+// The temporary file of a save may hold a private project: no other user may read it, not
+// even for the moment before it takes the old file's mode.
+TEST(PrivateFiles, AFileIsTheOwnersAloneFromItsCreation) {
+    TempFolder folder;
+    const mode_t mask = ::umask(0);
+    const std::string path = folder.File("scratch");
+    const int fd = CreateOwnerOnlyFile(path.c_str());
+    ::umask(mask);
+    ASSERT_GE(fd, 0);
+    struct stat info {};
+    ASSERT_EQ(::fstat(fd, &info), 0);
+    ::close(fd);
+    EXPECT_EQ(info.st_mode & 0777, 0600u);
+    // The name is taken now, also by a link that would send the write elsewhere.
+    EXPECT_LT(CreateOwnerOnlyFile(path.c_str()), 0);
+    fs::create_symlink(folder.File("elsewhere"), folder.Path() / "link");
+    EXPECT_LT(CreateOwnerOnlyFile(folder.File("link").c_str()), 0);
+    EXPECT_FALSE(fs::exists(folder.Path() / "elsewhere"));
+}
+
+TEST(PrivateFiles, AScratchFolderIsPrivateAndGoesWithItsContents) {
+    std::string path;
+    {
+        const PrivateScratchFolder scratch;
+        ASSERT_TRUE(scratch.Made()) << scratch.Error();
+        path = scratch.Path();
+        struct stat info {};
+        ASSERT_EQ(::stat(path.c_str(), &info), 0);
+        EXPECT_EQ(info.st_mode & 0777, 0700u);
+        EXPECT_EQ(fs::u8path(path).parent_path(), fs::temp_directory_path());
+        WriteBytes(fs::u8path(path) / "workbook.xlsx", "bytes");
+    }
+    EXPECT_FALSE(fs::exists(fs::u8path(path)));
+}
+#endif

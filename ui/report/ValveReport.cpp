@@ -27,7 +27,7 @@ namespace {
 
 constexpr int kColumnCount = 11;
 
-QString AsShown(const std::string& bytes) {
+QString DisplayedText(const std::string& bytes) {
     return QString::fromStdString(DisplayText(bytes));
 }
 
@@ -78,13 +78,14 @@ void CValveReport::PrintHeaderBand(ReportCanvas& canvas, const ReportRect& band)
     const int v = band.right - band.left;
     const int q = v / 4;
     const int s = v / 2;
-    PrintCell(canvas, {band.left, band.top, band.left + q, band.bottom},
-              m_document.GetPathName().empty() ? UntitledTitle() : AsShown(m_document.GetTitle()),
-              12, kCellFormat);
+    PrintCell(
+        canvas, {band.left, band.top, band.left + q, band.bottom},
+        m_document.GetPathName().empty() ? UntitledTitle() : DisplayedText(m_document.GetTitle()),
+        12, kCellFormat);
     PrintCell(canvas, {band.left + q, band.top, band.left + q + s, band.bottom},
               QCoreApplication::translate("CValveReport", "Valve Information"), 16, kCellFormat);
     PrintCell(canvas, {band.left + q + s, band.top, band.left + 2 * q + s, band.bottom},
-              AsShown(ContactBlock()), 10, kBlockFormat);
+              DisplayedText(ContactBlock()), 10, kBlockFormat);
 }
 
 void CValveReport::PrintColumnHeadings(ReportCanvas& canvas, const ReportRect& row) const {
@@ -106,7 +107,8 @@ void CValveReport::PrintValveRow(ReportCanvas& canvas, const ReportRect& row,
         &valve.m_strNotes,
     };
     for (int i = 0; i < kColumnCount; ++i) {
-        PrintCell(canvas, RowCell(row, i), AsShown(*fields[i]), m_nPrintFontSize, kCellFormat);
+        PrintCell(canvas, RowCell(row, i), DisplayedText(*fields[i]), m_nPrintFontSize,
+                  kCellFormat);
     }
 }
 
