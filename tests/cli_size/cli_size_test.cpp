@@ -91,9 +91,10 @@ TEST_F(CliSize, RecommendedRowInJsonAndTable) {
     } cases[] = {
         {{}, 40, "* recommended: the smallest size set between 5.0 and 8.0\n"},
         {{"--kv", "0.3"}, 0, "(no size recommended: none is set between 5.0 and 8.0)\n"},
-        // DN 25 and DN 32 reach 36 dB(A): the option passes them over for DN 40.
-        {{"--dp", "0.3bar", "--flow", "5m3/h", "--noise", "--p1", "1.2bar", "--temp", "70"},
-         40,
+        // At 4 bar and 50 C the published method gives DN 40 (opening 6.5) 39.5 dB(A) and
+        // DN 50 (5.1) 33.3 dB(A): the option passes DN 40 over for DN 50.
+        {{"--dp", "0.6bar", "--flow", "8m3/h", "--noise", "--p1", "4bar", "--temp", "50"},
+         50,
          "* recommended: the smallest size set between 5.0 and 8.0, without cavitation and "
          "below 35 dB(A)\n"},
         {{"--dp", "0.3bar", "--flow", "5m3/h", "--p1", "1.2bar", "--temp", "70"}, 25, nullptr},
@@ -394,10 +395,15 @@ TEST_F(CliSize, DamagedDataFileIsNamedInTheWarnings) {
 }
 
 TEST_F(CliSize, DataFolderBesideTheExecutableWhateverTheCurrentFolder) {
-    const CliRun o = Run({"--noise", "--dp", "1bar", "--flow", "15m3/h", "--p1", "4bar"});
+    const CliRun o =
+        Run({"--noise", "--dp", "1bar", "--flow", "15m3/h", "--p1", "4bar", "--format", "json"});
     ASSERT_EQ(o.exitCode, 0);
     EXPECT_EQ(o.err, "");
-    EXPECT_EQ(o.out.find("<28"), std::string::npos) << o.out;
+    // A size without its file would have the level 0.
+    const Json json = Json::parse(o.out);
+    ASSERT_FALSE(json["rows"].empty());
+    for (const Json& row : json["rows"])
+        EXPECT_NE(row["noise"].get<double>(), 0.0) << row;
 }
 
 TEST_F(CliSize, BatchGoesOnPastABadLine) {

@@ -37,10 +37,10 @@ TEST(Recommendation, RealDuties) {
         // DN 25 (8.8) and DN 32 (8.5) have little reserve.
         {"the default duty", Duty(0.1, 3.6, 2.0, 50.0, false), 40},
         {"every setting below 5", kvOnly, 0},
-        // DN 25 at 8.0 is in the band; with the option its 36 dB(A) passes it over, and DN 32
-        // (36 dB(A)) too, for DN 40 at 6.2 with 35 dB(A) not reached.
-        {"quiet enough without the option", Duty(0.3, 5.0, 1.2, 70.0, false), 25},
-        {"noise passes sizes over", Duty(0.3, 5.0, 1.2, 70.0, true), 40},
+        // DN 40 at 6.5 is the smallest in the band; at 4 bar and 50 C the published method
+        // gives it 39.5 dB(A), so the option passes it over for DN 50 at 5.1 (33.3 dB(A)).
+        {"quiet enough without the option", Duty(0.6, 8.0, 4.0, 50.0, false), 40},
+        {"noise passes sizes over", Duty(0.6, 8.0, 4.0, 50.0, true), 50},
         // Every size cavitates or is loud at 1.2 bar across.
         {"nothing quiet", Duty(1.2, 20.0, 3.0, 80.0, true), 0},
     };

@@ -287,9 +287,8 @@ TEST(Sizing, ADamagedTableCountsAsNoNoiseDataAndIsNamed) {
         const char* entry;
         bool damaged;
     };
-    const Case cases[] = {{"1e39", true},   {"3e38", true}, {"-1e39", true},
-                          {"100.5", true},  {"-101", true}, {"100", false},
-                          {"-100", false},  {"12.5", false}};
+    const Case cases[] = {{"1e39", true}, {"3e38", true}, {"-1e39", true}, {"100.5", true},
+                          {"-101", true}, {"100", false}, {"-100", false}, {"12.5", false}};
     SizingInput input = DefaultDuty();
     input.noiseOption = true;
     ASSERT_TRUE(PrepareSizingInput(input));
