@@ -291,7 +291,7 @@ void CAddValveDlg::OnInitDialog() {
     m_comboInletPressureUnit->addItems(pressureUnits);
     m_comboInletPressureUnit->addItem(tr("psia"));
     m_comboTemperatureUnit->addItems({QStringLiteral("Celsius"), QStringLiteral("Kelvin")});
-    m_comboTemperatureUnit->addItem(tr("Fahrenheit"));
+    m_comboTemperatureUnit->addItem(tr("\u00b0F"));
     m_comboPressureDropUnit->addItems(pressureUnits);
     m_comboPressureDropUnit->addItems({tr("psi"), tr("ft H2O")});
     m_comboFlowUnit->addItems({QStringLiteral("m3/h"), QStringLiteral("dm3/s")});
