@@ -15,6 +15,7 @@
 #include <QSettings>
 #include <QTreeWidget>
 #include <algorithm>
+#include <array>
 #include <memory>
 
 #include "document/Quelm2Doc.h"
@@ -449,14 +450,17 @@ const QString kUnitKeys[] = {
 
 }  // namespace
 
+std::array<QComboBox*, 5> CAddValveDlg::UnitLists() const {
+    return {m_comboPressureDropUnit, m_comboFlowUnit, m_comboInletPressureUnit,
+            m_comboTemperatureUnit, m_comboKvUnit};
+}
+
 void CAddValveDlg::RestoreUnits() {
     QSettings settings;
     int* const units[] = {&m_nPressureDropUnit, &m_nFlowUnit, &m_nInletPressureUnit,
                           &m_nTemperatureUnit, &m_nKvUnit};
-    const QComboBox* const lists[] = {m_comboPressureDropUnit, m_comboFlowUnit,
-                                      m_comboInletPressureUnit, m_comboTemperatureUnit,
-                                      m_comboKvUnit};
-    for (int i = 0; i < 5; ++i) {
+    const std::array<QComboBox*, 5> lists = UnitLists();
+    for (std::size_t i = 0; i < lists.size(); ++i) {
         bool ok = false;
         const int unit = settings.value(kUnitKeys[i]).toInt(&ok);
         if (ok && unit >= 0 && unit < lists[i]->count()) *units[i] = unit;
@@ -465,10 +469,8 @@ void CAddValveDlg::RestoreUnits() {
 
 void CAddValveDlg::SaveUnits() const {
     QSettings settings;
-    const QComboBox* const lists[] = {m_comboPressureDropUnit, m_comboFlowUnit,
-                                      m_comboInletPressureUnit, m_comboTemperatureUnit,
-                                      m_comboKvUnit};
-    for (int i = 0; i < 5; ++i)
+    const std::array<QComboBox*, 5> lists = UnitLists();
+    for (std::size_t i = 0; i < lists.size(); ++i)
         settings.setValue(kUnitKeys[i], lists[i]->currentIndex());
 }
 

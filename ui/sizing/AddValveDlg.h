@@ -2,6 +2,7 @@
 
 #include <QDialog>
 #include <QString>
+#include <array>
 #include <functional>
 #include <vector>
 
@@ -125,6 +126,8 @@ private:
     // The units chosen last time, kept in the settings; the construction values when none.
     void RestoreUnits();
     void SaveUnits() const;
+    // The unit lists in the order their settings are kept.
+    std::array<QComboBox*, 5> UnitLists() const;
     // The chart's side of a calculation: forget the last run, then mark the recommended row
     // (bold; tooltips and accessible descriptions say what speaks for or against each row).
     void ConnectChartSignals();
