@@ -132,7 +132,7 @@ int RunSingle(const SizeOptions& options) {
     }
     SizedDuty sized;
     SizeDuty(duty, options.dataDir.c_str(), nullptr, sized);
-    if (sized.noiseDataMissing) std::fputs("quelm-cli size: Data file not found!\n", stderr);
+    PrintNoiseDataWarnings("quelm-cli size: ", sized);
     std::string out;
     BeginSizeOutput(out, options.format, false);
     AppendSizedDuty(out, options.format, false, true, sized);
@@ -309,10 +309,9 @@ int RunBatch(const SizeOptions& options) {
         // Names are display texts like the record texts: UTF-8 as is, else Windows-1252.
         sized.name = DisplayText(entry.name);
         SizeDuty(duty, nullptr, &tables, sized);
-        if (sized.noiseDataMissing) {
-            std::fprintf(stderr, "quelm-cli size: %s line %d: Data file not found!\n", file,
-                         record.line);
-        }
+        PrintNoiseDataWarnings(
+            "quelm-cli size: " + std::string(file) + " line " + std::to_string(record.line) + ": ",
+            sized);
         AppendSizedDuty(out, options.format, true, first, sized);
         first = false;
         // Keep memory flat on large batches.

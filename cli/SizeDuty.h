@@ -41,11 +41,17 @@ struct SizedDuty {
     double kv = 0.0;
     bool showCv = false;  // a US customary unit is in use: the Cv goes beside the Kv
     bool noiseDataMissing = false;
+    std::vector<std::string> damagedNoiseFiles;  // read but holding no usable correction
     std::size_t rowCount = 0;
     std::vector<SizingResult> results;
     std::vector<ResultRowTexts> rows;
     DutyTexts dutyTexts;
 };
+
+// The warning for a noise file that was read but is damaged: "Data file damaged: <path>".
+std::string DamagedNoiseFileWarning(const std::string& path);
+// Writes the run's noise-data warnings to stderr, each after `prefix` ("quelm-cli size: ").
+void PrintNoiseDataWarnings(const std::string& prefix, const SizedDuty& sized);
 
 // Runs a resolved duty (tables read beforehand when `tables` is given, else from dataDir).
 void SizeDuty(const ResolvedDuty& duty, const char* dataDir, const NoiseTableSet* tables,

@@ -371,6 +371,26 @@ TEST_F(CliSize, MissingDataFilesWarnOnceAndStillList) {
     EXPECT_EQ(o.err, "quelm-cli size: Data file not found!\n");
 }
 
+TEST_F(CliSize, DamagedDataFileIsNamedInTheWarnings) {
+    // DN 50's file holds a level no correction can have; the others are sound.
+    const fs::path data = m_dir / "damaged";
+    fs::create_directories(data);
+    for (int dn : {20, 25, 32, 40, 50, 65, 80, 100, 125, 150, 200, 250, 300})
+        std::ofstream(data / ("dlf" + std::to_string(dn) + ".prn")) << (dn == 50 ? "3e38" : "2");
+    const std::string damaged = (data / "dlf50.prn").string();
+    const CliRun o = Run({"--noise", "--dp", "1bar", "--flow", "15m3/h", "--p1", "4bar",
+                          "--data-dir", data.string(), "--format", "json"});
+    ASSERT_EQ(o.exitCode, 0);
+    const Json json = Json::parse(o.out);
+    EXPECT_EQ(json["warnings"], Json::array({"Data file damaged: " + damaged}));
+    EXPECT_EQ(o.err, "quelm-cli size: Data file damaged: " + damaged + "\n");
+    for (const Json& row : json["rows"]) {
+        const double noise = row["noise"].get<double>();
+        EXPECT_TRUE(std::isfinite(noise));
+        EXPECT_EQ(noise == 0.0, row["size"] == 50) << row;
+    }
+}
+
 TEST_F(CliSize, DataFolderBesideTheExecutableWhateverTheCurrentFolder) {
     const CliRun o = Run({"--noise", "--dp", "1bar", "--flow", "15m3/h", "--p1", "4bar"});
     ASSERT_EQ(o.exitCode, 0);

@@ -26,6 +26,8 @@ namespace {
 const QString kShownKey = QStringLiteral("Settings/ShowCharacteristic");
 const QString kListHint = QStringLiteral("Select a valve in the list to see it on its curve.");
 const QString kDialogHint = QStringLiteral("Calculate valves to see the duty on the curves.");
+// Far above any catalogue DN and well inside int: a larger size text names no size.
+constexpr double kLargestSizeText = 1e6;
 
 QString Text(const std::string& bytes) {
     return QString::fromStdString(DisplayText(bytes));
@@ -123,7 +125,7 @@ void CCharacteristicPanel::ShowValve(const CValveRecord* record) {
         return;
     }
     request.kv = kv;
-    request.chosenSize = static_cast<int>(size);
+    request.chosenSize = size >= 1.0 && size < kLargestSizeText ? static_cast<int>(size) : 0;
     request.chosenSetting = setting;
     caption += QStringLiteral("DN %1, opening %2, Kv %3 m\u00b3/h")
                    .arg(Text(record->m_strSize), Text(record->m_strOpening), Text(record->m_strKv));

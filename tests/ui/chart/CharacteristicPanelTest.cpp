@@ -87,6 +87,28 @@ TEST_F(PanelTest, ShowsTheValveSelectedInTheList) {
     EXPECT_FALSE(Chart().hasDuty);
 }
 
+// A hand-edited project can hold any size text; one that names no whole DN in range shows the
+// duty without a chosen size (a cast of 1e10 to int was undefined and chose DN -2147483648).
+TEST_F(PanelTest, ASizeTextThatIsNoCatalogueSizeChoosesNone) {
+    struct SizeCase {
+        const char* size;
+        int chosen;
+    };
+    const SizeCase cases[] = {
+        {"40", 40},        {"40.0", 40}, {"1e10", 0}, {"-1e10", 0},
+        {"2147483648", 0}, {"-40", 0},   {"0", 0},    {"33", 33},  // no DN 33: chosen, no dot
+    };
+    for (const SizeCase& c : cases) {
+        CValveRecord record = DefaultDutyRecord(40, 6.785694, Balancing);
+        record.m_strSize = c.size;
+        document.AddValve(record);
+        Select(view.topLevelItemCount() - 1);
+        ASSERT_TRUE(Chart().hasDuty) << c.size;
+        EXPECT_EQ(Chart().chosenSize, c.chosen) << c.size;
+        EXPECT_EQ(Chart().dots.size(), c.chosen == 40 ? 1u : 0u) << c.size;
+    }
+}
+
 // The panel keeps its last picture for repaints that change nothing; a new valve must never
 // show the old picture.
 TEST_F(PanelTest, APaintAfterAChangeShowsTheNewChart) {
