@@ -15,6 +15,7 @@
 #include <QSettings>
 #include <QTreeWidget>
 #include <algorithm>
+#include <array>
 #include <memory>
 
 #include "document/Quelm2Doc.h"
@@ -291,7 +292,7 @@ void CAddValveDlg::OnInitDialog() {
     m_comboInletPressureUnit->addItems(pressureUnits);
     m_comboInletPressureUnit->addItem(tr("psia"));
     m_comboTemperatureUnit->addItems({QStringLiteral("Celsius"), QStringLiteral("Kelvin")});
-    m_comboTemperatureUnit->addItem(tr("Fahrenheit"));
+    m_comboTemperatureUnit->addItem(tr("\u00b0F"));
     m_comboPressureDropUnit->addItems(pressureUnits);
     m_comboPressureDropUnit->addItems({tr("psi"), tr("ft H2O")});
     m_comboFlowUnit->addItems({QStringLiteral("m3/h"), QStringLiteral("dm3/s")});
@@ -459,14 +460,17 @@ const QString kUnitKeys[] = {
 
 }  // namespace
 
+std::array<QComboBox*, 5> CAddValveDlg::UnitLists() const {
+    return {m_comboPressureDropUnit, m_comboFlowUnit, m_comboInletPressureUnit,
+            m_comboTemperatureUnit, m_comboKvUnit};
+}
+
 void CAddValveDlg::RestoreUnits() {
     QSettings settings;
     int* const units[] = {&m_nPressureDropUnit, &m_nFlowUnit, &m_nInletPressureUnit,
                           &m_nTemperatureUnit, &m_nKvUnit};
-    const QComboBox* const lists[] = {m_comboPressureDropUnit, m_comboFlowUnit,
-                                      m_comboInletPressureUnit, m_comboTemperatureUnit,
-                                      m_comboKvUnit};
-    for (int i = 0; i < 5; ++i) {
+    const std::array<QComboBox*, 5> lists = UnitLists();
+    for (std::size_t i = 0; i < lists.size(); ++i) {
         bool ok = false;
         const int unit = settings.value(kUnitKeys[i]).toInt(&ok);
         if (ok && unit >= 0 && unit < lists[i]->count()) *units[i] = unit;
@@ -475,10 +479,8 @@ void CAddValveDlg::RestoreUnits() {
 
 void CAddValveDlg::SaveUnits() const {
     QSettings settings;
-    const QComboBox* const lists[] = {m_comboPressureDropUnit, m_comboFlowUnit,
-                                      m_comboInletPressureUnit, m_comboTemperatureUnit,
-                                      m_comboKvUnit};
-    for (int i = 0; i < 5; ++i)
+    const std::array<QComboBox*, 5> lists = UnitLists();
+    for (std::size_t i = 0; i < lists.size(); ++i)
         settings.setValue(kUnitKeys[i], lists[i]->currentIndex());
 }
 

@@ -3,6 +3,7 @@
 #include <QDialog>
 #include <QString>
 #include <QStringList>
+#include <array>
 #include <functional>
 #include <vector>
 
@@ -127,6 +128,8 @@ private:
     // The units chosen last time, kept in the settings; the construction values when none.
     void RestoreUnits();
     void SaveUnits() const;
+    // The unit lists in the order their settings are kept.
+    std::array<QComboBox*, 5> UnitLists() const;
     // The chart's side of a calculation: forget the last run, then mark the recommended row
     // (bold; tooltips and accessible descriptions say what speaks for or against each row).
     void ConnectChartSignals();

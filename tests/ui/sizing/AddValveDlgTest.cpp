@@ -105,7 +105,7 @@ TEST_F(SizingDialogTest, DropDownsHoldTheUnitsInCodeOrderAndFieldsAreNamed) {
     } dropDowns[] = {
         // The US customary units come after the original ones, which keep their codes.
         {1001, {"bar", "kPa", "Pa", "psia"}, "Abs. input pressure unit"},
-        {1002, {"Celsius", "Kelvin", "Fahrenheit"}, "Temperature unit"},
+        {1002, {"Celsius", "Kelvin", "\u00b0F"}, "Temperature unit"},
         {1008, {"bar", "kPa", "Pa", "psi", "ft H2O"}, "Pressure drop unit"},
         {1010, {"m3/h", "dm3/s", "gpm", "l/s"}, "Flow unit"},
         {0, {"Kv", "Cv"}, "Flow coefficient unit"},
