@@ -111,8 +111,8 @@ TEST_F(ListCommands, ContextMenuOffersTheListsCommands) {
     for (QAction* action : menu->actions())
         items << (action->isSeparator() ? QStringLiteral("-")
                                         : action->text() + (action->isEnabled() ? "" : " (off)"));
-    EXPECT_EQ(items, (QStringList{"Edit valve...", "&Notes...", "-", "Cu&t", "&Copy", "&Paste", "-",
-                                  "Remove valve"}));
+    EXPECT_EQ(items, (QStringList{"&Edit valve...", "&Notes...", "-", "Cu&t", "&Copy", "&Paste",
+                                  "-", "Remove valve"}));
     // The menu key asks for the menu at the current row.
     bool asked = false;
     QObject::connect(&View(), &CValveView::ContextMenuWanted, &View(), [&asked] { asked = true; });
