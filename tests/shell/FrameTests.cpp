@@ -238,9 +238,11 @@ TEST_F(MainFrameTest, EveryKeyBelongsToOneCommand) {
 }
 
 TEST_F(MainFrameTest, InsertAddsAValveAndF2EditsTheSelectedOne) {
-    Doc().AddValve(SampleValve());
+    // A valve sized without the option, so that re-sizing it needs no noise data.
+    Doc().AddValve(CValveRecord("65", "3.9", "10 kPa", "1.0 dm3/s", "11.4", "", "", "", "", ""));
     SelectRow(0);
     View().setFocus();
+    MessageRecorder noMessages;
     DialogDriver dialogs;
     QStringList titles;
     for (int i = 0; i < 2; ++i) {
