@@ -10,17 +10,7 @@ const char kValveClipboardType[] = "application/x-quelm-valves";
 namespace {
 
 void AppendTabCell(std::string& out, const std::string& bytes) {
-    const std::string text = DisplayText(bytes);
-    if (text.find_first_of("\t\"\r\n") == std::string::npos) {
-        out += text;
-        return;
-    }
-    out += '"';
-    for (char c : text) {
-        if (c == '"') out += '"';
-        out += c;
-    }
-    out += '"';
+    AppendQuotedField(out, DisplayText(bytes), "\t\"\r\n");
 }
 
 void AppendHtmlText(std::string& out, const std::string& text) {
