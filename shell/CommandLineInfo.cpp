@@ -1,6 +1,9 @@
 #include "shell/CommandLineInfo.h"
 
+#include <QCoreApplication>
 #include <QFileInfo>
+
+#include "platform/qt/FileNames.h"
 
 namespace {
 
@@ -17,6 +20,18 @@ bool Is(const QString& name, const char* word) {
 }
 
 }  // namespace
+
+QStringList CommandLineArguments(int argc, char** argv) {
+    QStringList arguments;
+#if defined(Q_OS_WIN)
+    Q_UNUSED(argc);
+    Q_UNUSED(argv);
+    if (QCoreApplication::instance()) return QCoreApplication::arguments().mid(1);
+#endif
+    for (int i = 1; i < argc; ++i)
+        arguments << FileNameFromBytes(argv[i]);
+    return arguments;
+}
 
 QString SwitchName(const QString& argument) {
     if (argument.startsWith(u'-')) return argument.mid(1);

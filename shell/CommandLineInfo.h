@@ -19,6 +19,11 @@ struct CCommandLineInfo {
     bool m_bShowVersion = false;
 };
 
+// The arguments after the program's name. File names are bytes to the system: each is kept
+// whole, also when it is not UTF-8 (see platform/qt/FileNames.h). On Windows the arguments
+// are the application's own (the system gives them as UTF-16).
+QStringList CommandLineArguments(int argc, char** argv);
+
 // Reads the arguments (without the program's name). A switch starts with "-" or "/" and is
 // matched in any letter case; unknown switches are ignored. The first argument that is not a
 // switch names the file to open; later ones are ignored.

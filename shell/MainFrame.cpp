@@ -13,6 +13,7 @@
 #include <QMenuBar>
 #include <QMimeData>
 #include <QProxyStyle>
+#include <QStandardPaths>
 #include <QStatusBar>
 #include <QStatusTipEvent>
 #include <QToolBar>
@@ -56,6 +57,10 @@ const Accelerator kAccelerators[] = {
     {QKeySequence(Qt::CTRL | Qt::Key_Z), ID_EDIT_UNDO},
     {QKeySequence(Qt::CTRL | Qt::Key_Y), ID_EDIT_REDO},
     {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z), ID_EDIT_REDO},
+    // A row is added with Insert as it is removed with Delete; F2 edits, as it renames
+    // elsewhere.
+    {QKeySequence(Qt::Key_Insert), ID_ADD_NEW_VALVE},
+    {QKeySequence(Qt::Key_F2), ID_EDIT_VALVE},
 };
 
 const char* const kIndicatorTexts[3] = {"CAP", "NUM", "SCRL"};
@@ -91,6 +96,7 @@ CMainFrame::CMainFrame(CQuelm2Doc* document) : m_pDocument(document) {
     connect(m_pView, &QTreeWidget::itemSelectionChanged, this, &CMainFrame::UpdateCommandUI);
     connect(m_pView, &CValveView::CommandStateChanged, this, &CMainFrame::UpdateCommandUI);
     connect(m_pView, &CValveView::ContextMenuWanted, this, &CMainFrame::ShowContextMenu);
+    connect(m_pView, &CValveView::StatusMessage, this, &CMainFrame::SetMessageText);
     setAcceptDrops(true);
     UpdateFrameTitle();
     UpdateRecentFileMenu();
@@ -154,8 +160,8 @@ void CMainFrame::CreateMenus() {
     AddMenuCommand(edit, ID_EDIT_COPY, QStringLiteral("&Copy\tCtrl+C"));
     AddMenuCommand(edit, ID_EDIT_PASTE, QStringLiteral("&Paste\tCtrl+V"));
     edit->addSeparator();
-    AddMenuCommand(edit, ID_ADD_NEW_VALVE, QStringLiteral("Add new valve..."));
-    AddMenuCommand(edit, ID_EDIT_VALVE, QStringLiteral("Edit valve..."));
+    AddMenuCommand(edit, ID_ADD_NEW_VALVE, QStringLiteral("&Add new valve...\tIns"));
+    AddMenuCommand(edit, ID_EDIT_VALVE, QStringLiteral("&Edit valve...\tF2"));
     AddMenuCommand(edit, ID_REMOVE_VALVE, QStringLiteral("Remove valve"));
 
     QMenu* view = menuBar()->addMenu(QStringLiteral("&View"));
@@ -466,8 +472,27 @@ void CMainFrame::UpdateRecentFileMenu() {
     }
 }
 
+QString CMainFrame::FileDialogFolder() const {
+    if (!m_strLastFolder.isEmpty() && QFileInfo(m_strLastFolder).isDir()) return m_strLastFolder;
+    const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    return !documents.isEmpty() && QFileInfo(documents).isDir() ? documents : QDir::homePath();
+}
+
 QString CMainFrame::PromptFileName(FileDialogKind kind, const QString& suggestion) {
-    if (m_chooseFileName) return m_chooseFileName(kind, suggestion);
+    // Never the current folder, which the sizing dialog makes the program's own to find its
+    // data: the folder last used, or the user's documents.
+    QString start = suggestion;
+    if (kind == FileDialogKind::Open)
+        start = FileDialogFolder();
+    else if (QFileInfo(suggestion).isRelative())
+        start = QDir(FileDialogFolder()).filePath(suggestion);
+    const QString chosen =
+        m_chooseFileName ? m_chooseFileName(kind, start) : RunFileDialog(kind, start);
+    if (!chosen.isEmpty()) m_strLastFolder = QFileInfo(chosen).absolutePath();
+    return chosen;
+}
+
+QString CMainFrame::RunFileDialog(FileDialogKind kind, const QString& start) {
     if (kind == FileDialogKind::Export) {
         const QString csv = QStringLiteral("CSV file (*.csv)");
         const QString xlsx = QStringLiteral("Excel workbook (*.xlsx)");
@@ -475,7 +500,7 @@ QString CMainFrame::PromptFileName(FileDialogKind kind, const QString& suggestio
                            csv + QStringLiteral(";;") + xlsx);
         dialog.setAcceptMode(QFileDialog::AcceptSave);
         dialog.setFileMode(QFileDialog::AnyFile);
-        dialog.selectFile(suggestion);
+        dialog.selectFile(start);
         // The chosen type gives a name without an extension its own.
         connect(&dialog, &QFileDialog::filterSelected, &dialog, [&dialog, xlsx](const QString& f) {
             dialog.setDefaultSuffix(f == xlsx ? QStringLiteral("xlsx") : QStringLiteral("csv"));
@@ -489,12 +514,13 @@ QString CMainFrame::PromptFileName(FileDialogKind kind, const QString& suggestio
                        QStringLiteral("Quelm Document (*.qlm)"));
     dialog.setDefaultSuffix(QStringLiteral("qlm"));
     if (open) {
+        dialog.setDirectory(start);
         dialog.setAcceptMode(QFileDialog::AcceptOpen);
         dialog.setFileMode(QFileDialog::ExistingFile);
     } else {
         dialog.setAcceptMode(QFileDialog::AcceptSave);
         dialog.setFileMode(QFileDialog::AnyFile);
-        dialog.selectFile(suggestion);
+        dialog.selectFile(start);
     }
     if (RunModalDialog(dialog) != QDialog::Accepted) return QString();
     return dialog.selectedFiles().value(0);

@@ -57,7 +57,11 @@ public:
     using FileNameChooser = std::function<QString(FileDialogKind kind, const QString& suggestion)>;
     // Replaces the file dialog (tests pick names without a modal dialog).
     void SetFileNameChooser(FileNameChooser chooser) { m_chooseFileName = std::move(chooser); }
+    // Asks for a file name. Open starts in FileDialogFolder(); a suggested name without a
+    // folder goes into it. The chosen file's folder is the next one to start in.
     QString PromptFileName(FileDialogKind kind, const QString& suggestion);
+    // The folder last used in a file dialog, or the user's documents folder before that.
+    QString FileDialogFolder() const;
 
     // Asked before the window closes; false keeps it open.
     void SetCloseQuery(std::function<bool()> query) { m_closeQuery = std::move(query); }
@@ -94,6 +98,7 @@ private:
     void OnBarCheck(QWidget* bar);
     void UpdateControlBarMenu(QAction* cmdUI, const QWidget* bar) const;
     void SetMessageText(const QString& text);
+    QString RunFileDialog(FileDialogKind kind, const QString& start);
     void ShowIdleMessage();
 
     CQuelm2Doc* m_pDocument;
@@ -111,6 +116,7 @@ private:
     std::map<int, CommandHandler> m_handlers;
     std::map<int, CommandUpdater> m_updaters;
     FileNameChooser m_chooseFileName;
+    QString m_strLastFolder;
     std::function<bool()> m_closeQuery;
     std::function<void(const QString&)> m_openFile;
 };

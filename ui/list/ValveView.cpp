@@ -16,6 +16,7 @@
 #include <cmath>
 
 #include "document/Quelm2Doc.h"
+#include "document/RecordColumns.h"
 #include "document/TextEncoding.h"
 #include "document/ValveClipboard.h"
 #include "platform/core/InstalledFiles.h"
@@ -23,11 +24,11 @@
 #include "platform/qt/MessageBox.h"
 #include "platform/qt/ModalDialog.h"
 #include "platform/qt/ShellOpen.h"
-#include "ui/sizing/AddValveDlg.h"
 #include "ui/help/HelpMissingDlg.h"
 #include "ui/list/NotesDlg.h"
-#include "ui/report/ReportPrinting.h"
 #include "ui/list/ValveListUndo.h"
+#include "ui/report/ReportPrinting.h"
+#include "ui/sizing/AddValveDlg.h"
 
 namespace {
 
@@ -35,17 +36,10 @@ QString Text(const std::string& bytes) {
     return QString::fromStdString(DisplayText(bytes));
 }
 
-// The valves on the clipboard: our own form first, then tab-separated text under our titles.
-std::vector<CValveRecord> ClipboardValves(const QMimeData* data) {
-    if (!data) return {};
-    const QString type = QString::fromLatin1(kValveClipboardType);
-    if (data->hasFormat(type)) {
-        const QByteArray bytes = data->data(type);
-        return ValvesFromFileForm(std::string_view(bytes.constData(), bytes.size()));
-    }
-    std::vector<CValveRecord> valves;
-    if (data->hasText()) ValvesFromTabText(data->text().toStdString(), valves);
-    return valves;
+// Whether the clipboard offers a form that may hold valves: our own, or text. Only the offered
+// formats are looked at, so a clipboard change costs nothing until Paste is chosen.
+bool OffersValves(const QMimeData* data) {
+    return data && (data->hasFormat(QString::fromLatin1(kValveClipboardType)) || data->hasText());
 }
 
 }  // namespace
@@ -58,6 +52,7 @@ CValveView::CValveView(CQuelm2Doc* document, QWidget* parent)
     // Several valves at once for copy, cut and remove (Ctrl-click, Shift-click, Ctrl+A).
     setSelectionMode(QAbstractItemView::ExtendedSelection);
     m_pDocument->AddView(this);
+    FollowCleanState(*m_pUndoStack, *m_pDocument);
     connect(m_pUndoStack, &QUndoStack::indexChanged, this, &CValveView::CommandStateChanged);
     connect(QGuiApplication::clipboard(), &QClipboard::dataChanged, this,
             &CValveView::OnClipboardChanged);
@@ -290,8 +285,11 @@ void CValveView::keyPressEvent(QKeyEvent* event) {
 }
 
 void CValveView::ResetUndoHistory() {
+    // Clearing makes the stack clean, which the document's flag follows; a document that is to
+    // stay modified gets a stack that is never clean.
+    const bool modified = m_pDocument->IsModified();
     m_pUndoStack->clear();
-    if (m_pDocument->IsModified()) m_pUndoStack->resetClean();
+    if (modified) m_pUndoStack->resetClean();
 }
 
 void CValveView::MarkSaved() {
@@ -321,7 +319,7 @@ void CValveView::OnUpdateEditUndo(QAction* cmdUI) const {
 }
 
 void CValveView::OnEditUndo() {
-    UndoListStep(*m_pUndoStack, *m_pDocument);
+    SelectRows(UndoListStep(*m_pUndoStack));
 }
 
 void CValveView::OnUpdateEditRedo(QAction* cmdUI) const {
@@ -331,7 +329,22 @@ void CValveView::OnUpdateEditRedo(QAction* cmdUI) const {
 }
 
 void CValveView::OnEditRedo() {
-    RedoListStep(*m_pUndoStack, *m_pDocument);
+    SelectRows(RedoListStep(*m_pUndoStack));
+}
+
+void CValveView::SelectRows(const std::vector<int>& rows) {
+    clearSelection();
+    QTreeWidgetItem* first = nullptr;
+    for (int row : rows) {
+        QTreeWidgetItem* item = topLevelItem(row);
+        if (!item) continue;
+        item->setSelected(true);
+        if (!first) first = item;
+    }
+    if (!first) return;
+    // The focus frame on the first of them, without changing the selection again.
+    selectionModel()->setCurrentIndex(indexFromItem(first), QItemSelectionModel::NoUpdate);
+    scrollToItem(first);
 }
 
 void CValveView::OnUpdateEditCopy(QAction* cmdUI) const {
@@ -372,17 +385,63 @@ void CValveView::OnUpdateEditPaste(QAction* cmdUI) const {
 }
 
 void CValveView::OnEditPaste() {
-    std::vector<CValveRecord> valves = ClipboardValves(QGuiApplication::clipboard()->mimeData());
+    std::vector<CValveRecord> valves = ClipboardValves();
     if (valves.empty()) return;
     if (valves.size() > static_cast<std::size_t>(MAX_VALVES - m_pDocument->m_nValves)) {
         ShowErrorMessage(this, QStringLiteral("Too many valves!"));
         return;
     }
-    PushAppendValves(*m_pUndoStack, *m_pDocument, std::move(valves), QStringLiteral("Paste"));
+    const int first = m_pDocument->m_nValves;
+    const std::size_t count = valves.size();
+    if (!PushAppendValves(*m_pUndoStack, *m_pDocument, std::move(valves), QStringLiteral("Paste")))
+        return;
+    std::vector<int> rows;
+    for (std::size_t i = 0; i < count; ++i)
+        rows.push_back(first + static_cast<int>(i));
+    SelectRows(rows);
+}
+
+std::vector<CValveRecord> CValveView::ClipboardValves() {
+    // Our own form first, then tab-separated text under our titles.
+    const QMimeData* data = QGuiApplication::clipboard()->mimeData();
+    const QString type = QString::fromLatin1(kValveClipboardType);
+    std::vector<CValveRecord> valves;
+    if (data && data->hasFormat(type)) {
+        const QByteArray bytes = data->data(type);
+        valves = ValvesFromFileForm(std::string_view(bytes.constData(), bytes.size()));
+        if (valves.empty())
+            emit StatusMessage(tr("Nothing pasted: the clipboard holds no complete valve."));
+        return valves;
+    }
+    if (!data || !data->hasText()) {
+        emit StatusMessage(tr("Nothing pasted: the clipboard holds no valves."));
+        return valves;
+    }
+    TabTextProblem problem;
+    if (!ValvesFromTabText(data->text().toStdString(), valves, &problem)) {
+        switch (problem.kind) {
+            case TabTextProblem::TooManyCells:
+                emit StatusMessage(tr("Nothing pasted: line %1 of the clipboard's text has %2 "
+                                      "cells, and a valve has at most %3.")
+                                       .arg(problem.line)
+                                       .arg(problem.cells)
+                                       .arg(kRecordColumnCount));
+                break;
+            default:
+                emit StatusMessage(
+                    tr("Nothing pasted: the clipboard's text does not start with "
+                       "the list's column titles."));
+                break;
+        }
+    } else if (valves.empty()) {
+        emit StatusMessage(
+            tr("Nothing pasted: the clipboard's text holds the column titles but no valve."));
+    }
+    return valves;
 }
 
 void CValveView::OnClipboardChanged() {
-    m_bCanPaste = !ClipboardValves(QGuiApplication::clipboard()->mimeData()).empty();
+    m_bCanPaste = OffersValves(QGuiApplication::clipboard()->mimeData());
     emit CommandStateChanged();
 }
 

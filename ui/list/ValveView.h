@@ -78,6 +78,8 @@ signals:
     void ContextMenuWanted(const QPoint& globalPos);
     // What the Edit commands can do may have changed (the clipboard or the history did).
     void CommandStateChanged();
+    // A message for the status bar (why Paste found nothing to paste).
+    void StatusMessage(const QString& text);
 
 protected:
     bool event(QEvent* event) override;
@@ -97,8 +99,13 @@ private:
     std::vector<CValveRecord> SelectedValves() const;
     void CopySelection();
     void OnClipboardChanged();
+    // The valves on the clipboard, read only now that Paste was chosen; when there are none
+    // the status bar is told why.
+    std::vector<CValveRecord> ClipboardValves();
+    // Selects exactly these rows (those a paste, an undo or a redo touched).
+    void SelectRows(const std::vector<int>& rows);
 
     CQuelm2Doc* m_pDocument;
     QUndoStack* m_pUndoStack;
-    bool m_bCanPaste = false;  // the clipboard holds valves; kept current as it changes
+    bool m_bCanPaste = false;  // the clipboard offers a form that may hold valves
 };

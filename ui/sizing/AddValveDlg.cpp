@@ -543,8 +543,15 @@ void CAddValveDlg::BeginEdit(const CValveRecord& record, ValveHook replace) {
         OnControlSeries();
     else
         OnBalancingSeries();
+    setWindowTitle(tr("Edit valve"));
     m_buttonAddValve->setText(QStringLiteral("Replace valve"));
     m_addValveHook = std::move(replace);
+    // The rows for the valve's duty at once, with its present size chosen, so that the
+    // engineer starts from what is listed.
+    OnCalculateValves();
+    const QList<QTreeWidgetItem*> current =
+        m_listResults->findItems(QString::fromStdString(record.m_strSize), Qt::MatchExactly, 0);
+    if (!current.isEmpty()) m_listResults->setCurrentItem(current.first());
 }
 
 void CAddValveDlg::OnResultDeleteAllItems() {

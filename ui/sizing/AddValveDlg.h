@@ -49,8 +49,9 @@ public:
     // hook the record goes straight to the document. False from the hook means a full list.
     using ValveHook = std::function<bool(const CValveRecord& record)>;
     void SetAddValveHook(ValveHook hook) { m_addValveHook = std::move(hook); }
-    // Re-sizing a listed valve: fills the fields from its record and turns "Add valve" into
-    // "Replace valve", which hands the chosen row's record to `replace`.
+    // Re-sizing a listed valve: the dialog is titled "Edit valve", its fields are filled from
+    // the record, the rows are calculated at once with the valve's size selected, and "Add
+    // valve" becomes "Replace valve", which hands the chosen row's record to `replace`.
     void BeginEdit(const CValveRecord& record, ValveHook replace);
 
     // Puts a row for one sizing result into the result list with its own valve record;
