@@ -17,7 +17,12 @@ struct CCommandLineInfo {
     bool m_bQuitAfterShow = false;
     // "--version": print the version and end before any window, setting or registration.
     bool m_bShowVersion = false;
+    // "--help" or "-h": print the usage and end, as "--version" does.
+    bool m_bShowHelp = false;
 };
+
+// The text "--help" prints: the file and switch forms of the command line.
+QString CommandLineUsage();
 
 // Reads the arguments (without the program's name). A switch starts with "-" or "/" and is
 // matched in any letter case; unknown switches are ignored. The first argument that is not a

@@ -9,8 +9,12 @@ int main(int argc, char** argv) {
     QStringList arguments;
     for (int i = 1; i < argc; ++i)
         arguments << QString::fromLocal8Bit(argv[i]);
-    if (ParseCommandLine(arguments).m_bShowVersion) {
-        std::printf("quelm %s\n", qPrintable(ApplicationVersion()));
+    const CCommandLineInfo info = ParseCommandLine(arguments);
+    if (info.m_bShowVersion || info.m_bShowHelp) {
+        if (info.m_bShowHelp)
+            std::fputs(CommandLineUsage().toLocal8Bit().constData(), stdout);
+        else
+            std::printf("quelm %s\n", qPrintable(ApplicationVersion()));
         return std::fflush(stdout) == 0 && !std::ferror(stdout) ? 0 : 1;
     }
 

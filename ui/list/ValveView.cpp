@@ -23,11 +23,11 @@
 #include "platform/qt/MessageBox.h"
 #include "platform/qt/ModalDialog.h"
 #include "platform/qt/ShellOpen.h"
-#include "ui/sizing/AddValveDlg.h"
 #include "ui/help/HelpMissingDlg.h"
 #include "ui/list/NotesDlg.h"
-#include "ui/report/ReportPrinting.h"
 #include "ui/list/ValveListUndo.h"
+#include "ui/report/ReportPrinting.h"
+#include "ui/sizing/AddValveDlg.h"
 
 namespace {
 
@@ -198,6 +198,7 @@ void CValveView::OnAddNewValve() {
     dialog.SetAddValveHook([this](const CValveRecord& valve) {
         return PushAppendValves(*m_pUndoStack, *m_pDocument, {valve}, QStringLiteral("Add valve"));
     });
+    emit SizingDialogOpened(&dialog);
     RunModalDialog(dialog);
 }
 
@@ -398,6 +399,7 @@ void CValveView::OnEditValve() {
     dialog.BeginEdit(*m_pDocument->m_pValves[row], [this, row](const CValveRecord& valve) {
         return PushReplaceValve(*m_pUndoStack, *m_pDocument, row, valve);
     });
+    emit SizingDialogOpened(&dialog);
     RunModalDialog(dialog);
 }
 

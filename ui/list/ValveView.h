@@ -7,6 +7,7 @@
 
 #include "platform/core/Document.h"
 
+class CAddValveDlg;
 class CQuelm2Doc;
 class CValveRecord;
 class QAction;
@@ -78,6 +79,8 @@ signals:
     void ContextMenuWanted(const QPoint& globalPos);
     // What the Edit commands can do may have changed (the clipboard or the history did).
     void CommandStateChanged();
+    // A sizing dialog (adding or re-sizing a valve) is about to run; it lives until it closes.
+    void SizingDialogOpened(CAddValveDlg* dialog);
 
 protected:
     bool event(QEvent* event) override;
