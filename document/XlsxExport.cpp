@@ -123,13 +123,6 @@ bool WriteWorkbook(const CQuelm2Doc& document, const std::string& file, std::str
 
 }  // namespace
 
-ExportFormat ExportFormatOfPath(const std::string& path) {
-    std::string extension = fs::u8path(path).extension().u8string();
-    std::transform(extension.begin(), extension.end(), extension.begin(),
-                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
-    return extension == ".xlsx" ? ExportFormat::Xlsx : ExportFormat::Csv;
-}
-
 bool ValveListXlsx(const CQuelm2Doc& document, std::string& bytes, std::string& why) {
     // The library writes to a file of its own; it is read back and goes through the same
     // replacing write as every other file.
@@ -140,18 +133,4 @@ bool ValveListXlsx(const CQuelm2Doc& document, std::string& bytes, std::string& 
     std::error_code ec;
     fs::remove(fs::u8path(scratch), ec);
     return read;
-}
-
-bool ExportValveList(const CQuelm2Doc& document, const std::string& path, ExportFormat format,
-                     std::string& error) {
-    std::string bytes;
-    std::string why;
-    bool ok = true;
-    if (format == ExportFormat::Xlsx)
-        ok = ValveListXlsx(document, bytes, why);
-    else
-        bytes = ValveListCsv(document);
-    ok = ok && WriteFileAtomically(path, bytes, why);
-    if (!ok) error = "Could not export to \"" + path + "\": " + why + ".";
-    return ok;
 }

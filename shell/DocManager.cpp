@@ -9,6 +9,7 @@
 #include "platform/qt/MessageBox.h"
 #include "shell/MainFrame.h"
 #include "shell/RecentFileList.h"
+#include "shell/WorkbookByCli.h"
 #include "ui/list/ValveView.h"
 
 namespace {
@@ -171,7 +172,7 @@ void CDocManager::OnFileExport() {
     if (name.isEmpty()) return;
     const std::string path = QFileInfo(name).absoluteFilePath().toStdString();
     std::string error;
-    if (!ExportValveList(m_document, path, ExportFormatOfPath(path), error))
+    if (!ExportValveList(m_document, path, ExportFormatOfPath(path), error, ValveListXlsxByCli))
         ShowAppMessage(m_pFrame,
                        QStringLiteral("Failed to export the valve list.\n") + FromUtf8(error));
 }

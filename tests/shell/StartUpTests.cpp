@@ -5,6 +5,7 @@
 #include <QFile>
 #include <QProcess>
 #include <QSettings>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 
 #include "shell/CommandIds.h"
@@ -69,6 +70,24 @@ TEST_F(StartUp, VersionAndHelpOptionsPrintAndTouchNothing) {
         }
         EXPECT_TRUE(QDir(home.path()).isEmpty()) << "settings or desktop files were written";
     }
+}
+
+// The workbook library and the crypto library it needs cost every start a good part of its
+// time; the program leaves workbooks to quelm-cli and must not load them itself.
+TEST_F(StartUp, TheProgramDoesNotLoadTheWorkbookLibraries) {
+    // This suite runs with an empty PATH, so that no desktop tool starts from it.
+    const QString tool = QStandardPaths::findExecutable(
+        QStringLiteral("ldd"), {QStringLiteral("/usr/bin"), QStringLiteral("/bin")});
+    if (tool.isEmpty()) GTEST_SKIP() << "no ldd here";
+    QProcess ldd;
+    ldd.start(tool, {QStringLiteral(QUELM_BIN_DIR "/quelm")});
+    ASSERT_TRUE(ldd.waitForStarted(30000)) << ldd.errorString().toStdString();
+    ASSERT_TRUE(ldd.waitForFinished(30000));
+    ASSERT_EQ(ldd.exitCode(), 0) << ldd.readAllStandardError().toStdString();
+    const QByteArray libraries = ldd.readAllStandardOutput();
+    EXPECT_TRUE(libraries.contains("libQt6Widgets")) << libraries.toStdString();
+    for (const char* library : {"libxlsxwriter", "libcrypto", "libminizip"})
+        EXPECT_FALSE(libraries.contains(library)) << library;
 }
 
 TEST_F(StartUp, EmbeddingShowsNoSplash) {
