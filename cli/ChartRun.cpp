@@ -34,7 +34,7 @@ bool ReadCatalogueSize(const std::string& text, int& size) {
 int RunChartJob(const ChartJob& job) {
     SizedDuty sized;
     SizeDuty(job.duty, job.dataDir.c_str(), nullptr, sized);
-    if (sized.noiseDataMissing) std::fputs("quelm-cli chart: Data file not found!\n", stderr);
+    PrintNoiseDataWarnings("quelm-cli chart: ", sized);
 
     ChartRequest request;
     request.series = job.duty.entries.series;
@@ -42,6 +42,7 @@ int RunChartJob(const ChartJob& job) {
     request.rows = sized.results.data();
     request.rowCount = sized.rowCount;
     request.noiseOption = job.duty.input.noiseOption;
+    request.showCv = sized.showCv;
     CharacteristicChart chart;
     BuildCharacteristicChart(request, chart);
     chart.chosenSize = job.size > 0 ? job.size : chart.recommendedSize;

@@ -12,6 +12,7 @@ struct DutyEntry {
     std::string pressureDrop;
     std::string flow;
     std::string kv;
+    std::string cv;  // the flow coefficient as Cv (US gpm, 1 psi), instead of kv
     std::string inletPressure;
     std::string temperature;
     std::string series;  // "balancing" or "control"
@@ -38,12 +39,19 @@ bool ResolveDuty(const DutyEntry& entry, ResolvedDuty& duty, std::string& messag
 struct SizedDuty {
     std::string name;
     double kv = 0.0;
+    bool showCv = false;  // a US customary unit is in use: the Cv goes beside the Kv
     bool noiseDataMissing = false;
+    std::vector<std::string> damagedNoiseFiles;  // read but holding no usable correction
     std::size_t rowCount = 0;
     std::vector<SizingResult> results;
     std::vector<ResultRowTexts> rows;
     DutyTexts dutyTexts;
 };
+
+// The warning for a noise file that was read but is damaged: "Data file damaged: <path>".
+std::string DamagedNoiseFileWarning(const std::string& path);
+// Writes the run's noise-data warnings to stderr, each after `prefix` ("quelm-cli size: ").
+void PrintNoiseDataWarnings(const std::string& prefix, const SizedDuty& sized);
 
 // Runs a resolved duty (tables read beforehand when `tables` is given, else from dataDir).
 void SizeDuty(const ResolvedDuty& duty, const char* dataDir, const NoiseTableSet* tables,

@@ -1,6 +1,7 @@
 #include <cmath>
 
 #include "engine/Catalogue.h"
+#include "engine/IecNoiseAssumptions.h"
 #include "engine/Noise.h"
 #include "engine/VapourPressure.h"
 
@@ -14,14 +15,6 @@ double PressureRatio(double inletPressure, double vapourPressure, double pressur
     return (inletPressure - outletPressure) / (inletPressure - vapourPressure);
 }
 
-// FL at an opening, interpolated between the whole openings around it.
-double RecoveryFactor(double opening) {
-    int i = static_cast<int>(std::floor(opening)) + 1;
-    if (i < 1) i = 1;
-    if (i > kZTableSize - 1) i = kZTableSize - 1;
-    return kFlTable[i] + (kFlTable[i] - kFlTable[i - 1]) * (opening - i);
-}
-
 }  // namespace
 
 double CValveSize::CavitationFigure(double opening, double inletPressure, double temperature,
@@ -30,7 +23,7 @@ double CValveSize::CavitationFigure(double opening, double inletPressure, double
     const double pv = VapourPressure(temperature);
     const double x = PressureRatio(inletPressure, pv, pressureDrop);
     if (x < z) return x / z;
-    const double fl = RecoveryFactor(opening);
+    const double fl = RecoveryFactorAtOpening(opening);
     // 0.0045207956600361665 is 1 / 221.2 bar, the critical pressure of water.
     const double ff = 0.96 - 0.28 * std::sqrt(pv * 0.0045207956600361665);
     const double xMax = fl * fl * (inletPressure - ff * pv) / (inletPressure - pv);

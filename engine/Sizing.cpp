@@ -8,10 +8,34 @@
 #include "engine/NoiseTable.h"
 #include "engine/VapourPressure.h"
 
+namespace {
+
+// Far beyond any water valve (a flow of a billion m3/h, a pressure of a billion bar, a Kv a
+// million times the largest size's), yet short enough that every text of the duty stays a
+// readable number.
+constexpr double kMaxDutyValue = 1e9;
+// A Kv below this passes no size and its text would need more digits than anyone reads.
+constexpr double kMinComputedKv = 1e-6;
+
+bool WithinBound(double value) {
+    return std::isfinite(value) && std::fabs(value) <= kMaxDutyValue;
+}
+
+}  // namespace
+
+DutyValue DutyValueOutOfRange(const SizingInput& input) {
+    if (!input.useParameters) return DutyValue::None;
+    if (!WithinBound(input.pressureDrop)) return DutyValue::PressureDrop;
+    if (!WithinBound(input.flow)) return DutyValue::Flow;
+    if (!WithinBound(input.kv) || std::fabs(input.kv) < kMinComputedKv) return DutyValue::Kv;
+    return DutyValue::None;
+}
+
 bool PrepareSizingInput(SizingInput& input) {
     if (input.useParameters) {
         if (!(input.pressureDrop > 0.0) || !(input.flow > 0.0)) return false;
         input.kv = input.flow / std::sqrt(input.pressureDrop);
+        if (DutyValueOutOfRange(input) != DutyValue::None) return false;
     }
     if (!input.noiseOption) return true;
     if (!(input.inletPressure > 0.0) || !(input.inletPressure <= 40.0)) return false;
@@ -33,8 +57,16 @@ bool WithinPressureLimits(int size, double inletPressure, double temperature) {
 
 namespace {
 
+enum class TableState { Loaded, Missing, Damaged };
+
+// Whether a table just read can be used.
+TableState StateOfRead(bool read, const DlfTable& table) {
+    if (!read) return TableState::Missing;
+    return DlfValuesSound(table.values) ? TableState::Loaded : TableState::Damaged;
+}
+
 // The walk over the catalogue; `loadTable` fills the run's table for one catalogue entry and
-// says whether its data could be read.
+// says whether its data could be read and used.
 template <typename LoadTable>
 void WalkCatalogue(const SizingInput& input, SizingReceiver& receiver, DlfTable& table,
                    LoadTable loadTable) {
@@ -50,8 +82,12 @@ void WalkCatalogue(const SizingInput& input, SizingReceiver& receiver, DlfTable&
             result.cavitation = size.CavitationFigure(opening, input.inletPressure,
                                                       input.temperature, input.pressureDrop);
             table.size = size.m_nSize;
-            if (loadTable(i, table)) {
+            const TableState state = loadTable(i, table);
+            if (state == TableState::Loaded) {
                 result.noise = PredictNoise(size, opening, input, table);
+            } else if (state == TableState::Damaged) {
+                result.noise = 0.0;
+                receiver.OnNoiseDataDamaged(table.path);
             } else {
                 result.noise = 0.0;
                 if (!missingReported) {
@@ -71,7 +107,8 @@ void RunSizing(const SizingInput& input, SizingReceiver& receiver, const char* d
     // One table for the whole run, refilled for every size; nothing is cached between runs.
     DlfTable table;
     WalkCatalogue(input, receiver, table, [dataDir](int, DlfTable& t) {
-        return SetDlfPath(t, dataDir, t.size) && t.Load();
+        const bool read = SetDlfPath(t, dataDir, t.size) && t.Load();
+        return StateOfRead(read, t);
     });
 }
 
@@ -79,7 +116,11 @@ void LoadNoiseTableSet(NoiseTableSet& set, const char* dataDir) {
     DlfTable table;
     for (int i = 0; i < kCatalogueSizeCount; ++i) {
         NoiseTableSet::Entry& entry = set.tables[i];
-        entry.loaded = SetDlfPath(table, dataDir, g_valveCatalogue[i].m_nSize) && table.Load();
+        const bool read = SetDlfPath(table, dataDir, g_valveCatalogue[i].m_nSize) && table.Load();
+        const TableState state = StateOfRead(read, table);
+        entry.loaded = state == TableState::Loaded;
+        entry.damaged = state == TableState::Damaged;
+        std::memcpy(entry.path, table.path, sizeof entry.path);
         if (entry.loaded) std::memcpy(entry.values, table.values, sizeof entry.values);
     }
 }
@@ -88,9 +129,11 @@ void RunSizing(const SizingInput& input, SizingReceiver& receiver, const NoiseTa
     DlfTable table;
     WalkCatalogue(input, receiver, table, [&tables](int index, DlfTable& t) {
         const NoiseTableSet::Entry& entry = tables.tables[index];
-        if (!entry.loaded) return false;
+        std::memcpy(t.path, entry.path, sizeof t.path);
+        if (entry.damaged) return TableState::Damaged;
+        if (!entry.loaded) return TableState::Missing;
         std::memcpy(t.values, entry.values, sizeof t.values);
-        return true;
+        return TableState::Loaded;
     });
 }
 

@@ -32,10 +32,22 @@ public:
     virtual ~SizingReceiver() = default;
     virtual void OnNoiseDataMissing() = 0;
     virtual void OnSizingResult(const SizingResult& result) = 0;
+    // A size's noise file was read but holds an entry no correction can have (see
+    // DlfValuesSound); the size gets no noise level. Once per damaged file and run, before
+    // anything is reported for that size; `path` names the file.
+    virtual void OnNoiseDataDamaged(const char* path) { (void)path; }
 };
 
-// Computes the required Kv (m3/h) in parameters mode and checks the duty; false = rejected.
+// Computes the required Kv (m3/h) in parameters mode and checks the duty; false = rejected
+// (also when a value is out of range, see DutyValueOutOfRange).
 bool PrepareSizingInput(SizingInput& input);
+
+// The values of a duty that can be out of range.
+enum class DutyValue { None, PressureDrop, Flow, Kv };
+// Which value of a duty in parameters mode (pressure drop in bar, flow in m3/h, the Kv worked
+// out from them in m3/h) is not finite or lies beyond anything a valve is sized for; None
+// when all are in range or the Kv was entered.
+DutyValue DutyValueOutOfRange(const SizingInput& input);
 // True when a size (DN) may run at an inlet pressure (bar abs) and temperature (C).
 bool WithinPressureLimits(int size, double inletPressure, double temperature);
 // Reports every catalogue size that passes the duty, smallest first; the noise tables are
@@ -49,7 +61,9 @@ std::vector<SizingResult> SizingResults(const SizingInput& input, const char* da
 // The 13 noise tables read once, for callers that size many duties in a row.
 struct NoiseTableSet {
     struct Entry {
-        bool loaded = false;
+        bool loaded = false;   // the file could be read and its entries are sound
+        bool damaged = false;  // the file was read but holds entries no correction can have
+        char path[kDlfPathCapacity] = {};
         double values[kDlfValueCount] = {};
     };
     Entry tables[kCatalogueSizeCount];

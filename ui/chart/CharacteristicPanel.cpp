@@ -9,8 +9,11 @@
 #include <string>
 
 #include "document/Quelm2Doc.h"
+#include "document/RecordDuty.h"
+#include "document/SizedValveTexts.h"
 #include "document/TextEncoding.h"
 #include "engine/SettingScale.h"
+#include "engine/Units.h"
 #include "platform/core/NumberText.h"
 #include "ui/chart/ChartDrawing.h"
 #include "ui/chart/PainterChartCanvas.h"
@@ -21,6 +24,8 @@ namespace {
 
 const QString kListHint = QStringLiteral("Select a valve in the list to see it on its curve.");
 const QString kDialogHint = QStringLiteral("Calculate valves to see the duty on the curves.");
+// Far above any catalogue DN and well inside int: a larger size text names no size.
+constexpr double kLargestSizeText = 1e6;
 
 QString Text(const std::string& bytes) {
     return QString::fromStdString(DisplayText(bytes));
@@ -111,11 +116,12 @@ void CCharacteristicPanel::ShowValve(const CValveRecord* record) {
         return;
     }
     request.kv = kv;
-    // Only a catalogue size gets its curve emphasised; any other number names none.
-    request.chosenSize = std::abs(size) < 1e6 ? static_cast<int>(size) : 0;
+    request.chosenSize = size >= 1.0 && size < kLargestSizeText ? static_cast<int>(size) : 0;
     request.chosenSetting = setting;
     caption += QStringLiteral("DN %1, opening %2, Kv %3 m\u00b3/h")
                    .arg(Text(record->m_strSize), Text(record->m_strOpening), Text(record->m_strKv));
+    request.showCv = UsesUsUnits(DutyOfRecord(*record));
+    if (request.showCv) caption += tr(", Cv %1").arg(QString::fromStdString(CvText(CvFromKv(kv))));
     SetChart(request, caption);
 }
 
@@ -132,6 +138,7 @@ void CCharacteristicPanel::ShowDialogRun() {
     request.rows = rows.data();
     request.rowCount = rows.size();
     request.noiseOption = m_pDialog->RunInput().noiseOption;
+    request.showCv = m_pDialog->RunShowsCv();
     const int selected = m_pDialog->SelectedResultRow();
     if (selected >= 0 && selected < static_cast<int>(rows.size()))
         request.chosenSize = rows[selected].size;
