@@ -27,7 +27,6 @@ enum CommandId : int {
     ID_PREV_PANE = 57681,
     ID_VIEW_TOOLBAR = 59392,
     ID_VIEW_STATUS_BAR = 59393,
-    ID_VIEW_CHARACTERISTIC = 59398,  // toggles the bar of the same id, like the two above
 };
 
 // Recent-file entries are ID_FILE_MRU_FILE1 + 0 .. 3.

@@ -16,6 +16,7 @@
 #include "platform/qt/MessageBox.h"
 #include "shell/MainFrame.h"
 #include "shell/RecentFileList.h"
+#include "shell/WorkbookByCli.h"
 #include "ui/list/ValveView.h"
 
 namespace {
@@ -211,13 +212,24 @@ void CDocManager::OnFileExport() {
     }
 
     std::string error;
+    std::vector<std::string> warnings;
     bool exported = false;
     if (suffix == QStringLiteral("xlsx")) {
-        exported = ExportValveList(m_document, path, ExportFormat::Xlsx, error);
+        exported = ExportValveList(m_document, path, ExportFormat::Xlsx, error, &warnings,
+                                   ValveListXlsxByCli);
     } else {
         std::string why;
         exported = WriteFileAtomically(path, ValveListCsvForSpreadsheets(m_document), why);
         if (!exported) error = "Could not export to \"" + path + "\": " + why + ".";
+    }
+    if (exported && !warnings.empty()) {
+        QString lines;
+        for (const std::string& warning : warnings)
+            lines += QStringLiteral("
+") + FromUtf8(warning);
+        ShowAppMessage(m_pFrame,
+                       Tr("The valve list was exported, but not every text fitted its cell:") +
+                           lines);
     }
     if (!exported)
         ShowAppMessage(m_pFrame,

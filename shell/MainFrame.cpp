@@ -13,6 +13,7 @@
 #include <QMenuBar>
 #include <QMimeData>
 #include <QProxyStyle>
+#include <QSettings>
 #include <QStandardPaths>
 #include <QStatusBar>
 #include <QStatusTipEvent>
@@ -30,6 +31,7 @@
 #include "ui/list/ValveView.h"
 
 const QString CMainFrame::kWindowTitle = QStringLiteral("Valve sizing & selection program 2.1");
+const QString CMainFrame::kWindowStateKey = QStringLiteral("Settings/WindowState");
 
 namespace {
 
@@ -92,6 +94,7 @@ CMainFrame::CMainFrame(CQuelm2Doc* document) : m_pDocument(document) {
     BindFrameCommands();
     CreateCharacteristicDock();
     BindListCommands();
+    RestoreWindowState();
 
     connect(m_pView, &QTreeWidget::itemSelectionChanged, this, &CMainFrame::UpdateCommandUI);
     connect(m_pView, &CValveView::CommandStateChanged, this, &CMainFrame::UpdateCommandUI);
@@ -167,8 +170,7 @@ void CMainFrame::CreateMenus() {
     QMenu* view = menuBar()->addMenu(QStringLiteral("&View"));
     AddMenuCommand(view, ID_VIEW_TOOLBAR, QStringLiteral("&Toolbar"))->setCheckable(true);
     AddMenuCommand(view, ID_VIEW_STATUS_BAR, QStringLiteral("&Status Bar"))->setCheckable(true);
-    AddMenuCommand(view, ID_VIEW_CHARACTERISTIC, QStringLiteral("&Characteristic"))
-        ->setCheckable(true);
+    m_pViewMenu = view;
 
     QMenu* help = menuBar()->addMenu(QStringLiteral("&Help"));
     AddMenuCommand(help, ID_PROGRAM_HELP, QStringLiteral("&Help"));
@@ -316,24 +318,25 @@ void CMainFrame::BindFrameCommands() {
 }
 
 void CMainFrame::CreateCharacteristicDock() {
-    // The chart panel at the right of the list, shown unless the user hid it last time.
+    // The chart panel at the right of the list; where the user left it last time, if anywhere.
     m_pCharacteristicDock = new CCharacteristicDock(this);
     m_pCharacteristicDock->Panel()->FollowValveList(m_pView);
     addDockWidget(Qt::RightDockWidgetArea, m_pCharacteristicDock);
-    m_pCharacteristicDock->setVisible(CharacteristicPanelShown());
-    CCharacteristicDock* dock = m_pCharacteristicDock;
-    connect(dock, &CCharacteristicDock::closedByUser, this,
-            [] { SetCharacteristicPanelShown(false); });
-    QAction* toggle = CommandAction(ID_VIEW_CHARACTERISTIC);
-    toggle->setStatusTip(QStringLiteral("Show or hide the valve characteristic chart"));
-    toggle->setToolTip(QStringLiteral("Toggle Characteristic"));
-    SetCommandHandler(
-        ID_VIEW_CHARACTERISTIC,
-        [this, dock] {
-            OnBarCheck(dock);
-            SetCharacteristicPanelShown(!dock->isHidden());
-        },
-        [this, dock](QAction* cmdUI) { UpdateControlBarMenu(cmdUI, dock); });
+    QAction* toggle = m_pCharacteristicDock->toggleViewAction();
+    toggle->setText(tr("&Characteristic"));
+    toggle->setStatusTip(tr("Show or hide the valve characteristic chart"));
+    toggle->setToolTip(tr("Toggle Characteristic"));
+    m_pViewMenu->addAction(toggle);
+}
+
+void CMainFrame::RestoreWindowState() {
+    restoreState(QSettings().value(kWindowStateKey).toByteArray());
+    // The state holds the toolbar too, whose showing is not kept from one run to the next.
+    m_pToolBar->setVisible(true);
+}
+
+void CMainFrame::SaveWindowState() const {
+    QSettings().setValue(kWindowStateKey, saveState());
 }
 
 void CMainFrame::BindListCommands() {
@@ -566,5 +569,6 @@ void CMainFrame::closeEvent(QCloseEvent* event) {
     // The splash belongs to this window and goes with it.
     if (CSplashWnd::s_pSplash && CSplashWnd::s_pSplash->parentWidget() == this)
         CSplashWnd::s_pSplash->HideSplash();
+    SaveWindowState();
     QMainWindow::closeEvent(event);
 }

@@ -25,6 +25,8 @@ class CMainFrame : public QMainWindow {
     Q_OBJECT
 public:
     static const QString kWindowTitle;  // "Valve sizing & selection program 2.1"
+    // Where the docked panel's place, size and floating state are kept between runs.
+    static const QString kWindowStateKey;
 
     explicit CMainFrame(CQuelm2Doc* document);
     ~CMainFrame() override;
@@ -93,6 +95,8 @@ private:
     void CreateAccelerators();
     void BindFrameCommands();
     void CreateCharacteristicDock();
+    void RestoreWindowState();
+    void SaveWindowState() const;
     void BindListCommands();
     void ShowContextMenu(const QPoint& globalPos);
     void OnBarCheck(QWidget* bar);
@@ -105,6 +109,7 @@ private:
     CValveView* m_pView = nullptr;
     QToolBar* m_pToolBar = nullptr;
     CCharacteristicDock* m_pCharacteristicDock = nullptr;
+    QMenu* m_pViewMenu = nullptr;
     QToolButton* m_pHelpButton = nullptr;
     QLabel* m_pMessagePane = nullptr;
     QLabel* m_pIndicators[3] = {};

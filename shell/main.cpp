@@ -6,8 +6,12 @@
 
 int main(int argc, char** argv) {
     // Answered before the application exists, so it needs no display and touches nothing.
-    if (ParseCommandLine(CommandLineArguments(argc, argv)).m_bShowVersion) {
-        std::printf("quelm %s\n", qPrintable(ApplicationVersion()));
+    const CCommandLineInfo info = ParseCommandLine(CommandLineArguments(argc, argv));
+    if (info.m_bShowVersion || info.m_bShowHelp) {
+        if (info.m_bShowHelp)
+            std::fputs(CommandLineUsage().toLocal8Bit().constData(), stdout);
+        else
+            std::printf("quelm %s\n", qPrintable(ApplicationVersion()));
         return std::fflush(stdout) == 0 && !std::ferror(stdout) ? 0 : 1;
     }
 

@@ -17,6 +17,7 @@
 
 #include "document/RecordColumns.h"
 #include "shell/CommandIds.h"
+#include "shell/WorkbookByCli.h"
 #include "tests/shell/ShellFixture.h"
 #include "tests/support/MessageRecorder.h"
 
@@ -165,6 +166,8 @@ TEST_F(ListCommands, ExportWritesCsvOrAWorkbookByTheNamesExtension) {
         EXPECT_TRUE(QFileInfo(suggestion).isAbsolute());
         return m_saveNames.takeFirst();
     });
+    // The workbook comes from the built quelm-cli, which lies elsewhere than this suite.
+    SetWorkbookProgram(QStringLiteral(QUELM_BIN_DIR "/quelm-cli"));
     m_saveNames << FilePath("list.csv") << FilePath("list.xlsx");
     ASSERT_TRUE(Frame().OnCommand(ID_FILE_EXPORT));
     // For a spreadsheet: the byte-order mark, then the list's CSV.

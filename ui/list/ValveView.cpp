@@ -193,6 +193,7 @@ void CValveView::OnAddNewValve() {
     dialog.SetAddValveHook([this](const CValveRecord& valve) {
         return PushAppendValves(*m_pUndoStack, *m_pDocument, {valve}, QStringLiteral("Add valve"));
     });
+    emit SizingDialogOpened(&dialog);
     RunModalDialog(dialog);
 }
 
@@ -457,6 +458,7 @@ void CValveView::OnEditValve() {
     dialog.BeginEdit(*m_pDocument->m_pValves[row], [this, row](const CValveRecord& valve) {
         return PushReplaceValve(*m_pUndoStack, *m_pDocument, row, valve);
     });
+    emit SizingDialogOpened(&dialog);
     RunModalDialog(dialog);
 }
 

@@ -7,6 +7,7 @@
 
 #include "platform/core/Document.h"
 
+class CAddValveDlg;
 class CQuelm2Doc;
 class CValveRecord;
 class QAction;
@@ -80,6 +81,8 @@ signals:
     void CommandStateChanged();
     // A message for the status bar (why Paste found nothing to paste).
     void StatusMessage(const QString& text);
+    // A sizing dialog (adding or re-sizing a valve) is about to run; it lives until it closes.
+    void SizingDialogOpened(CAddValveDlg* dialog);
 
 protected:
     bool event(QEvent* event) override;
