@@ -148,6 +148,8 @@ private:
 void SizeDuty(const ResolvedDuty& duty, const char* dataDir, const NoiseTableSet* tables,
               SizedDuty& out) {
     out.kv = duty.input.kv;
+    out.input = duty.input;
+    out.series = duty.entries.series;
     out.noiseDataMissing = false;
     out.rowCount = 0;
     BuildDutyTexts(duty.entries, out.dutyTexts);

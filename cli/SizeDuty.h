@@ -38,6 +38,8 @@ bool ResolveDuty(const DutyEntry& entry, ResolvedDuty& duty, std::string& messag
 struct SizedDuty {
     std::string name;
     double kv = 0.0;
+    SizingInput input;       // the run's duty in base units
+    int series = Balancing;  // how the rows write the opening
     bool noiseDataMissing = false;
     std::size_t rowCount = 0;
     std::vector<SizingResult> results;

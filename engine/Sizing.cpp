@@ -54,6 +54,7 @@ void WalkCatalogue(const SizingInput& input, SizingReceiver& receiver, DlfTable&
                 result.noise = PredictNoise(size, opening, input, table);
             } else {
                 result.noise = 0.0;
+                result.noiseDataMissing = true;
                 if (!missingReported) {
                     missingReported = true;
                     receiver.OnNoiseDataMissing();

@@ -68,7 +68,7 @@ TEST_F(CliSize, DefaultDutyAsJson) {
     const Json& rows = json["rows"];
     ASSERT_EQ(rows.size(), 8u) << o.out;
     const Json first = Json::parse(R"({"size": 25, "opening": 8.7611697314351265,
-        "cavitation": 1, "noise": 1, "recommended": false, "cells": ["25", "8.8"], "record": {"item": "",
+        "cavitation": null, "noise": null, "recommended": false, "cells": ["25", "8.8"], "record": {"item": "",
         "size": "25", "opening": "8.8", "kv": "11.4", "flow": "1.0 dm3/s",
         "pressureDrop": "10 kPa", "inletPressure": "", "temperature": "", "noise": "",
         "cavitation": "", "notes": ""}})");
@@ -89,11 +89,22 @@ TEST_F(CliSize, RecommendedRowInJsonAndTable) {
         {{}, 40, "* recommended: the smallest size set between 5.0 and 8.0\n"},
         {{"--kv", "0.3"}, 0, "(no size recommended: none is set between 5.0 and 8.0)\n"},
         // DN 25 and DN 32 reach 36 dB(A): the option passes them over for DN 40.
-        {{"--dp", "0.3bar", "--flow", "5m3/h", "--noise", "--p1", "1.2bar", "--temp", "70"},
+        {{"--dp", "0.3bar", "--flow", "5m3/h", "--noise", "--p1", "1.2bar", "--temp", "20"},
          40,
          "* recommended: the smallest size set between 5.0 and 8.0, without cavitation and "
          "below 35 dB(A)\n"},
         {{"--dp", "0.3bar", "--flow", "5m3/h", "--p1", "1.2bar", "--temp", "70"}, 25, nullptr},
+        // At 70 C DN 40's 34.7 dB(A) shows as 35.
+        {{"--dp", "0.3bar", "--flow", "5m3/h", "--noise", "--p1", "1.2bar", "--temp", "70"},
+         0,
+         "(no size recommended: none is set between 5.0 and 8.0, without cavitation and below "
+         "35 dB(A))\n"},
+        // The issue's duty: DN 40 at 8.04 shows "8".
+        {{"--kv", "17.9"}, 40, "* recommended: the smallest size set between 5.0 and 8.0\n"},
+        // In the control series DN 40's 8.04 shows as 91%, above the band's 90%.
+        {{"--kv", "17.9", "--series", "control"},
+         50,
+         "* recommended: the smallest size set between 62% and 90%\n"},
     };
     for (const auto& c : cases) {
         std::vector<std::string> args = c.args;
@@ -152,6 +163,12 @@ TEST_F(CliSize, JsonFiguresReadBackAsTheEnginesDoubles) {
             const Json& row = json["rows"][i];
             EXPECT_EQ(row["size"].get<int>(), results[i].size);
             EXPECT_EQ(row["opening"].get<double>(), results[i].opening) << o.out;
+            if (!input.noiseOption) {
+                // Not worked out without the option: null, never a made-up 1.0.
+                EXPECT_TRUE(row["cavitation"].is_null()) << o.out;
+                EXPECT_TRUE(row["noise"].is_null()) << o.out;
+                continue;
+            }
             EXPECT_EQ(row["cavitation"].get<double>(), results[i].cavitation) << o.out;
             EXPECT_EQ(row["noise"].get<double>(), results[i].noise) << o.out;
         }
@@ -288,7 +305,11 @@ TEST_F(CliSize, MissingDataFilesWarnOnceAndStillList) {
     const Json json = Json::parse(o.out);
     EXPECT_EQ(json["warnings"], Json::parse(R"(["Data file not found!"])"));
     EXPECT_EQ(json["rows"][0]["cells"][2], "<28") << o.out;
-    EXPECT_EQ(json["rows"][0]["noise"].get<double>(), 0.0);
+    // A level that could not be worked out is null in json, and no such size is recommended.
+    for (const Json& row : json["rows"]) {
+        EXPECT_TRUE(row["noise"].is_null()) << row;
+        EXPECT_FALSE(row["recommended"].get<bool>()) << row;
+    }
     EXPECT_EQ(o.err, "quelm-cli size: Data file not found!\n");
 }
 

@@ -505,7 +505,8 @@ void CAddValveDlg::FinishChartRun(const SizingInput& input) {
     m_runInput = input;
     m_nRunSeries = m_nSeries;
     m_bHasRun = true;
-    m_nRecommendedRow = RecommendedRow(m_runResults.data(), m_runResults.size(), input.noiseOption);
+    m_nRecommendedRow =
+        RecommendedRow(m_runResults.data(), m_runResults.size(), input.noiseOption, m_nRunSeries);
     MarkResultRows();
     emit chartInputChanged();
 }
@@ -517,7 +518,7 @@ void CAddValveDlg::MarkResultRows() {
     for (int i = 0; i < rows; ++i) {
         QTreeWidgetItem* row = m_listResults->topLevelItem(i);
         const QString why = QString::fromStdString(
-            RowAssessment(m_runResults[i], m_runInput.noiseOption, recommendedSize));
+            RowAssessment(m_runResults[i], m_runInput.noiseOption, m_nRunSeries, recommendedSize));
         for (int column = 0; column < m_listResults->columnCount(); ++column) {
             row->setToolTip(column, why);
             row->setData(column, Qt::AccessibleDescriptionRole, why);

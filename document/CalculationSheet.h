@@ -1,0 +1,55 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "document/ValveRecord.h"
+#include "engine/DescribedWorking.h"
+#include "engine/Sizing.h"
+
+// The calculation sheet of one size: every input with its unit and where it comes from,
+// every intermediate value and each result, with the formula each line comes from.
+
+struct SheetLine {
+    std::string quantity;  // in words
+    std::string symbol;    // as the formulas write it
+    std::string key;       // the name scripts read it by (json)
+    double value = 0.0;    // NaN when the line has no number (not worked out, not used)
+    std::string unit;      // empty for a pure number
+    std::string source;    // the formula, table or entry it comes from
+};
+
+struct SheetSection {
+    std::string key;    // "duty", "described", ...
+    std::string title;  // the heading people read
+    std::vector<SheetLine> lines;
+};
+
+struct CalculationSheet {
+    std::string title;
+    std::vector<SheetSection> sections;
+};
+
+// What a sheet is worked out from: the duty as the sizing run took it (base units, Kv
+// prepared), the size and its opening, and the size's correction table.
+struct SheetRequest {
+    SizingInput input;
+    int size = 0;                         // DN
+    double opening = 0.0;                 // from the size's Kv table
+    const double* tableValues = nullptr;  // the size's 110 corrections; null: file missing
+};
+
+// True when the duty's inlet pressure and temperature let the noise and cavitation method be
+// worked out (the checks of the noise option: 0 < p1 <= 40 bar, 0 ... 200 C, 0 < x <= 1).
+bool NoiseMethodApplies(const SizingInput& input);
+
+// The described method's sheet: sections "duty", "valve", "described" and "results".
+CalculationSheet DescribedCalculationSheet(const SheetRequest& request);
+
+// The sheet as plain text for people: a heading per section and aligned columns
+// (quantity, symbol, value, unit, source); numbers "%.6g", "-" where a line has none.
+std::string CalculationSheetText(const CalculationSheet& sheet);
+
+// The duty of a listed valve read back from its texts (base units, Kv prepared) and its size
+// and opening; false with a reason when the texts give no duty that size can pass.
+bool SheetRequestOfRecord(const CValveRecord& record, SheetRequest& request, std::string& reason);
