@@ -45,6 +45,8 @@ struct SizedDuty {
     std::vector<SizingResult> results;
     std::vector<ResultRowTexts> rows;
     DutyTexts dutyTexts;
+    // With --explain: the correction tables the rows' calculation sheets are worked from.
+    const NoiseTableSet* explainTables = nullptr;
 };
 
 // Runs a resolved duty (tables read beforehand when `tables` is given, else from dataDir).

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "cli/RecordJson.h"
+#include "cli/SizeExplain.h"
 #include "cli/TextOutput.h"
 #include "engine/Recommendation.h"
 #include "platform/core/NumberText.h"
@@ -47,6 +48,9 @@ void AppendTable(std::string& out, bool named, const SizedDuty& duty) {
         out += std::string("* recommended: the smallest size ") + conditions + "\n";
     else
         out += std::string("(no size recommended: none is ") + conditions + ")\n";
+    if (!duty.explainTables) return;
+    for (std::size_t i = 0; i < duty.rowCount; ++i)
+        out += "\n" + CalculationSheetText(RowCalculationSheet(duty, i, *duty.explainTables));
 }
 
 }  // namespace
@@ -72,6 +76,8 @@ nlohmann::ordered_json SizeRowJson(const SizedDuty& duty, std::size_t i, bool na
     for (int c = 0; c < row.cellCount; ++c)
         json["cells"].push_back(row.cells[c]);
     json["record"] = RecordJson(row.record);
+    if (duty.explainTables)
+        json["explain"] = ExplainJson(RowCalculationSheet(duty, i, *duty.explainTables));
     return json;
 }
 

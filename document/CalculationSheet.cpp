@@ -184,6 +184,13 @@ CalculationSheet DescribedCalculationSheet(const SheetRequest& request) {
     return sheet;
 }
 
+CalculationSheet DescribedCalculationSheet(SheetRequest request, const char* dataDir) {
+    DlfTable table;
+    request.tableValues =
+        SetDlfPath(table, dataDir, request.size) && table.Load() ? table.values : nullptr;
+    return DescribedCalculationSheet(request);
+}
+
 std::string CalculationSheetText(const CalculationSheet& sheet) {
     std::string out = sheet.title + "\n";
     for (const SheetSection& section : sheet.sections) {
@@ -223,7 +230,9 @@ bool SheetRequestOfRecord(const CValveRecord& record, SheetRequest& request, std
         reason = "Check the input values";
         return false;
     }
-    request.size = std::atoi(record.m_strSize.c_str());
+    // The size text is the DN's number, perhaps with words before it ("DN 25").
+    const std::size_t digits = record.m_strSize.find_first_of("0123456789");
+    request.size = digits == std::string::npos ? 0 : std::atoi(record.m_strSize.c_str() + digits);
     const CValveSize* size = CatalogueEntry(request.size);
     if (!size) {
         reason = "The valve's size is not in the catalogue.";

@@ -46,6 +46,9 @@ bool NoiseMethodApplies(const SizingInput& input);
 // The described method's sheet: sections "duty", "valve", "described" and "results".
 CalculationSheet DescribedCalculationSheet(const SheetRequest& request);
 
+// The same with the size's table read from <dataDir>/dlf<size>.prn (none when it can't be).
+CalculationSheet DescribedCalculationSheet(SheetRequest request, const char* dataDir);
+
 // The sheet as plain text for people: a heading per section and aligned columns
 // (quantity, symbol, value, unit, source); numbers "%.6g", "-" where a line has none.
 std::string CalculationSheetText(const CalculationSheet& sheet);

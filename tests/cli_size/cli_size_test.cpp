@@ -313,6 +313,57 @@ TEST_F(CliSize, MissingDataFilesWarnOnceAndStillList) {
     EXPECT_EQ(o.err, "quelm-cli size: Data file not found!\n");
 }
 
+TEST_F(CliSize, ExplainGivesEveryRowItsCalculationSheet) {
+    // 0.5 bar across at 2 bar and 50 C: pv = 0.123 bar, x = 0.5 / 1.877 = 0.266383 for every
+    // size; Kv = 5 / sqrt(0.5) = 7.071068.
+    const std::vector<std::string> duty = {"--dp", "0.5bar", "--flow", "5m3/h", "--noise",
+                                           "--p1", "2bar",   "--temp", "50"};
+    std::vector<std::string> args = duty;
+    args.insert(args.end(), {"--explain", "--format", "json"});
+    const CliRun o = Run(args);
+    ASSERT_EQ(o.exitCode, 0) << o.err;
+    const Json json = Json::parse(o.out);
+    ASSERT_FALSE(json["rows"].empty());
+    for (const Json& row : json["rows"]) {
+        const Json& described = row["explain"]["described"];
+        EXPECT_NEAR(described["Kv"].get<double>(), 7.071068, 5e-7);
+        EXPECT_EQ(described["pv"].get<double>(), 0.123);
+        EXPECT_NEAR(described["x"].get<double>(), 0.266383, 5e-7);
+        EXPECT_EQ(described["DN"], row["size"]);
+        // The row's own figures, bit for bit: the sheet is the working of the row.
+        EXPECT_EQ(described["opening"], row["opening"]);
+        EXPECT_EQ(described["cavitation"], row["cavitation"]);
+        EXPECT_EQ(described["LpA"], row["noise"]);
+        for (const char* key : {"z", "y", "FL", "FF", "xF", "cv", "LB", "K", "D_r_c", "L"})
+            EXPECT_TRUE(described[key].is_number()) << key << " " << described;
+    }
+    EXPECT_EQ(Json::parse(Run({"--format", "json"}).out)["rows"][0].count("explain"), 0u);
+
+    // For people: one sheet under the table for every row.
+    args = duty;
+    args.push_back("--explain");
+    const CliRun table = Run(args);
+    ASSERT_EQ(table.exitCode, 0) << table.err;
+    std::size_t sheets = 0;
+    for (std::size_t at = 0;
+         (at = table.out.find("\nCalculation sheet: DN ", at)) != std::string::npos; ++at)
+        ++sheets;
+    EXPECT_EQ(sheets, json["rows"].size()) << table.out;
+    EXPECT_NE(table.out.find("\nPressure ratio  "), std::string::npos) << table.out;
+
+    // Without its table a size's level is not worked out; csv has no room for a sheet.
+    fs::create_directories(m_dir / "empty");
+    args = duty;
+    args.insert(args.end(),
+                {"--explain", "--format", "json", "--data-dir", (m_dir / "empty").string()});
+    const Json missing = Json::parse(Run(args).out);
+    EXPECT_TRUE(missing["rows"][0]["explain"]["described"]["LpA"].is_null()) << missing;
+    EXPECT_TRUE(missing["rows"][0]["explain"]["described"]["L"].is_null()) << missing;
+    const CliRun csv = Run({"--explain", "--format", "csv"});
+    EXPECT_EQ(csv.exitCode, 2);
+    EXPECT_NE(csv.err.find("--explain"), std::string::npos) << csv.err;
+}
+
 TEST_F(CliSize, DataFolderBesideTheExecutableWhateverTheCurrentFolder) {
     const CliRun o = Run({"--noise", "--dp", "1bar", "--flow", "15m3/h", "--p1", "4bar"});
     ASSERT_EQ(o.exitCode, 0);

@@ -86,10 +86,10 @@ TEST_F(MainFrameTest, MenusHoldTheirItemsInOrder) {
               (QStringList{"&New\tCtrl+N", "&Open...\tCtrl+O", "&Save\tCtrl+S", "Save &As...",
                            "&Export...", "-", "&Print...\tCtrl+P", "Print Pre&view",
                            "P&rint Setup...", "-", "Recent File", "-", "E&xit"}));
-    EXPECT_EQ(
-        MenuItems(Menu("&Edit")),
-        (QStringList{"&Undo\tCtrl+Z", "&Redo\tCtrl+Y", "-", "Cu&t\tCtrl+X", "&Copy\tCtrl+C",
-                     "&Paste\tCtrl+V", "-", "Add new valve...", "Edit valve...", "Remove valve"}));
+    EXPECT_EQ(MenuItems(Menu("&Edit")),
+              (QStringList{"&Undo\tCtrl+Z", "&Redo\tCtrl+Y", "-", "Cu&t\tCtrl+X", "&Copy\tCtrl+C",
+                           "&Paste\tCtrl+V", "-", "Add new valve...", "Edit valve...",
+                           "Remove valve", "-", "Calculation &sheet..."}));
     EXPECT_EQ(MenuItems(Menu("&View")),
               (QStringList{"&Toolbar", "&Status Bar", "&Characteristic"}));
     EXPECT_EQ(MenuItems(Menu("&Help")), (QStringList{"&Help", "&About Quelm..."}));

@@ -23,11 +23,12 @@
 #include "platform/qt/MessageBox.h"
 #include "platform/qt/ModalDialog.h"
 #include "platform/qt/ShellOpen.h"
-#include "ui/sizing/AddValveDlg.h"
 #include "ui/help/HelpMissingDlg.h"
 #include "ui/list/NotesDlg.h"
-#include "ui/report/ReportPrinting.h"
 #include "ui/list/ValveListUndo.h"
+#include "ui/report/ReportPrinting.h"
+#include "ui/sheet/CalculationSheetDlg.h"
+#include "ui/sizing/AddValveDlg.h"
 
 namespace {
 
@@ -408,4 +409,22 @@ void CValveView::OnUpdateValveNotes(QAction* cmdUI) const {
 void CValveView::OnValveNotes() {
     const std::vector<int> rows = SelectedRows();
     if (rows.size() == 1) EditNotes(rows[0]);
+}
+
+void CValveView::OnUpdateCalculationSheet(QAction* cmdUI) const {
+    cmdUI->setEnabled(SelectedRows().size() == 1);
+}
+
+void CValveView::OnCalculationSheet() {
+    const std::vector<int> rows = SelectedRows();
+    if (rows.size() != 1 || rows[0] >= m_pDocument->m_nValves) return;
+    SheetRequest request;
+    std::string reason;
+    if (!SheetRequestOfRecord(*m_pDocument->m_pValves[rows[0]], request, reason)) {
+        ShowErrorMessage(this, QString::fromStdString(reason));
+        return;
+    }
+    CCalculationSheetDlg dialog(DescribedCalculationSheet(request, NoiseDataDirectory().c_str()),
+                                this);
+    RunModalDialog(dialog);
 }

@@ -25,6 +25,8 @@
 #include "platform/qt/DataExchange.h"
 #include "platform/qt/DialogUnits.h"
 #include "platform/qt/MessageBox.h"
+#include "platform/qt/ModalDialog.h"
+#include "ui/sheet/CalculationSheetDlg.h"
 #include "ui/sizing/ResultListRow.h"
 
 namespace {
@@ -122,6 +124,11 @@ void CAddValveDlg::CreateControls() {
     m_buttonClose =
         Place(new QPushButton(QStringLiteral("Close"), this), du, IDCANCEL, 256, 236, 50, 14);
     m_buttonClose->setDefault(true);
+    // Beside the template's buttons, in the free space of their row.
+    m_buttonSheet = Place(new QPushButton(QStringLiteral("Calculation sheet..."), this), du, -1, 63,
+                          236, 72, 14);
+    m_buttonSheet->setObjectName(QStringLiteral("CalculationSheet"));
+    m_buttonSheet->setEnabled(false);
     QLabel* inletPressureUnit = AddStatic(this, du, QStringLiteral("Unit"), 250, 15, 13, 8);
     QLabel* temperatureUnit = AddStatic(this, du, QStringLiteral("Unit"), 250, 50, 13, 8);
     m_comboInletPressureUnit =
@@ -174,6 +181,7 @@ void CAddValveDlg::CreateControls() {
     kv->setBuddy(m_editKv);
 
     const QList<QWidget*> tabOrder = {m_buttonAddValve,
+                                      m_buttonSheet,
                                       m_buttonClose,
                                       m_comboInletPressureUnit,
                                       m_comboTemperatureUnit,
@@ -235,6 +243,7 @@ void CAddValveDlg::CreateControls() {
     connect(m_listResults->selectionModel(), &QItemSelectionModel::selectionChanged, this,
             &CAddValveDlg::OnResultItemChanged);
     connect(m_buttonAddValve, &QPushButton::clicked, this, &CAddValveDlg::OnAddValve);
+    connect(m_buttonSheet, &QPushButton::clicked, this, &CAddValveDlg::OnCalculationSheet);
     connect(m_radioBalancingSeries, &QRadioButton::toggled, this, [this](bool checked) {
         if (checked) OnBalancingSeries();
     });
@@ -346,6 +355,7 @@ void CAddValveDlg::OnCalculateValves() {
     DeleteAllResultRows();
     BeginChartRun();
     m_buttonAddValve->setEnabled(false);
+    m_buttonSheet->setEnabled(false);
     if (!UpdateData(true)) return;
 
     m_dFlow = FlowToM3h(m_dFlow, m_nFlowUnit);
@@ -424,6 +434,19 @@ void CAddValveDlg::OnResultItemChanged(const QItemSelection& selected,
         m_buttonAddValve->setEnabled(true);
     else if (!deselected.isEmpty() && !m_listResults->selectionModel()->hasSelection())
         m_buttonAddValve->setEnabled(false);
+    m_buttonSheet->setEnabled(m_listResults->selectionModel()->hasSelection());
+}
+
+void CAddValveDlg::OnCalculationSheet() {
+    const int row = SelectedResultRow();
+    if (row < 0 || row >= static_cast<int>(m_runResults.size())) return;
+    SheetRequest request;
+    request.input = m_runInput;
+    request.size = m_runResults[row].size;
+    request.opening = m_runResults[row].opening;
+    CCalculationSheetDlg dialog(
+        DescribedCalculationSheet(request, QFile::encodeName(m_strDataFolder).constData()), this);
+    RunModalDialog(dialog);
 }
 
 void CAddValveDlg::OnAddValve() {
