@@ -1,13 +1,13 @@
 # The two commands of the README, and the other ways to build.
 # make run | make test | make test-sanitize | make bench | make fuzz | make install PREFIX=...
-# make package | make package-check
+# make package | make package-check | make noise-tables
 
 JOBS    ?= $(shell nproc 2>/dev/null || echo 2)
 PREFIX  ?= /usr/local
 BUILD   := build
 CMAKE   := cmake
 
-.PHONY: all deps configure build run test test-sanitize bench fuzz install package package-check clean
+.PHONY: all deps configure build run test test-sanitize bench fuzz install package package-check noise-tables clean
 
 all: build
 
@@ -66,6 +66,13 @@ package:
 # Lints the package, installs it with apt, tries it as a user would, and purges it again.
 package-check: package
 	@scripts/package-check.sh quelm-valves_*.deb
+
+# Writes data/dlf<size>.prn from the published noise method and prints how far the described
+# method with them lies from it over the check duties.
+noise-tables: configure
+	@$(CMAKE) --build $(BUILD) -j $(JOBS) --target make_noise_tables
+	@$(BUILD)/bin/make_noise_tables data
+	@$(BUILD)/bin/make_noise_tables --residual data
 
 clean:
 	rm -rf $(BUILD) build-sanitize build-bench build-fuzz build-package quelm-valves_*.deb

@@ -34,7 +34,7 @@ bool ReadCatalogueSize(const std::string& text, int& size) {
 int RunChartJob(const ChartJob& job) {
     SizedDuty sized;
     SizeDuty(job.duty, job.dataDir.c_str(), nullptr, sized);
-    if (sized.noiseDataMissing) std::fputs("quelm-cli chart: Data file not found!\n", stderr);
+    PrintNoiseDataWarnings("quelm-cli chart: ", sized);
 
     ChartRequest request;
     request.series = job.duty.entries.series;

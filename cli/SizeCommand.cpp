@@ -138,7 +138,7 @@ int RunSingle(const SizeOptions& options) {
         LoadNoiseTableSet(tables, options.dataDir.c_str());
         sized.explainTables = &tables;
     }
-    if (sized.noiseDataMissing) std::fputs("quelm-cli size: Data file not found!\n", stderr);
+    PrintNoiseDataWarnings("quelm-cli size: ", sized);
     std::string out;
     BeginSizeOutput(out, options.format, false);
     AppendSizedDuty(out, options.format, false, true, sized);
@@ -298,10 +298,9 @@ int RunBatch(const SizeOptions& options) {
         sized.name = DisplayText(entry.name);
         SizeDuty(duty, nullptr, &tables, sized);
         if (options.explain) sized.explainTables = &tables;
-        if (sized.noiseDataMissing) {
-            std::fprintf(stderr, "quelm-cli size: %s line %d: Data file not found!\n", file,
-                         record.line);
-        }
+        PrintNoiseDataWarnings(
+            "quelm-cli size: " + std::string(file) + " line " + std::to_string(record.line) + ": ",
+            sized);
         AppendSizedDuty(out, options.format, true, first, sized);
         first = false;
         // Keep memory flat on large batches.

@@ -1,5 +1,6 @@
 #include "cli/SizeDuty.h"
 
+#include <cstdio>
 #include <cstring>
 #include <string_view>
 
@@ -128,6 +129,7 @@ class RowCollector : public SizingReceiver {
 public:
     RowCollector(const SizingEntries& entries, SizedDuty& out) : m_entries(entries), m_out(out) {}
     void OnNoiseDataMissing() override { m_out.noiseDataMissing = true; }
+    void OnNoiseDataDamaged(const char* path) override { m_out.damagedNoiseFiles.push_back(path); }
     void OnSizingResult(const SizingResult& result) override {
         if (m_out.rowCount == m_out.rows.size()) {
             m_out.rows.emplace_back();
@@ -145,12 +147,23 @@ private:
 
 }  // namespace
 
+std::string DamagedNoiseFileWarning(const std::string& path) {
+    return "Data file damaged: " + path;
+}
+
+void PrintNoiseDataWarnings(const std::string& prefix, const SizedDuty& sized) {
+    if (sized.noiseDataMissing) std::fprintf(stderr, "%sData file not found!\n", prefix.c_str());
+    for (const std::string& path : sized.damagedNoiseFiles)
+        std::fprintf(stderr, "%s%s\n", prefix.c_str(), DamagedNoiseFileWarning(path).c_str());
+}
+
 void SizeDuty(const ResolvedDuty& duty, const char* dataDir, const NoiseTableSet* tables,
               SizedDuty& out) {
     out.kv = duty.input.kv;
     out.input = duty.input;
     out.series = duty.entries.series;
     out.noiseDataMissing = false;
+    out.damagedNoiseFiles.clear();
     out.rowCount = 0;
     BuildDutyTexts(duty.entries, out.dutyTexts);
     RowCollector collector(duty.entries, out);

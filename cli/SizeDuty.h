@@ -41,6 +41,7 @@ struct SizedDuty {
     SizingInput input;       // the run's duty in base units
     int series = Balancing;  // how the rows write the opening
     bool noiseDataMissing = false;
+    std::vector<std::string> damagedNoiseFiles;  // read but holding no usable correction
     std::size_t rowCount = 0;
     std::vector<SizingResult> results;
     std::vector<ResultRowTexts> rows;
@@ -48,6 +49,11 @@ struct SizedDuty {
     // With --explain: the correction tables the rows' calculation sheets are worked from.
     const NoiseTableSet* explainTables = nullptr;
 };
+
+// The warning for a noise file that was read but is damaged: "Data file damaged: <path>".
+std::string DamagedNoiseFileWarning(const std::string& path);
+// Writes the run's noise-data warnings to stderr, each after `prefix` ("quelm-cli size: ").
+void PrintNoiseDataWarnings(const std::string& prefix, const SizedDuty& sized);
 
 // Runs a resolved duty (tables read beforehand when `tables` is given, else from dataDir).
 void SizeDuty(const ResolvedDuty& duty, const char* dataDir, const NoiseTableSet* tables,

@@ -12,7 +12,7 @@ CalculationSheet RowCalculationSheet(const SizedDuty& duty, std::size_t row,
         if (g_valveCatalogue[i].m_nSize == request.size && tables.tables[i].loaded)
             request.tableValues = tables.tables[i].values;
     }
-    return DescribedCalculationSheet(request);
+    return SizeCalculationSheet(request);
 }
 
 nlohmann::ordered_json ExplainJson(const CalculationSheet& sheet) {

@@ -87,6 +87,8 @@ nlohmann::ordered_json SizedDutyJson(const SizedDuty& duty, bool named) {
     json["kv"] = duty.kv;
     json["warnings"] = nlohmann::ordered_json::array();
     if (duty.noiseDataMissing) json["warnings"].push_back(kDataFileMissing);
+    for (const std::string& path : duty.damagedNoiseFiles)
+        json["warnings"].push_back(DamagedNoiseFileWarning(path));
     json["rows"] = nlohmann::ordered_json::array();
     for (std::size_t i = 0; i < duty.rowCount; ++i)
         json["rows"].push_back(SizeRowJson(duty, i, named));

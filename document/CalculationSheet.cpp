@@ -5,6 +5,7 @@
 #include <cstdlib>
 #include <limits>
 
+#include "document/IecSheet.h"
 #include "document/RecordDuty.h"
 #include "engine/Units.h"
 #include "engine/VapourPressure.h"
@@ -70,7 +71,8 @@ std::string EntryText(const TableCorrectionTerms& t, int which) {
 void AddTableLines(SheetSection& s, const DescribedWorking& w) {
     const std::string file = "dlf" + std::to_string(w.size) + ".prn";
     if (!w.tableRead) {
-        Add(s, "Table correction", "L", "L", kNone, "dB", "no noise data (" + file + " missing)");
+        Add(s, "Table correction", "L", "L", kNone, "dB",
+            "no noise data (" + file + " missing or damaged)");
         return;
     }
     const TableCorrectionTerms& t = w.table;
@@ -184,11 +186,17 @@ CalculationSheet DescribedCalculationSheet(const SheetRequest& request) {
     return sheet;
 }
 
-CalculationSheet DescribedCalculationSheet(SheetRequest request, const char* dataDir) {
+CalculationSheet SizeCalculationSheet(const SheetRequest& request) {
+    CalculationSheet sheet = DescribedCalculationSheet(request);
+    AddIecSections(sheet, request);
+    return sheet;
+}
+
+CalculationSheet SizeCalculationSheet(SheetRequest request, const char* dataDir) {
     DlfTable table;
-    request.tableValues =
-        SetDlfPath(table, dataDir, request.size) && table.Load() ? table.values : nullptr;
-    return DescribedCalculationSheet(request);
+    const bool read = SetDlfPath(table, dataDir, request.size) && table.Load();
+    request.tableValues = read && DlfValuesSound(table.values) ? table.values : nullptr;
+    return SizeCalculationSheet(request);
 }
 
 std::string CalculationSheetText(const CalculationSheet& sheet) {

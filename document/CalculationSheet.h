@@ -46,8 +46,11 @@ bool NoiseMethodApplies(const SizingInput& input);
 // The described method's sheet: sections "duty", "valve", "described" and "results".
 CalculationSheet DescribedCalculationSheet(const SheetRequest& request);
 
+// The whole sheet of a size: the described method's sections, then the published method's
+// (IEC 60534-8-4) and the two levels side by side with their difference.
+CalculationSheet SizeCalculationSheet(const SheetRequest& request);
 // The same with the size's table read from <dataDir>/dlf<size>.prn (none when it can't be).
-CalculationSheet DescribedCalculationSheet(SheetRequest request, const char* dataDir);
+CalculationSheet SizeCalculationSheet(SheetRequest request, const char* dataDir);
 
 // The sheet as plain text for people: a heading per section and aligned columns
 // (quantity, symbol, value, unit, source); numbers "%.6g", "-" where a line has none.

@@ -1,6 +1,7 @@
 #include <cmath>
 
 #include "engine/Catalogue.h"
+#include "engine/IecNoiseAssumptions.h"
 #include "engine/Noise.h"
 #include "engine/VapourPressure.h"
 
@@ -10,13 +11,6 @@ double PressureRatio(double inletPressure, double vapourPressure, double pressur
     // Through p2, as the method writes it.
     const double outletPressure = inletPressure - pressureDrop;
     return (inletPressure - outletPressure) / (inletPressure - vapourPressure);
-}
-
-double RecoveryFactorAtOpening(double opening) {
-    int i = static_cast<int>(std::floor(opening)) + 1;
-    if (i < 1) i = 1;
-    if (i > kZTableSize - 1) i = kZTableSize - 1;
-    return kFlTable[i] + (kFlTable[i] - kFlTable[i - 1]) * (opening - i);
 }
 
 double CriticalPressureRatioFactor(double vapourPressure) {

@@ -1,5 +1,6 @@
 #include "engine/DescribedWorking.h"
 
+#include "engine/IecNoiseAssumptions.h"
 #include "engine/VapourPressure.h"
 
 DescribedWorking WorkDescribedMethod(const CValveSize& size, double opening,

@@ -9,8 +9,6 @@ extern const double kFlTable[kZTableSize];  // pressure recovery factor FL at op
 
 // Pressure ratio x = (p1 - p2) / (p1 - pv) (dimensionless), p2 = p1 - dp; all in bar.
 double PressureRatio(double inletPressure, double vapourPressure, double pressureDrop);
-// Pressure recovery factor FL (dimensionless) at an opening, linear between whole openings.
-double RecoveryFactorAtOpening(double opening);
 // Liquid critical pressure ratio factor FF = 0.96 - 0.28 sqrt(pv / pc) for pv in bar.
 double CriticalPressureRatioFactor(double vapourPressure);
 // Pressure ratio at the choked-flow limit, FL^2 (p1 - FF pv) / (p1 - pv), p1 and pv in bar.

@@ -136,6 +136,15 @@ bool DlfTable::Load() {
     return true;
 }
 
+bool DlfValuesSound(const double values[kDlfValueCount]) {
+    // No correction of a sound level comes near 100 dB; a larger or non-finite entry can only
+    // be a damaged file.
+    constexpr double kLargestCorrection = 100.0;
+    for (int k = 0; k < kDlfValueCount; ++k)
+        if (!(std::fabs(values[k]) <= kLargestCorrection)) return false;
+    return true;
+}
+
 bool SetDlfPath(DlfTable& table, const char* dataDir, int size) {
     const std::size_t dirLength = std::strlen(dataDir);
     const bool needsSeparator =

@@ -18,6 +18,10 @@ struct DlfTable {
     bool Load();
 };
 
+// True when every entry is a finite correction within +-100 dB; anything else is a damaged file,
+// and the size is treated as having no noise data.
+bool DlfValuesSound(const double values[kDlfValueCount]);
+
 // Fills `path` with <dataDir>/dlf<size>.prn using the platform's separator; false when it
 // does not fit.
 bool SetDlfPath(DlfTable& table, const char* dataDir, int size);

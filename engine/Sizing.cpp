@@ -33,8 +33,16 @@ bool WithinPressureLimits(int size, double inletPressure, double temperature) {
 
 namespace {
 
+enum class TableState { Loaded, Missing, Damaged };
+
+// Whether a table just read can be used.
+TableState StateOfRead(bool read, const DlfTable& table) {
+    if (!read) return TableState::Missing;
+    return DlfValuesSound(table.values) ? TableState::Loaded : TableState::Damaged;
+}
+
 // The walk over the catalogue; `loadTable` fills the run's table for one catalogue entry and
-// says whether its data could be read.
+// says whether its data could be read and used.
 template <typename LoadTable>
 void WalkCatalogue(const SizingInput& input, SizingReceiver& receiver, DlfTable& table,
                    LoadTable loadTable) {
@@ -50,8 +58,13 @@ void WalkCatalogue(const SizingInput& input, SizingReceiver& receiver, DlfTable&
             result.cavitation = size.CavitationFigure(opening, input.inletPressure,
                                                       input.temperature, input.pressureDrop);
             table.size = size.m_nSize;
-            if (loadTable(i, table)) {
+            const TableState state = loadTable(i, table);
+            if (state == TableState::Loaded) {
                 result.noise = PredictNoise(size, opening, input, table);
+            } else if (state == TableState::Damaged) {
+                result.noise = 0.0;
+                result.noiseDataMissing = true;
+                receiver.OnNoiseDataDamaged(table.path);
             } else {
                 result.noise = 0.0;
                 result.noiseDataMissing = true;
@@ -72,7 +85,8 @@ void RunSizing(const SizingInput& input, SizingReceiver& receiver, const char* d
     // One table for the whole run, refilled for every size; nothing is cached between runs.
     DlfTable table;
     WalkCatalogue(input, receiver, table, [dataDir](int, DlfTable& t) {
-        return SetDlfPath(t, dataDir, t.size) && t.Load();
+        const bool read = SetDlfPath(t, dataDir, t.size) && t.Load();
+        return StateOfRead(read, t);
     });
 }
 
@@ -80,7 +94,11 @@ void LoadNoiseTableSet(NoiseTableSet& set, const char* dataDir) {
     DlfTable table;
     for (int i = 0; i < kCatalogueSizeCount; ++i) {
         NoiseTableSet::Entry& entry = set.tables[i];
-        entry.loaded = SetDlfPath(table, dataDir, g_valveCatalogue[i].m_nSize) && table.Load();
+        const bool read = SetDlfPath(table, dataDir, g_valveCatalogue[i].m_nSize) && table.Load();
+        const TableState state = StateOfRead(read, table);
+        entry.loaded = state == TableState::Loaded;
+        entry.damaged = state == TableState::Damaged;
+        std::memcpy(entry.path, table.path, sizeof entry.path);
         if (entry.loaded) std::memcpy(entry.values, table.values, sizeof entry.values);
     }
 }
@@ -89,9 +107,11 @@ void RunSizing(const SizingInput& input, SizingReceiver& receiver, const NoiseTa
     DlfTable table;
     WalkCatalogue(input, receiver, table, [&tables](int index, DlfTable& t) {
         const NoiseTableSet::Entry& entry = tables.tables[index];
-        if (!entry.loaded) return false;
+        std::memcpy(t.path, entry.path, sizeof t.path);
+        if (entry.damaged) return TableState::Damaged;
+        if (!entry.loaded) return TableState::Missing;
         std::memcpy(t.values, entry.values, sizeof t.values);
-        return true;
+        return TableState::Loaded;
     });
 }
 

@@ -25,7 +25,7 @@ struct SizingResult {
     double opening = 0.0;     // 1.0 <= opening < 9.0
     double cavitation = 1.0;  // cavitation figure, 1.0 without the option
     double noise = 1.0;       // dB(A); 0.0 when the data file is missing; 1.0 without the option
-    bool noiseDataMissing = false;  // with the option: the size's data file could not be read
+    bool noiseDataMissing = false;  // with the option: the size's data file unread or damaged
 };
 
 class SizingReceiver {
@@ -33,6 +33,10 @@ public:
     virtual ~SizingReceiver() = default;
     virtual void OnNoiseDataMissing() = 0;
     virtual void OnSizingResult(const SizingResult& result) = 0;
+    // A size's noise file was read but holds an entry no correction can have (see
+    // DlfValuesSound); the size gets no noise level. Once per damaged file and run, before
+    // anything is reported for that size; `path` names the file.
+    virtual void OnNoiseDataDamaged(const char* path) { (void)path; }
 };
 
 // Computes the required Kv (m3/h) in parameters mode and checks the duty; false = rejected.
@@ -50,7 +54,9 @@ std::vector<SizingResult> SizingResults(const SizingInput& input, const char* da
 // The 13 noise tables read once, for callers that size many duties in a row.
 struct NoiseTableSet {
     struct Entry {
-        bool loaded = false;
+        bool loaded = false;   // the file could be read and its entries are sound
+        bool damaged = false;  // the file was read but holds entries no correction can have
+        char path[kDlfPathCapacity] = {};
         double values[kDlfValueCount] = {};
     };
     Entry tables[kCatalogueSizeCount];

@@ -13,6 +13,8 @@ packages=(
     poppler-utils
     libcsv-dev libcli11-dev nlohmann-json3-dev libxlsxwriter-dev ccache
     xvfb xauth dbus-x11 at-spi2-core python3-pyatspi gir1.2-atspi-2.0
+    # Test-time references for the published noise method and for water; never run-time.
+    python3-fluids python3-iapws
 )
 for group in "$@"; do
     case $group in

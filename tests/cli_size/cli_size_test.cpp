@@ -2,6 +2,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include <cmath>
 #include <filesystem>
 #include <fstream>
 #include <random>
@@ -88,17 +89,16 @@ TEST_F(CliSize, RecommendedRowInJsonAndTable) {
     } cases[] = {
         {{}, 40, "* recommended: the smallest size set between 5.0 and 8.0\n"},
         {{"--kv", "0.3"}, 0, "(no size recommended: none is set between 5.0 and 8.0)\n"},
-        // DN 25 and DN 32 reach 36 dB(A): the option passes them over for DN 40.
-        {{"--dp", "0.3bar", "--flow", "5m3/h", "--noise", "--p1", "1.2bar", "--temp", "20"},
-         40,
+        // DN 50 reaches 37 dB(A): the option passes it over for DN 65.
+        {{"--dp", "0.2bar", "--flow", "12m3/h", "--noise", "--p1", "2bar", "--temp", "20"},
+         65,
          "* recommended: the smallest size set between 5.0 and 8.0, without cavitation and "
          "below 35 dB(A)\n"},
-        {{"--dp", "0.3bar", "--flow", "5m3/h", "--p1", "1.2bar", "--temp", "70"}, 25, nullptr},
-        // At 70 C DN 40's 34.7 dB(A) shows as 35.
-        {{"--dp", "0.3bar", "--flow", "5m3/h", "--noise", "--p1", "1.2bar", "--temp", "70"},
-         0,
-         "(no size recommended: none is set between 5.0 and 8.0, without cavitation and below "
-         "35 dB(A))\n"},
+        {{"--dp", "0.2bar", "--flow", "12m3/h", "--p1", "2bar", "--temp", "20"}, 50, nullptr},
+        // DN 25's 34.54 dB(A) shows as 35.
+        {{"--dp", "0.2bar", "--flow", "3m3/h", "--noise", "--p1", "1.2bar", "--temp", "70"},
+         32,
+         nullptr},
         // The duty: DN 40 at 8.04 shows "8".
         {{"--kv", "17.9"}, 40, "* recommended: the smallest size set between 5.0 and 8.0\n"},
         // In the control series DN 40's 8.04 shows as 91%, above the band's 90%.
@@ -336,6 +336,22 @@ TEST_F(CliSize, ExplainGivesEveryRowItsCalculationSheet) {
         EXPECT_EQ(described["LpA"], row["noise"]);
         for (const char* key : {"z", "y", "FL", "FF", "xF", "cv", "LB", "K", "D_r_c", "L"})
             EXPECT_TRUE(described[key].is_number()) << key << " " << described;
+        // The published method: its inputs by the standard's symbols in SI units.
+        const Json& iec = row["explain"]["iec60534_8_4"];
+        std::vector<std::string> symbols;
+        for (const auto& input : iec["inputs"].items())
+            symbols.push_back(input.key());
+        EXPECT_EQ(symbols, (std::vector<std::string>{"m", "P1", "P2", "Psat", "rho", "c", "T", "Kv",
+                                                     "d", "Di", "t_pipe", "FL", "Fd", "xFz", "An",
+                                                     "rho_pipe", "c_pipe", "rho_air", "c_air"}));
+        EXPECT_EQ(iec["inputs"]["P1"].get<double>(), 2e5);
+        EXPECT_EQ(iec["inputs"]["P2"].get<double>(), 1.5e5);
+        EXPECT_DOUBLE_EQ(iec["inputs"]["T"].get<double>(), 323.15);
+        EXPECT_DOUBLE_EQ(iec["inputs"]["d"].get<double>(), row["size"].get<int>() / 1000.0);
+        ASSERT_TRUE(iec["LpAe1m"].is_number()) << iec;
+        EXPECT_TRUE(iec["Dj"].is_number()) << iec;
+        EXPECT_EQ(row["explain"]["difference"].get<double>(),
+                  iec["LpAe1m"].get<double>() - row["noise"].get<double>());
     }
     EXPECT_EQ(Json::parse(Run({"--format", "json"}).out)["rows"][0].count("explain"), 0u);
 
@@ -362,6 +378,29 @@ TEST_F(CliSize, ExplainGivesEveryRowItsCalculationSheet) {
     const CliRun csv = Run({"--explain", "--format", "csv"});
     EXPECT_EQ(csv.exitCode, 2);
     EXPECT_NE(csv.err.find("--explain"), std::string::npos) << csv.err;
+}
+
+TEST_F(CliSize, DamagedDataFileIsNamedInTheWarnings) {
+    // DN 50's file holds a level no correction can have; the others are sound.
+    const fs::path data = m_dir / "damaged";
+    fs::create_directories(data);
+    for (int dn : {20, 25, 32, 40, 50, 65, 80, 100, 125, 150, 200, 250, 300})
+        std::ofstream(data / ("dlf" + std::to_string(dn) + ".prn")) << (dn == 50 ? "3e38" : "2");
+    const std::string damaged = (data / "dlf50.prn").string();
+    const CliRun o = Run({"--noise", "--dp", "1bar", "--flow", "15m3/h", "--p1", "4bar",
+                          "--data-dir", data.string(), "--format", "json"});
+    ASSERT_EQ(o.exitCode, 0);
+    const Json json = Json::parse(o.out);
+    EXPECT_EQ(json["warnings"], Json::array({"Data file damaged: " + damaged}));
+    EXPECT_EQ(o.err, "quelm-cli size: Data file damaged: " + damaged + "\n");
+    // The damaged size's level is unknown: null, never a made-up 0.
+    for (const Json& row : json["rows"]) {
+        if (row["size"] == 50) {
+            EXPECT_TRUE(row["noise"].is_null()) << row;
+            continue;
+        }
+        EXPECT_TRUE(std::isfinite(row["noise"].get<double>())) << row;
+    }
 }
 
 TEST_F(CliSize, DataFolderBesideTheExecutableWhateverTheCurrentFolder) {

@@ -10,17 +10,21 @@
 
 namespace {
 
-const SheetLine* Line(const CalculationSheet& sheet, const std::string& key) {
-    for (const SheetSection& section : sheet.sections) {
-        for (const SheetLine& line : section.lines) {
+// The line of a key, in the given section or the first that has it.
+const SheetLine* Line(const CalculationSheet& sheet, const std::string& key,
+                      const std::string& section = std::string()) {
+    for (const SheetSection& s : sheet.sections) {
+        if (!section.empty() && s.key != section) continue;
+        for (const SheetLine& line : s.lines) {
             if (line.key == key) return &line;
         }
     }
     return nullptr;
 }
 
-double Value(const CalculationSheet& sheet, const std::string& key) {
-    const SheetLine* line = Line(sheet, key);
+double Value(const CalculationSheet& sheet, const std::string& key,
+             const std::string& section = std::string()) {
+    const SheetLine* line = Line(sheet, key, section);
     EXPECT_NE(line, nullptr) << key;
     return line ? line->value : std::nan("");
 }
@@ -197,6 +201,33 @@ TEST(CalculationSheet, ReadsTheDutyOfAListedValve) {
     EXPECT_EQ(reason, "DN 20 cannot pass the valve's duty.");
     const CValveRecord unknown("33", "5", "", "", "4.0", "", "", "", "", "");
     EXPECT_FALSE(SheetRequestOfRecord(unknown, request, reason));
+}
+
+TEST(CalculationSheet, ThePublishedMethodBesideTheDescribedOne) {
+    static const double zeros[110] = {};
+    const CalculationSheet sheet = SizeCalculationSheet(Dn50(0.5, zeros));
+    // The standard's inputs in SI units, from the duty by hand: 2 bar and 1.5 bar absolute,
+    // 0.123 bar vapour pressure, 50 C; saturated water at 50 C is 988.0 kg/m3 (IAPWS), so
+    // m = 988.0 * 5.49 * sqrt(0.5) / 3600 = 1.0654 kg/s; DN 50's pipe is 60.3 x 2.9 mm.
+    const Expected inputs[] = {
+        {"P1", 2.0e5, 1e-6},  {"P2", 1.5e5, 1e-6},      {"Psat", 12300, 1e-6}, {"T", 323.15, 1e-9},
+        {"rho", 988.0, 0.05}, {"m", 1.0654, 1e-4},      {"Kv", 5.49, 1e-12},   {"d", 0.05, 1e-12},
+        {"Di", 0.0545, 1e-9}, {"t_pipe", 0.0029, 1e-9}, {"FL", 0.9875, 1e-12}, {"xFz", 0.58, 1e-12},
+    };
+    for (const Expected& e : inputs)
+        EXPECT_NEAR(Value(sheet, e.key, "iec_inputs"), e.value, e.tolerance) << e.key;
+    const double described = Value(sheet, "LpA");
+    const double published = Value(sheet, "LpAe1m");
+    EXPECT_NEAR(described, 30.8915, 5e-5);
+    EXPECT_TRUE(std::isfinite(published));
+    EXPECT_EQ(Value(sheet, "difference"), published - described);
+    for (const char* key : {"Dj", "Uvc", "Wm", "etaTurb", "Lpi", "TL", "LpAi"})
+        EXPECT_TRUE(std::isfinite(Value(sheet, key))) << key;
+
+    // No pressure drop to work from: neither method.
+    SheetRequest kvOnly = Dn50(0.5, zeros);
+    kvOnly.input.useParameters = false;
+    EXPECT_EQ(Line(SizeCalculationSheet(kvOnly), "LpAe1m"), nullptr);
 }
 
 TEST(CalculationSheet, TextHasAColumnPerPartAndADashWithoutANumber) {

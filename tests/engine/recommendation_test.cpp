@@ -37,12 +37,12 @@ TEST(Recommendation, RealDuties) {
         // DN 25 (8.8) and DN 32 (8.5) have little reserve.
         {"the default duty", Duty(0.1, 3.6, 2.0, 50.0, false), 40},
         {"every setting below 5", kvOnly, 0},
-        // DN 25 at 8.0 is in the band; with the option its 36 dB(A) passes it over, and DN 32
-        // (36 dB(A)) too, for DN 40 at 6.2 with 34 dB(A).
-        {"quiet enough without the option", Duty(0.3, 5.0, 1.2, 20.0, false), 25},
-        {"noise passes sizes over", Duty(0.3, 5.0, 1.2, 20.0, true), 40},
-        // At 70 C DN 40 predicts 34.7 dB(A), which its cell shows as 35; DN 50 shows 4.7.
-        {"a level shown as 35 is noisy", Duty(0.3, 5.0, 1.2, 70.0, true), 0},
+        // DN 50 at 7.5 is in the band; with the option its 37 dB(A) passes it over for DN 65
+        // at 6.2 with 32 dB(A).
+        {"quiet enough without the option", Duty(0.2, 12.0, 2.0, 20.0, false), 50},
+        {"noise passes sizes over", Duty(0.2, 12.0, 2.0, 20.0, true), 65},
+        // DN 25 at 7.0 predicts 34.54 dB(A), which its cell shows as 35: DN 32 (32 dB(A)).
+        {"a level shown as 35 is noisy", Duty(0.2, 3.0, 1.2, 70.0, true), 32},
         // Every size cavitates or is loud at 1.2 bar across.
         {"nothing quiet", Duty(1.2, 20.0, 3.0, 80.0, true), 0},
     };

@@ -22,6 +22,10 @@ public:
         ++missing;
         events.push_back(-1);
     }
+    void OnNoiseDataDamaged(const char* path) override {
+        damaged.push_back(path);
+        events.push_back(-2);
+    }
     void OnSizingResult(const SizingResult& result) override {
         results.push_back(result);
         events.push_back(result.size);
@@ -33,6 +37,7 @@ public:
         return sizes;
     }
     int missing = 0;
+    std::vector<std::string> damaged;
     std::vector<SizingResult> results;
     std::vector<int> events;
 };
@@ -193,6 +198,9 @@ TEST(Sizing, OneMissingFileAmongPresentOnes) {
     EXPECT_EQ(recorder.events, (std::vector<int>{25, 32, -1, 40, 50, 65, 80, 100, 125}));
     EXPECT_EQ(recorder.results[2].noise, 0.0);
     EXPECT_GT(recorder.results[1].noise, 28.0);
+    // The level of DN 40 is unknown, not zero; its neighbours' are known.
+    for (std::size_t i = 0; i < recorder.results.size(); ++i)
+        EXPECT_EQ(recorder.results[i].noiseDataMissing, i == 2) << recorder.results[i].size;
 }
 
 TEST(Sizing, AFolderOrAFifoInAFilesPlaceCountsAsMissing) {
@@ -248,6 +256,53 @@ TEST(Sizing, PreloadedTablesGiveTheSameRun) {
         EXPECT_EQ(fromFiles.results[i].cavitation, fromSet.results[i].cavitation);
     }
     EXPECT_EQ(fromFiles.missing, 0);
+}
+
+TEST(Sizing, ADamagedTableCountsAsNoNoiseDataAndIsNamed) {
+    // DN 40's file holds one entry no correction can have (an overflowing float, a huge
+    // level, a correction beyond 100 dB): DN 40 gets no level, the run names the file, the
+    // neighbours are predicted. Entries of exactly +-100 dB are still sound.
+    struct Case {
+        const char* entry;
+        bool damaged;
+    };
+    const Case cases[] = {{"1e39", true}, {"3e38", true}, {"-1e39", true}, {"100.5", true},
+                          {"-101", true}, {"100", false}, {"-100", false}, {"12.5", false}};
+    SizingInput input = DefaultDuty();
+    input.noiseOption = true;
+    ASSERT_TRUE(PrepareSizingInput(input));
+    for (const Case& c : cases) {
+        TempFolder folder;
+        for (int dn : {25, 32, 40, 50, 65, 80, 100, 125}) {
+            std::string text = "1 2 3 4 5 6 7 8 9 10\n";
+            if (dn == 40) text = std::string("0 0 0 0 0 ") + c.entry + " 0 0 0 0\n";
+            WriteBytes(folder.Path() / ("dlf" + std::to_string(dn) + ".prn"), text);
+        }
+        const std::string dataDir = folder.Path().string();
+        Recorder fromFiles;
+        RunSizing(input, fromFiles, dataDir.c_str());
+        NoiseTableSet set;
+        LoadNoiseTableSet(set, dataDir.c_str());
+        Recorder fromSet;
+        RunSizing(input, fromSet, set);
+        for (const Recorder* r : {&fromFiles, &fromSet}) {
+            EXPECT_EQ(r->missing, 0) << c.entry;
+            ASSERT_EQ(r->results.size(), 8u) << c.entry;
+            EXPECT_GT(r->results[1].noise, 28.0) << c.entry;
+            EXPECT_TRUE(std::isfinite(r->results[2].noise)) << c.entry;
+            EXPECT_EQ(r->results[2].noiseDataMissing, c.damaged) << c.entry;
+            if (c.damaged) {
+                EXPECT_EQ(r->events, (std::vector<int>{25, 32, -2, 40, 50, 65, 80, 100, 125}))
+                    << c.entry;
+                ASSERT_EQ(r->damaged.size(), 1u) << c.entry;
+                EXPECT_EQ(std::filesystem::path(r->damaged[0]), folder.Path() / "dlf40.prn");
+                EXPECT_EQ(r->results[2].noise, 0.0) << c.entry;
+            } else {
+                EXPECT_TRUE(r->damaged.empty()) << c.entry;
+                EXPECT_NE(r->results[2].noise, 0.0) << c.entry;
+            }
+        }
+    }
 }
 
 }  // namespace

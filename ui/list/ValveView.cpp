@@ -424,7 +424,6 @@ void CValveView::OnCalculationSheet() {
         ShowErrorMessage(this, QString::fromStdString(reason));
         return;
     }
-    CCalculationSheetDlg dialog(DescribedCalculationSheet(request, NoiseDataDirectory().c_str()),
-                                this);
+    CCalculationSheetDlg dialog(SizeCalculationSheet(request, NoiseDataDirectory().c_str()), this);
     RunModalDialog(dialog);
 }

@@ -373,7 +373,13 @@ void CAddValveDlg::OnCalculateValves() {
     }
 
     SetResultColumns(input.noiseOption);
+    m_damagedNoiseFiles.clear();
     RunSizing(input, *this, QFile::encodeName(m_strDataFolder).constData());
+    // One message for the whole run, however many files are damaged.
+    if (!m_damagedNoiseFiles.isEmpty()) {
+        ShowErrorMessage(this, QStringLiteral("Data file damaged:\n%1")
+                                   .arg(m_damagedNoiseFiles.join(QLatin1Char('\n'))));
+    }
     FinishChartRun(input);
 }
 
@@ -392,6 +398,10 @@ void CAddValveDlg::SetResultColumns(bool noiseOption) {
 
 void CAddValveDlg::OnNoiseDataMissing() {
     ShowErrorMessage(this, QStringLiteral("Data file not found!"));
+}
+
+void CAddValveDlg::OnNoiseDataDamaged(const char* path) {
+    m_damagedNoiseFiles.append(QDir::toNativeSeparators(QFile::decodeName(path)));
 }
 
 void CAddValveDlg::OnSizingResult(const SizingResult& result) {
@@ -445,7 +455,7 @@ void CAddValveDlg::OnCalculationSheet() {
     request.size = m_runResults[row].size;
     request.opening = m_runResults[row].opening;
     CCalculationSheetDlg dialog(
-        DescribedCalculationSheet(request, QFile::encodeName(m_strDataFolder).constData()), this);
+        SizeCalculationSheet(request, QFile::encodeName(m_strDataFolder).constData()), this);
     RunModalDialog(dialog);
 }
 

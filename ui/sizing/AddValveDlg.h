@@ -2,6 +2,7 @@
 
 #include <QDialog>
 #include <QString>
+#include <QStringList>
 #include <functional>
 #include <vector>
 
@@ -53,6 +54,7 @@ public:
     bool AddResultRow(int size, double opening, double cavitation, double noise);
 
     void OnNoiseDataMissing() override;
+    void OnNoiseDataDamaged(const char* path) override;
     void OnSizingResult(const SizingResult& result) override;
 
     // The last calculation, for the characteristic chart: its duty in base units, the
@@ -128,6 +130,7 @@ private:
 
     SizingInput m_runInput;
     std::vector<SizingResult> m_runResults;
+    QStringList m_damagedNoiseFiles;  // of the current run, named in one message at its end
     int m_nRunSeries = Balancing;
     int m_nRecommendedRow = -1;
     bool m_bHasRun = false;

@@ -103,7 +103,7 @@ TEST_F(CalculationSheetTest, AMissingTableIsSaidOnTheSheet) {
     const QString text = ShowSheet();
     EXPECT_TRUE(text.contains(SheetLine("Sound level, described method", "LpA", "-")))
         << text.toStdString();
-    EXPECT_TRUE(text.contains(QStringLiteral("no noise data (dlf50.prn missing)")))
+    EXPECT_TRUE(text.contains(QStringLiteral("no noise data (dlf50.prn missing or damaged)")))
         << text.toStdString();
 }
 
@@ -116,7 +116,7 @@ TEST_F(CalculationSheetTest, CopiesAsTextAndTableAndSavesAsPdf) {
     request.size = 50;
     request.opening = dialog->RunResults()[4].opening;
     CCalculationSheetDlg sheet(
-        DescribedCalculationSheet(request, QFile::encodeName(tables.path()).constData()));
+        SizeCalculationSheet(request, QFile::encodeName(tables.path()).constData()));
 
     sheet.OnCopy();
     const QMimeData* copied = QApplication::clipboard()->mimeData();

@@ -1,3 +1,5 @@
+#include <QDir>
+#include <QFile>
 #include <QTemporaryDir>
 
 #include "SizingDialogHarness.h"
@@ -109,6 +111,32 @@ TEST_F(SizingDialogTest, MissingDataFilesAreToldOncePerCalculation) {
             EXPECT_EQ(Record(row).m_strNoise, "<28 dB(A)") << row;
             EXPECT_FALSE(Record(row).m_strCavitation.empty()) << row;
         }
+    }
+}
+
+TEST_F(SizingDialogTest, DamagedDataFilesAreNamedInOneMessage) {
+    // DN 40 and DN 80 hold corrections no file can have; the other sizes' files are sound.
+    QTemporaryDir folder;
+    for (int dn : {25, 32, 40, 50, 65, 80, 100, 125}) {
+        QFile file(folder.filePath(QStringLiteral("dlf%1.prn").arg(dn)));
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(dn == 40 ? "1e39" : dn == 80 ? "0 0 0 0 0 0 0 0 0 0 -3e38" : "1");
+    }
+    dialog->SetDataFolder(folder.path());
+    Click(1006);
+    messages.Expect();
+    Calculate();
+    const QString expected =
+        QStringLiteral("Data file damaged:\n%1\n%2")
+            .arg(QDir::toNativeSeparators(folder.filePath(QStringLiteral("dlf40.prn"))),
+                 QDir::toNativeSeparators(folder.filePath(QStringLiteral("dlf80.prn"))));
+    ASSERT_EQ(messages.texts(), QStringList{expected});
+    EXPECT_EQ(messages.messages()[0].caption, QStringLiteral("Error"));
+    EXPECT_EQ(Column(0), kDefaultSizes);
+    const QStringList noise = Column(2);
+    for (int row = 0; row < RowCount(); ++row) {
+        const bool damaged = Column(0)[row] == "40" || Column(0)[row] == "80";
+        EXPECT_EQ(noise[row] == "<28", damaged) << noise[row].toStdString();
     }
 }
 
