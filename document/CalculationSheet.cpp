@@ -105,8 +105,8 @@ SheetSection DescribedSection(const DescribedWorking& w) {
     Add(s, "Relative pressure ratio", "y", "y", w.relativeRatio, "", "y = x / z");
     Add(s, "Liquid critical pressure ratio factor", "FF", "FF", w.ff, "",
         "FF = 0.96 \u2212 0.28\u00b7\u221a(pv / 221.2 bar)");
-    Add(s, "Pressure ratio at choked flow", "xF", "xF", w.chokedRatio, "",
-        "xF = FL\u00b2\u00b7(p1 \u2212 FF\u00b7pv) / (p1 \u2212 pv)");
+    Add(s, "Pressure ratio at choked flow", "x_max", "x_max", w.chokedRatio, "",
+        "x_max = FL\u00b2\u00b7(p1 \u2212 FF\u00b7pv) / (p1 \u2212 pv)");
     Add(s, "Flow coefficient as Cv", "cv", "cv", w.cv, "", "cv = Kv / 0.865");
     Add(s, "Base level", "LB", "LB", w.baseLevel, "dB",
         "LB = 18\u00b7lg(p1 \u2212 pv) + 10\u00b7lg cv \u2212 5\u00b7lg 988 (density 988 kg/m3)");
@@ -122,7 +122,7 @@ SheetSection ResultSection(const DescribedWorking& w) {
     SheetSection s{"results", "Results", {}};
     Add(s, "Cavitation figure", "C", "cavitation", w.cavitation, "",
         w.pressureRatio < w.z ? "C = x / z (x < z: no cavitation)"
-                              : "C = 1 + (x \u2212 z) / (xF \u2212 z) (x \u2265 z)");
+                              : "C = 1 + (x \u2212 z) / (x_max \u2212 z) (x \u2265 z)");
     if (w.tableRead) {
         Add(s, "Sound level, described method", "LpA", "LpA", w.noise, "dB(A)",
             "LpA = LB + K + L + \u0394L_DN + 39");

@@ -65,7 +65,8 @@ SheetSection InputSection(const IecNoiseInputs& in) {
 
 SheetSection WorkingSection(const IecNoiseResult& r) {
     SheetSection s{"iec", "IEC 60534-8-4 (2015): working", {}};
-    Add(s, "Flow coefficient in US units", "Cv", "Cv", r.Cv, "", "Cv = Kv / 0.865");
+    Add(s, "Flow coefficient in US units", "Cv", "Cv", r.Cv, "",
+        "Cv = Kv / (1 gal/min \u00b7 \u221a(1 bar / 1 psi)), from the units' definitions");
     Add(s, "Differential pressure ratio", "xF", "xF", r.xF, "",
         "xF = (P1 \u2212 P2) / (P1 \u2212 Psat)");
     Add(s, "Effective pressure drop", "\u0394pc", "dPc", r.dPc, "Pa",

@@ -334,7 +334,7 @@ TEST_F(CliSize, ExplainGivesEveryRowItsCalculationSheet) {
         EXPECT_EQ(described["opening"], row["opening"]);
         EXPECT_EQ(described["cavitation"], row["cavitation"]);
         EXPECT_EQ(described["LpA"], row["noise"]);
-        for (const char* key : {"z", "y", "FL", "FF", "xF", "cv", "LB", "K", "D_r_c", "L"})
+        for (const char* key : {"z", "y", "FL", "FF", "x_max", "cv", "LB", "K", "D_r_c", "L"})
             EXPECT_TRUE(described[key].is_number()) << key << " " << described;
         // The published method: its inputs by the standard's symbols in SI units.
         const Json& iec = row["explain"]["iec60534_8_4"];
