@@ -1,66 +1,65 @@
-# The two commands of the README, and the other ways to build.
-# make run | make test | make test-sanitize | make bench | make fuzz | make install PREFIX=...
-# make package | make package-check | make noise-tables
+# The two commands of the README, and the other ways to build. Every build is a configuration
+# of CMakePresets.json; WERROR=ON (as CI sets it) treats compiler warnings as errors.
+# make run | make test | make test-sanitize | make bench | make fuzz | make fuzz-smoke
+# make install PREFIX=... | make package | make package-check | make noise-tables
 
 JOBS    ?= $(shell nproc 2>/dev/null || echo 2)
 PREFIX  ?= /usr/local
-BUILD   := build
+WERROR  ?= OFF
 CMAKE   := cmake
+# How long fuzz-smoke runs each target, in seconds.
+FUZZ_SECONDS ?= 30
 
-.PHONY: all deps configure build run test test-sanitize bench fuzz install package package-check noise-tables clean
+.PHONY: all deps configure build run test test-sanitize bench fuzz fuzz-smoke install package \
+	package-check noise-tables clean
 
 all: build
 
 deps:
 	@scripts/install-deps.sh
 
+# The one build that is run, tested, installed and packaged: Release with Debian's hardening.
 configure: deps
-	@$(CMAKE) -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+	@$(CMAKE) --preset default -DQUELM_WARNINGS_AS_ERRORS=$(WERROR) >/dev/null
 
 build: configure
-	@$(CMAKE) --build $(BUILD) -j $(JOBS)
+	@$(CMAKE) --build --preset default -j $(JOBS)
 
 run: build
-	@$(BUILD)/bin/quelm
+	@build/bin/quelm
 
 test: build
-	@cd $(BUILD) && ctest --output-on-failure -j $(JOBS)
+	@ctest --preset default -j $(JOBS)
 
+# Every suite again, the Qt ones too, under AddressSanitizer and UndefinedBehaviorSanitizer.
 test-sanitize: deps
-	@$(CMAKE) -S . -B build-sanitize -DCMAKE_BUILD_TYPE=Debug -DQUELM_WITH_QT=OFF \
-		-DQUELM_SANITIZE=ON >/dev/null
-	@$(CMAKE) --build build-sanitize -j $(JOBS)
-	@cd build-sanitize && ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
-		ctest --output-on-failure -j $(JOBS)
+	@$(CMAKE) --preset sanitize -DQUELM_WARNINGS_AS_ERRORS=$(WERROR) >/dev/null
+	@$(CMAKE) --build --preset sanitize -j $(JOBS)
+	@ctest --preset sanitize -j $(JOBS)
 
 bench: deps
-	@$(CMAKE) -S . -B build-bench -DCMAKE_BUILD_TYPE=Release -DQUELM_BUILD_TESTS=OFF \
-		-DQUELM_BUILD_BENCH=ON >/dev/null
-	@$(CMAKE) --build build-bench -j $(JOBS)
+	@$(CMAKE) --preset bench -DQUELM_WARNINGS_AS_ERRORS=$(WERROR) >/dev/null
+	@$(CMAKE) --build --preset bench -j $(JOBS)
 	@set -e; cd build-bench/bin && for b in bench_*; do echo "== $$b"; QT_QPA_PLATFORM=offscreen ./$$b; done
 
 fuzz: deps
-	@CXX=$$(command -v clang++ || echo c++) $(CMAKE) -S . -B build-fuzz -DCMAKE_BUILD_TYPE=RelWithDebInfo \
-		-DQUELM_WITH_QT=OFF -DQUELM_BUILD_TESTS=OFF -DQUELM_BUILD_FUZZ=ON >/dev/null
-	@$(CMAKE) --build build-fuzz -j $(JOBS)
-	@echo "fuzz targets in build-fuzz/bin (run one with -max_total_time=SECONDS)"
+	@$(CMAKE) --preset fuzz -DQUELM_WARNINGS_AS_ERRORS=$(WERROR) >/dev/null
+	@$(CMAKE) --build --preset fuzz -j $(JOBS)
+
+# Each fuzz target for FUZZ_SECONDS from its seed corpus in fuzz/corpus/; a finding fails.
+fuzz-smoke: fuzz
+	@scripts/fuzz-smoke.sh build-fuzz/bin fuzz/corpus $(FUZZ_SECONDS) $(JOBS)
 
 install: build
-	@$(CMAKE) --install $(BUILD) --prefix $(PREFIX)
+	@$(CMAKE) --install build --prefix $(PREFIX)
 
-# The Debian package: a Release build of its own with Debian's hardening flags, stripped by
-# CPack, then copied here as quelm-valves_<version>_<arch>.deb.
-package:
+# The Debian package, made by CPack from the same build that `make test` runs (stripped by
+# CPack), then copied here as quelm-valves_<version>_<arch>.deb.
+package: build
 	@scripts/install-deps.sh package
-	@DEB_BUILD_MAINT_OPTIONS=hardening=+all; export DEB_BUILD_MAINT_OPTIONS; \
-	$(CMAKE) -S . -B build-package -DCMAKE_BUILD_TYPE=Release -DQUELM_BUILD_TESTS=OFF \
-		-DCMAKE_CXX_FLAGS="$$(dpkg-buildflags --get CXXFLAGS) $$(dpkg-buildflags --get CPPFLAGS)" \
-		-DCMAKE_EXE_LINKER_FLAGS="$$(dpkg-buildflags --get LDFLAGS)" >/dev/null
-	@$(CMAKE) --build build-package -j $(JOBS)
-	@rm -f build-package/quelm-valves_*.deb
-	@cd build-package && cpack -G DEB >/dev/null
-	@rm -f quelm-valves_*.deb
-	@cp build-package/quelm-valves_*.deb .
+	@rm -f build/quelm-valves_*.deb quelm-valves_*.deb
+	@cpack --preset package >/dev/null
+	@cp build/quelm-valves_*.deb .
 	@ls -l quelm-valves_*.deb
 
 # Lints the package, installs it with apt, tries it as a user would, and purges it again.
@@ -70,9 +69,9 @@ package-check: package
 # Writes data/dlf<size>.prn from the published noise method and prints how far the described
 # method with them lies from it over the check duties.
 noise-tables: configure
-	@$(CMAKE) --build $(BUILD) -j $(JOBS) --target make_noise_tables
-	@$(BUILD)/bin/make_noise_tables data
-	@$(BUILD)/bin/make_noise_tables --residual data
+	@$(CMAKE) --build --preset default -j $(JOBS) --target make_noise_tables
+	@build/bin/make_noise_tables data
+	@build/bin/make_noise_tables --residual data
 
 clean:
-	rm -rf $(BUILD) build-sanitize build-bench build-fuzz build-package quelm-valves_*.deb
+	rm -rf build build-sanitize build-bench build-fuzz quelm-valves_*.deb

@@ -12,9 +12,9 @@
 namespace {
 
 const char kChartHelp[] =
-    "Usage: quelm-cli chart -o OUT.svg|OUT.png|OUT.pdf [--dp VALUE[bar|kPa|Pa]]\n"
-    "                       [--flow VALUE[m3/h|dm3/s]] [--kv VALUE] [--noise]\n"
-    "                       [--p1 VALUE[bar|kPa|Pa]] [--temp VALUE[C|K]]\n"
+    "Usage: quelm-cli chart -o OUT.svg|OUT.png|OUT.pdf [--dp VALUE[bar|kPa|Pa|psi|ft]]\n"
+    "                       [--flow VALUE[m3/h|dm3/s|l/s|gpm]] [--kv VALUE | --cv VALUE]\n"
+    "                       [--noise] [--p1 VALUE[bar|kPa|Pa|psi]] [--temp VALUE[C|K|F]]\n"
     "                       [--series balancing|control] [--size DN]\n"
     "                       [--width PIXELS] [--height PIXELS] [--data-dir DIR]\n"
     "\n"

@@ -42,6 +42,7 @@ int RunChartJob(const ChartJob& job) {
     request.rows = sized.results.data();
     request.rowCount = sized.rowCount;
     request.noiseOption = job.duty.input.noiseOption;
+    request.showCv = sized.showCv;
     CharacteristicChart chart;
     BuildCharacteristicChart(request, chart);
     chart.chosenSize = job.size > 0 ? job.size : chart.recommendedSize;

@@ -4,8 +4,8 @@
 
 namespace {
 
-const char* const kDutyOptionNames[] = {"--dp",   "--flow",  "--kv",    "--p1",
-                                        "--temp", "--noise", "--series"};
+const char* const kDutyOptionNames[] = {"--dp", "--flow", "--kv",    "--cv",
+                                        "--p1", "--temp", "--noise", "--series"};
 
 }  // namespace
 
@@ -13,6 +13,7 @@ void AddDutyOptions(CLI::App& command, DutyEntry& duty, std::string& dataDir) {
     AddValueOption(command, "--dp", duty.pressureDrop);
     AddValueOption(command, "--flow", duty.flow);
     AddValueOption(command, "--kv", duty.kv);
+    AddValueOption(command, "--cv", duty.cv);
     AddValueOption(command, "--p1", duty.inletPressure);
     AddValueOption(command, "--temp", duty.temperature);
     command.add_flag("--noise", duty.noise);

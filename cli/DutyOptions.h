@@ -6,7 +6,7 @@
 #include "cli/SizeDuty.h"
 
 // The options that describe one duty, shared by every command that sizes one: --dp, --flow,
-// --kv, --p1, --temp, --noise, --series and --data-dir. The texts land in `duty` as typed
+// --kv, --cv, --p1, --temp, --noise, --series and --data-dir. The texts land in `duty` as typed
 // (units and all); ResolveDuty reads them.
 void AddDutyOptions(CLI::App& command, DutyEntry& duty, std::string& dataDir);
 

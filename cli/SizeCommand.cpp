@@ -16,8 +16,9 @@
 namespace {
 
 const char kSizeHelp[] =
-    "Usage: quelm-cli size [--dp VALUE[bar|kPa|Pa]] [--flow VALUE[m3/h|dm3/s]] [--kv VALUE]\n"
-    "                      [--noise] [--p1 VALUE[bar|kPa|Pa]] [--temp VALUE[C|K]]\n"
+    "Usage: quelm-cli size [--dp VALUE[bar|kPa|Pa|psi|ft]] [--flow VALUE[m3/h|dm3/s|l/s|gpm]]\n"
+    "                      [--kv VALUE | --cv VALUE] [--noise] [--p1 VALUE[bar|kPa|Pa|psi]]\n"
+    "                      [--temp VALUE[C|K|F]]\n"
     "                      [--series balancing|control] [--format table|csv|json]\n"
     "                      [--explain] [--data-dir DIR]\n"
     "       quelm-cli size --batch DUTIES.csv [--format table|csv|json] [--explain]\n"
@@ -34,8 +35,14 @@ const char kSizeHelp[] =
     "  --temp VALUE     water temperature; default 50 C, unit C when none is given\n"
     "  --kv VALUE       \"Use flow coefficient\" mode: the required Kv, 0.1 to 1840;\n"
     "                   cannot be combined with --dp, --flow or --noise\n"
+    "  --cv VALUE       the same with the flow coefficient as Cv (US gpm at 1 psi),\n"
+    "                   0.12 to 2127; Kv = Cv x 0.865\n"
     "  --p1 and --temp count for the pressure-temperature limits even without --noise.\n"
     "  A unit goes at the end of the value, with or without a blank: 10kPa, \"10 kPa\", 1e4Pa.\n"
+    "  Units (any case): bar, mbar, kPa, Pa, psi (--p1 absolute, also psia), ft (of water,\n"
+    "  1000 kg/m3); m3/h, dm3/s, l/s, gpm (US); C (or degC), K, F (or degF).\n"
+    "  With a US unit (psi, ft, gpm, F) or --cv the Cv is shown beside the Kv; json figures\n"
+    "  stay SI and name their units. A number has at most 31 characters.\n"
     "\n"
     "Output:\n"
     "  --series balancing|control   the opening as a handwheel setting (default) or a percentage\n"
@@ -49,10 +56,10 @@ const char kSizeHelp[] =
     "\n"
     "Batch:\n"
     "  --batch FILE     a CSV file whose header names its columns, in any order:\n"
-    "                   name,dp,flow,kv,p1,temp,noise,series (noise is yes or no; empty cells\n"
-    "                   take the defaults); one duty per line, its name on every output row.\n"
-    "                   A bad line is reported on stderr with its line number and the batch goes "
-    "on.\n"
+    "                   name,dp,flow,kv,cv,p1,temp,noise,series (noise is yes or no; empty\n"
+    "                   cells take the defaults); one duty per line, its name on every output\n"
+    "                   row. A bad line is reported on stderr with its line number (and the\n"
+    "                   column of a bad value) and the batch goes on.\n"
     "\n"
     "Exit codes: 0 done (also with no rows or a missing data file), 1 a batch line failed,\n"
     "2 a usage error, a value that is not a number, a Kv out of range or a refused duty,\n"
@@ -63,6 +70,8 @@ const char kSizeHelp[] =
     "  quelm-cli size --dp 25kPa --flow 3.5m3/h --series control\n"
     "  quelm-cli size --dp 0.8bar --flow 12m3/h --noise --p1 6bar --temp 353.15K --format json\n"
     "  quelm-cli size --kv 40 --format csv\n"
+    "  quelm-cli size --flow 20gpm --dp 5psi --noise --p1 60psi --temp 140F\n"
+    "  quelm-cli size --cv 12\n"
     "  quelm-cli size --dp=-10kPa            (refused: \"Check the input values\")\n"
     "  quelm-cli size --batch duties.csv --format csv > results.csv\n";
 
@@ -152,14 +161,15 @@ std::string Trimmed(const std::string& text) {
     return text.substr(first, text.find_last_not_of(" \t") - first + 1);
 }
 
-enum Column { kName, kDp, kFlow, kKv, kP1, kTemp, kNoise, kSeries, kUnused };
+enum Column { kName, kDp, kFlow, kKv, kCv, kP1, kTemp, kNoise, kSeries, kUnused };
+
+const char* const kColumnNames[] = {"name", "dp",   "flow",  "kv",    "cv",
+                                    "p1",   "temp", "noise", "series"};
 
 // The batch's columns from its header; false with a message for a heading it does not know.
 // Empty headings at the end (a trailing comma) name no column.
 bool ReadHeader(const std::vector<std::string>& headings, std::vector<int>& columns,
                 std::string& message) {
-    static const char* const kColumnNames[] = {"name", "dp",   "flow",  "kv",
-                                               "p1",   "temp", "noise", "series"};
     std::size_t count = headings.size();
     while (count > 0 && Trimmed(headings[count - 1]).empty())
         --count;
@@ -173,7 +183,7 @@ bool ReadHeader(const std::vector<std::string>& headings, std::vector<int>& colu
         if (column == kUnused) {
             message = name.empty() ? "column " + std::to_string(h + 1) + " has no name"
                                    : "unknown column '" + DisplayText(name) + "'";
-            message += " (use name, dp, flow, kv, p1, temp, noise, series)";
+            message += " (use name, dp, flow, kv, cv, p1, temp, noise, series)";
             return false;
         }
         columns.push_back(column);
@@ -222,6 +232,9 @@ bool ReadDutyLine(const std::vector<std::string>& cells, const std::vector<int>&
             case kKv:
                 entry.kv = value;
                 break;
+            case kCv:
+                entry.cv = value;
+                break;
             case kP1:
                 entry.inletPressure = value;
                 break;
@@ -244,6 +257,19 @@ bool ReadDutyLine(const std::vector<std::string>& cells, const std::vector<int>&
         }
     }
     return true;
+}
+
+// A message about one column's value ("dp: ...") names the column's place in the line too.
+void NameColumn(std::string& message, const std::vector<int>& columns) {
+    const std::size_t colon = message.find(": ");
+    if (colon == std::string::npos) return;
+    const std::string name = message.substr(0, colon);
+    for (std::size_t f = 0; f < columns.size(); ++f) {
+        if (columns[f] != kUnused && name == kColumnNames[columns[f]]) {
+            message = "column " + std::to_string(f + 1) + " (" + name + ")" + message.substr(colon);
+            return;
+        }
+    }
 }
 
 int RunBatch(const SizeOptions& options) {
@@ -281,10 +307,11 @@ int RunBatch(const SizeOptions& options) {
         DutyEntry entry;
         if (!ReadDutyLine(record.cells, columns, entry, message) ||
             !ResolveDuty(entry, duty, message)) {
-            // In a batch the options are columns: "dp: ..." rather than "--dp: ...".
+            // In a batch the options are columns: "column 2 (dp): ..." rather than "--dp: ...".
             for (std::size_t at; (at = message.find("--")) != std::string::npos;) {
                 message.erase(at, 2);
             }
+            NameColumn(message, columns);
             std::fprintf(stderr, "quelm-cli size: %s line %d: %s\n", file, record.line,
                          message.c_str());
             anyFailed = true;

@@ -1,80 +1,202 @@
 #include "cli/SizeDuty.h"
 
+#include <cctype>
 #include <cstdio>
 #include <cstring>
 #include <string_view>
 
+#include "document/TextEncoding.h"
 #include "engine/Units.h"
 #include "platform/core/NumberText.h"
 
 namespace {
 
+// A unit as it may be typed after a value (compared without regard to case), its code, and
+// the factor that brings a spelling without a code of its own (mbar) into the coded unit.
 struct UnitName {
-    const char* text;
+    std::string_view text;
     int code;
+    double factor;
 };
 
-const UnitName kPressureUnits[] = {{"kPa", KPa}, {"bar", Bar}, {"Pa", Pa}};
-const UnitName kFlowUnits[] = {{"m3/h", M3h}, {"dm3/s", Dm3s}};
-const UnitName kTemperatureUnits[] = {{"C", Celsius}, {"K", Kelvin}};
+// Longer spellings come before the shorter ones they end with ("kpa" before "pa", "°c" before
+// "c"), so that "10kPa" is never read as "10k" + "Pa".
+const UnitName kPressureDropUnits[] = {
+    {"mbar", KPa, 0.1}, {"bar", Bar, 1.0},      {"kpa", KPa, 1.0},     {"pa", Pa, 1.0},
+    {"psi", Psi, 1.0},  {"ft h2o", FtH2O, 1.0}, {"fth2o", FtH2O, 1.0}, {"ft", FtH2O, 1.0}};
+const UnitName kInletPressureUnits[] = {{"mbar", KPa, 0.1}, {"bar", Bar, 1.0},  {"kpa", KPa, 1.0},
+                                        {"pa", Pa, 1.0},    {"psia", Psi, 1.0}, {"psi", Psi, 1.0}};
+const UnitName kFlowUnits[] = {{"m3/h", M3h, 1.0},   {"m\xc2\xb3/h", M3h, 1.0},
+                               {"dm3/s", Dm3s, 1.0}, {"dm\xc2\xb3/s", Dm3s, 1.0},
+                               {"l/s", Ls, 1.0},     {"gpm", Gpm, 1.0}};
+const UnitName kTemperatureUnits[] = {{"\xc2\xb0"
+                                       "c",
+                                       Celsius, 1.0},
+                                      {"degc", Celsius, 1.0},
+                                      {"c", Celsius, 1.0},
+                                      {"k", Kelvin, 1.0},
+                                      {"\xc2\xb0"
+                                       "f",
+                                       Fahrenheit, 1.0},
+                                      {"degf", Fahrenheit, 1.0},
+                                      {"f", Fahrenheit, 1.0}};
+
+const char kPressureDropUnitList[] = "bar, mbar, kPa, Pa, psi or ft (of water)";
+const char kInletPressureUnitList[] = "bar, mbar, kPa, Pa or psi (absolute)";
+const char kFlowUnitList[] = "m3/h, dm3/s, l/s or gpm";
+const char kTemperatureUnitList[] = "C, K or F";
 
 const char kNotANumber[] = "Please enter a number.";
 
-// Splits "10kPa" / "10 kPa" into the number text and the unit code; a value without a unit
-// keeps the field's default unit.
-template <std::size_t N>
-std::string_view SplitUnit(std::string_view text, const UnitName (&units)[N], int& unit) {
-    std::size_t end = text.size();
-    while (end > 0 && (text[end - 1] == ' ' || text[end - 1] == '\t'))
-        --end;
-    const std::string_view trimmed = text.substr(0, end);
-    for (const UnitName& u : units) {
-        const std::size_t length = std::strlen(u.text);
-        // kPa is tried before Pa, so "10kPa" is never read as "10k" + "Pa".
-        if (trimmed.size() > length && trimmed.substr(trimmed.size() - length) == u.text) {
-            unit = u.code;
-            return trimmed.substr(0, trimmed.size() - length);
-        }
-    }
+bool IsBlank(char c) {
+    return c == ' ' || c == '\t';
+}
+
+std::string_view Trim(std::string_view text) {
+    while (!text.empty() && IsBlank(text.front()))
+        text.remove_prefix(1);
+    while (!text.empty() && IsBlank(text.back()))
+        text.remove_suffix(1);
     return text;
 }
 
-bool ReadQuantity(const std::string& text, const char* option, double defaultValue, double& value,
-                  std::string& message) {
-    if (text.empty()) {
-        value = defaultValue;
-        return true;
-    }
-    if (!ParseDialogNumber(text, value)) {
-        message = std::string(option) + ": " + kNotANumber;
-        return false;
+bool EndsWithNoCase(std::string_view text, std::string_view suffix) {
+    if (text.size() <= suffix.size()) return false;
+    const std::string_view end = text.substr(text.size() - suffix.size());
+    for (std::size_t i = 0; i < suffix.size(); ++i) {
+        if (std::tolower(static_cast<unsigned char>(end[i])) !=
+            static_cast<unsigned char>(suffix[i]))
+            return false;
     }
     return true;
 }
 
+// Length of the number at the start of `text` (sign, digits, point, exponent), 0 for none.
+std::size_t NumberPrefix(std::string_view text) {
+    std::size_t i = 0;
+    if (i < text.size() && (text[i] == '+' || text[i] == '-')) ++i;
+    std::size_t digits = 0;
+    while (i < text.size() && std::isdigit(static_cast<unsigned char>(text[i])))
+        ++i, ++digits;
+    if (i < text.size() && text[i] == '.') {
+        ++i;
+        while (i < text.size() && std::isdigit(static_cast<unsigned char>(text[i])))
+            ++i, ++digits;
+    }
+    if (digits == 0) return 0;
+    if (i < text.size() && (text[i] == 'e' || text[i] == 'E')) {
+        std::size_t j = i + 1;
+        if (j < text.size() && (text[j] == '+' || text[j] == '-')) ++j;
+        if (j < text.size() && std::isdigit(static_cast<unsigned char>(text[j]))) {
+            while (j < text.size() && std::isdigit(static_cast<unsigned char>(text[j])))
+                ++j;
+            i = j;
+        }
+    }
+    return i;
+}
+
+// Reads one number by the dialog's rule, but refuses what the dialog would cut: a number of
+// more than 31 characters. `unitList` (null for a plain number) names the units accepted, for
+// the message about a unit that was not understood.
+bool ReadNumber(std::string_view text, const char* option, const char* unitList, double& value,
+                std::string& message) {
+    const std::string_view number = Trim(text);
+    const std::string prefix = std::string(option) + ": ";
+    if (number.size() > kMaxNumberChars) {
+        message =
+            prefix + "a number may have at most " + std::to_string(kMaxNumberChars) + " characters";
+        return false;
+    }
+    if (ParseDialogNumber(number, value)) return true;
+    if (number.find(',') != std::string_view::npos) {
+        message = prefix + "use a decimal point (1.5, not 1,5)";
+        return false;
+    }
+    const std::size_t numberEnd = NumberPrefix(number);
+    if (unitList != nullptr && numberEnd > 0) {
+        message = prefix + "unit '" + DisplayText(Trim(number.substr(numberEnd))) +
+                  "' not understood; use " + unitList;
+        return false;
+    }
+    message = prefix + kNotANumber;
+    return false;
+}
+
+// "10kPa", "10 kPa", "150mbar": the value in its coded unit and the code; a value without a
+// unit keeps the field's default unit, and an empty text the field's default value.
 template <std::size_t N>
 bool ReadQuantityWithUnit(const std::string& text, const char* option, const UnitName (&units)[N],
-                          double defaultValue, double& value, int& unit, std::string& message) {
+                          const char* unitList, double defaultValue, double& value, int& unit,
+                          std::string& message) {
     if (text.empty()) {
         value = defaultValue;
         return true;
     }
-    const std::string number(SplitUnit(text, units, unit));
-    return ReadQuantity(number, option, defaultValue, value, message);
+    std::string_view number = Trim(text);
+    double factor = 1.0;
+    for (const UnitName& u : units) {
+        if (EndsWithNoCase(number, u.text)) {
+            number.remove_suffix(u.text.size());
+            unit = u.code;
+            factor = u.factor;
+            break;
+        }
+    }
+    if (!ReadNumber(number, option, unitList, value, message)) return false;
+    value *= factor;
+    return true;
+}
+
+bool ReadPlainNumber(const std::string& text, const char* option, double defaultValue,
+                     double& value, std::string& message) {
+    if (text.empty()) {
+        value = defaultValue;
+        return true;
+    }
+    return ReadNumber(text, option, nullptr, value, message);
+}
+
+std::string RangeMessage(const char* option, double low, double high) {
+    return std::string(option) + ": Please enter a number between " + FormatG(low, 15) + " and " +
+           FormatG(high, 15) + ".";
+}
+
+// What the stderr message says of a value out of range.
+std::string OutOfRangeMessage(DutyValue value) {
+    switch (value) {
+        case DutyValue::PressureDrop:
+            return "Check the input values: --dp is out of range";
+        case DutyValue::Flow:
+            return "Check the input values: --flow is out of range";
+        case DutyValue::Kv:
+            return "Check the input values: the Kv worked out from --dp and --flow is out of "
+                   "range";
+        case DutyValue::None:
+            break;
+    }
+    return "Check the input values";
 }
 
 }  // namespace
 
 bool ResolveDuty(const DutyEntry& entry, ResolvedDuty& duty, std::string& message) {
-    const bool kvMode = !entry.kv.empty();
+    if (!entry.kv.empty() && !entry.cv.empty()) {
+        message = "--kv and --cv cannot be combined";
+        return false;
+    }
+    const bool cvMode = !entry.cv.empty();
+    const bool kvMode = !entry.kv.empty() || cvMode;
     if (kvMode && (!entry.pressureDrop.empty() || !entry.flow.empty() || entry.noise)) {
-        message = "--kv cannot be combined with --dp, --flow or --noise";
+        message = std::string(cvMode ? "--cv" : "--kv") +
+                  " cannot be combined with --dp, --flow or --noise";
         return false;
     }
     SizingEntries& e = duty.entries;
     e = SizingEntries();
     e.useParameters = !kvMode;
     e.noiseOption = entry.noise;
+    e.cvEntered = cvMode;
     if (entry.series.empty() || entry.series == "balancing") {
         e.series = Balancing;
     } else if (entry.series == "control") {
@@ -90,20 +212,31 @@ bool ResolveDuty(const DutyEntry& entry, ResolvedDuty& duty, std::string& messag
     e.flowUnit = Dm3s;
     e.inletPressureUnit = Bar;
     e.temperatureUnit = Celsius;
-    if (!ReadQuantityWithUnit(entry.pressureDrop, "--dp", kPressureUnits, 10.0, pressureDrop,
-                              e.pressureDropUnit, message) ||
-        !ReadQuantityWithUnit(entry.flow, "--flow", kFlowUnits, 1.0, flow, e.flowUnit, message) ||
-        !ReadQuantityWithUnit(entry.inletPressure, "--p1", kPressureUnits, 2.0, inletPressure,
-                              e.inletPressureUnit, message) ||
-        !ReadQuantityWithUnit(entry.temperature, "--temp", kTemperatureUnits, 50.0, temperature,
-                              e.temperatureUnit, message) ||
-        !ReadQuantity(entry.kv, "--kv", 1.0, kv, message)) {
+    if (!ReadQuantityWithUnit(entry.pressureDrop, "--dp", kPressureDropUnits, kPressureDropUnitList,
+                              10.0, pressureDrop, e.pressureDropUnit, message) ||
+        !ReadQuantityWithUnit(entry.flow, "--flow", kFlowUnits, kFlowUnitList, 1.0, flow,
+                              e.flowUnit, message) ||
+        !ReadQuantityWithUnit(entry.inletPressure, "--p1", kInletPressureUnits,
+                              kInletPressureUnitList, 2.0, inletPressure, e.inletPressureUnit,
+                              message) ||
+        !ReadQuantityWithUnit(entry.temperature, "--temp", kTemperatureUnits, kTemperatureUnitList,
+                              50.0, temperature, e.temperatureUnit, message)) {
         return false;
     }
-    if (kv < 0.1 || kv > 1840.0) {
-        message = "--kv: Please enter a number between " + FormatG(0.1, 15) + " and " +
-                  FormatG(1840.0, 15) + ".";
-        return false;
+    if (cvMode) {
+        double cv = 0;
+        if (!ReadPlainNumber(entry.cv, "--cv", 0.0, cv, message)) return false;
+        if (cv < kMinCv || cv > kMaxCv) {
+            message = RangeMessage("--cv", kMinCv, kMaxCv);
+            return false;
+        }
+        kv = KvFromCv(cv);
+    } else {
+        if (!ReadPlainNumber(entry.kv, "--kv", 1.0, kv, message)) return false;
+        if (kv < kMinKv || kv > kMaxKv) {
+            message = RangeMessage("--kv", kMinKv, kMaxKv);
+            return false;
+        }
     }
 
     // Into base units, in the dialog's order.
@@ -116,7 +249,7 @@ bool ResolveDuty(const DutyEntry& entry, ResolvedDuty& duty, std::string& messag
     SizingInput& input = duty.input;
     input = SizingInputOf(e);
     if (!PrepareSizingInput(input)) {
-        message = "Check the input values";
+        message = OutOfRangeMessage(DutyValueOutOfRange(input));
         return false;
     }
     e.kv = input.kv;
@@ -162,6 +295,7 @@ void SizeDuty(const ResolvedDuty& duty, const char* dataDir, const NoiseTableSet
     out.kv = duty.input.kv;
     out.input = duty.input;
     out.series = duty.entries.series;
+    out.showCv = UsesUsUnits(duty.entries);
     out.noiseDataMissing = false;
     out.damagedNoiseFiles.clear();
     out.rowCount = 0;

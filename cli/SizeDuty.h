@@ -12,6 +12,7 @@ struct DutyEntry {
     std::string pressureDrop;
     std::string flow;
     std::string kv;
+    std::string cv;  // the flow coefficient as Cv (US gpm, 1 psi), instead of kv
     std::string inletPressure;
     std::string temperature;
     std::string series;  // "balancing" or "control"
@@ -40,6 +41,7 @@ struct SizedDuty {
     double kv = 0.0;
     SizingInput input;       // the run's duty in base units
     int series = Balancing;  // how the rows write the opening
+    bool showCv = false;     // a US customary unit is in use: the Cv goes beside the Kv
     bool noiseDataMissing = false;
     std::vector<std::string> damagedNoiseFiles;  // read but holding no usable correction
     std::size_t rowCount = 0;

@@ -6,6 +6,7 @@
 #include "cli/SizeExplain.h"
 #include "cli/TextOutput.h"
 #include "engine/Recommendation.h"
+#include "engine/Units.h"
 #include "platform/core/NumberText.h"
 
 namespace {
@@ -21,7 +22,9 @@ void AppendPadded(std::string& out, const std::string& text, std::size_t width) 
 // A block like the dialog's result list: headings, then one line per row.
 void AppendTable(std::string& out, bool named, const SizedDuty& duty) {
     if (named) out += duty.name + "\n";
-    out += "Kv - value: " + FormatF(duty.kv, 1) + "\n";
+    out += "Kv - value: " + KvText(duty.kv);
+    if (duty.showCv) out += "  (Cv " + CvText(CvFromKv(duty.kv)) + ")";
+    out += "\n";
     std::vector<std::vector<std::string>> lines{SizeTableHeadings(duty)};
     for (std::size_t i = 0; i < duty.rowCount; ++i)
         lines.push_back(SizeTableCells(duty, i));
@@ -85,6 +88,11 @@ nlohmann::ordered_json SizedDutyJson(const SizedDuty& duty, bool named) {
     nlohmann::ordered_json json;
     if (named) json["name"] = duty.name;
     json["kv"] = duty.kv;
+    // With US customary units the Cv goes beside; the figures stay SI and name their units.
+    if (duty.showCv) {
+        json["cv"] = CvFromKv(duty.kv);
+        json["units"] = {{"kv", "m3/h"}, {"cv", "US gpm at 1 psi"}};
+    }
     json["warnings"] = nlohmann::ordered_json::array();
     if (duty.noiseDataMissing) json["warnings"].push_back(kDataFileMissing);
     for (const std::string& path : duty.damagedNoiseFiles)

@@ -1,36 +1,46 @@
 #include "document/RecordDuty.h"
 
-#include <initializer_list>
+#include <cstddef>
 #include <string>
 #include <string_view>
 
+#include "document/SizedValveTexts.h"
 #include "platform/core/NumberText.h"
 
 namespace {
 
+struct UnitText {
+    std::string_view text;
+    int code;
+};
+
+// The units a record's texts may carry, as the sizing dialog writes them (the inlet pressure
+// list has no feet of water).
+constexpr UnitText kPressureDropUnits[] = {
+    {"bar", Bar}, {"kPa", KPa}, {"Pa", Pa}, {"psi", Psi}, {"ft", FtH2O}};
+constexpr UnitText kInletPressureUnits[] = {
+    {"bar", Bar}, {"kPa", KPa}, {"Pa", Pa}, {"psi", Psi}, {"psia", Psi}};
+constexpr UnitText kFlowUnits[] = {{"m3/h", M3h}, {"dm3/s", Dm3s}, {"gpm", Gpm}, {"l/s", Ls}};
+constexpr UnitText kTemperatureUnits[] = {{"C", Celsius}, {"K", Kelvin}, {"F", Fahrenheit}};
+
 // "12.5 kPa": the number before the last blank and the unit after it, which must be one of
-// `units`; its position there is the unit code. False when the text is not of that form.
-bool ReadQuantity(std::string_view text, std::initializer_list<std::string_view> units,
-                  double& value, int& unit) {
+// `units`. False when the text is not of that form.
+template <std::size_t N>
+bool ReadQuantity(std::string_view text, const UnitText (&units)[N], double& value, int& unit) {
     const std::size_t blank = text.rfind(' ');
     if (blank == std::string_view::npos) return false;
     const std::string_view suffix = text.substr(blank + 1);
-    int code = 0;
-    for (std::string_view candidate : units) {
-        if (candidate == suffix) {
+    for (const UnitText& candidate : units) {
+        if (candidate.text == suffix) {
             double number = 0;
             if (!ParseDialogNumber(text.substr(0, blank), number)) return false;
             value = number;
-            unit = code;
+            unit = candidate.code;
             return true;
         }
-        ++code;
     }
     return false;
 }
-
-constexpr double kMinKv = 0.1;
-constexpr double kMaxKv = 1840;
 
 }  // namespace
 
@@ -39,9 +49,9 @@ RecordDuty DutyOfRecord(const CValveRecord& record) {
     const std::string& opening = record.m_strOpening;
     duty.series = !opening.empty() && opening.back() == '%' ? Control : Balancing;
 
-    const bool pressureDrop = ReadQuantity(record.m_strPressureDrop, {"bar", "kPa", "Pa"},
+    const bool pressureDrop = ReadQuantity(record.m_strPressureDrop, kPressureDropUnits,
                                            duty.pressureDrop, duty.pressureDropUnit);
-    const bool flow = ReadQuantity(record.m_strFlow, {"m3/h", "dm3/s"}, duty.flow, duty.flowUnit);
+    const bool flow = ReadQuantity(record.m_strFlow, kFlowUnits, duty.flow, duty.flowUnit);
     duty.useParameters = pressureDrop && flow;
 
     // A Kv the dialog would refuse (a computed one may lie outside its range) stays at the
@@ -51,9 +61,15 @@ RecordDuty DutyOfRecord(const CValveRecord& record) {
 
     if (duty.useParameters && !record.m_strInletPressure.empty()) {
         duty.noiseOption = true;
-        ReadQuantity(record.m_strInletPressure, {"bar", "kPa", "Pa"}, duty.inletPressure,
+        ReadQuantity(record.m_strInletPressure, kInletPressureUnits, duty.inletPressure,
                      duty.inletPressureUnit);
-        ReadQuantity(record.m_strTemperature, {"C", "K"}, duty.temperature, duty.temperatureUnit);
+        ReadQuantity(record.m_strTemperature, kTemperatureUnits, duty.temperature,
+                     duty.temperatureUnit);
     }
     return duty;
+}
+
+bool UsesUsUnits(const RecordDuty& duty) {
+    return IsUsPressureUnit(duty.pressureDropUnit) || IsUsFlowUnit(duty.flowUnit) ||
+           IsUsPressureUnit(duty.inletPressureUnit) || IsUsTemperatureUnit(duty.temperatureUnit);
 }

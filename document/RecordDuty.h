@@ -26,3 +26,5 @@ struct RecordDuty {
 
 // Reads the mode, the series, the option and every value with its unit from the record.
 RecordDuty DutyOfRecord(const CValveRecord& record);
+// True when the record's duty names a US customary unit (psi, ft, gpm, F).
+bool UsesUsUnits(const RecordDuty& duty);

@@ -6,20 +6,58 @@
 #include "engine/Units.h"
 #include "platform/core/NumberText.h"
 
-namespace {
-
 const char* PressureSuffix(int unit) {
     switch (unit) {
         case Bar:
             return " bar";
         case KPa:
             return " kPa";
+        case Psi:
+            return " psi";
+        case FtH2O:
+            return " ft";
         default:
             return " Pa";
     }
 }
 
-}  // namespace
+const char* FlowSuffix(int unit) {
+    switch (unit) {
+        case M3h:
+            return " m3/h";
+        case Gpm:
+            return " gpm";
+        case Ls:
+            return " l/s";
+        default:
+            return " dm3/s";
+    }
+}
+
+const char* TemperatureSuffix(int unit) {
+    switch (unit) {
+        case Celsius:
+            return " C";
+        case Fahrenheit:
+            return " F";
+        default:
+            return " K";
+    }
+}
+
+bool UsesUsUnits(const SizingEntries& entries) {
+    return entries.cvEntered || IsUsPressureUnit(entries.pressureDropUnit) ||
+           IsUsPressureUnit(entries.inletPressureUnit) || IsUsFlowUnit(entries.flowUnit) ||
+           IsUsTemperatureUnit(entries.temperatureUnit);
+}
+
+std::string KvText(double kv) {
+    return FormatFClose(kv, 1);
+}
+
+std::string CvText(double cv) {
+    return FormatFClose(cv, 1);
+}
 
 void BuildDutyTexts(const SizingEntries& entries, DutyTexts& texts) {
     texts.pressureDrop.clear();
@@ -30,17 +68,17 @@ void BuildDutyTexts(const SizingEntries& entries, DutyTexts& texts) {
         texts.pressureDrop =
             FormatG(PressureFromBar(entries.pressureDrop, entries.pressureDropUnit), 4);
         texts.pressureDrop += PressureSuffix(entries.pressureDropUnit);
-        texts.flow = FormatF(FlowFromM3h(entries.flow, entries.flowUnit), 1);
-        texts.flow += entries.flowUnit == M3h ? " m3/h" : " dm3/s";
+        texts.flow = FormatFClose(FlowFromM3h(entries.flow, entries.flowUnit), 1);
+        texts.flow += FlowSuffix(entries.flowUnit);
     }
-    texts.kv = FormatF(entries.kv, 1);
+    texts.kv = KvText(entries.kv);
     if (entries.noiseOption) {
         texts.inletPressure =
             FormatG(PressureFromBar(entries.inletPressure, entries.inletPressureUnit), 4);
         texts.inletPressure += PressureSuffix(entries.inletPressureUnit);
         texts.temperature =
-            FormatF(TemperatureFromCelsius(entries.temperature, entries.temperatureUnit), 1);
-        texts.temperature += entries.temperatureUnit == Celsius ? " C" : " K";
+            FormatFClose(TemperatureFromCelsius(entries.temperature, entries.temperatureUnit), 1);
+        texts.temperature += TemperatureSuffix(entries.temperatureUnit);
     }
 }
 
@@ -89,7 +127,7 @@ bool BuildResultRow(const SizingResult& result, const SizingEntries& entries,
         row.cells[3] += cavitationMark;
         record.m_strNoise = row.cells[2];
         record.m_strNoise += " dB(A)";
-        record.m_strCavitation = FormatF(result.cavitation, 2);
+        record.m_strCavitation = FormatFClose(result.cavitation, 2);
     }
     record.m_strNotes = warning;
     return true;

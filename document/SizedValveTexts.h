@@ -21,7 +21,29 @@ struct SizingEntries {
     int flowUnit = 1;
     int inletPressureUnit = 0;
     int temperatureUnit = 0;
+    bool cvEntered = false;  // the flow coefficient was typed as Cv (kv holds it as Kv)
 };
+
+// The flow coefficient the sizing dialog accepts as typed: Kv 0.1 to 1840 m3/h, or as Cv the
+// same range rounded inwards.
+constexpr double kMinKv = 0.1;
+constexpr double kMaxKv = 1840.0;
+constexpr double kMinCv = 0.12;
+constexpr double kMaxCv = 2127.0;
+
+// True when the entries use a US customary unit (psi, ft of water, gpm, Fahrenheit or Cv): the
+// required Kv is then shown with its Cv beside it.
+bool UsesUsUnits(const SizingEntries& entries);
+
+// The text of a Kv (m3/h) as the records write it: one decimal, more where one decimal would
+// lose the value.
+std::string KvText(double kv);
+// The same for a Cv (US gpm, 1 psi).
+std::string CvText(double cv);
+// The unit texts a record carries after its numbers (" kPa", " gpm", " F" ...), by unit code.
+const char* PressureSuffix(int unit);
+const char* FlowSuffix(int unit);
+const char* TemperatureSuffix(int unit);
 
 // The run's duty (base units) from the same entries that the result rows are written from.
 SizingInput SizingInputOf(const SizingEntries& entries);

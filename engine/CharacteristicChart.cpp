@@ -191,6 +191,7 @@ void BuildCharacteristicChart(const ChartRequest& request, CharacteristicChart& 
 
     chart.hasDuty = hasDuty;
     chart.requiredKv = hasDuty ? request.kv : 0.0;
+    chart.showCv = hasDuty && request.showCv;
     chart.bandLow = kRecommendedSettingLow;
     chart.bandHigh = kRecommendedSettingHigh;
     chart.dots.clear();

@@ -62,6 +62,7 @@ struct CharacteristicChart {
     ChartCurve curves[kCatalogueSizeCount];
     bool hasDuty = false;
     double requiredKv = 0.0;  // m3/h
+    bool showCv = false;      // the duty was given in US customary units: Cv beside the Kv
     double bandLow = 5.0;     // recommended settings, shaded with a duty
     double bandHigh = 8.0;
     std::vector<ChartDot> dots;
@@ -77,7 +78,8 @@ struct ChartRequest {
     const SizingResult* rows = nullptr;
     std::size_t rowCount = 0;
     bool noiseOption = false;
-    int chosenSize = 0;  // DN to emphasise, 0 for none
+    bool showCv = false;  // the duty is in US customary units
+    int chosenSize = 0;   // DN to emphasise, 0 for none
     // A listed valve's own setting, used for its dot only when its curve cannot reach kv.
     double chosenSetting = -1.0;
 };

@@ -8,10 +8,34 @@
 #include "engine/NoiseTable.h"
 #include "engine/VapourPressure.h"
 
+namespace {
+
+// Far beyond any water valve (a flow of a billion m3/h, a pressure of a billion bar, a Kv a
+// million times the largest size's), yet short enough that every text of the duty stays a
+// readable number.
+constexpr double kMaxDutyValue = 1e9;
+// A Kv below this passes no size and its text would need more digits than anyone reads.
+constexpr double kMinComputedKv = 1e-6;
+
+bool WithinBound(double value) {
+    return std::isfinite(value) && std::fabs(value) <= kMaxDutyValue;
+}
+
+}  // namespace
+
+DutyValue DutyValueOutOfRange(const SizingInput& input) {
+    if (!input.useParameters) return DutyValue::None;
+    if (!WithinBound(input.pressureDrop)) return DutyValue::PressureDrop;
+    if (!WithinBound(input.flow)) return DutyValue::Flow;
+    if (!WithinBound(input.kv) || std::fabs(input.kv) < kMinComputedKv) return DutyValue::Kv;
+    return DutyValue::None;
+}
+
 bool PrepareSizingInput(SizingInput& input) {
     if (input.useParameters) {
         if (!(input.pressureDrop > 0.0) || !(input.flow > 0.0)) return false;
         input.kv = input.flow / std::sqrt(input.pressureDrop);
+        if (DutyValueOutOfRange(input) != DutyValue::None) return false;
     }
     if (!input.noiseOption) return true;
     if (!(input.inletPressure > 0.0) || !(input.inletPressure <= 40.0)) return false;

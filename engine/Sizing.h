@@ -39,8 +39,16 @@ public:
     virtual void OnNoiseDataDamaged(const char* path) { (void)path; }
 };
 
-// Computes the required Kv (m3/h) in parameters mode and checks the duty; false = rejected.
+// Computes the required Kv (m3/h) in parameters mode and checks the duty; false = rejected
+// (also when a value is out of range, see DutyValueOutOfRange).
 bool PrepareSizingInput(SizingInput& input);
+
+// The values of a duty that can be out of range.
+enum class DutyValue { None, PressureDrop, Flow, Kv };
+// Which value of a duty in parameters mode (pressure drop in bar, flow in m3/h, the Kv worked
+// out from them in m3/h) is not finite or lies beyond anything a valve is sized for; None
+// when all are in range or the Kv was entered.
+DutyValue DutyValueOutOfRange(const SizingInput& input);
 // True when a size (DN) may run at an inlet pressure (bar abs) and temperature (C).
 bool WithinPressureLimits(int size, double inletPressure, double temperature);
 // Reports every catalogue size that passes the duty, smallest first; the noise tables are

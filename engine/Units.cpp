@@ -1,14 +1,35 @@
 #include "engine/Units.h"
 
-// The factors are the decimal constants the program has always used; 0.27777 is not 1/3.6,
-// so a flow converted to m3/h and back comes back 0.0028 % low.
+// The original factors are the decimal constants the program has always used; 0.27777 is not
+// 1/3.6, so a flow in dm3/s converted to m3/h and back comes back 0.0028 % low. The US
+// customary units use their exact defined factors both ways.
+
+using namespace UnitFactor;
 
 double FlowToM3h(double value, int unit) {
-    return unit == M3h ? value : value * 3.6;
+    switch (unit) {
+        case M3h:
+            return value;
+        case Gpm:
+            return value * kM3hPerGpm;
+        case Ls:
+            return value * kM3hPerLs;
+        default:
+            return value * 3.6;
+    }
 }
 
 double FlowFromM3h(double value, int unit) {
-    return unit == M3h ? value : value * 0.27777;
+    switch (unit) {
+        case M3h:
+            return value;
+        case Gpm:
+            return value / kM3hPerGpm;
+        case Ls:
+            return value / kM3hPerLs;
+        default:
+            return value * 0.27777;
+    }
 }
 
 double PressureToBar(double value, int unit) {
@@ -17,6 +38,10 @@ double PressureToBar(double value, int unit) {
             return value;
         case KPa:
             return value * 0.01;
+        case Psi:
+            return value * kBarPerPsi;
+        case FtH2O:
+            return value * kBarPerFtH2O;
         default:
             return value * 0.00001;
     }
@@ -28,15 +53,53 @@ double PressureFromBar(double value, int unit) {
             return value;
         case KPa:
             return value * 100.0;
+        case Psi:
+            return value / kBarPerPsi;
+        case FtH2O:
+            return value / kBarPerFtH2O;
         default:
             return value * 100000.0;
     }
 }
 
 double TemperatureToCelsius(double value, int unit) {
-    return unit == Celsius ? value : value - 273.15;
+    switch (unit) {
+        case Celsius:
+            return value;
+        case Fahrenheit:
+            return (value - kFahrenheitAtIcePoint) / kFahrenheitPerCelsius;
+        default:
+            return value - 273.15;
+    }
 }
 
 double TemperatureFromCelsius(double value, int unit) {
-    return unit == Celsius ? value : value + 273.15;
+    switch (unit) {
+        case Celsius:
+            return value;
+        case Fahrenheit:
+            return value * kFahrenheitPerCelsius + kFahrenheitAtIcePoint;
+        default:
+            return value + 273.15;
+    }
+}
+
+double CvFromKv(double kv) {
+    return kv * kCvPerKv;
+}
+
+double KvFromCv(double cv) {
+    return cv * kKvPerCv;
+}
+
+bool IsUsPressureUnit(int unit) {
+    return unit == Psi || unit == FtH2O;
+}
+
+bool IsUsFlowUnit(int unit) {
+    return unit == Gpm;
+}
+
+bool IsUsTemperatureUnit(int unit) {
+    return unit == Fahrenheit;
 }

@@ -6,13 +6,14 @@
 set -euo pipefail
 
 packages=(
-    g++ make cmake pkg-config
+    g++ make cmake pkg-config dpkg-dev clang
     libgtest-dev libgmock-dev libbenchmark-dev
     qt6-base-dev qt6-base-dev-tools qt6-svg-dev qt6-tools-dev-tools libgl-dev
     fonts-liberation fonts-dejavu-core
     poppler-utils
     libcsv-dev libcli11-dev nlohmann-json3-dev libxlsxwriter-dev ccache
     xvfb xauth dbus-x11 at-spi2-core python3-pyatspi gir1.2-atspi-2.0
+    cups-daemon cups-client printer-driver-cups-pdf
     # Test-time references for the published noise method and for water; never run-time.
     python3-fluids python3-iapws
 )

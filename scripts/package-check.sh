@@ -88,7 +88,7 @@ trap clean_up EXIT
 
 # The same install rules under another prefix: the programs find their files relative to
 # themselves, wherever the prefix is.
-build=$(cd "$(dirname "$0")/.." && pwd)/build-package
+build=$(cd "$(dirname "$0")/.." && pwd)/build
 if [ -f "$build/CMakeCache.txt" ]; then
     step "cmake --install under another prefix"
     cmake --install "$build" --prefix "$work/opt" >/dev/null || fail "cmake --install $build"

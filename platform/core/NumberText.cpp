@@ -13,7 +13,7 @@ namespace {
 std::string Format(double value, std::chars_format format, int precision) {
     if (std::isnan(value)) return std::signbit(value) ? "-nan" : "nan";
     if (std::isinf(value)) return value < 0 ? "-inf" : "inf";
-    char buffer[400];
+    char buffer[1500];  // room for any double in fixed notation with every decimal
     const auto result = std::to_chars(buffer, buffer + sizeof buffer, value, format, precision);
     if (result.ec != std::errc()) return std::string();
     return std::string(buffer, result.ptr);
@@ -75,9 +75,22 @@ std::string FormatF(double value, int precision) {
     return Format(value, std::chars_format::fixed, precision);
 }
 
+std::string FormatFClose(double value, int precision) {
+    std::string text = FormatF(value, precision);
+    if (!std::isfinite(value) || value == 0.0) return text;
+    // A double has no digits past the 1074th decimal; the values shown stop long before.
+    for (int decimals = precision; decimals <= 1074; ++decimals) {
+        if (decimals > precision) text = FormatF(value, decimals);
+        double shown = 0.0;
+        std::from_chars(text.data(), text.data() + text.size(), shown);
+        if (shown != 0.0 && std::fabs(shown - value) <= 0.05 * std::fabs(value)) return text;
+    }
+    return text;
+}
+
 bool ParseDialogNumber(std::string_view text, double& value) {
     // An edit field is read into a buffer of 32 characters.
-    if (text.size() > 31) text = text.substr(0, 31);
+    if (text.size() > kMaxNumberChars) text = text.substr(0, kMaxNumberChars);
     std::size_t begin = 0;
     std::size_t end = text.size();
     while (begin < end && IsBlankOrTab(text[begin]))

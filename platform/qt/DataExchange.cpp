@@ -8,8 +8,6 @@
 
 namespace {
 
-// An edit field is read into a buffer of 32 characters, so only the first 31 count.
-constexpr int kMaxNumberChars = 31;
 // Significant digits of a double written into an edit field.
 constexpr int kDoubleDigits = 15;
 
@@ -45,9 +43,12 @@ void DDX_Text(CDataExchange* pDX, QLineEdit* edit, double& value) {
         edit->setText(NumberText(value));
         return;
     }
-    const QByteArray text = edit->text().left(kMaxNumberChars).toUtf8();
+    const QByteArray text = edit->text().left(static_cast<int>(kMaxNumberChars)).toUtf8();
     double parsed = 0.0;
     if (!ParseDialogNumber(std::string_view(text.constData(), text.size()), parsed)) {
+        // A field the user cannot edit is never the reason an action is refused: it keeps
+        // the value it last held.
+        if (!edit->isEnabled()) return;
         pDX->Fail(QStringLiteral("Please enter a number."));
         return;
     }
@@ -74,6 +75,8 @@ void DDX_CBIndex(CDataExchange* pDX, QComboBox* comboBox, int& index) {
 
 void DDV_MinMaxDouble(CDataExchange* pDX, double value, double minValue, double maxValue) {
     if (pDX->Failed() || !pDX->m_bSaveAndValidate) return;
+    // Nor is a value out of range in a field that cannot be edited.
+    if (pDX->LastControl() && !pDX->LastControl()->isEnabled()) return;
     if (value < minValue || value > maxValue) {
         pDX->Fail(QStringLiteral("Please enter a number between %1 and %2.")
                       .arg(NumberText(minValue), NumberText(maxValue)));

@@ -32,7 +32,8 @@ private:
 };
 
 // A double as edit text: written "%.*g" with 15 significant digits, read from the first 31
-// characters as one number with blanks or tabs around, else "Please enter a number.".
+// characters as one number with blanks or tabs around, else "Please enter a number." (a
+// disabled field that holds no number keeps the value unchanged, without a message).
 void DDX_Text(CDataExchange* pDX, QLineEdit* edit, double& value);
 // The edit's text as it stands.
 void DDX_Text(CDataExchange* pDX, QLineEdit* edit, QString& value);
@@ -40,7 +41,7 @@ void DDX_Text(CDataExchange* pDX, QLineEdit* edit, QString& value);
 void DDX_CBIndex(CDataExchange* pDX, QComboBox* comboBox, int& index);
 
 // When reading, value must lie within [minValue, maxValue], else "Please enter a number
-// between %1 and %2." for the field of the preceding DDX_Text.
+// between %1 and %2." for the field of the preceding DDX_Text, unless that field is disabled.
 void DDV_MinMaxDouble(CDataExchange* pDX, double value, double minValue, double maxValue);
 // When reading, at most maxChars characters, else "Please enter no more than %1
 // characters."; when writing, the preceding DDX_Text's edit is limited to maxChars.

@@ -176,12 +176,22 @@ TEST_F(CliSize, JsonFiguresReadBackAsTheEnginesDoubles) {
 }
 
 TEST_F(CliSize, UnitsAtTheEndWithOrWithoutABlank) {
-    // The same duty four ways: 10 kPa and 1 dm3/s.
+    // The same duty many ways: 10 kPa and 1 dm3/s, in any case and the usual spellings, and
+    // in US customary units: 1.450377 psi (10 kPa / 6894.757 Pa), 3.345526 ft of water
+    // (10 kPa / 2989.067 Pa), 15.850323 gpm (3.6 m3/h / 0.2271247 m3/h).
     const std::vector<std::vector<std::string>> spellings = {
         {"--dp", "10kPa", "--flow", "1dm3/s"},
         {"--dp", "10 kPa", "--flow", "3.6 m3/h"},
         {"--dp=1e4Pa", "--flow=1"},
         {"--dp", "0.1bar"},
+        {"--dp", "10KPA", "--flow", "1 L/S"},
+        {"--dp", "100mbar", "--flow", "1dm\xc2\xb3/s"},
+        {"--dp", "1.450377psi", "--flow", "15.850323gpm"},
+        {"--dp", "3.345526ft", "--flow", "3.6m\xc2\xb3/h"},
+        {"--dp", "0.1bar", "--p1", "1500mbar", "--temp",
+         "80\xc2\xb0"
+         "c"},
+        {"--p1", "29psia", "--temp", "176 degF"},
     };
     for (const auto& args : spellings) {
         std::vector<std::string> withFormat = args;
@@ -191,6 +201,59 @@ TEST_F(CliSize, UnitsAtTheEndWithOrWithoutABlank) {
         EXPECT_EQ(CountLines(o.out), 9) << o.out;
         EXPECT_NE(o.out.find(",25,8.8,11.4,"), std::string::npos) << o.out;
     }
+}
+
+TEST_F(CliSize, UsCustomaryDutyShowsCvAndKeepsJsonSi) {
+    // 20 gpm through 5 psi at 140 F, 60 psia: Cv = 20 / sqrt(5) = 8.94, Kv = 8.94 x 0.865.
+    const CliRun table =
+        Run({"--flow", "20gpm", "--dp", "5psi", "--noise", "--p1", "60psia", "--temp", "140F"});
+    ASSERT_EQ(table.exitCode, 0) << table.err;
+    EXPECT_NE(table.out.find("Kv - value: 7.7  (Cv 8.9)\n"), std::string::npos) << table.out;
+
+    const CliRun csv = Run({"--flow", "20gpm", "--dp", "5psi", "--noise", "--p1", "60psia",
+                            "--temp", "140F", "--format", "csv"});
+    EXPECT_NE(csv.out.find(",7.7,20.0 gpm,5 psi,60 psi,140.0 F,"), std::string::npos) << csv.out;
+
+    const CliRun json = Run({"--flow", "20gpm", "--dp", "5psi", "--format", "json"});
+    ASSERT_EQ(json.exitCode, 0) << json.err;
+    const Json j = Json::parse(json.out);
+    EXPECT_NEAR(j["kv"].get<double>(), 20 / std::sqrt(5.0) * 0.865, 1e-3);
+    EXPECT_NEAR(j["cv"].get<double>(), 20 / std::sqrt(5.0), 1e-3);
+    EXPECT_EQ(j["units"]["kv"], "m3/h");
+
+    // Metric units keep today's output: no Cv anywhere.
+    const CliRun metric = Run({"--format", "json"});
+    EXPECT_FALSE(Json::parse(metric.out).contains("cv"));
+    EXPECT_EQ(Run({}).out.find("Cv"), std::string::npos);
+}
+
+TEST_F(CliSize, CvEntersTheFlowCoefficient) {
+    // Cv 12 is Kv 10.38; Kv 10.4 sizes alike.
+    const CliRun byCv = Run({"--cv", "12", "--format", "csv"});
+    const CliRun byKv = Run({"--kv", "10.38", "--format", "csv"});
+    ASSERT_EQ(byCv.exitCode, 0) << byCv.err;
+    EXPECT_EQ(byCv.out, byKv.out);
+    EXPECT_NE(Run({"--cv", "12"}).out.find("Kv - value: 10.4  (Cv 12.0)"), std::string::npos);
+}
+
+TEST_F(CliSize, SmallValuesKeepTheirDigits) {
+    const CliRun o = Run({"--dp", "15kPa", "--flow", "0.04dm3/s", "--format", "csv"});
+    ASSERT_EQ(o.exitCode, 0) << o.err;
+    EXPECT_NE(o.out.find(",0.37,0.04 dm3/s,15 kPa,"), std::string::npos) << o.out;
+}
+
+TEST_F(CliSize, BatchRefusesALongNumberNamingLineAndColumn) {
+    Write("duties.csv",
+          "name,flow,dp\n"
+          "fine,20gpm,5psi\n"
+          "long,1,1.00000000000000000000000000001e2\n");
+    const CliRun o = Run({"--batch", (m_dir / "duties.csv").string(), "--format", "csv"});
+    EXPECT_EQ(o.exitCode, 1);
+    EXPECT_NE(o.err.find("line 3: column 3 (dp): a number may have at most 31 characters"),
+              std::string::npos)
+        << o.err;
+    EXPECT_NE(o.out.find("fine,,"), std::string::npos) << o.out;
+    EXPECT_EQ(o.out.find("long"), std::string::npos) << o.out;
 }
 
 TEST_F(CliSize, CsvWithTheOptionAndControlSeries) {
@@ -217,8 +280,23 @@ TEST_F(CliSize, RefusedValuesAndUsage) {
         std::vector<std::string> args;
         const char* message;
     } cases[] = {
-        {{"--dp", "1,5"}, "--dp: Please enter a number."},
-        {{"--flow", "2 l/s"}, "--flow: Please enter a number."},
+        {{"--dp", "abc"}, "--dp: Please enter a number."},
+        {{"--dp", "1,5"}, "--dp: use a decimal point (1.5, not 1,5)"},
+        {{"--flow", "0,3l/s"}, "--flow: use a decimal point"},
+        {{"--flow", "2 l/m"}, "--flow: unit 'l/m' not understood; use m3/h, dm3/s, l/s or gpm"},
+        {{"--dp", "15kpaa"}, "--dp: unit 'kpaa' not understood; use bar, mbar, kPa, Pa, psi or ft"},
+        {{"--p1", "3ft"}, "--p1: unit 'ft' not understood; use bar, mbar, kPa, Pa or psi"},
+        {{"--temp", "80 Grad"}, "--temp: unit 'Grad' not understood; use C, K or F"},
+        {{"--kv", "5x"}, "--kv: Please enter a number."},
+        {{"--dp", "1.00000000000000000000000000001e2"},
+         "--dp: a number may have at most 31 characters"},
+        {{"--kv", "000000000000000000000000000000025x"},
+         "--kv: a number may have at most 31 characters"},
+        {{"--cv", "0.11"}, "--cv: Please enter a number between 0.12 and 2127."},
+        {{"--cv", "5", "--kv", "5"}, "--kv and --cv cannot be combined"},
+        {{"--cv", "5", "--flow", "2gpm"}, "--cv cannot be combined with --dp, --flow or --noise"},
+        {{"--flow=1e308"}, "Check the input values: --flow is out of range"},
+        {{"--dp=1e-300"}, "Check the input values: the Kv worked out from --dp and --flow is out"},
         {{"--dp", ""}, "--dp needs a value"},
         {{"--kv", "0.09"}, "--kv: Please enter a number between 0.1 and 1840."},
         {{"--kv", "1840.5"}, "Please enter a number between 0.1 and 1840."},
@@ -254,7 +332,7 @@ TEST_F(CliSize, OptionSpellings) {
         {{"size", "--dp", "--flow", "2"}, 2, "", "--dp needs a value"},
         {{"size", "--kv"}, 2, "", "--kv needs a value"},
         {{"size", "extra"}, 2, "", "unknown option 'extra'"},
-        {{"size", "-h"}, 0, "Usage: quelm-cli size [--dp VALUE[bar|kPa|Pa]]", ""},
+        {{"size", "-h"}, 0, "Usage: quelm-cli size [--dp VALUE[bar|kPa|Pa", ""},
         {{"--version"}, 0, "quelm-cli 1.0.0.1\n", ""},
         {{"--help"}, 0, "Usage: quelm-cli COMMAND [OPTIONS]\n", ""},
         {{}, 2, "", "Usage: quelm-cli COMMAND [OPTIONS]\n"},
@@ -420,7 +498,8 @@ TEST_F(CliSize, BatchGoesOnPastABadLine) {
           ",clash,10,,,25\n");
     const CliRun o = Run({"--batch", (m_dir / "duties.csv").string(), "--format", "csv"});
     EXPECT_EQ(o.exitCode, 1);
-    EXPECT_NE(o.err.find("line 3: dp: Please enter a number."), std::string::npos) << o.err;
+    EXPECT_NE(o.err.find("line 3: column 3 (dp): Please enter a number."), std::string::npos)
+        << o.err;
     EXPECT_NE(o.err.find("line 6: kv cannot be combined with dp, flow or noise"), std::string::npos)
         << o.err;
     EXPECT_EQ(o.out.rfind("Name,Item,Valve size,", 0), 0u);
@@ -507,13 +586,13 @@ TEST_F(CliSize, BatchFilesAsSpreadsheetsWriteThem) {
          "name,kv\rx,25\r,,\r\"a\rb\",40\rbad,abc\r",
          1,
          {"\r\nx,,50,", "\"a\rb\",,50,"},
-         "line 3: every cell is empty\nquelm-cli size: duties.csv line 6: kv: Please",
+         "line 3: every cell is empty\nquelm-cli size: duties.csv line 6: column 2 (kv): Please",
          "bad"},
         {"line numbers count the breaks inside quoted cells",
          "name,kv\n\"two\nlines\",25\n\"a\r\nb\",40\nbad,abc\n",
          1,
          {"\"two\nlines\",,50,"},
-         "line 6: kv: Please enter a number.",
+         "line 6: column 2 (kv): Please enter a number.",
          "bad"},
     };
     for (const auto& c : cases) {

@@ -53,6 +53,12 @@ TEST(RecordDuty, ReadsModeSeriesOptionAndEachValueWithItsUnit) {
          Duty(false, Balancing, false, 10,  KPa, 1,   Dm3s, 0.8)},
         {"flow coefficient, control",  Record("23%", "", "", "1840.0"),
          Duty(false, Control,   false, 10,  KPa, 1,   Dm3s, 1840)},
+        {"US units, as typed",         Record("6", "5 psi", "20.0 gpm", "7.7", "60 psi", "140.0 F"),
+         Duty(true,  Balancing, true,  5,   Psi, 20,  Gpm, 7.7, 60, Psi, 140, Fahrenheit)},
+        {"feet of head, l/s, psia",    Record("6", "11.5 ft", "0.5 l/s", "3.8", "30 psia", "50.0 C"),
+         Duty(true,  Balancing, true,  11.5, FtH2O, 0.5, Ls, 3.8, 30, Psi, 50, Celsius)},
+        {"small flow keeps its digits", Record("1.2", "15 kPa", "0.04 dm3/s", "0.37"),
+         Duty(true,  Balancing, false, 15,  KPa, 0.04, Dm3s, 0.37)},
         // A computed Kv the dialog would refuse keeps the start value.
         {"Kv out of the field's range", Record("9", "1 bar", "3000.0 m3/h", "3000.0"),
          Duty(true,  Balancing, false, 1,   Bar, 3000, M3h, 1)},

@@ -38,10 +38,8 @@ TEST(CharacteristicChart, CurvesFollowTheCatalogueAsTheLookupInterpolates) {
         const CValveSize& size = g_valveCatalogue[i];
         const ChartCurve& curve = chart.curves[i];
         EXPECT_EQ(curve.label, "DN " + std::to_string(size.m_nSize));
-        for (int k = 0; k < kKvTableSize; ++k) {
+        for (int k = 0; k < kKvTableSize; ++k)
             EXPECT_EQ(curve.table[k].setting, 1.0 + 0.5 * k);
-            EXPECT_EQ(curve.table[k].kv, size.m_dKvTable[k]);
-        }
         // Every drawn point is where the lookup puts that Kv; the last is the table's end,
         // which the lookup never returns.
         ASSERT_GT(curve.pathCount, 1);
@@ -58,6 +56,17 @@ TEST(CharacteristicChart, CurvesFollowTheCatalogueAsTheLookupInterpolates) {
             EXPECT_NEAR(PathKvAt(curve, 1.0 + 0.5 * k), size.m_dKvTable[k], 1e-9);
         }
     }
+    // Points of the published Kv table, by curve (DN 20 ... DN 300) and half step.
+    const struct {
+        int curve;
+        int step;
+        double kv;
+    } published[] = {
+        {2, 0, 0.39},  {4, 5, 5.49},   {5, 5, 9.78},   {5, 6, 11.63},
+        {6, 15, 91.8}, {12, 15, 1594}, {12, 16, 1840}, {0, 5, 0.61},
+    };
+    for (const auto& p : published)
+        EXPECT_EQ(chart.curves[p.curve].table[p.step].kv, p.kv) << chart.curves[p.curve].label;
     // DN 20 passes Kv 0 below 2.0, which no logarithmic axis can show: its curve enters at
     // the axis floor, where the lookup puts Kv 0.1.
     EXPECT_DOUBLE_EQ(chart.curves[0].path[0].kv, 0.1);

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -112,6 +113,29 @@ TEST(Sizing, PrepareChecksTheDuty) {
         if (!c.useParameters) {
             EXPECT_EQ(input.kv, 5.0) << c.name;
         }
+    }
+}
+
+TEST(Sizing, ValuesBeyondAnyDutyAreRefusedAndNamed) {
+    const double huge = std::numeric_limits<double>::max();
+    const struct {
+        const char* name;
+        double dp, flow;  // bar, m3/h
+        DutyValue outOfRange;
+    } cases[] = {
+        {"defaults", 0.1, 3.6, DutyValue::None},
+        {"small but sound: 15 kPa, 0.04 dm3/s", 0.15, 0.144, DutyValue::None},
+        {"a flow that overflowed to infinity", 0.1, huge * 3.6, DutyValue::Flow},
+        {"a pressure drop of 1e303 bar", 1e303, 3.6, DutyValue::PressureDrop},
+        {"a drop of 1e-305 bar: Kv of about 1e152", 1e-305, 3.6, DutyValue::Kv},
+        {"a flow of 1e-200 m3/h: Kv of about 3e-200", 0.1, 1e-200, DutyValue::Kv},
+    };
+    for (const auto& c : cases) {
+        SizingInput input = DefaultDuty();
+        input.pressureDrop = c.dp;
+        input.flow = c.flow;
+        EXPECT_EQ(PrepareSizingInput(input), c.outOfRange == DutyValue::None) << c.name;
+        EXPECT_EQ(DutyValueOutOfRange(input), c.outOfRange) << c.name;
     }
 }
 

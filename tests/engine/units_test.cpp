@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "engine/Units.h"
 
 namespace {
@@ -34,6 +36,42 @@ TEST(Units, ConvertsByTheFixedFactors) {
     for (const ConversionCase& c : kConversions) {
         EXPECT_NEAR(c.convert(c.value, c.unit), c.expected, 1e-9) << c.name;
     }
+}
+
+// The US customary units against published figures: NIST SP 811 (Appendix B) gives
+// 1 psi = 6.894757 E+03 Pa, 1 ftH2O (conventional) = 2.989067 E+03 Pa and
+// 1 gal (US) per minute = 6.309020 E-05 m3/s; the Fahrenheit points are the freezing and
+// boiling points of water and the crossing of the two scales at -40.
+const ConversionCase kUsConversions[] = {
+    {"1 psi in bar", PressureToBar, 1.0, Psi, 6.894757e3 * 1e-5},
+    {"100 psia in bar", PressureToBar, 100.0, Psi, 6.894757},
+    {"1 bar in psi", PressureFromBar, 1.0, Psi, 1e5 / 6.894757e3},
+    {"1 ft of water in bar", PressureToBar, 1.0, FtH2O, 2.989067e3 * 1e-5},
+    {"1 bar in ft of water", PressureFromBar, 1.0, FtH2O, 1e5 / 2.989067e3},
+    {"1 gpm in m3/h", FlowToM3h, 1.0, Gpm, 6.309020e-5 * 3600},
+    {"1 m3/h in gpm", FlowFromM3h, 1.0, Gpm, 1.0 / (6.309020e-5 * 3600)},
+    {"1 l/s in m3/h", FlowToM3h, 1.0, Ls, 3.6},
+    {"3.6 m3/h in l/s, exactly", FlowFromM3h, 3.6, Ls, 1.0},
+    {"32 F in C", TemperatureToCelsius, 32.0, Fahrenheit, 0.0},
+    {"212 F in C", TemperatureToCelsius, 212.0, Fahrenheit, 100.0},
+    {"140 F in C", TemperatureToCelsius, 140.0, Fahrenheit, 60.0},
+    {"-40 C in F", TemperatureFromCelsius, -40.0, Fahrenheit, -40.0},
+    {"100 C in F", TemperatureFromCelsius, 100.0, Fahrenheit, 212.0},
+};
+
+TEST(Units, UsCustomaryUnitsMatchThePublishedFactors) {
+    for (const ConversionCase& c : kUsConversions) {
+        // The published figures have seven significant digits.
+        EXPECT_NEAR(c.convert(c.value, c.unit), c.expected, std::fabs(c.expected) * 1e-6 + 1e-12)
+            << c.name;
+    }
+}
+
+TEST(Units, CvAndKv) {
+    // Cv = Kv / 0.865: a Kv of 0.865 is a Cv of 1, a Kv of 10 a Cv of 11.56.
+    EXPECT_DOUBLE_EQ(CvFromKv(0.865), 1.0);
+    EXPECT_NEAR(CvFromKv(10.0), 11.560693641618498, 1e-12);
+    EXPECT_DOUBLE_EQ(KvFromCv(12.0), 10.38);
 }
 
 TEST(Units, FactorsAreTheDecimalConstants) {

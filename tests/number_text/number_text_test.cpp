@@ -42,6 +42,24 @@ TEST(NumberText, FormatsLikePrintfInTheCLocale) {
     }
 }
 
+TEST(NumberText, CloseFormatNeverLosesAValue) {
+    // What the plain format shows within 5 % stays exactly as it was; anything else gets the
+    // fewest extra decimals that bring it within 5 %.
+    const struct {
+        double value;
+        int precision;
+        const char* text;
+    } cases[] = {
+        {11.384199, 1, "11.4"},   {0.999972, 1, "1.0"},  {0.0, 1, "0.0"},      {1.05, 1, "1.1"},
+        {0.96, 1, "1.0"},         {0.144, 1, "0.14"},    {0.04, 1, "0.04"},    {0.03, 1, "0.03"},
+        {0.0314, 1, "0.03"},      {-0.04, 1, "-0.04"},   {0.0123, 2, "0.012"}, {0.46, 2, "0.46"},
+        {0.000123, 1, "0.00012"}, {1e-6, 1, "0.000001"}, {0.5, 1, "0.5"},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(FormatFClose(c.value, c.precision), c.text) << c.value;
+    }
+}
+
 TEST(NumberText, IgnoresTheProcessLocale) {
     // A desktop with a decimal comma must still see and type points.
     // Where the machine has no German locale the checks run in the C locale.

@@ -91,7 +91,8 @@ TEST(ResultRowTexts, NoiseAndCavitationWithTheOption) {
         {1.4, 45.6, "46", "1.4 (cavitation!)", "46 dB(A)", "1.40", "cavitation"},
         {1.41, 60.3, "60", "1.4 (heavy cavitation!)", "60 dB(A)", "1.41", "heavy cavitation"},
         {1.55, 0.0, "<28", "1.6 (heavy cavitation!)", "<28 dB(A)", "1.55", "heavy cavitation"},
-        {0.0123, 30.0, "30", "0.012", "30 dB(A)", "0.01", ""},
+        // Two decimals would read 0.01, 19 % low: one more keeps it within 5 %.
+        {0.0123, 30.0, "30", "0.012", "30 dB(A)", "0.012", ""},
     };
     for (const auto& c : cases) {
         ResultRowTexts row;
@@ -125,6 +126,74 @@ TEST(ResultRowTexts, QuantitiesGoBackToTheChosenUnits) {
     EXPECT_EQ(row.record.m_strInletPressure, "350 kPa");
     EXPECT_EQ(row.record.m_strTemperature, "353.1 K");  // 80 + 273.15 is just below 353.15
     EXPECT_EQ(row.record.m_strKv, "14.0");
+}
+
+TEST(ResultRowTexts, UsCustomaryUnitsCarryTheirUnitAsTyped) {
+    // 20 gpm, 5 psi, 60 psia and 140 F, converted in place as the dialog does; the texts show
+    // them again in the same formats as the metric units.
+    SizingEntries e = WithOption();
+    e.flowUnit = Gpm;
+    e.flow = FlowToM3h(20, Gpm);
+    e.pressureDropUnit = Psi;
+    e.pressureDrop = PressureToBar(5, Psi);
+    e.inletPressureUnit = Psi;
+    e.inletPressure = PressureToBar(60, Psi);
+    e.temperatureUnit = Fahrenheit;
+    e.temperature = TemperatureToCelsius(140, Fahrenheit);
+    e.kv = e.flow / std::sqrt(e.pressureDrop);
+    ResultRowTexts row;
+    ASSERT_TRUE(BuildResultRow(Result(40, 6.0, 0.5, 30.0), e, row));
+    EXPECT_EQ(row.record.m_strFlow, "20.0 gpm");
+    EXPECT_EQ(row.record.m_strPressureDrop, "5 psi");
+    EXPECT_EQ(row.record.m_strInletPressure, "60 psi");
+    EXPECT_EQ(row.record.m_strTemperature, "140.0 F");
+    // 20 gpm = 4.5425 m3/h through 0.3447 bar: Kv 7.74 by hand, which is Cv 8.94 (Cv at 1 psi
+    // of 20 gpm through 5 psi is 20 / sqrt(5) = 8.94).
+    EXPECT_EQ(row.record.m_strKv, "7.7");
+    EXPECT_NEAR(CvFromKv(e.kv), 20 / std::sqrt(5.0), 0.01);
+    EXPECT_TRUE(UsesUsUnits(e));
+
+    const struct {
+        int pressureDropUnit;
+        double pressureDrop;  // in that unit
+        int flowUnit;
+        double flow;  // in that unit
+        const char *pressureDropText, *flowText;
+    } cases[] = {
+        {FtH2O, 11.5, Ls, 0.5, "11.5 ft", "0.5 l/s"},
+        {KPa, 10, Ls, 1, "10 kPa", "1.0 l/s"},  // exact both ways, unlike dm3/s
+        {Psi, 1.45, Gpm, 250, "1.45 psi", "250.0 gpm"},
+    };
+    for (const auto& c : cases) {
+        SizingEntries m = Defaults();
+        m.pressureDropUnit = c.pressureDropUnit;
+        m.pressureDrop = PressureToBar(c.pressureDrop, c.pressureDropUnit);
+        m.flowUnit = c.flowUnit;
+        m.flow = FlowToM3h(c.flow, c.flowUnit);
+        ASSERT_TRUE(BuildResultRow(Result(40, 6.0), m, row));
+        EXPECT_EQ(row.record.m_strPressureDrop, c.pressureDropText);
+        EXPECT_EQ(row.record.m_strFlow, c.flowText);
+    }
+}
+
+TEST(ResultRowTexts, SmallValuesKeepTheirDigits) {
+    // 15 kPa and 0.04 dm3/s: one decimal would store the flow as "0.0 dm3/s", which Edit valve
+    // then reads as a flow of zero.
+    SizingEntries e = Defaults();
+    e.pressureDrop = PressureToBar(15, KPa);
+    e.flow = FlowToM3h(0.04, Dm3s);
+    e.kv = e.flow / std::sqrt(e.pressureDrop);  // 0.144 / 0.387 = 0.372
+    e.noiseOption = true;
+    e.temperature = 0.04;
+    ResultRowTexts row;
+    ASSERT_TRUE(BuildResultRow(Result(20, 1.2, 0.5, 30.0), e, row));
+    EXPECT_EQ(row.record.m_strFlow, "0.04 dm3/s");
+    EXPECT_EQ(row.record.m_strKv, "0.37");
+    EXPECT_EQ(row.record.m_strTemperature, "0.04 C");
+
+    e.kv = 0.03;
+    ASSERT_TRUE(BuildResultRow(Result(20, 1.2, 0.5, 30.0), e, row));
+    EXPECT_EQ(row.record.m_strKv, "0.03");
 }
 
 TEST(ResultRowTexts, KvModeLeavesDutyTextsEmpty) {

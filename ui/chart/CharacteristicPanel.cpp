@@ -10,19 +10,24 @@
 #include <string>
 
 #include "document/Quelm2Doc.h"
+#include "document/RecordDuty.h"
+#include "document/SizedValveTexts.h"
 #include "document/TextEncoding.h"
 #include "engine/SettingScale.h"
+#include "engine/Units.h"
 #include "platform/core/NumberText.h"
-#include "ui/sizing/AddValveDlg.h"
 #include "ui/chart/ChartDrawing.h"
 #include "ui/chart/PainterChartCanvas.h"
 #include "ui/list/ValveView.h"
+#include "ui/sizing/AddValveDlg.h"
 
 namespace {
 
 const QString kShownKey = QStringLiteral("Settings/ShowCharacteristic");
 const QString kListHint = QStringLiteral("Select a valve in the list to see it on its curve.");
 const QString kDialogHint = QStringLiteral("Calculate valves to see the duty on the curves.");
+// Far above any catalogue DN and well inside int: a larger size text names no size.
+constexpr double kLargestSizeText = 1e6;
 
 QString Text(const std::string& bytes) {
     return QString::fromStdString(DisplayText(bytes));
@@ -120,10 +125,12 @@ void CCharacteristicPanel::ShowValve(const CValveRecord* record) {
         return;
     }
     request.kv = kv;
-    request.chosenSize = static_cast<int>(size);
+    request.chosenSize = size >= 1.0 && size < kLargestSizeText ? static_cast<int>(size) : 0;
     request.chosenSetting = setting;
     caption += QStringLiteral("DN %1, opening %2, Kv %3 m\u00b3/h")
                    .arg(Text(record->m_strSize), Text(record->m_strOpening), Text(record->m_strKv));
+    request.showCv = UsesUsUnits(DutyOfRecord(*record));
+    if (request.showCv) caption += tr(", Cv %1").arg(QString::fromStdString(CvText(CvFromKv(kv))));
     SetChart(request, caption);
 }
 
@@ -140,6 +147,7 @@ void CCharacteristicPanel::ShowDialogRun() {
     request.rows = rows.data();
     request.rowCount = rows.size();
     request.noiseOption = m_pDialog->RunInput().noiseOption;
+    request.showCv = m_pDialog->RunShowsCv();
     const int selected = m_pDialog->SelectedResultRow();
     if (selected >= 0 && selected < static_cast<int>(rows.size()))
         request.chosenSize = rows[selected].size;

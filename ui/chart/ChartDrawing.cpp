@@ -1,11 +1,14 @@
 #include "ui/chart/ChartDrawing.h"
 
 #include <QColor>
+#include <QCoreApplication>
 #include <algorithm>
 #include <cmath>
 #include <vector>
 
+#include "document/SizedValveTexts.h"
 #include "engine/SettingScale.h"
+#include "engine/Units.h"
 #include "ui/chart/ChartCanvas.h"
 
 namespace {
@@ -65,9 +68,19 @@ QString SettingText(double setting, int series) {
     return QString::number(setting, 'f', 1);
 }
 
+QString RequiredKvText(const CharacteristicChart& chart) {
+    QString text =
+        QStringLiteral("Kv %1 m\u00b3/h").arg(QString::fromStdString(KvText(chart.requiredKv)));
+    if (chart.showCv) {
+        text += QCoreApplication::translate("ChartDrawing", ", Cv %1")
+                    .arg(QString::fromStdString(CvText(CvFromKv(chart.requiredKv))));
+    }
+    return text;
+}
+
 QString RunCaption(const CharacteristicChart& chart, int series) {
     if (!chart.hasDuty) return QString();
-    QString caption = QStringLiteral("Required Kv %1 m\u00b3/h").arg(chart.requiredKv, 0, 'f', 1);
+    QString caption = QStringLiteral("Required ") + RequiredKvText(chart);
     if (chart.recommendedSize > 0) {
         caption += QStringLiteral("  \u2022  recommended: DN %1 at %2")
                        .arg(chart.recommendedSize)
@@ -217,9 +230,8 @@ void DrawCharacteristicChart(ChartCanvas& canvas, const CharacteristicChart& cha
     const double requiredY = g.Y(chart.requiredKv);
     canvas.DrawLine(QPointF(plot.left(), requiredY), QPointF(plot.right(), requiredY),
                     ChartPen{kRequired, 2.0, Qt::DashLine});
-    DrawBackedText(canvas, QStringLiteral("Kv %1 m\u00b3/h").arg(chart.requiredKv, 0, 'f', 1),
-                   QPointF(plot.left() + 6, requiredY - 3), ChartAnchor::BottomLeft, bold,
-                   kRequired.darker(115));
+    DrawBackedText(canvas, RequiredKvText(chart), QPointF(plot.left() + 6, requiredY - 3),
+                   ChartAnchor::BottomLeft, bold, kRequired.darker(115));
 
     // Dots where the curves cross it: the recommended size a diamond, the chosen one large.
     const double radius = std::max(3.5, g.fontSize * 0.33);

@@ -37,3 +37,6 @@ void DrawCharacteristicChart(ChartCanvas& canvas, const CharacteristicChart& cha
 QString SettingText(double setting, int series);
 // The line above a sizing run's chart: the required Kv and the recommendation.
 QString RunCaption(const CharacteristicChart& chart, int series);
+// "Kv 11.4 m³/h" of the chart's required Kv, with ", Cv 13.2" when the duty is in US units;
+// never zero for a Kv that isn't.
+QString RequiredKvText(const CharacteristicChart& chart);

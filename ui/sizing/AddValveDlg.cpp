@@ -12,6 +12,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QSettings>
 #include <QTreeWidget>
 #include <algorithm>
 #include <memory>
@@ -165,6 +166,10 @@ void CAddValveDlg::CreateControls() {
         AddRadio(this, du, 1015, QStringLiteral("Use flow coefficient"), 10, 85, 80);
     QLabel* kv = AddStatic(this, du, QStringLiteral("Kv - value"), 21, 95, 40, 8);
     m_editKv = AddEdit(this, du, 1016, QStringLiteral("Kv - value"), 21, 105);
+    // Beside the Kv field, in the room its frame leaves: whether the value is a Kv or a Cv.
+    QLabel* kvUnit = AddStatic(this, du, tr("Unit"), 65, 95, 13, 8);
+    m_comboKvUnit = AddDropDown(this, du, -1, tr("Flow coefficient unit"), 65, 105);
+    m_comboKvUnit->setObjectName(QStringLiteral("KvUnit"));
     m_radioBalancingSeries = AddRadio(
         this, du, 1022, QStringLiteral("Quelm balancing valve series A and B"), 119, 89, 181);
     m_radioControlSeries = AddRadio(
@@ -179,6 +184,7 @@ void CAddValveDlg::CreateControls() {
     flow->setBuddy(m_editFlow);
     flowUnit->setBuddy(m_comboFlowUnit);
     kv->setBuddy(m_editKv);
+    kvUnit->setBuddy(m_comboKvUnit);
 
     const QList<QWidget*> tabOrder = {m_buttonAddValve,
                                       m_buttonSheet,
@@ -197,6 +203,7 @@ void CAddValveDlg::CreateControls() {
                                       m_radioValveParameters,
                                       m_radioUseFlowCoefficient,
                                       m_editKv,
+                                      m_comboKvUnit,
                                       m_radioBalancingSeries,
                                       m_radioControlSeries};
     for (int i = 0; i + 1 < tabOrder.size(); ++i)
@@ -256,7 +263,12 @@ void CAddValveDlg::CreateControls() {
 bool CAddValveDlg::UpdateData(bool saveAndValidate) {
     CDataExchange dx(this, saveAndValidate);
     DoDataExchange(&dx);
-    return !dx.Failed();
+    if (dx.Failed()) return false;
+    m_enteredPressureDrop = m_dPressureDrop;
+    m_enteredFlow = m_dFlow;
+    m_enteredInletPressure = m_dInletPressure;
+    m_enteredTemperature = m_dTemperature;
+    return true;
 }
 
 void CAddValveDlg::DoDataExchange(CDataExchange* pDX) {
@@ -264,22 +276,37 @@ void CAddValveDlg::DoDataExchange(CDataExchange* pDX) {
     DDX_CBIndex(pDX, m_comboInletPressureUnit, m_nInletPressureUnit);
     DDX_CBIndex(pDX, m_comboTemperatureUnit, m_nTemperatureUnit);
     DDX_CBIndex(pDX, m_comboPressureDropUnit, m_nPressureDropUnit);
-    // Every field counts in both modes, enabled or not.
+    DDX_CBIndex(pDX, m_comboKvUnit, m_nKvUnit);
+    // Every field is read in both modes; one that cannot be edited never refuses the exchange.
     DDX_Text(pDX, m_editPressureDrop, m_dPressureDrop);
     DDX_Text(pDX, m_editFlow, m_dFlow);
     DDX_Text(pDX, m_editInletPressure, m_dInletPressure);
     DDX_Text(pDX, m_editTemperature, m_dTemperature);
-    DDX_Text(pDX, m_editKv, m_dKv);
-    DDV_MinMaxDouble(pDX, m_dKv, 0.1, 1840);
+    if (m_nKvUnit == kKvUnitCv) {
+        DDX_Text(pDX, m_editKv, m_dCv);
+        DDV_MinMaxDouble(pDX, m_dCv, kMinCv, kMaxCv);
+        if (pDX->m_bSaveAndValidate && !pDX->Failed()) m_dKv = KvFromCv(m_dCv);
+    } else {
+        DDX_Text(pDX, m_editKv, m_dKv);
+        DDV_MinMaxDouble(pDX, m_dKv, kMinKv, kMaxKv);
+    }
 }
 
 void CAddValveDlg::OnInitDialog() {
+    // The US customary units follow the original ones, so that each item's index stays its
+    // unit code; the inlet pressure is absolute (psia), and a head of water is a drop only.
     const QStringList pressureUnits = {QStringLiteral("bar"), QStringLiteral("kPa"),
                                        QStringLiteral("Pa")};
     m_comboInletPressureUnit->addItems(pressureUnits);
+    m_comboInletPressureUnit->addItem(tr("psia"));
     m_comboTemperatureUnit->addItems({QStringLiteral("Celsius"), QStringLiteral("Kelvin")});
+    m_comboTemperatureUnit->addItem(tr("Fahrenheit"));
     m_comboPressureDropUnit->addItems(pressureUnits);
+    m_comboPressureDropUnit->addItems({tr("psi"), tr("ft H2O")});
     m_comboFlowUnit->addItems({QStringLiteral("m3/h"), QStringLiteral("dm3/s")});
+    m_comboFlowUnit->addItems({tr("gpm"), tr("l/s")});
+    m_comboKvUnit->addItems({tr("Kv"), tr("Cv")});
+    RestoreUnits();
     UpdateData(false);
 
     // The noise correction files are found relative to the executable's folder.
@@ -307,6 +334,7 @@ void CAddValveDlg::SetInputMode(bool bParameters) {
     m_editFlow->setEnabled(bParameters);
     m_comboFlowUnit->setEnabled(bParameters);
     m_editKv->setEnabled(!bParameters);
+    m_comboKvUnit->setEnabled(!bParameters);
     // Checking one button of an exclusive pair unchecks the other.
     (bParameters ? m_radioValveParameters : m_radioUseFlowCoefficient)->setChecked(true);
     m_checkNoise->setEnabled(bParameters);
@@ -355,6 +383,11 @@ void CAddValveDlg::OnCalculateValves() {
     DeleteAllResultRows();
     BeginChartRun();
     m_buttonAddValve->setEnabled(false);
+    // The members hold base units after a run; a field that is not read keeps what it held.
+    m_dPressureDrop = m_enteredPressureDrop;
+    m_dFlow = m_enteredFlow;
+    m_dInletPressure = m_enteredInletPressure;
+    m_dTemperature = m_enteredTemperature;
     m_buttonSheet->setEnabled(false);
     if (!UpdateData(true)) return;
 
@@ -423,7 +456,40 @@ SizingEntries CAddValveDlg::CurrentEntries() const {
     entries.flowUnit = m_nFlowUnit;
     entries.inletPressureUnit = m_nInletPressureUnit;
     entries.temperatureUnit = m_nTemperatureUnit;
+    entries.cvEntered = !m_bUseParameters && m_nKvUnit == kKvUnitCv;
     return entries;
+}
+
+namespace {
+
+const QString kUnitKeys[] = {
+    QStringLiteral("Sizing/PressureDropUnit"), QStringLiteral("Sizing/FlowUnit"),
+    QStringLiteral("Sizing/InletPressureUnit"), QStringLiteral("Sizing/TemperatureUnit"),
+    QStringLiteral("Sizing/KvUnit")};
+
+}  // namespace
+
+void CAddValveDlg::RestoreUnits() {
+    QSettings settings;
+    int* const units[] = {&m_nPressureDropUnit, &m_nFlowUnit, &m_nInletPressureUnit,
+                          &m_nTemperatureUnit, &m_nKvUnit};
+    const QComboBox* const lists[] = {m_comboPressureDropUnit, m_comboFlowUnit,
+                                      m_comboInletPressureUnit, m_comboTemperatureUnit,
+                                      m_comboKvUnit};
+    for (int i = 0; i < 5; ++i) {
+        bool ok = false;
+        const int unit = settings.value(kUnitKeys[i]).toInt(&ok);
+        if (ok && unit >= 0 && unit < lists[i]->count()) *units[i] = unit;
+    }
+}
+
+void CAddValveDlg::SaveUnits() const {
+    QSettings settings;
+    const QComboBox* const lists[] = {m_comboPressureDropUnit, m_comboFlowUnit,
+                                      m_comboInletPressureUnit, m_comboTemperatureUnit,
+                                      m_comboKvUnit};
+    for (int i = 0; i < 5; ++i)
+        settings.setValue(kUnitKeys[i], lists[i]->currentIndex());
 }
 
 bool CAddValveDlg::AddResultRow(int size, double opening, double cavitation, double noise) {
@@ -487,6 +553,9 @@ void CAddValveDlg::BeginEdit(const CValveRecord& record, ValveHook replace) {
     m_nInletPressureUnit = duty.inletPressureUnit;
     m_dTemperature = duty.temperature;
     m_nTemperatureUnit = duty.temperatureUnit;
+    // The record holds a Kv.
+    m_nKvUnit = kKvUnitKv;
+    m_bEditing = true;
     UpdateData(false);
     m_checkNoise->setChecked(duty.noiseOption);
     SetInputMode(duty.useParameters);
@@ -512,6 +581,8 @@ void CAddValveDlg::DeleteAllResultRows() {
 }
 
 void CAddValveDlg::done(int result) {
+    // The units of a new valve are the user's choice; an edited valve's come from its record.
+    if (!m_bEditing) SaveUnits();
     // The rows and their records live no longer than the dialog's run.
     DeleteAllResultRows();
     QDialog::done(result);
@@ -537,6 +608,7 @@ void CAddValveDlg::BeginChartRun() {
 void CAddValveDlg::FinishChartRun(const SizingInput& input) {
     m_runInput = input;
     m_nRunSeries = m_nSeries;
+    m_bRunShowsCv = UsesUsUnits(CurrentEntries());
     m_bHasRun = true;
     m_nRecommendedRow =
         RecommendedRow(m_runResults.data(), m_runResults.size(), input.noiseOption, m_nRunSeries);

@@ -28,6 +28,9 @@ struct SizingEntries;
 class CAddValveDlg : public QDialog, public SizingReceiver {
     Q_OBJECT
 public:
+    static constexpr int kKvUnitKv = 0;
+    static constexpr int kKvUnitCv = 1;
+
     explicit CAddValveDlg(CQuelm2Doc* document, QWidget* parent = nullptr);
     ~CAddValveDlg() override;
 
@@ -64,6 +67,8 @@ public:
     const SizingInput& RunInput() const { return m_runInput; }
     const std::vector<SizingResult>& RunResults() const { return m_runResults; }
     int RunSeries() const { return m_nRunSeries; }
+    // The last calculation was entered in US customary units: its Kv is shown with the Cv.
+    bool RunShowsCv() const { return m_bRunShowsCv; }
     int RecommendedResultRow() const { return m_nRecommendedRow; }
     bool HasCalculated() const { return m_bHasRun; }
     // Index of the selected result row, or -1.
@@ -85,6 +90,10 @@ public:
     double m_dInletPressure = 2;
     double m_dTemperature = 50;
     double m_dKv = 1;
+    // The flow coefficient field's unit beside it: Kv (0) or Cv (1); as Cv the field's value
+    // is m_dCv and m_dKv follows from it when the field is read.
+    int m_nKvUnit = kKvUnitKv;
+    double m_dCv = 1;
     bool m_bUseParameters = true;
     int m_nSeries = Balancing;
 
@@ -117,6 +126,9 @@ private:
     void DeleteAllResultRows();
     void OnResultDeleteAllItems();
     SizingEntries CurrentEntries() const;
+    // The units chosen last time, kept in the settings; the construction values when none.
+    void RestoreUnits();
+    void SaveUnits() const;
     // The chart's side of a calculation: forget the last run, then mark the recommended row
     // (bold; tooltips and accessible descriptions say what speaks for or against each row).
     void ConnectChartSignals();
@@ -132,6 +144,14 @@ private:
     std::vector<SizingResult> m_runResults;
     QStringList m_damagedNoiseFiles;  // of the current run, named in one message at its end
     int m_nRunSeries = Balancing;
+    bool m_bRunShowsCv = false;
+    bool m_bEditing = false;
+    // The four quantities as last read from their fields, in the units chosen there: what a
+    // disabled field that holds no number keeps (the members hold base units after a run).
+    double m_enteredPressureDrop = 10;
+    double m_enteredFlow = 1;
+    double m_enteredInletPressure = 2;
+    double m_enteredTemperature = 50;
     int m_nRecommendedRow = -1;
     bool m_bHasRun = false;
 
@@ -143,6 +163,7 @@ private:
     QComboBox* m_comboTemperatureUnit = nullptr;
     QComboBox* m_comboPressureDropUnit = nullptr;
     QComboBox* m_comboFlowUnit = nullptr;
+    QComboBox* m_comboKvUnit = nullptr;
     QLineEdit* m_editInletPressure = nullptr;
     QLineEdit* m_editTemperature = nullptr;
     QLineEdit* m_editPressureDrop = nullptr;

@@ -2,6 +2,7 @@
 
 #include <QAbstractButton>
 #include <QAction>
+#include <QComboBox>
 #include <QFont>
 #include <QImage>
 #include <QLineEdit>
@@ -11,13 +12,14 @@
 
 #include "document/Quelm2Doc.h"
 #include "document/SizedValveTexts.h"
+#include "engine/Units.h"
 #include "shell/CommandIds.h"
 #include "shell/MainFrame.h"
 #include "shell/SplashWnd.h"
 #include "tests/support/MessageRecorder.h"
-#include "ui/sizing/AddValveDlg.h"
 #include "ui/chart/CharacteristicPanel.h"
 #include "ui/list/ValveView.h"
+#include "ui/sizing/AddValveDlg.h"
 
 namespace {
 
@@ -85,6 +87,28 @@ TEST_F(PanelTest, ShowsTheValveSelectedInTheList) {
     EXPECT_FALSE(Chart().hasDuty);
 }
 
+// A hand-edited project can hold any size text; one that names no whole DN in range shows the
+// duty without a chosen size (a cast of 1e10 to int was undefined and chose DN -2147483648).
+TEST_F(PanelTest, ASizeTextThatIsNoCatalogueSizeChoosesNone) {
+    struct SizeCase {
+        const char* size;
+        int chosen;
+    };
+    const SizeCase cases[] = {
+        {"40", 40},        {"40.0", 40}, {"1e10", 0}, {"-1e10", 0},
+        {"2147483648", 0}, {"-40", 0},   {"0", 0},    {"33", 33},  // no DN 33: chosen, no dot
+    };
+    for (const SizeCase& c : cases) {
+        CValveRecord record = DefaultDutyRecord(40, 6.785694, Balancing);
+        record.m_strSize = c.size;
+        document.AddValve(record);
+        Select(view.topLevelItemCount() - 1);
+        ASSERT_TRUE(Chart().hasDuty) << c.size;
+        EXPECT_EQ(Chart().chosenSize, c.chosen) << c.size;
+        EXPECT_EQ(Chart().dots.size(), c.chosen == 40 ? 1u : 0u) << c.size;
+    }
+}
+
 // The panel keeps its last picture for repaints that change nothing; a new valve must never
 // show the old picture.
 TEST_F(PanelTest, APaintAfterAChangeShowsTheNewChart) {
@@ -141,6 +165,39 @@ TEST_F(PanelTest, FollowsTheSizingDialogWhileItIsOpen) {
     dialog.hide();
     EXPECT_EQ(Chart().chosenSize, 50);
     EXPECT_EQ(Chart().series, Control);
+}
+
+TEST_F(PanelTest, CaptionKeepsSmallKvAndShowsCvForUsUnits) {
+    const struct {
+        const char* name;
+        CValveRecord record;
+        const char* caption;
+    } cases[] = {
+        {"a Kv of 0.03 is not written as 0.0",
+         CValveRecord("20", "1.2", "", "", "0.03", "", "", "", "", ""),
+         "Valve 3: DN 20, opening 1.2, Kv 0.03 m\u00b3/h"},
+        // Cv = 7.7 / 0.865 = 8.90.
+        {"a valve sized in gpm and psi",
+         CValveRecord("40", "6", "5 psi", "20.0 gpm", "7.7", "", "", "", "", ""),
+         "Valve 4: DN 40, opening 6, Kv 7.7 m\u00b3/h, Cv 8.9"},
+    };
+    int row = 2;
+    for (const auto& c : cases) {
+        document.AddValve(c.record);
+        Select(row++);
+        EXPECT_EQ(panel.Caption(), QString::fromUtf8(c.caption)) << c.name;
+    }
+
+    // The dialog's run in US units: the caption gives the Cv beside the required Kv.
+    CAddValveDlg dialog(&document, &view);
+    dialog.show();
+    dialog.findChild<QComboBox*>(QStringLiteral("1010"))->setCurrentIndex(Gpm);
+    dialog.findChild<QLineEdit*>(QStringLiteral("1009"))->setText(QStringLiteral("15.85032"));
+    dialog.findChild<QAbstractButton*>(QStringLiteral("1012"))->click();
+    EXPECT_TRUE(
+        panel.Caption().startsWith(QStringLiteral("Required Kv 11.4 m\u00b3/h, Cv 13.2  \u2022  ")))
+        << panel.Caption().toStdString();
+    dialog.hide();
 }
 
 TEST_F(PanelTest, TheDialogMarksTheRecommendedRowWithoutChangingItsTexts) {

@@ -182,16 +182,21 @@ TEST(PrintSetup, ACancelledSetupChangesNothing) {
     EXPECT_EQ(printer.pageLayout().orientation(), before.orientation());
 }
 
+// ctest starts a private CUPS server with a PDF queue for this suite and names the queue.
 TEST(PrintSetup, ChoosingANamedPrinterSelectsIt) {
-    const QStringList printers = QPrinterInfo::availablePrinterNames();
-    if (printers.isEmpty()) GTEST_SKIP() << "no printer is installed here";
+    const QString queue = qEnvironmentVariable("QUELM_TEST_PRINTER");
+    ASSERT_FALSE(queue.isEmpty()) << "run the suite through ctest, which starts the queue";
+    ASSERT_TRUE(QPrinterInfo::availablePrinterNames().contains(queue));
     QPrinter printer(QPrinter::HighResolution);
     printer.setOutputFormat(QPrinter::PdfFormat);
     CPrintSetupDlg dialog(printer);
-    ControlsOf(dialog).printer->setCurrentText(printers.last());
+    QComboBox* choice = ControlsOf(dialog).printer;
+    ASSERT_GE(choice->findText(queue), 0);
+    choice->setCurrentText(queue);
     dialog.accept();
     EXPECT_EQ(printer.outputFormat(), QPrinter::NativeFormat);
-    EXPECT_EQ(printer.printerName(), printers.last());
+    EXPECT_EQ(printer.printerName(), queue);
+    EXPECT_TRUE(printer.outputFileName().isEmpty());
 }
 
 struct SetupCase {

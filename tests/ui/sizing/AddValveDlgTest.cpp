@@ -76,6 +76,8 @@ TEST_F(SizingDialogTest, TemplateControlsSitAtTheirPlaces) {
         {"Flow", 19, 50, 35, 8},
         {"Unit", 87, 50, 13, 8},
         {"Kv - value", 21, 95, 40, 8},
+        // Added beside the template's controls: the Kv field's unit, Kv or Cv.
+        {"Unit", 65, 95, 13, 8},
     };
     const QList<QLabel*> shown = dialog->findChildren<QLabel*>();
     ASSERT_EQ(shown.size(), int(std::size(labels)));
@@ -101,18 +103,23 @@ TEST_F(SizingDialogTest, DropDownsHoldTheUnitsInCodeOrderAndFieldsAreNamed) {
         QStringList items;
         const char* name;
     } dropDowns[] = {
-        {1001, {"bar", "kPa", "Pa"}, "Abs. input pressure unit"},
-        {1002, {"Celsius", "Kelvin"}, "Temperature unit"},
-        {1008, {"bar", "kPa", "Pa"}, "Pressure drop unit"},
-        {1010, {"m3/h", "dm3/s"}, "Flow unit"},
+        // The US customary units come after the original ones, which keep their codes.
+        {1001, {"bar", "kPa", "Pa", "psia"}, "Abs. input pressure unit"},
+        {1002, {"Celsius", "Kelvin", "Fahrenheit"}, "Temperature unit"},
+        {1008, {"bar", "kPa", "Pa", "psi", "ft H2O"}, "Pressure drop unit"},
+        {1010, {"m3/h", "dm3/s", "gpm", "l/s"}, "Flow unit"},
+        {0, {"Kv", "Cv"}, "Flow coefficient unit"},
     };
     for (const auto& d : dropDowns) {
         SCOPED_TRACE(d.id);
+        const QComboBox* list =
+            d.id ? DropDown(d.id) : dialog->findChild<QComboBox*>(QStringLiteral("KvUnit"));
+        ASSERT_NE(list, nullptr);
         QStringList items;
-        for (int i = 0; i < DropDown(d.id)->count(); ++i)
-            items << DropDown(d.id)->itemText(i);
+        for (int i = 0; i < list->count(); ++i)
+            items << list->itemText(i);
         EXPECT_EQ(items, d.items);
-        EXPECT_EQ(DropDown(d.id)->accessibleName(), QString::fromUtf8(d.name));
+        EXPECT_EQ(list->accessibleName(), QString::fromUtf8(d.name));
     }
     const struct {
         int id;
@@ -298,7 +305,9 @@ TEST_F(SizingDialogTest, InputsAreCheckedBeforeAnythingIsCalculated) {
         {"comma in the flow", Parameters, 1009, "1,5", &kNumber, 1009, 0},
         {"text after the flow", Parameters, 1009, "1.5 m3", &kNumber, 1009, 0},
         {"word as inlet pressure", ParametersWithOption, 1004, "two", &kNumber, 1004, 0},
-        {"disabled temperature still read", Parameters, 1005, "warm", &kNumber, 0, 0},
+        // A field that cannot be edited is never the reason a calculation is refused.
+        {"disabled temperature holding no number", Parameters, 1005, "warm", nullptr, 0, 8},
+        {"disabled Kv out of range", Parameters, 1016, "2000", nullptr, 0, 8},
         {"Kv below the range", KvMode, 1016, "0.09", &kKvRange, 1016, 0},
         {"Kv above the range", KvMode, 1016, "1840.5", &kKvRange, 1016, 0},
         {"Kv of zero", KvMode, 1016, "0", &kKvRange, 1016, 0},
@@ -349,23 +358,42 @@ TEST_F(SizingDialogTest, ExchangeStopsAtTheFirstRefusedField) {
     EXPECT_EQ(dialog->m_dFlow, 1) << "the flow after the refused field was not read";
 }
 
-TEST_F(SizingDialogTest, BadKvLeftInTheDisabledFieldBlocksEveryCalculation) {
+TEST_F(SizingDialogTest, BadKvLeftInTheDisabledFieldNeverBlocksACalculation) {
+    // Kv 2000 typed in Kv mode, then back to parameters mode: the field can't take the focus,
+    // so it can't be the reason Calculate is refused.
     Click(1015);
-    Type(1016, QStringLiteral("0.09"));
+    Type(1016, QStringLiteral("2000"));
     Click(1014);
     ASSERT_FALSE(Edit(1016)->isEnabled());
     for (int attempt = 0; attempt < 2; ++attempt) {
-        messages.Expect();
         Calculate();
-        EXPECT_EQ(RowCount(), 0);
+        EXPECT_EQ(RowCount(), 8);
     }
-    EXPECT_EQ(messages.texts(), (QStringList{kKvRange, kKvRange}));
+    EXPECT_EQ(messages.texts(), QStringList{});
 
+    // Back in Kv mode the field counts again.
     Click(1015);
-    Type(1016, QStringLiteral("5.49"));
-    Click(1014);
+    messages.Expect();
+    Calculate();
+    EXPECT_EQ(messages.texts(), QStringList{kKvRange});
+    EXPECT_EQ(RowCount(), 0);
+}
+
+TEST_F(SizingDialogTest, DisabledFieldKeepsItsValueInTheUnitItWasTypedIn) {
+    // 353.15 K read once; then the disabled field holds no number: the run keeps 353.15 K
+    // (80 C), not the 80 the member held in base units, which would be read as 80 K.
+    Click(1006);
+    DropDown(1002)->setCurrentIndex(Kelvin);
+    Type(1005, QStringLiteral("353.15"));
+    Calculate();
+    ASSERT_GT(RowCount(), 0);
+    Click(1006);
+    ASSERT_FALSE(Edit(1005)->isEnabled());
+    Type(1005, QStringLiteral("warm"));
     Calculate();
     EXPECT_EQ(RowCount(), 8);
+    EXPECT_EQ(messages.texts(), QStringList{});
+    EXPECT_DOUBLE_EQ(dialog->m_dTemperature, TemperatureToCelsius(353.15, Kelvin));
 }
 
 TEST_F(SizingDialogTest, FieldsKeepWhatWasTypedAfterCalculating) {
@@ -480,7 +508,7 @@ TEST_F(SizingDialogKeyboardTest, TabVisitsTheControlsInTemplateOrder) {
           "1009", "1010", "1011", "1012", "1014", "1022"}},
         {"Kv mode, control series",
          {1015, 1023},
-         {"1013", "CalculationSheet", "2", "1011", "1012", "1015", "1016", "1023"}},
+         {"1013", "CalculationSheet", "2", "1011", "1012", "1015", "1016", "KvUnit", "1023"}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);

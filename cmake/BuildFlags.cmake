@@ -1,0 +1,49 @@
+# The compiler flags of every configuration: warnings (as errors when CI asks), Debian's
+# hardening flags for the build that is tested and packaged, or the sanitizers.
+
+if(MSVC)
+    add_compile_options(/W4)
+    if(QUELM_WARNINGS_AS_ERRORS)
+        add_compile_options(/WX)
+    endif()
+else()
+    add_compile_options(-Wall -Wextra)
+    if(QUELM_WARNINGS_AS_ERRORS)
+        add_compile_options(-Werror)
+    endif()
+endif()
+
+# Debian's flags as dpkg-buildflags gives them with every hardening feature on, less what is
+# not hardening: the optimisation level is the build type's, and the package carries no debug
+# information (CPack strips it anyway), so compiling it would only cost time.
+if(QUELM_DEBIAN_HARDENING)
+    find_program(QUELM_DPKG_BUILDFLAGS dpkg-buildflags REQUIRED)
+    foreach(kind CXXFLAGS CPPFLAGS LDFLAGS)
+        execute_process(
+            COMMAND ${CMAKE_COMMAND} -E env DEB_BUILD_MAINT_OPTIONS=hardening=+all
+                    ${QUELM_DPKG_BUILDFLAGS} --get ${kind}
+            OUTPUT_VARIABLE flags OUTPUT_STRIP_TRAILING_WHITESPACE COMMAND_ERROR_IS_FATAL ANY)
+        separate_arguments(flags UNIX_COMMAND "${flags}")
+        list(FILTER flags EXCLUDE REGEX "^-g$|^-O[0-9s]?$|^-ffile-prefix-map=")
+        if(kind STREQUAL "LDFLAGS")
+            add_link_options(${flags})
+        else()
+            add_compile_options(${flags})
+        endif()
+    endforeach()
+    # Debian maps the build folder away so that the binaries do not name it; so do we, for
+    # wherever the tree is checked out.
+    add_compile_options(-ffile-prefix-map=${CMAKE_SOURCE_DIR}=.)
+endif()
+
+# Any report stops the program; float-cast-overflow is not part of GCC's `undefined` group.
+if(QUELM_SANITIZE)
+    if(QUELM_DEBIAN_HARDENING)
+        message(FATAL_ERROR "QUELM_SANITIZE and QUELM_DEBIAN_HARDENING exclude each other "
+                            "(_FORTIFY_SOURCE hides reads and writes from AddressSanitizer)")
+    endif()
+    set(QUELM_SANITIZE_FLAGS -fsanitize=address,undefined,float-cast-overflow
+        -fno-sanitize-recover=all -fno-omit-frame-pointer)
+    add_compile_options(${QUELM_SANITIZE_FLAGS})
+    add_link_options(${QUELM_SANITIZE_FLAGS})
+endif()

@@ -1,0 +1,162 @@
+#include <gtest/gtest.h>
+
+#include <QSettings>
+
+#include "SizingDialogHarness.h"
+#include "engine/Units.h"
+
+namespace {
+
+const QStringList kDefaultSizes = {"25", "32", "40", "50", "65", "80", "100", "125"};
+const QStringList kDefaultOpenings = {"8.8", "8.5", "6.8", "5.3", "3.9", "2.7", "1.8", "1.4"};
+
+QComboBox* KvUnit(const CAddValveDlg& dialog) {
+    return dialog.findChild<QComboBox*>(QStringLiteral("KvUnit"));
+}
+
+// The remembered units live in the settings; every test here starts and ends without them.
+class UsUnitsDialogTest : public SizingDialogTest {
+protected:
+    UsUnitsDialogTest() { QSettings().remove(QStringLiteral("Sizing")); }
+    ~UsUnitsDialogTest() override { QSettings().remove(QStringLiteral("Sizing")); }
+};
+
+TEST_F(UsUnitsDialogTest, TheDefaultDutyInOtherUnitsListsTheSameSizes) {
+    // 10 kPa and 1 dm3/s written in each unit: 1.450377 psi (10 kPa / 6894.757 Pa),
+    // 3.345526 ft of water (10 kPa / 2989.067 Pa), 15.85032 gpm (3.6 m3/h / 0.2271247 m3/h)
+    // and 1 l/s.
+    const struct {
+        int dpUnit;
+        const char* dp;
+        int flowUnit;
+        const char* flow;
+        const char *dpText, *flowText;
+    } cases[] = {
+        {Psi, "1.450377", Gpm, "15.85032", "1.45 psi", "15.9 gpm"},
+        {FtH2O, "3.345526", Ls, "1", "3.346 ft", "1.0 l/s"},
+        {KPa, "10", Ls, "1", "10 kPa", "1.0 l/s"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.dpText);
+        DropDown(1008)->setCurrentIndex(c.dpUnit);
+        Type(1007, QString::fromUtf8(c.dp));
+        DropDown(1010)->setCurrentIndex(c.flowUnit);
+        Type(1009, QString::fromUtf8(c.flow));
+        Calculate();
+        EXPECT_EQ(Column(0), kDefaultSizes);
+        EXPECT_EQ(Column(1), kDefaultOpenings);
+        ASSERT_GT(RowCount(), 0);
+        EXPECT_EQ(Record(0).m_strPressureDrop, c.dpText);
+        EXPECT_EQ(Record(0).m_strFlow, c.flowText);
+        EXPECT_EQ(Record(0).m_strKv, "11.4");
+        EXPECT_EQ(dialog->RunShowsCv(), c.dpUnit != KPa);
+    }
+}
+
+TEST_F(UsUnitsDialogTest, TheOptionsInputsInPsiaAndFahrenheit) {
+    // 29.00755 psia is 2 bar, 122 F is 50 C: the same rows as the metric entries.
+    ZeroNoiseTables tables;
+    dialog->SetDataFolder(tables.path());
+    Click(1006);
+    Calculate();
+    const QStringList metricNoise = Column(2);
+    DropDown(1001)->setCurrentIndex(Psi);
+    Type(1004, QStringLiteral("29.00755"));
+    DropDown(1002)->setCurrentIndex(Fahrenheit);
+    Type(1005, QStringLiteral("122"));
+    Calculate();
+    EXPECT_EQ(Column(2), metricNoise);
+    ASSERT_GT(RowCount(), 0);
+    EXPECT_EQ(Record(0).m_strInletPressure, "29.01 psi");
+    EXPECT_EQ(Record(0).m_strTemperature, "122.0 F");
+}
+
+TEST_F(UsUnitsDialogTest, FlowCoefficientAsCv) {
+    // Cv 12 is Kv 12 x 0.865 = 10.38, which lists what Kv 10.38 lists.
+    Click(1015);
+    Type(1016, QStringLiteral("10.38"));
+    Calculate();
+    const QStringList byKv = Column(1);
+    ASSERT_TRUE(KvUnit(*dialog)->isEnabled());
+    KvUnit(*dialog)->setCurrentIndex(CAddValveDlg::kKvUnitCv);
+    Type(1016, QStringLiteral("12"));
+    Calculate();
+    EXPECT_EQ(Column(1), byKv);
+    ASSERT_GT(RowCount(), 0);
+    EXPECT_EQ(Record(0).m_strKv, "10.4");
+    EXPECT_TRUE(dialog->RunShowsCv());
+
+    // The range is the Kv field's, said in Cv.
+    Type(1016, QStringLiteral("0.11"));
+    messages.Expect();
+    Calculate();
+    EXPECT_EQ(messages.texts(),
+              QStringList{QStringLiteral("Please enter a number between 0.12 and 2127.")});
+
+    // In parameters mode the unit choice can't be edited, as the field beside it.
+    Click(1014);
+    EXPECT_FALSE(KvUnit(*dialog)->isEnabled());
+}
+
+TEST_F(UsUnitsDialogTest, TheLastUnitsChosenAreRememberedForTheNextOpening) {
+    // A fresh dialog shows today's units.
+    EXPECT_EQ(DropDown(1008)->currentIndex(), KPa);
+    EXPECT_EQ(DropDown(1010)->currentIndex(), Dm3s);
+    DropDown(1008)->setCurrentIndex(Psi);
+    DropDown(1010)->setCurrentIndex(Gpm);
+    DropDown(1001)->setCurrentIndex(Psi);
+    DropDown(1002)->setCurrentIndex(Fahrenheit);
+    KvUnit(*dialog)->setCurrentIndex(CAddValveDlg::kKvUnitCv);
+    dialog->reject();
+
+    dialog = std::make_unique<CAddValveDlg>(&document);
+    EXPECT_EQ(DropDown(1008)->currentIndex(), Psi);
+    EXPECT_EQ(DropDown(1010)->currentIndex(), Gpm);
+    EXPECT_EQ(DropDown(1001)->currentIndex(), Psi);
+    EXPECT_EQ(DropDown(1002)->currentIndex(), Fahrenheit);
+    EXPECT_EQ(KvUnit(*dialog)->currentIndex(), CAddValveDlg::kKvUnitCv);
+    // The values stay the start values; only the units are remembered.
+    EXPECT_EQ(Edit(1007)->text(), QStringLiteral("10"));
+
+    // Editing a listed valve takes its record's units and leaves the remembered ones alone.
+    dialog->BeginEdit(CValveRecord("40", "6", "10 kPa", "1.0 dm3/s", "11.4", "", "", "", "", ""),
+                      [](const CValveRecord&) { return true; });
+    EXPECT_EQ(DropDown(1008)->currentIndex(), KPa);
+    dialog->reject();
+    dialog = std::make_unique<CAddValveDlg>(&document);
+    EXPECT_EQ(DropDown(1008)->currentIndex(), Psi);
+}
+
+TEST_F(UsUnitsDialogTest, EditValveReadsUsUnitsBack) {
+    dialog->BeginEdit(CValveRecord("40", "6", "5 psi", "20.0 gpm", "7.7", "60 psi", "45 dB(A)",
+                                   "140.0 F", "0.46", ""),
+                      [](const CValveRecord&) { return true; });
+    EXPECT_EQ(DropDown(1008)->currentIndex(), Psi);
+    EXPECT_EQ(Edit(1007)->text(), QStringLiteral("5"));
+    EXPECT_EQ(DropDown(1010)->currentIndex(), Gpm);
+    EXPECT_EQ(Edit(1009)->text(), QStringLiteral("20"));
+    EXPECT_EQ(DropDown(1001)->currentIndex(), Psi);
+    EXPECT_EQ(Edit(1004)->text(), QStringLiteral("60"));
+    EXPECT_EQ(DropDown(1002)->currentIndex(), Fahrenheit);
+    EXPECT_EQ(Edit(1005)->text(), QStringLiteral("140"));
+}
+
+TEST_F(UsUnitsDialogTest, SmallFlowSurvivesEditValve) {
+    // 15 kPa and 0.04 dm3/s: the record keeps "0.04 dm3/s", so editing the valve sizes the same
+    // duty again instead of a flow of zero.
+    Type(1007, QStringLiteral("15"));
+    Type(1009, QStringLiteral("0.04"));
+    Calculate();
+    ASSERT_GT(RowCount(), 0);
+    const CValveRecord record = Record(0);
+    EXPECT_EQ(record.m_strFlow, "0.04 dm3/s");
+    const QStringList openings = Column(1);
+
+    dialog = std::make_unique<CAddValveDlg>(&document);
+    dialog->BeginEdit(record, [](const CValveRecord&) { return true; });
+    Calculate();
+    EXPECT_EQ(messages.texts(), QStringList{});
+    EXPECT_EQ(Column(1), openings);
+}
+
+}  // namespace
