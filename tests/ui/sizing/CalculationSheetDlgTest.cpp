@@ -34,11 +34,7 @@ protected:
     // Calculates the method's worked example: DN 50 at 3.5, 1.5 bar across, 2 bar, 50 C.
     void CalculateWorkedExample(const QString& dataFolder) const {
         dialog->SetDataFolder(dataFolder);
-        Click(1006);
-        DropDown(1008)->setCurrentIndex(Bar);
-        Type(1007, QStringLiteral("1.5"));
-        DropDown(1010)->setCurrentIndex(M3h);
-        Type(1009, QStringLiteral("6.723849343939824"));  // 5.49 * sqrt(1.5)
+        EnterWorkedExample();
         Calculate();
     }
     // Presses the sheet button and returns the text of the sheet it showed.
