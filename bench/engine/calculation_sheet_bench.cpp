@@ -4,7 +4,7 @@
 
 namespace {
 
-// One result row's whole calculation sheet, from the prepared duty and the size's table
+// One result row's whole calculation sheet (both methods), from the prepared duty and the size's table
 // (already read, as the sizing run had it) to the text a person reads.
 void BM_CalculationSheetOfOneRow(benchmark::State& state) {
     SizingInput input;
@@ -22,7 +22,7 @@ void BM_CalculationSheetOfOneRow(benchmark::State& state) {
     request.opening = g_valveCatalogue[4].OpeningForKv(input.kv);
     request.tableValues = tables.tables[4].values;
     for (auto _ : state) {
-        const CalculationSheet sheet = DescribedCalculationSheet(request);
+        const CalculationSheet sheet = SizeCalculationSheet(request);
         benchmark::DoNotOptimize(sheet.sections.data());
         if (state.range(0) != 0) {
             const std::string text = CalculationSheetText(sheet);
