@@ -4,8 +4,8 @@
 
 namespace {
 
-// One result row's whole calculation sheet (both methods), from the prepared duty and the size's table
-// (already read, as the sizing run had it) to the text a person reads.
+// One result row's whole calculation sheet (both methods), from the prepared duty and the size's
+// table (already read, as the sizing run had it) to the text a person reads.
 void BM_CalculationSheetOfOneRow(benchmark::State& state) {
     SizingInput input;
     input.pressureDrop = 0.3;
