@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstdlib>
 #include <limits>
+#include <string_view>
 
 #include "document/IecSheet.h"
 #include "document/RecordDuty.h"
@@ -132,7 +133,7 @@ SheetSection ResultSection(const DescribedWorking& w) {
     return s;
 }
 
-std::size_t CodePoints(const std::string& text) {
+std::size_t CodePoints(std::string_view text) {
     std::size_t count = 0;
     for (const char c : text) {
         if ((static_cast<unsigned char>(c) & 0xC0) != 0x80) ++count;
@@ -140,7 +141,7 @@ std::size_t CodePoints(const std::string& text) {
     return count;
 }
 
-void AppendPadded(std::string& out, const std::string& text, std::size_t width) {
+void AppendPadded(std::string& out, std::string_view text, std::size_t width) {
     out += text;
     for (std::size_t w = CodePoints(text); w < width; ++w)
         out += ' ';
@@ -200,23 +201,33 @@ CalculationSheet SizeCalculationSheet(SheetRequest request, const char* dataDir)
 }
 
 std::string CalculationSheetText(const CalculationSheet& sheet) {
+    static const char* const kHeadings[5] = {"Quantity", "Symbol", "Value", "Unit", "From"};
     std::string out = sheet.title + "\n";
+    std::vector<std::string> values;
     for (const SheetSection& section : sheet.sections) {
         out += "\n" + section.title + "\n";
-        std::vector<std::vector<std::string>> rows;
-        rows.push_back({"Quantity", "Symbol", "Value", "Unit", "From"});
-        for (const SheetLine& line : section.lines)
-            rows.push_back(
-                {line.quantity, line.symbol, ValueText(line.value), line.unit, line.source});
-        std::size_t widths[5] = {};
-        for (const auto& row : rows) {
-            for (int c = 0; c < 5; ++c)
-                widths[c] = std::max(widths[c], CodePoints(row[c]));
+        values.clear();
+        std::size_t widths[4] = {};
+        for (int c = 0; c < 4; ++c)
+            widths[c] = CodePoints(kHeadings[c]);
+        for (const SheetLine& line : section.lines) {
+            values.push_back(ValueText(line.value));
+            widths[0] = std::max(widths[0], CodePoints(line.quantity));
+            widths[1] = std::max(widths[1], CodePoints(line.symbol));
+            widths[2] = std::max(widths[2], values.back().size());
+            widths[3] = std::max(widths[3], CodePoints(line.unit));
         }
-        for (const auto& row : rows) {
-            for (int c = 0; c < 4; ++c)
-                AppendPadded(out, row[c], widths[c] + 2);
-            out += row[4];
+        for (int c = 0; c < 4; ++c)
+            AppendPadded(out, kHeadings[c], widths[c] + 2);
+        out += kHeadings[4];
+        out += '\n';
+        for (std::size_t i = 0; i < section.lines.size(); ++i) {
+            const SheetLine& line = section.lines[i];
+            AppendPadded(out, line.quantity, widths[0] + 2);
+            AppendPadded(out, line.symbol, widths[1] + 2);
+            AppendPadded(out, values[i], widths[2] + 2);
+            AppendPadded(out, line.unit, widths[3] + 2);
+            out += line.source;
             out += '\n';
         }
     }

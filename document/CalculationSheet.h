@@ -10,13 +10,14 @@
 // The calculation sheet of one size: every input with its unit and where it comes from,
 // every intermediate value and each result, with the formula each line comes from.
 
+// The words of a line are the program's own fixed texts; only the source may be composed.
 struct SheetLine {
-    std::string quantity;  // in words
-    std::string symbol;    // as the formulas write it
-    std::string key;       // the name scripts read it by (json)
-    double value = 0.0;    // NaN when the line has no number (not worked out, not used)
-    std::string unit;      // empty for a pure number
-    std::string source;    // the formula, table or entry it comes from
+    const char* quantity = "";  // in words
+    const char* symbol = "";    // as the formulas write it
+    const char* key = "";       // the name scripts read it by (json); "" for none
+    double value = 0.0;         // NaN when the line has no number (not worked out, not used)
+    const char* unit = "";      // "" for a pure number
+    std::string source;         // the formula, table or entry it comes from
 };
 
 struct SheetSection {

@@ -111,7 +111,7 @@ SheetSection WorkingSection(const IecNoiseResult& r) {
 double Level(const CalculationSheet& sheet, const char* key) {
     for (const SheetSection& section : sheet.sections) {
         for (const SheetLine& line : section.lines) {
-            if (line.key == key) return line.value;
+            if (std::strcmp(line.key, key) == 0) return line.value;
         }
     }
     return kNone;
