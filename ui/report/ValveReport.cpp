@@ -16,7 +16,7 @@ namespace {
 
 constexpr int kColumnCount = 11;
 
-QString Display(const std::string& bytes) {
+QString DisplayedText(const std::string& bytes) {
     return QString::fromStdString(DisplayText(bytes));
 }
 
@@ -68,11 +68,11 @@ void CValveReport::PrintHeaderBand(ReportCanvas& canvas, const ReportRect& band)
     const int q = v / 4;
     const int s = v / 2;
     PrintCell(canvas, {band.left, band.top, band.left + q, band.bottom},
-              Display(m_document.GetTitle()), 12, kCellFormat);
+              DisplayedText(m_document.GetTitle()), 12, kCellFormat);
     PrintCell(canvas, {band.left + q, band.top, band.left + q + s, band.bottom},
               QStringLiteral("Valve Information"), 16, kCellFormat);
     PrintCell(canvas, {band.left + q + s, band.top, band.left + 2 * q + s, band.bottom},
-              Display(ContactBlock()), 10, kBlockFormat);
+              DisplayedText(ContactBlock()), 10, kBlockFormat);
 }
 
 void CValveReport::PrintColumnHeadings(ReportCanvas& canvas, const ReportRect& row) const {
@@ -93,7 +93,7 @@ void CValveReport::PrintValveRow(ReportCanvas& canvas, const ReportRect& row,
         &valve.m_strNotes,
     };
     for (int i = 0; i < kColumnCount; ++i) {
-        PrintCell(canvas, RowCell(row, i), Display(*fields[i]), m_nPrintFontSize, kCellFormat);
+        PrintCell(canvas, RowCell(row, i), DisplayedText(*fields[i]), m_nPrintFontSize, kCellFormat);
     }
 }
 
