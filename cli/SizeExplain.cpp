@@ -1,6 +1,7 @@
 #include "cli/SizeExplain.h"
 
 #include <cmath>
+#include <cstring>
 
 CalculationSheet RowCalculationSheet(const SizedDuty& duty, std::size_t row,
                                      const NoiseTableSet& tables) {
@@ -16,15 +17,34 @@ CalculationSheet RowCalculationSheet(const SizedDuty& duty, std::size_t row,
 }
 
 nlohmann::ordered_json ExplainJson(const CalculationSheet& sheet) {
-    nlohmann::ordered_json described = nlohmann::ordered_json::object();
+    using Json = nlohmann::ordered_json;
+    Json described = Json::object();
+    Json inputs = Json::object();
+    Json working = Json::object();
+    Json difference;
     for (const SheetSection& section : sheet.sections) {
+        // The published method's inputs go first in its object, its working beside them.
+        Json& into = section.key == "iec_inputs" ? inputs
+                     : section.key == "iec"      ? working
+                                                 : described;
         for (const SheetLine& line : section.lines) {
-            if (line.key.empty()) continue;
-            described[line.key] = std::isnan(line.value) ? nlohmann::ordered_json()
-                                                         : nlohmann::ordered_json(line.value);
+            const Json value = std::isnan(line.value) ? Json() : Json(line.value);
+            if (section.key == "comparison") {
+                if (std::strcmp(line.key, "difference") == 0) difference = value;
+                continue;
+            }
+            if (line.key[0] != '\0') into[line.key] = value;
         }
     }
-    nlohmann::ordered_json json;
+    Json json;
     json["described"] = described;
+    if (!inputs.empty()) {
+        Json published;
+        published["inputs"] = inputs;
+        for (auto& item : working.items())
+            published[item.key()] = item.value();
+        json["iec60534_8_4"] = published;
+        json["difference"] = difference;
+    }
     return json;
 }
