@@ -5,7 +5,9 @@
 
 #include "engine/Sizing.h"
 
-// Our hint among the rows of one sizing run: a rule of thumb shown beside the facts.
+// Our hint among the rows of one sizing run: a rule of thumb shown beside the facts. Every
+// figure is judged as its cell shows it (the opening as written for the series, the noise
+// "%.0f"), so the hint never contradicts the figures beside it.
 
 // The recommended band of handwheel settings (inclusive): fine enough to set accurately,
 // with reserve to open further.
@@ -19,10 +21,14 @@ constexpr double kCavitationLimit = 1.0;
 constexpr double kNoisyFrom = 35.0;
 
 // True when a row meets the hint's conditions (setting in the band; with the option also
-// cavitation <= 1.0 and noise < 35 dB(A)).
-bool QualifiesForRecommendation(const SizingResult& row, bool noiseOption);
+// cavitation <= 1.0, noise data read and noise shown below 35 dB(A)). `series` is the
+// ValveSeries the rows are written in.
+bool QualifiesForRecommendation(const SizingResult& row, bool noiseOption, int series);
 // Index of the recommended row: the smallest size that qualifies, or -1 when none does.
-int RecommendedRow(const SizingResult* rows, std::size_t count, bool noiseOption);
+int RecommendedRow(const SizingResult* rows, std::size_t count, bool noiseOption, int series);
 // A few words on what speaks for or against a row, for its tooltip ("little reserve",
 // "cavitation", ...). `recommendedSize` is the DN of the run's recommended row, 0 for none.
-std::string RowAssessment(const SizingResult& row, bool noiseOption, int recommendedSize);
+std::string RowAssessment(const SizingResult& row, bool noiseOption, int series,
+                          int recommendedSize);
+// The band in the words the series' rows use: "5.0 and 8.0", or "62% and 90%".
+std::string RecommendedBandText(int series);

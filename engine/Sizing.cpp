@@ -87,9 +87,11 @@ void WalkCatalogue(const SizingInput& input, SizingReceiver& receiver, DlfTable&
                 result.noise = PredictNoise(size, opening, input, table);
             } else if (state == TableState::Damaged) {
                 result.noise = 0.0;
+                result.noiseDataMissing = true;
                 receiver.OnNoiseDataDamaged(table.path);
             } else {
                 result.noise = 0.0;
+                result.noiseDataMissing = true;
                 if (!missingReported) {
                     missingReported = true;
                     receiver.OnNoiseDataMissing();

@@ -30,6 +30,8 @@ constexpr CommandText kCommandTexts[] = {
     {ID_EDIT_REDO, "Redo the previously undone action", "Redo"},
     {ID_EDIT_VALVE, "Size the selected valve again and replace it", "Edit valve"},
     {ID_VALVE_NOTES, "Edit the note of the selected valve", "Notes"},
+    {ID_CALCULATION_SHEET, "Show how the figures of the selected valve are worked out",
+     "Calculation sheet"},
     {ID_FILE_EXPORT, "Write the valve list to a CSV file or an Excel workbook", "Export"},
     {ID_NEXT_PANE, "Switch to the next window pane", "Next Pane"},
     {ID_PREV_PANE, "Switch back to the previous window pane", "Previous Pane"},

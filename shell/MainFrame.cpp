@@ -166,6 +166,8 @@ void CMainFrame::CreateMenus() {
     AddMenuCommand(edit, ID_ADD_NEW_VALVE, QStringLiteral("&Add new valve...\tIns"));
     AddMenuCommand(edit, ID_EDIT_VALVE, QStringLiteral("&Edit valve...\tF2"));
     AddMenuCommand(edit, ID_REMOVE_VALVE, QStringLiteral("Remove valve"));
+    edit->addSeparator();
+    AddMenuCommand(edit, ID_CALCULATION_SHEET, QStringLiteral("Calculation &sheet..."));
 
     QMenu* view = menuBar()->addMenu(QStringLiteral("&View"));
     AddMenuCommand(view, ID_VIEW_TOOLBAR, QStringLiteral("&Toolbar"))->setCheckable(true);
@@ -354,6 +356,8 @@ void CMainFrame::BindListCommands() {
         {ID_EDIT_PASTE, &CValveView::OnEditPaste, &CValveView::OnUpdateEditPaste},
         {ID_EDIT_VALVE, &CValveView::OnEditValve, &CValveView::OnUpdateEditValve},
         {ID_VALVE_NOTES, &CValveView::OnValveNotes, &CValveView::OnUpdateValveNotes},
+        {ID_CALCULATION_SHEET, &CValveView::OnCalculationSheet,
+         &CValveView::OnUpdateCalculationSheet},
     };
     for (const ListCommand& command : commands) {
         SetCommandHandler(
@@ -367,8 +371,8 @@ QMenu* CMainFrame::CreateContextMenu() {
     auto* menu = new QMenu(this);
     menu->setObjectName(QStringLiteral("ValveContextMenu"));
     for (const int id :
-         std::initializer_list<int>{ID_EDIT_VALVE, ID_VALVE_NOTES, 0, ID_EDIT_CUT, ID_EDIT_COPY,
-                                    ID_EDIT_PASTE, 0, ID_REMOVE_VALVE}) {
+         std::initializer_list<int>{ID_EDIT_VALVE, ID_VALVE_NOTES, ID_CALCULATION_SHEET, 0,
+                                    ID_EDIT_CUT, ID_EDIT_COPY, ID_EDIT_PASTE, 0, ID_REMOVE_VALVE}) {
         if (id == 0)
             menu->addSeparator();
         else

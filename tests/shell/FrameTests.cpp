@@ -90,7 +90,7 @@ TEST_F(MainFrameTest, MenusHoldTheirItemsInOrder) {
     EXPECT_EQ(MenuItems(Menu("&Edit")),
               (QStringList{"&Undo\tCtrl+Z", "&Redo\tCtrl+Y", "-", "Cu&t\tCtrl+X", "&Copy\tCtrl+C",
                            "&Paste\tCtrl+V", "-", "&Add new valve...\tIns", "&Edit valve...\tF2",
-                           "Remove valve"}));
+                           "Remove valve", "-", "Calculation &sheet..."}));
     EXPECT_EQ(MenuItems(Menu("&View")),
               (QStringList{"&Toolbar", "&Status Bar", "&Characteristic"}));
     EXPECT_EQ(MenuItems(Menu("&Help")), (QStringList{"&Help", "&About Quelm..."}));

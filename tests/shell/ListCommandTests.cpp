@@ -10,6 +10,7 @@
 #include <QFileInfo>
 #include <QMenu>
 #include <QMimeData>
+#include <QRegularExpression>
 #include <QStandardPaths>
 #include <QUndoStack>
 #include <QUrl>
@@ -19,7 +20,9 @@
 #include "shell/CommandIds.h"
 #include "shell/WorkbookByCli.h"
 #include "tests/shell/ShellFixture.h"
+#include "tests/support/DialogDriver.h"
 #include "tests/support/MessageRecorder.h"
+#include "ui/sheet/CalculationSheetDlg.h"
 
 namespace {
 
@@ -116,8 +119,8 @@ TEST_F(ListCommands, ContextMenuOffersTheListsCommands) {
     for (QAction* action : menu->actions())
         items << (action->isSeparator() ? QStringLiteral("-")
                                         : action->text() + (action->isEnabled() ? "" : " (off)"));
-    EXPECT_EQ(items, (QStringList{"&Edit valve...", "&Notes...", "-", "Cu&t", "&Copy", "&Paste",
-                                  "-", "Remove valve"}));
+    EXPECT_EQ(items, (QStringList{"&Edit valve...", "&Notes...", "Calculation &sheet...", "-",
+                                  "Cu&t", "&Copy", "&Paste", "-", "Remove valve"}));
     // The menu key asks for the menu at the current row.
     bool asked = false;
     QObject::connect(&View(), &CValveView::ContextMenuWanted, &View(), [&asked] { asked = true; });
@@ -127,6 +130,47 @@ TEST_F(ListCommands, ContextMenuOffersTheListsCommands) {
     EXPECT_TRUE(asked);
     QApplication::processEvents();
     if (auto* shown = Frame().findChild<QMenu*>(QStringLiteral("ValveContextMenu"))) shown->close();
+}
+
+TEST_F(ListCommands, CalculationSheetOfTheOneSelectedValve) {
+    Doc().AddValve(SampleValve("25"));
+    // A Kv of 40 m3/h is beyond DN 20: the sheet says why there is none.
+    Doc().AddValve(CValveRecord("20", "8.5", "", "", "40.0", "", "", "", "", ""));
+    QAction* command = Frame().CommandAction(ID_CALCULATION_SHEET);
+    View().selectAll();
+    Frame().UpdateCommandUI();
+    EXPECT_FALSE(command->isEnabled());
+    View().clearSelection();
+    View().topLevelItem(0)->setSelected(true);
+    Frame().UpdateCommandUI();
+    EXPECT_TRUE(command->isEnabled());
+
+    DialogDriver dialogs;
+    QString text;
+    dialogs.Expect([&text](QDialog& dialog) {
+        auto* sheet = qobject_cast<CCalculationSheetDlg*>(&dialog);
+        ASSERT_NE(sheet, nullptr);
+        text = sheet->SheetText();
+        dialog.reject();
+    });
+    ASSERT_TRUE(Frame().OnCommand(ID_CALCULATION_SHEET));
+    // The record's duty: 10 kPa and 1.50 m3/h give Kv 4.74; 3 bar and 60 C.
+    EXPECT_TRUE(text.startsWith(QStringLiteral("Calculation sheet: DN 25 at setting ")))
+        << text.toStdString();
+    EXPECT_TRUE(text.contains(
+        QRegularExpression(QStringLiteral("\\n\\s*Required flow coefficient\\s+Kv\\s+4\\.74342 "))))
+        << text.toStdString();
+    EXPECT_TRUE(
+        text.contains(QRegularExpression(QStringLiteral("\\n\\s*Water temperature\\s+T\\s+60 "))))
+        << text.toStdString();
+
+    MessageRecorder messages;
+    messages.Expect();
+    View().clearSelection();
+    View().topLevelItem(1)->setSelected(true);
+    ASSERT_TRUE(Frame().OnCommand(ID_CALCULATION_SHEET));
+    ASSERT_EQ(messages.messages().size(), 1u);
+    EXPECT_EQ(messages.messages()[0].text, QStringLiteral("DN 20 cannot pass the valve's duty."));
 }
 
 TEST_F(ListCommands, DroppingAProjectFileOpensItAfterTheSaveQuestion) {

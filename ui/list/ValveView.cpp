@@ -28,6 +28,7 @@
 #include "ui/list/NotesDlg.h"
 #include "ui/list/ValveListUndo.h"
 #include "ui/report/ReportPrinting.h"
+#include "ui/sheet/CalculationSheetDlg.h"
 #include "ui/sizing/AddValveDlg.h"
 
 namespace {
@@ -469,4 +470,21 @@ void CValveView::OnUpdateValveNotes(QAction* cmdUI) const {
 void CValveView::OnValveNotes() {
     const std::vector<int> rows = SelectedRows();
     if (rows.size() == 1) EditNotes(rows[0]);
+}
+
+void CValveView::OnUpdateCalculationSheet(QAction* cmdUI) const {
+    cmdUI->setEnabled(SelectedRows().size() == 1);
+}
+
+void CValveView::OnCalculationSheet() {
+    const std::vector<int> rows = SelectedRows();
+    if (rows.size() != 1 || rows[0] >= m_pDocument->m_nValves) return;
+    SheetRequest request;
+    std::string reason;
+    if (!SheetRequestOfRecord(*m_pDocument->m_pValves[rows[0]], request, reason)) {
+        ShowErrorMessage(this, QString::fromStdString(reason));
+        return;
+    }
+    CCalculationSheetDlg dialog(SizeCalculationSheet(request, NoiseDataDirectory().c_str()), this);
+    RunModalDialog(dialog);
 }

@@ -73,6 +73,9 @@ public:
     // "Notes...": the note of the one selected valve.
     void OnUpdateValveNotes(QAction* cmdUI) const;
     void OnValveNotes();
+    void OnUpdateCalculationSheet(QAction* cmdUI) const;
+    // Shows the calculation sheet of the selected valve, worked from its record's duty.
+    void OnCalculationSheet();
 
 signals:
     // A context menu is wanted at this point of the screen (right click or the menu key).

@@ -27,6 +27,8 @@
 #include "platform/qt/DataExchange.h"
 #include "platform/qt/DialogUnits.h"
 #include "platform/qt/MessageBox.h"
+#include "platform/qt/ModalDialog.h"
+#include "ui/sheet/CalculationSheetDlg.h"
 #include "ui/sizing/ResultListRow.h"
 
 namespace {
@@ -124,6 +126,11 @@ void CAddValveDlg::CreateControls() {
     m_buttonClose =
         Place(new QPushButton(QStringLiteral("Close"), this), du, IDCANCEL, 256, 236, 50, 14);
     m_buttonClose->setDefault(true);
+    // Beside the template's buttons, in the free space of their row.
+    m_buttonSheet = Place(new QPushButton(QStringLiteral("Calculation sheet..."), this), du, -1, 63,
+                          236, 72, 14);
+    m_buttonSheet->setObjectName(QStringLiteral("CalculationSheet"));
+    m_buttonSheet->setEnabled(false);
     QLabel* inletPressureUnit = AddStatic(this, du, QStringLiteral("Unit"), 250, 15, 13, 8);
     QLabel* temperatureUnit = AddStatic(this, du, QStringLiteral("Unit"), 250, 50, 13, 8);
     m_comboInletPressureUnit =
@@ -181,6 +188,7 @@ void CAddValveDlg::CreateControls() {
     kvUnit->setBuddy(m_comboKvUnit);
 
     const QList<QWidget*> tabOrder = {m_buttonAddValve,
+                                      m_buttonSheet,
                                       m_buttonClose,
                                       m_comboInletPressureUnit,
                                       m_comboTemperatureUnit,
@@ -243,6 +251,7 @@ void CAddValveDlg::CreateControls() {
     connect(m_listResults->selectionModel(), &QItemSelectionModel::selectionChanged, this,
             &CAddValveDlg::OnResultItemChanged);
     connect(m_buttonAddValve, &QPushButton::clicked, this, &CAddValveDlg::OnAddValve);
+    connect(m_buttonSheet, &QPushButton::clicked, this, &CAddValveDlg::OnCalculationSheet);
     connect(m_radioBalancingSeries, &QRadioButton::toggled, this, [this](bool checked) {
         if (checked) OnBalancingSeries();
     });
@@ -380,6 +389,7 @@ void CAddValveDlg::OnCalculateValves() {
     m_dFlow = m_enteredFlow;
     m_dInletPressure = m_enteredInletPressure;
     m_dTemperature = m_enteredTemperature;
+    m_buttonSheet->setEnabled(false);
     if (!UpdateData(true)) return;
 
     m_dFlow = FlowToM3h(m_dFlow, m_nFlowUnit);
@@ -502,6 +512,19 @@ void CAddValveDlg::OnResultItemChanged(const QItemSelection& selected,
         m_buttonAddValve->setEnabled(true);
     else if (!deselected.isEmpty() && !m_listResults->selectionModel()->hasSelection())
         m_buttonAddValve->setEnabled(false);
+    m_buttonSheet->setEnabled(m_listResults->selectionModel()->hasSelection());
+}
+
+void CAddValveDlg::OnCalculationSheet() {
+    const int row = SelectedResultRow();
+    if (row < 0 || row >= static_cast<int>(m_runResults.size())) return;
+    SheetRequest request;
+    request.input = m_runInput;
+    request.size = m_runResults[row].size;
+    request.opening = m_runResults[row].opening;
+    CCalculationSheetDlg dialog(
+        SizeCalculationSheet(request, QFile::encodeName(m_strDataFolder).constData()), this);
+    RunModalDialog(dialog);
 }
 
 void CAddValveDlg::OnAddValve() {
@@ -596,7 +619,8 @@ void CAddValveDlg::FinishChartRun(const SizingInput& input) {
     m_nRunSeries = m_nSeries;
     m_bRunShowsCv = UsesUsUnits(CurrentEntries());
     m_bHasRun = true;
-    m_nRecommendedRow = RecommendedRow(m_runResults.data(), m_runResults.size(), input.noiseOption);
+    m_nRecommendedRow =
+        RecommendedRow(m_runResults.data(), m_runResults.size(), input.noiseOption, m_nRunSeries);
     MarkResultRows();
     emit chartInputChanged();
 }
@@ -608,7 +632,7 @@ void CAddValveDlg::MarkResultRows() {
     for (int i = 0; i < rows; ++i) {
         QTreeWidgetItem* row = m_listResults->topLevelItem(i);
         const QString why = QString::fromStdString(
-            RowAssessment(m_runResults[i], m_runInput.noiseOption, recommendedSize));
+            RowAssessment(m_runResults[i], m_runInput.noiseOption, m_nRunSeries, recommendedSize));
         for (int column = 0; column < m_listResults->columnCount(); ++column) {
             row->setToolTip(column, why);
             row->setData(column, Qt::AccessibleDescriptionRole, why);

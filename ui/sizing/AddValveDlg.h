@@ -107,6 +107,8 @@ public slots:
     void OnAddValve();
     void OnBalancingSeries();
     void OnControlSeries();
+    // Shows the calculation sheet of the selected result row.
+    void OnCalculationSheet();
 
 protected:
     void DoDataExchange(CDataExchange* pDX);
@@ -160,6 +162,7 @@ private:
     QPushButton* m_buttonAddValve = nullptr;
     QPushButton* m_buttonClose = nullptr;
     QPushButton* m_buttonCalculate = nullptr;
+    QPushButton* m_buttonSheet = nullptr;
     QComboBox* m_comboInletPressureUnit = nullptr;
     QComboBox* m_comboTemperatureUnit = nullptr;
     QComboBox* m_comboPressureDropUnit = nullptr;

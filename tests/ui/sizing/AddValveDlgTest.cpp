@@ -504,11 +504,11 @@ TEST_F(SizingDialogKeyboardTest, TabVisitsTheControlsInTemplateOrder) {
     } cases[] = {
         {"parameters mode with the option",
          {1006},
-         {"1013", "2", "1001", "1002", "1004", "1005", "1006", "1007", "1008", "1009", "1010",
-          "1011", "1012", "1014", "1022"}},
+         {"1013", "CalculationSheet", "2", "1001", "1002", "1004", "1005", "1006", "1007", "1008",
+          "1009", "1010", "1011", "1012", "1014", "1022"}},
         {"Kv mode, control series",
          {1015, 1023},
-         {"1013", "2", "1011", "1012", "1015", "1016", "KvUnit", "1023"}},
+         {"1013", "CalculationSheet", "2", "1011", "1012", "1015", "1016", "KvUnit", "1023"}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);

@@ -54,11 +54,7 @@ TEST_F(SizingDialogTest, KvModeRecordsLeaveThePressureDropAndFlowEmpty) {
 TEST_F(SizingDialogTest, NoiseOptionAddsNoiseAndCavitationColumns) {
     ZeroNoiseTables tables;
     dialog->SetDataFolder(tables.path());
-    Click(1006);
-    DropDown(1008)->setCurrentIndex(Bar);
-    Type(1007, QStringLiteral("1.5"));
-    DropDown(1010)->setCurrentIndex(M3h);
-    Type(1009, QStringLiteral("6.723849343939824"));  // 5.49 * sqrt(1.5)
+    EnterWorkedExample();
 
     Calculate();
 
