@@ -225,11 +225,10 @@ void CDocManager::OnFileExport() {
     if (exported && !warnings.empty()) {
         QString lines;
         for (const std::string& warning : warnings)
-            lines += QStringLiteral("
-") + FromUtf8(warning);
-        ShowAppMessage(m_pFrame,
-                       Tr("The valve list was exported, but not every text fitted its cell:") +
-                           lines);
+            lines += QStringLiteral("\n") + FromUtf8(warning);
+        ShowAppMessage(
+            m_pFrame,
+            Tr("The valve list was exported, but not every text fitted its cell:") + lines);
     }
     if (!exported)
         ShowAppMessage(m_pFrame,

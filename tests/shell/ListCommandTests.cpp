@@ -229,6 +229,22 @@ TEST_F(ListCommands, ExportWritesCsvOrAWorkbookByTheNamesExtension) {
     EXPECT_TRUE(messages.messages()[0].text.contains("missing/list.csv"));
 }
 
+TEST_F(ListCommands, AWorkbookCellThatCannotHoldItsTextIsNamedInTheMessage) {
+    PasteOneValve();
+    Doc().SetValveNotes(0, std::string(40000, 'x'));  // a sheet's cell holds 32 767
+    m_saveNames << FilePath("long.xlsx");
+    Frame().SetFileNameChooser(
+        [this](CMainFrame::FileDialogKind, const QString&) { return m_saveNames.takeFirst(); });
+    MessageRecorder messages;
+    messages.Expect(IDOK);
+    ASSERT_TRUE(Frame().OnCommand(ID_FILE_EXPORT));
+    ASSERT_EQ(messages.messages().size(), 1u);
+    EXPECT_TRUE(messages.messages()[0].text.startsWith(
+        "The valve list was exported, but not every text fitted its cell:\nCell K2 "))
+        << messages.messages()[0].text.toStdString();
+    EXPECT_TRUE(FileBytes(FilePath("long.xlsx")).startsWith("PK"));
+}
+
 TEST_F(ListCommands, ExportNeverWritesOverTheOpenProjectNorUnderAnotherExtension) {
     PasteOneValve();
     m_saveNames << FilePath("plant.qlm");
