@@ -482,10 +482,16 @@ TEST_F(CliSize, DamagedDataFileIsNamedInTheWarnings) {
 }
 
 TEST_F(CliSize, DataFolderBesideTheExecutableWhateverTheCurrentFolder) {
-    const CliRun o = Run({"--noise", "--dp", "1bar", "--flow", "15m3/h", "--p1", "4bar"});
+    const CliRun o =
+        Run({"--noise", "--dp", "1bar", "--flow", "15m3/h", "--p1", "4bar", "--format", "json"});
     ASSERT_EQ(o.exitCode, 0);
     EXPECT_EQ(o.err, "");
-    EXPECT_EQ(o.out.find("<28"), std::string::npos) << o.out;
+    // Every size found its table: no level is unknown (the derived tables put the largest
+    // sizes below 28 dB(A), so "<28" alone says nothing).
+    const Json json = Json::parse(o.out);
+    ASSERT_FALSE(json["rows"].empty());
+    for (const Json& row : json["rows"])
+        EXPECT_TRUE(row["noise"].is_number()) << row;
 }
 
 TEST_F(CliSize, BatchGoesOnPastABadLine) {
