@@ -489,11 +489,12 @@ TEST_F(CliSize, DataFolderBesideTheExecutableWhateverTheCurrentFolder) {
         Run({"--noise", "--dp", "1bar", "--flow", "15m3/h", "--p1", "4bar", "--format", "json"});
     ASSERT_EQ(o.exitCode, 0);
     EXPECT_EQ(o.err, "");
-    // A size without its file would have the level 0.
+    // Every size found its table: no level is unknown (the derived tables put the largest
+    // sizes below 28 dB(A), so "<28" alone says nothing).
     const Json json = Json::parse(o.out);
     ASSERT_FALSE(json["rows"].empty());
     for (const Json& row : json["rows"])
-        EXPECT_NE(row["noise"].get<double>(), 0.0) << row;
+        EXPECT_TRUE(row["noise"].is_number()) << row;
 }
 
 TEST_F(CliSize, BatchGoesOnPastABadLine) {
