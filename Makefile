@@ -6,6 +6,8 @@
 JOBS    ?= $(shell nproc 2>/dev/null || echo 2)
 PREFIX  ?= /usr/local
 WERROR  ?= OFF
+# SANITIZE_QT=OFF leaves the Qt suites out of test-sanitize.
+SANITIZE_QT ?= ON
 CMAKE   := cmake
 # How long fuzz-smoke runs each target, in seconds.
 FUZZ_SECONDS ?= 30
@@ -33,7 +35,7 @@ test: build
 
 # Every suite again, the Qt ones too, under AddressSanitizer and UndefinedBehaviorSanitizer.
 test-sanitize: deps
-	@$(CMAKE) --preset sanitize -DQUELM_WARNINGS_AS_ERRORS=$(WERROR) >/dev/null
+	@$(CMAKE) --preset sanitize -DQUELM_WARNINGS_AS_ERRORS=$(WERROR) -DQUELM_WITH_QT=$(SANITIZE_QT) >/dev/null
 	@$(CMAKE) --build --preset sanitize -j $(JOBS)
 	@ctest --preset sanitize -j $(JOBS)
 

@@ -20,8 +20,9 @@ const char kSizeHelp[] =
     "                      [--kv VALUE | --cv VALUE] [--noise] [--p1 VALUE[bar|kPa|Pa|psi]]\n"
     "                      [--temp VALUE[C|K|F]]\n"
     "                      [--series balancing|control] [--format table|csv|json]\n"
+    "                      [--explain] [--data-dir DIR]\n"
+    "       quelm-cli size --batch DUTIES.csv [--format table|csv|json] [--explain]\n"
     "                      [--data-dir DIR]\n"
-    "       quelm-cli size --batch DUTIES.csv [--format table|csv|json] [--data-dir DIR]\n"
     "\n"
     "Lists every catalogue size (DN 20 to DN 300) that can pass the duty, smallest first, with\n"
     "its opening, exactly as the \"Add new valve\" dialog does.\n"
@@ -47,6 +48,9 @@ const char kSizeHelp[] =
     "  --series balancing|control   the opening as a handwheel setting (default) or a percentage\n"
     "  --format table|csv|json      table for a person (default), csv with the record texts,\n"
     "                               json with the figures, the row cells and the record texts\n"
+    "  --explain                    the calculation sheet of every row: each input with its\n"
+    "                               source, every step with its formula, each result (table:\n"
+    "                               a sheet under the rows; json: an \"explain\" object per row)\n"
     "  --data-dir DIR               the noise correction files (default: data beside quelm-cli)\n"
     "  Every option with a value also takes the form --dp=VALUE (needed for negative values).\n"
     "\n"
@@ -77,6 +81,7 @@ struct SizeOptions {
     std::string batchFile;
     std::string dataDir;
     OutputFormat format = OutputFormat::Table;
+    bool explain = false;
 };
 
 void PrintUsageError(const std::string& message) {
@@ -104,6 +109,7 @@ int ParseOptions(int argc, char** argv, SizeOptions& options) {
     AddValueOption(command, "--batch", options.batchFile);
     std::string formatText;
     AddValueOption(command, "--format", formatText);
+    command.add_flag("--explain", options.explain);
     std::string error;
     switch (ParseCommand(command, argc, argv, error)) {
         case ParseResult::HelpShown:
@@ -116,6 +122,10 @@ int ParseOptions(int argc, char** argv, SizeOptions& options) {
     }
     if (command.count("--format") > 0 && !ParseFormat(formatText, options.format)) {
         PrintUsageError("--format: use table, csv or json");
+        return 2;
+    }
+    if (options.explain && options.format == OutputFormat::Csv) {
+        PrintUsageError("--explain: use it with --format table or json");
         return 2;
     }
     if (!options.batchFile.empty() && DutyOptionsGiven(command)) {
@@ -134,6 +144,11 @@ int RunSingle(const SizeOptions& options) {
     }
     SizedDuty sized;
     SizeDuty(duty, options.dataDir.c_str(), nullptr, sized);
+    NoiseTableSet tables;
+    if (options.explain) {
+        LoadNoiseTableSet(tables, options.dataDir.c_str());
+        sized.explainTables = &tables;
+    }
     PrintNoiseDataWarnings("quelm-cli size: ", sized);
     std::string out;
     BeginSizeOutput(out, options.format, false);
@@ -309,13 +324,14 @@ int RunBatch(const SizeOptions& options) {
             anyFailed = true;
             continue;
         }
-        if (duty.input.noiseOption && !tablesLoaded) {
+        if ((duty.input.noiseOption || options.explain) && !tablesLoaded) {
             LoadNoiseTableSet(tables, options.dataDir.c_str());
             tablesLoaded = true;
         }
         // Names are display texts like the record texts: UTF-8 as is, else Windows-1252.
         sized.name = DisplayText(entry.name);
         SizeDuty(duty, nullptr, &tables, sized);
+        if (options.explain) sized.explainTables = &tables;
         PrintNoiseDataWarnings(
             "quelm-cli size: " + file + " line " + std::to_string(record.line) + ": ", sized);
         AppendSizedDuty(out, options.format, true, first, sized);

@@ -299,6 +299,8 @@ void PrintNoiseDataWarnings(const std::string& prefix, const SizedDuty& sized) {
 void SizeDuty(const ResolvedDuty& duty, const char* dataDir, const NoiseTableSet* tables,
               SizedDuty& out) {
     out.kv = duty.input.kv;
+    out.input = duty.input;
+    out.series = duty.entries.series;
     out.showCv = UsesUsUnits(duty.entries);
     out.noiseDataMissing = false;
     out.damagedNoiseFiles.clear();

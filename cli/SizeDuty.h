@@ -35,13 +35,17 @@ bool ResolveDuty(const DutyEntry& entry, ResolvedDuty& duty, std::string& messag
 struct SizedDuty {
     std::string name;
     double kv = 0.0;
-    bool showCv = false;  // a US customary unit is in use: the Cv goes beside the Kv
+    SizingInput input;       // the run's duty in base units
+    int series = Balancing;  // how the rows write the opening
+    bool showCv = false;     // a US customary unit is in use: the Cv goes beside the Kv
     bool noiseDataMissing = false;
     std::vector<std::string> damagedNoiseFiles;  // read but holding no usable correction
     std::size_t rowCount = 0;
     std::vector<SizingResult> results;
     std::vector<ResultRowTexts> rows;
     DutyTexts dutyTexts;
+    // With --explain: the correction tables the rows' calculation sheets are worked from.
+    const NoiseTableSet* explainTables = nullptr;
 };
 
 // The warning for a noise file that was read but is damaged: "Data file damaged: <path>".

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "cli/RecordJson.h"
+#include "cli/SizeExplain.h"
 #include "cli/TextOutput.h"
 #include "engine/Recommendation.h"
 #include "engine/Units.h"
@@ -44,24 +45,23 @@ void AppendTable(std::string& out, bool named, const SizedDuty& duty) {
         out += "(no valve size can pass this duty)\n";
         return;
     }
-    // The mark's meaning, in one line; the conditions are those of the hint.
-    const bool option = duty.rows.front().cellCount == 4;
-    const char* const conditions = option ? "set between 5.0 and 8.0, without cavitation and "
-                                            "below 35 dB(A)"
-                                          : "set between 5.0 and 8.0";
+    // The mark's meaning, in one line; the conditions are those of the hint, the band in the
+    // words of the rows' series.
+    std::string conditions = "set between " + RecommendedBandText(duty.series);
+    if (duty.input.noiseOption) conditions += ", without cavitation and below 35 dB(A)";
     if (RecommendedSizeRow(duty) >= 0)
         out += std::string("* recommended: the smallest size ") + conditions + "\n";
     else
         out += std::string("(no size recommended: none is ") + conditions + ")\n";
+    if (!duty.explainTables) return;
+    for (std::size_t i = 0; i < duty.rowCount; ++i)
+        out += "\n" + CalculationSheetText(RowCalculationSheet(duty, i, *duty.explainTables));
 }
 
 }  // namespace
 
 int RecommendedSizeRow(const SizedDuty& duty) {
-    if (duty.rowCount == 0) return -1;
-    // The option's rows carry four cells.
-    const bool option = duty.rows.front().cellCount == 4;
-    return RecommendedRow(duty.results.data(), duty.rowCount, option);
+    return RecommendedRow(duty.results.data(), duty.rowCount, duty.input.noiseOption, duty.series);
 }
 
 nlohmann::ordered_json SizeRowJson(const SizedDuty& duty, std::size_t i, bool named) {
@@ -71,13 +71,18 @@ nlohmann::ordered_json SizeRowJson(const SizedDuty& duty, std::size_t i, bool na
     if (named) json["name"] = duty.name;
     json["size"] = result.size;
     json["opening"] = result.opening;
-    json["cavitation"] = result.cavitation;
-    json["noise"] = result.noise;
+    // Figures that were not worked out are null, never the run's placeholders.
+    const bool option = duty.input.noiseOption;
+    json["cavitation"] = option ? nlohmann::ordered_json(result.cavitation) : nullptr;
+    json["noise"] =
+        option && !result.noiseDataMissing ? nlohmann::ordered_json(result.noise) : nullptr;
     json["recommended"] = static_cast<int>(i) == RecommendedSizeRow(duty);
     json["cells"] = nlohmann::ordered_json::array();
     for (int c = 0; c < row.cellCount; ++c)
         json["cells"].push_back(row.cells[c]);
     json["record"] = RecordJson(row.record);
+    if (duty.explainTables)
+        json["explain"] = ExplainJson(RowCalculationSheet(duty, i, *duty.explainTables));
     return json;
 }
 

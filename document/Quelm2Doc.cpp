@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <utility>
 
+#include "document/ReplacedValve.h"
+
 bool CQuelm2Doc::AddValve(const CValveRecord& source) {
     if (m_nValves >= MAX_VALVES) return false;
     m_pValves[m_nValves] = std::make_unique<CValveRecord>(source);
@@ -39,7 +41,6 @@ bool CQuelm2Doc::InsertValves(int position, const std::vector<CValveRecord>& val
     m_nValves += count;
     RenumberValves();
     UpdateAllViews(nullptr);
-    SetModifiedFlag(true);
     return true;
 }
 
@@ -64,18 +65,18 @@ bool CQuelm2Doc::RemoveValves(std::vector<int> indices) {
     m_nValves = kept;
     RenumberValves();
     UpdateAllViews(nullptr);
-    SetModifiedFlag(true);
     return true;
 }
 
 bool CQuelm2Doc::ReplaceValve(int index, const CValveRecord& valve) {
     if (index < 0 || index >= m_nValves) return false;
-    auto replacement = std::make_unique<CValveRecord>(valve);
-    replacement->m_strItem = m_pValves[index]->m_strItem;
-    replacement->m_strNotes = m_pValves[index]->m_strNotes;
-    m_pValves[index] = std::move(replacement);
+    return SetValve(index, ReplacementValve(*m_pValves[index], valve));
+}
+
+bool CQuelm2Doc::SetValve(int index, const CValveRecord& valve) {
+    if (index < 0 || index >= m_nValves) return false;
+    *m_pValves[index] = valve;
     UpdateAllViews(nullptr);
-    SetModifiedFlag(true);
     return true;
 }
 
@@ -92,7 +93,6 @@ bool CQuelm2Doc::RestoreValves(const std::vector<CValveRecord>& valves) {
         m_pValves[i].reset();
     m_nValves = count;
     UpdateAllViews(nullptr);
-    SetModifiedFlag(true);
     return true;
 }
 

@@ -24,16 +24,21 @@ public:
     // Names the valves "Valve 1", "Valve 2", ... in list order.
     void RenumberValves();
 
-    // The changes that undo and redo replay; each refreshes the views once and marks the
-    // document modified, and does nothing (returning false) when its arguments do not fit.
+    // The changes that undo and redo replay; each refreshes the views once and does nothing
+    // (returning false) when its arguments do not fit. They leave the modified flag alone: the
+    // desktop takes it from its undo history, which alone knows whether the list is back
+    // where it was saved.
 
     // Inserts copies of `valves` before `position` (0 to m_nValves) and renumbers; false when
     // the list would pass MAX_VALVES.
     bool InsertValves(int position, const std::vector<CValveRecord>& valves);
     // Removes the valves at `indices` (any order, each valid and distinct) and renumbers.
     bool RemoveValves(std::vector<int> indices);
-    // Puts `valve` at `index` in place of the valve there, which keeps its item name and note.
+    // Puts a newly sized `valve` at `index` in place of the valve there: it keeps the old
+    // item name, and the old note unless the sizing wrote that note (ReplacementValve).
     bool ReplaceValve(int index, const CValveRecord& valve);
+    // Puts `valve` at `index` exactly as given, item name and note included.
+    bool SetValve(int index, const CValveRecord& valve);
     // Makes the list exactly `valves`, item names included, without renumbering.
     bool RestoreValves(const std::vector<CValveRecord>& valves);
     // Copies of the valves in list order.

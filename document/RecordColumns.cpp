@@ -30,7 +30,11 @@ std::string_view Utf8Of(const std::string& text, std::string& scratch) {
 }  // namespace
 
 void AppendCsvField(std::string& out, std::string_view field) {
-    if (field.find_first_of(",\"\r\n") == std::string_view::npos) {
+    AppendQuotedField(out, field, ",\"\r\n");
+}
+
+void AppendQuotedField(std::string& out, std::string_view field, std::string_view special) {
+    if (field.find_first_of(special) == std::string_view::npos) {
         out.append(field);
         return;
     }

@@ -19,6 +19,8 @@ struct RecordColumn {
 constexpr std::size_t kRecordColumnCount = 11;
 extern const RecordColumn kRecordColumns[kRecordColumnCount];
 
+// The field as it is, or in quotes with its quotes doubled when it holds any of `special`.
+void AppendQuotedField(std::string& out, std::string_view field, std::string_view special);
 // One CSV field with RFC 4180 quoting (quoted when it holds a comma, quote, CR or LF).
 void AppendCsvField(std::string& out, std::string_view field);
 // The column titles as one csv line, without the line end.

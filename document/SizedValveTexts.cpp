@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "engine/SettingScale.h"
+#include "engine/ShownFigures.h"
 #include "engine/Units.h"
 #include "platform/core/NumberText.h"
 
@@ -59,18 +59,6 @@ std::string CvText(double cv) {
     return FormatFClose(cv, 1);
 }
 
-namespace {
-
-// The handwheel setting 1.0 ... 9.0 maps linearly onto 21 ... 90, and 90 is 100 percent.
-std::string OpeningText(double opening, int series) {
-    if (series == Control) {
-        return FormatG(ControlSeriesPercent(opening), 2) + "%";
-    }
-    return FormatG(opening, 2);
-}
-
-}  // namespace
-
 void BuildDutyTexts(const SizingEntries& entries, DutyTexts& texts) {
     texts.pressureDrop.clear();
     texts.flow.clear();
@@ -107,7 +95,7 @@ bool BuildResultRow(const SizingResult& result, const SizingEntries& entries,
     const bool option = entries.noiseOption;
     row.cellCount = option ? 4 : 2;
     row.cells[0] = std::to_string(result.size);
-    row.cells[1] = OpeningText(result.opening, entries.series);
+    row.cells[1] = OpeningCellText(result.opening, entries.series);
 
     // The noise and cavitation cells show only with the option; the warning word is worked
     // out in every case (without the option the run passes 1.0, so it stays empty).
@@ -134,11 +122,7 @@ bool BuildResultRow(const SizingResult& result, const SizingEntries& entries,
     record.m_strNoise.clear();
     record.m_strCavitation.clear();
     if (option) {
-        if (result.noise < 28.0) {
-            row.cells[2] = "<28";
-        } else {
-            row.cells[2] = FormatF(result.noise, 0);
-        }
+        row.cells[2] = NoiseCellText(result.noise);
         row.cells[3] = FormatG(result.cavitation, 2);
         row.cells[3] += cavitationMark;
         record.m_strNoise = row.cells[2];

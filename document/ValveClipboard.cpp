@@ -10,9 +10,7 @@ const char kValveClipboardType[] = "application/x-quelm-valves";
 namespace {
 
 void AppendTabCell(std::string& out, const std::string& bytes) {
-    const std::string text = DisplayText(bytes);
-    for (char c : text)
-        out += (c == '\t' || c == '\r' || c == '\n') ? ' ' : c;
+    AppendQuotedField(out, DisplayText(bytes), "\t\"\r\n");
 }
 
 void AppendHtmlText(std::string& out, const std::string& text) {
@@ -45,7 +43,7 @@ std::string TitleLine() {
     return line;
 }
 
-// The next line of `text` without its LF or CR LF; false at the end.
+// The first line of `text` without its LF or CR LF, taken off `text`; false at the end.
 bool NextLine(std::string_view& text, std::string_view& line) {
     if (text.empty()) return false;
     const std::size_t lf = text.find('\n');
@@ -53,6 +51,81 @@ bool NextLine(std::string_view& text, std::string_view& line) {
     text = lf == std::string_view::npos ? std::string_view() : text.substr(lf + 1);
     if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
     return true;
+}
+
+// One row's cells as a spreadsheet writes them, taken off `text`; counts the lines it spans.
+// Once a quote found no closing one, no later quote opens a cell either (`unclosed`), so a
+// text full of stray quotes is still read in one pass.
+std::vector<std::string> NextRow(std::string_view& text, int& lines, bool& unclosed,
+                                 int& cellCount) {
+    // Cells past one too many are only counted: such a row is refused anyway.
+    std::vector<std::string> cells(1);
+    cellCount = 1;
+    std::string spare;
+    auto cell = [&]() -> std::string& {
+        return cells.size() > kRecordColumnCount ? spare : cells.back();
+    };
+    ++lines;
+    std::size_t i = 0;
+    bool cellStart = true;
+    while (i < text.size()) {
+        const char c = text[i];
+        if (cellStart && c == '"' && !unclosed) {
+            // A quoted cell: its closing quote is one not doubled. Without one the quote was
+            // just the cell's first character.
+            std::string quoted;
+            std::size_t j = i + 1;
+            bool closed = false;
+            int breaks = 0;
+            while (j < text.size()) {
+                if (text[j] == '"') {
+                    if (j + 1 < text.size() && text[j + 1] == '"') {
+                        quoted += '"';
+                        j += 2;
+                        continue;
+                    }
+                    closed = true;
+                    ++j;
+                    break;
+                }
+                if (text[j] == '\n') ++breaks;
+                quoted += text[j++];
+            }
+            cellStart = false;
+            unclosed = !closed;
+            if (closed) {
+                cell() += quoted;
+                lines += breaks;
+                i = j;
+                continue;
+            }
+        }
+        cellStart = false;
+        if (c == '\t') {
+            ++cellCount;
+            if (cells.size() <= kRecordColumnCount) cells.emplace_back();
+            spare.clear();
+            cellStart = true;
+        } else if (c == '\n') {
+            ++i;
+            break;
+        } else if (!(c == '\r' && i + 1 < text.size() && text[i + 1] == '\n')) {
+            cell() += c;
+        }
+        ++i;
+    }
+    text.remove_prefix(i);
+    // A record holds each text on one line.
+    for (std::string& field : cells) {
+        for (char& c : field) {
+            if (c == '\r' || c == '\n') c = ' ';
+        }
+    }
+    return cells;
+}
+
+bool IsEmptyRow(const std::vector<std::string>& cells) {
+    return cells.size() == 1 && cells[0].empty();
 }
 
 }  // namespace
@@ -109,24 +182,36 @@ std::vector<CValveRecord> ValvesFromFileForm(std::string_view bytes) {
     return valves;
 }
 
-bool ValvesFromTabText(std::string_view text, std::vector<CValveRecord>& valves) {
+bool ValvesFromTabText(std::string_view text, std::vector<CValveRecord>& valves,
+                       TabTextProblem* problem) {
     valves.clear();
+    TabTextProblem found;
     std::string_view line;
-    if (!NextLine(text, line) || line != TitleLine()) return false;
+    if (!NextLine(text, line) || line != TitleLine()) {
+        found.kind = TabTextProblem::NotOurTitles;
+        found.line = 1;
+        if (problem) *problem = found;
+        return false;
+    }
     std::vector<CValveRecord> read;
-    while (NextLine(text, line)) {
-        if (line.empty()) continue;
-        CValveRecord valve;
-        std::size_t column = 0;
-        for (;;) {
-            if (column == kRecordColumnCount) return false;
-            const std::size_t tab = line.find('\t');
-            valve.*kRecordColumns[column++].field = std::string(line.substr(0, tab));
-            if (tab == std::string_view::npos) break;
-            line.remove_prefix(tab + 1);
+    int lines = 1;
+    bool unclosed = false;
+    while (!text.empty()) {
+        const int rowLine = lines + 1;
+        int cellCount = 0;
+        const std::vector<std::string> cells = NextRow(text, lines, unclosed, cellCount);
+        if (IsEmptyRow(cells)) continue;
+        if (cells.size() > kRecordColumnCount) {
+            found = {TabTextProblem::TooManyCells, rowLine, cellCount};
+            if (problem) *problem = found;
+            return false;
         }
+        CValveRecord valve;
+        for (std::size_t c = 0; c < cells.size(); ++c)
+            valve.*kRecordColumns[c].field = cells[c];
         read.push_back(std::move(valve));
     }
     valves = std::move(read);
+    if (problem) *problem = found;
     return true;
 }

@@ -13,8 +13,9 @@
 // The media type of the project-file form.
 extern const char kValveClipboardType[];
 
-// The column titles on the first line, then one line per valve; tabs and line breaks inside a
-// text become blanks, so that every valve stays one row. Lines end with LF.
+// The column titles on the first line, then one line per valve. A text holding a tab, a quote
+// or a line break is quoted as spreadsheets quote it ("1/2"" riser"), so that every valve
+// stays one row and comes back whole. Lines end with LF.
 std::string ValvesAsTabText(const std::vector<CValveRecord>& valves);
 // A table with a heading row and one row per valve, every text escaped.
 std::string ValvesAsHtml(const std::vector<CValveRecord>& valves);
@@ -23,7 +24,22 @@ std::string ValvesAsFileForm(const std::vector<CValveRecord>& valves);
 
 // The complete valves of the project-file form; an incomplete last group is dropped.
 std::vector<CValveRecord> ValvesFromFileForm(std::string_view bytes);
-// Valves of tab-separated text that starts with our title line (as ValvesAsTabText writes it,
-// or as a spreadsheet gives it back: CR LF line ends, trailing empty cells left out). False,
-// with no valves, for any other text, or a row of more than eleven cells.
-bool ValvesFromTabText(std::string_view text, std::vector<CValveRecord>& valves);
+// Why tab-separated text gave no valves, and where.
+struct TabTextProblem {
+    enum Kind {
+        None,
+        NotOurTitles,  // the first line is not the list's column titles
+        TooManyCells,  // a row has more cells than the list has columns
+    };
+    Kind kind = None;
+    int line = 0;   // 1-based line of the text where the row starts
+    int cells = 0;  // cells of that row
+};
+
+// Valves of tab-separated text that starts with our title line, read as spreadsheets write it:
+// CR LF or LF line ends, trailing empty cells left out, and a cell that starts with a quote
+// runs to its closing quote, holding tabs, line breaks and doubled quotes (a line break in a
+// cell becomes a blank, as a record is one line per text). False, with no valves, for any
+// other text, or a row of more than eleven cells; `problem` then says which.
+bool ValvesFromTabText(std::string_view text, std::vector<CValveRecord>& valves,
+                       TabTextProblem* problem = nullptr);

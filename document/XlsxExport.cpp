@@ -199,13 +199,6 @@ bool WriteWorkbook(const CQuelm2Doc& document, const PrivateScratchFolder& scrat
 
 }  // namespace
 
-ExportFormat ExportFormatOfPath(const std::string& path) {
-    std::string extension = fs::u8path(path).extension().u8string();
-    std::transform(extension.begin(), extension.end(), extension.begin(),
-                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
-    return extension == ".xlsx" ? ExportFormat::Xlsx : ExportFormat::Csv;
-}
-
 bool ValveListXlsx(const CQuelm2Doc& document, std::string& bytes, std::string& why,
                    std::vector<std::string>* warnings) {
     // The library writes to a file of its own, in a folder no other user can look into or
@@ -224,18 +217,4 @@ bool ValveListXlsx(const CQuelm2Doc& document, std::string& bytes, std::string& 
     if (read && warnings)
         warnings->insert(warnings->end(), cellWarnings.begin(), cellWarnings.end());
     return read;
-}
-
-bool ExportValveList(const CQuelm2Doc& document, const std::string& path, ExportFormat format,
-                     std::string& error, std::vector<std::string>* warnings) {
-    std::string bytes;
-    std::string why;
-    bool ok = true;
-    if (format == ExportFormat::Xlsx)
-        ok = ValveListXlsx(document, bytes, why, warnings);
-    else
-        bytes = ValveListCsv(document);
-    ok = ok && WriteFileAtomically(path, bytes, why);
-    if (!ok) error = "Could not export to \"" + path + "\": " + why + ".";
-    return ok;
 }

@@ -7,15 +7,20 @@
 
 const double kFlTable[kZTableSize] = {1.0, 1.0, 0.995, 0.99, 0.985, 0.975, 0.96, 0.93, 0.87, 0.8};
 
-namespace {
-
-// Pressure ratio x = dp / (p1 - pv), computed as (p1 - p2) / (p1 - pv) with p2 = p1 - dp.
 double PressureRatio(double inletPressure, double vapourPressure, double pressureDrop) {
+    // Through p2, as the method writes it.
     const double outletPressure = inletPressure - pressureDrop;
     return (inletPressure - outletPressure) / (inletPressure - vapourPressure);
 }
 
-}  // namespace
+double CriticalPressureRatioFactor(double vapourPressure) {
+    // 0.0045207956600361665 is 1 / 221.2 bar, the critical pressure of water.
+    return 0.96 - 0.28 * std::sqrt(vapourPressure * 0.0045207956600361665);
+}
+
+double ChokedPressureRatio(double fl, double ff, double inletPressure, double vapourPressure) {
+    return fl * fl * (inletPressure - ff * vapourPressure) / (inletPressure - vapourPressure);
+}
 
 double CValveSize::CavitationFigure(double opening, double inletPressure, double temperature,
                                     double pressureDrop) const {
@@ -23,10 +28,8 @@ double CValveSize::CavitationFigure(double opening, double inletPressure, double
     const double pv = VapourPressure(temperature);
     const double x = PressureRatio(inletPressure, pv, pressureDrop);
     if (x < z) return x / z;
-    const double fl = RecoveryFactorAtOpening(opening);
-    // 0.0045207956600361665 is 1 / 221.2 bar, the critical pressure of water.
-    const double ff = 0.96 - 0.28 * std::sqrt(pv * 0.0045207956600361665);
-    const double xMax = fl * fl * (inletPressure - ff * pv) / (inletPressure - pv);
+    const double xMax = ChokedPressureRatio(RecoveryFactorAtOpening(opening),
+                                            CriticalPressureRatioFactor(pv), inletPressure, pv);
     return 1.0 + (x - z) / (xMax - z);
 }
 

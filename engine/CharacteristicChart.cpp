@@ -214,7 +214,8 @@ void BuildCharacteristicChart(const ChartRequest& request, CharacteristicChart& 
     if (request.rows) {
         for (std::size_t i = 0; i < request.rowCount; ++i)
             addDot(request.rows[i].size, -1.0);
-        const int best = RecommendedRow(request.rows, request.rowCount, request.noiseOption);
+        const int best =
+            RecommendedRow(request.rows, request.rowCount, request.noiseOption, request.series);
         if (best >= 0) {
             chart.recommendedSize = request.rows[best].size;
             chart.recommendedSetting = request.rows[best].opening;

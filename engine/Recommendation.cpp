@@ -1,65 +1,97 @@
 #include "engine/Recommendation.h"
 
+#include "engine/SettingScale.h"
+#include "engine/ShownFigures.h"
+#include "platform/core/NumberText.h"
+
 namespace {
 
-bool InBand(double setting) {
-    return setting >= kRecommendedSettingLow && setting <= kRecommendedSettingHigh;
+// A setting threshold on the scale the series' rows are written in.
+double OnScale(double setting, int series) {
+    return series == Control ? ControlSeriesPercent(setting) : setting;
+}
+
+// A threshold as words: "5.0", or "62%" (rounded as the percentages of the rows).
+std::string ThresholdText(double setting, int series) {
+    if (series == Control) return FormatG(ControlSeriesPercent(setting), 2) + "%";
+    return FormatF(setting, 1);
+}
+
+bool InBand(double shown, int series) {
+    return shown >= OnScale(kRecommendedSettingLow, series) &&
+           shown <= OnScale(kRecommendedSettingHigh, series);
 }
 
 }  // namespace
 
-bool QualifiesForRecommendation(const SizingResult& row, bool noiseOption) {
-    if (!InBand(row.opening)) return false;
+bool QualifiesForRecommendation(const SizingResult& row, bool noiseOption, int series) {
+    if (!InBand(ShownOpening(row.opening, series), series)) return false;
     if (!noiseOption) return true;
-    return row.cavitation <= kCavitationLimit && row.noise < kNoisyFrom;
+    return !row.noiseDataMissing && row.cavitation <= kCavitationLimit &&
+           ShownNoise(row.noise) < kNoisyFrom;
 }
 
-int RecommendedRow(const SizingResult* rows, std::size_t count, bool noiseOption) {
+int RecommendedRow(const SizingResult* rows, std::size_t count, bool noiseOption, int series) {
     int best = -1;
     for (std::size_t i = 0; i < count; ++i) {
-        if (!QualifiesForRecommendation(rows[i], noiseOption)) continue;
+        if (!QualifiesForRecommendation(rows[i], noiseOption, series)) continue;
         if (best < 0 || rows[i].size < rows[best].size) best = static_cast<int>(i);
     }
     return best;
 }
 
-RowAssessmentWords AssessRow(const SizingResult& row, bool noiseOption, int recommendedSize) {
+std::string RecommendedBandText(int series) {
+    return ThresholdText(kRecommendedSettingLow, series) + " and " +
+           ThresholdText(kRecommendedSettingHigh, series);
+}
+
+RowAssessmentWords AssessRow(const SizingResult& row, bool noiseOption, int series,
+                             int recommendedSize) {
     RowAssessmentWords words;
     words.recommended = row.size == recommendedSize;
-    std::vector<const char*>& reasons = words.reasons;
-    if (row.opening < kCoarseSettingBelow)
-        reasons.push_back("coarse setting");
-    else if (row.opening < kRecommendedSettingLow)
-        reasons.push_back("setting below 5.0");
-    else if (row.opening <= kRecommendedSettingHigh)
-        reasons.push_back("good setting");
+    auto add = [&words](const char* reason, std::string value = std::string()) {
+        words.reasons.push_back({reason, std::move(value)});
+    };
+    const double shown = ShownOpening(row.opening, series);
+    if (shown < OnScale(kCoarseSettingBelow, series))
+        add("coarse setting");
+    else if (shown < OnScale(kRecommendedSettingLow, series))
+        add("setting below %1", ThresholdText(kRecommendedSettingLow, series));
+    else if (shown <= OnScale(kRecommendedSettingHigh, series))
+        add("good setting");
     else
-        reasons.push_back("little reserve");
+        add("little reserve");
     if (noiseOption) {
         // The same words as the row's cavitation cell.
         if (row.cavitation > 1.4)
-            reasons.push_back("heavy cavitation");
+            add("heavy cavitation");
         else if (row.cavitation > kCavitationLimit)
-            reasons.push_back("cavitation");
+            add("cavitation");
         else if (words.recommended)
-            reasons.push_back("no cavitation");
-        if (row.noise >= kNoisyFrom)
-            reasons.push_back("noise 35 dB(A) or more");
+            add("no cavitation");
+        if (row.noiseDataMissing)
+            add("no noise data");
+        else if (ShownNoise(row.noise) >= kNoisyFrom)
+            add("noise 35 dB(A) or more");
         else if (words.recommended)
-            reasons.push_back("below 35 dB(A)");
+            add("below 35 dB(A)");
     }
     if (recommendedSize > 0 && row.size > recommendedSize &&
-        QualifiesForRecommendation(row, noiseOption))
-        reasons.push_back("a smaller size fits");
+        QualifiesForRecommendation(row, noiseOption, series))
+        add("a smaller size fits");
     return words;
 }
 
-std::string RowAssessment(const SizingResult& row, bool noiseOption, int recommendedSize) {
-    const RowAssessmentWords words = AssessRow(row, noiseOption, recommendedSize);
+std::string RowAssessment(const SizingResult& row, bool noiseOption, int series,
+                          int recommendedSize) {
+    const RowAssessmentWords words = AssessRow(row, noiseOption, series, recommendedSize);
     std::string text;
-    for (const char* reason : words.reasons) {
+    for (const AssessmentReason& reason : words.reasons) {
         if (!text.empty()) text += ", ";
-        text += reason;
+        std::string part = reason.words;
+        const std::size_t at = part.find("%1");
+        if (at != std::string::npos) part.replace(at, 2, reason.value);
+        text += part;
     }
     if (words.recommended) return "Recommended: " + text;
     text[0] = static_cast<char>(text[0] - 'a' + 'A');

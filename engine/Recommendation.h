@@ -6,7 +6,9 @@
 
 #include "engine/Sizing.h"
 
-// Our hint among the rows of one sizing run: a rule of thumb shown beside the facts.
+// Our hint among the rows of one sizing run: a rule of thumb shown beside the facts. Every
+// figure is judged as its cell shows it (the opening as written for the series, the noise
+// "%.0f"), so the hint never contradicts the figures beside it.
 
 // The recommended band of handwheel settings (inclusive): fine enough to set accurately,
 // with reserve to open further.
@@ -20,18 +22,27 @@ constexpr double kCavitationLimit = 1.0;
 constexpr double kNoisyFrom = 35.0;
 
 // True when a row meets the hint's conditions (setting in the band; with the option also
-// cavitation <= 1.0 and noise < 35 dB(A)).
-bool QualifiesForRecommendation(const SizingResult& row, bool noiseOption);
+// cavitation <= 1.0, noise data read and noise shown below 35 dB(A)). `series` is the
+// ValveSeries the rows are written in.
+bool QualifiesForRecommendation(const SizingResult& row, bool noiseOption, int series);
 // Index of the recommended row: the smallest size that qualifies, or -1 when none does.
-int RecommendedRow(const SizingResult* rows, std::size_t count, bool noiseOption);
-// The words of a row's assessment before they are joined: whether it is the recommended
-// row, and each reason in lower case ("little reserve", "cavitation", ...).
+int RecommendedRow(const SizingResult* rows, std::size_t count, bool noiseOption, int series);
+// One reason for or against a row, in lower case ("little reserve"); "%1" in the words
+// stands for `value` ("setting below %1" with "5.0").
+struct AssessmentReason {
+    const char* words = "";
+    std::string value;
+};
+// The words of a row's assessment before they are joined: whether it is the recommended row,
+// and each reason. `recommendedSize` is the DN of the run's recommended row, 0 for none.
 struct RowAssessmentWords {
     bool recommended = false;
-    std::vector<const char*> reasons;
+    std::vector<AssessmentReason> reasons;
 };
-// What speaks for or against a row. `recommendedSize` is the DN of the run's recommended row,
-// 0 for none.
-RowAssessmentWords AssessRow(const SizingResult& row, bool noiseOption, int recommendedSize);
+RowAssessmentWords AssessRow(const SizingResult& row, bool noiseOption, int series,
+                             int recommendedSize);
 // The same as one line for its tooltip: "Recommended: good setting, ..." or "Little reserve".
-std::string RowAssessment(const SizingResult& row, bool noiseOption, int recommendedSize);
+std::string RowAssessment(const SizingResult& row, bool noiseOption, int series,
+                          int recommendedSize);
+// The band in the words the series' rows use: "5.0 and 8.0", or "62% and 90%".
+std::string RecommendedBandText(int series);

@@ -87,9 +87,11 @@ void WalkCatalogue(const SizingInput& input, SizingReceiver& receiver, DlfTable&
                 result.noise = PredictNoise(size, opening, input, table);
             } else if (state == TableState::Damaged) {
                 result.noise = 0.0;
+                result.noiseDataMissing = true;
                 receiver.OnNoiseDataDamaged(table.path);
             } else {
                 result.noise = 0.0;
+                result.noiseDataMissing = true;
                 if (!missingReported) {
                     missingReported = true;
                     receiver.OnNoiseDataMissing();
@@ -129,8 +131,11 @@ void RunSizing(const SizingInput& input, SizingReceiver& receiver, const NoiseTa
     DlfTable table;
     WalkCatalogue(input, receiver, table, [&tables](int index, DlfTable& t) {
         const NoiseTableSet::Entry& entry = tables.tables[index];
-        std::memcpy(t.path, entry.path, sizeof t.path);
-        if (entry.damaged) return TableState::Damaged;
+        if (entry.damaged) {
+            // Only a damaged table needs its name, for the warning.
+            std::memcpy(t.path, entry.path, sizeof t.path);
+            return TableState::Damaged;
+        }
         if (!entry.loaded) return TableState::Missing;
         std::memcpy(t.values, entry.values, sizeof t.values);
         return TableState::Loaded;

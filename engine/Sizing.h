@@ -25,6 +25,7 @@ struct SizingResult {
     double opening = 0.0;     // 1.0 <= opening < 9.0
     double cavitation = 1.0;  // cavitation figure, 1.0 without the option
     double noise = 1.0;       // dB(A); 0.0 when the data file is missing; 1.0 without the option
+    bool noiseDataMissing = false;  // with the option: the size's data file unread or damaged
 };
 
 class SizingReceiver {

@@ -1,6 +1,6 @@
 // Feeds any bytes as pasted clipboard text, in the project file's form and as tab-separated
 // text. What is read, written again and read back must give the same text (the first writing
-// may change a text: line breaks and tabs become blanks, other bytes become UTF-8), and the
+// may change a text: line breaks become blanks, other bytes become UTF-8), and the
 // HTML table written from it must have exactly one row per valve, whatever the texts hold.
 
 #include "document/RecordColumns.h"

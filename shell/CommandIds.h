@@ -8,6 +8,7 @@ enum CommandId : int {
     ID_EDIT_VALVE = 32790,
     ID_VALVE_NOTES = 32791,
     ID_FILE_EXPORT = 32792,
+    ID_CALCULATION_SHEET = 32793,
     ID_FILE_NEW = 57600,
     ID_FILE_OPEN = 57601,
     ID_FILE_SAVE = 57603,
@@ -27,7 +28,6 @@ enum CommandId : int {
     ID_PREV_PANE = 57681,
     ID_VIEW_TOOLBAR = 59392,
     ID_VIEW_STATUS_BAR = 59393,
-    ID_VIEW_CHARACTERISTIC = 59398,  // toggles the bar of the same id, like the two above
 };
 
 // Recent-file entries are ID_FILE_MRU_FILE1 + 0 .. 3.

@@ -1,6 +1,9 @@
 #include "shell/CommandLineInfo.h"
 
+#include <QCoreApplication>
 #include <QFileInfo>
+
+#include "platform/qt/FileNames.h"
 
 namespace {
 
@@ -17,6 +20,18 @@ bool Is(const QString& name, const char* word) {
 }
 
 }  // namespace
+
+QStringList CommandLineArguments(int argc, char** argv) {
+    QStringList arguments;
+#if defined(Q_OS_WIN)
+    Q_UNUSED(argc);
+    Q_UNUSED(argv);
+    if (QCoreApplication::instance()) return QCoreApplication::arguments().mid(1);
+#endif
+    for (int i = 1; i < argc; ++i)
+        arguments << FileNameFromBytes(argv[i]);
+    return arguments;
+}
 
 QString SwitchName(const QString& argument) {
     if (argument.startsWith(u'-')) return argument.mid(1);
@@ -43,10 +58,33 @@ CCommandLineInfo ParseCommandLine(const QStringList& arguments) {
             info.m_bQuitAfterShow = true;
         } else if (Is(name, "-version") || Is(name, "version")) {
             info.m_bShowVersion = true;
+        } else if (Is(name, "-help") || Is(name, "help") || Is(name, "h") ||
+                   name == QLatin1String("?")) {
+            info.m_bShowHelp = true;
         }
     }
     if (info.m_nShellCommand == CCommandLineInfo::FileNew && !info.m_strFileName.isEmpty())
         info.m_nShellCommand = CCommandLineInfo::FileOpen;
     info.m_bShowSplash = !info.m_bRunEmbedded && !info.m_bRunAutomated;
     return info;
+}
+
+QString CommandLineUsage() {
+    return QCoreApplication::translate(
+        "CommandLine",
+        "Usage: quelm [PROJECT.qlm] [/Embedding]\n"
+        "       quelm /Unregister\n"
+        "       quelm --version | --help\n"
+        "\n"
+        "Quelm Valves, sizing and selection of water valves.\n"
+        "\n"
+        "  PROJECT.qlm               the project file to open; further names are ignored\n"
+        "  /Embedding, /Automation   start without the title picture\n"
+        "  /Unregister, /Unregserver remove this user's file-type registration and the\n"
+        "                            program's settings, then end\n"
+        "  --version                 print the program's version and end\n"
+        "  -h, --help                print this text and end\n"
+        "\n"
+        "Switches start with \"/\" or \"-\" and may be written in any letter case; others\n"
+        "are ignored. A path that names an existing file or folder is always a path.\n");
 }

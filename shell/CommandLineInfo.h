@@ -17,7 +17,16 @@ struct CCommandLineInfo {
     bool m_bQuitAfterShow = false;
     // "--version": print the version and end before any window, setting or registration.
     bool m_bShowVersion = false;
+    // "--help" or "-h": print the usage and end, as "--version" does.
+    bool m_bShowHelp = false;
 };
+
+// The arguments after the program's name. File names are bytes to the system: each is kept
+// whole, also when it is not UTF-8 (see platform/qt/FileNames.h). On Windows the arguments
+// are the application's own (the system gives them as UTF-16).
+QStringList CommandLineArguments(int argc, char** argv);
+// The text "--help" prints: the file and switch forms of the command line.
+QString CommandLineUsage();
 
 // Reads the arguments (without the program's name). A switch starts with "-" or "/" and is
 // matched in any letter case; unknown switches are ignored. The first argument that is not a

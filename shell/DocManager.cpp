@@ -4,19 +4,34 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QRegularExpression>
+#include <filesystem>
+#include <system_error>
 
 #include "document/Quelm2Doc.h"
+#include "document/SpreadsheetCsv.h"
 #include "document/XlsxExport.h"
+#include "platform/core/FileAccess.h"
+#include "platform/core/SafeFile.h"
+#include "platform/qt/FileNames.h"
 #include "platform/qt/MessageBox.h"
 #include "platform/qt/Translations.h"
 #include "shell/MainFrame.h"
 #include "shell/RecentFileList.h"
+#include "shell/WorkbookByCli.h"
 #include "ui/list/ValveView.h"
 
 namespace {
 
 QString FromUtf8(const std::string& text) {
     return QString::fromStdString(text);
+}
+
+// Whether two names reach the same file (a link, another spelling, a hard link); false when
+// either does not exist.
+bool SameFileOnDisk(const std::string& a, const std::string& b) {
+    std::error_code error;
+    return std::filesystem::equivalent(std::filesystem::u8path(a), std::filesystem::u8path(b),
+                                       error);
 }
 
 bool SameFile(const QString& a, const QString& b) {
@@ -35,7 +50,8 @@ CDocManager::CDocManager(CQuelm2Doc& document, CRecentFileList& recentFiles)
     : m_document(document), m_recentFiles(recentFiles) {}
 
 QString CDocManager::ShownTitle() const {
-    return m_document.GetPathName().empty() ? UntitledTitle() : FromUtf8(m_document.GetTitle());
+    return m_document.GetPathName().empty() ? UntitledTitle()
+                                            : FileNameFromBytes(m_document.GetTitle());
 }
 
 void CDocManager::InitialUpdateFrame() {
@@ -89,13 +105,13 @@ CDocManager::OpenResult CDocManager::OpenDocumentFile(const QString& path) {
     const QString fullPath = QFileInfo(path).absoluteFilePath();
     // The file is already the open document: nothing to do.
     if (!m_document.GetPathName().empty() &&
-        SameFile(FromUtf8(m_document.GetPathName()), fullPath)) {
+        SameFile(FileNameFromBytes(m_document.GetPathName()), fullPath)) {
         return OpenResult::Opened;
     }
     if (!SaveModified()) return OpenResult::Cancelled;
 
     std::string error;
-    if (!m_document.OnOpenDocument(fullPath.toStdString(), error)) {
+    if (!m_document.OnOpenDocument(FileNameBytes(fullPath), error)) {
         // A file that could not be read leaves the old document; one that broke off midway
         // leaves a new one. Either way the window shows what the document now holds.
         InitialUpdateFrame();
@@ -138,10 +154,9 @@ void CDocManager::OnFileSaveAs() {
 }
 
 bool CDocManager::DoFileSave() {
-    const QString path = FromUtf8(m_document.GetPathName());
-    const QFileInfo file(path);
+    const QString path = FileNameFromBytes(m_document.GetPathName());
     // No name yet, or a file we may not write: ask for a name as Save As does.
-    if (path.isEmpty() || (file.exists() && !file.isWritable())) return DoSave(QString());
+    if (path.isEmpty() || !MayReplaceFile(m_document.GetPathName())) return DoSave(QString());
     return DoSave(path);
 }
 
@@ -152,14 +167,14 @@ bool CDocManager::DoSave(const QString& path) {
         const int bad = suggestion.indexOf(QRegularExpression(QStringLiteral("[:/\\\\]")));
         if (bad >= 0) suggestion.truncate(bad);
         if (QFileInfo(suggestion).suffix().isEmpty()) suggestion += QStringLiteral(".qlm");
-        const QString current = FromUtf8(m_document.GetPathName());
+        const QString current = FileNameFromBytes(m_document.GetPathName());
         if (!current.isEmpty()) suggestion = QFileInfo(current).dir().filePath(suggestion);
         newName = m_pFrame->PromptFileName(CMainFrame::FileDialogKind::SaveAs, suggestion);
         if (newName.isEmpty()) return false;
     }
     const QString fullPath = QFileInfo(newName).absoluteFilePath();
     std::string error;
-    if (!m_document.OnSaveDocument(fullPath.toStdString(), error)) {
+    if (!m_document.OnSaveDocument(FileNameBytes(fullPath), error)) {
         ShowAppMessage(m_pFrame,
                        QCoreApplication::translate("CDocManager", "Failed to save document.\n") +
                            FromUtf8(error));
@@ -175,13 +190,59 @@ void CDocManager::OnFileExport() {
     QString suggestion = QFileInfo(ShownTitle()).completeBaseName();
     if (suggestion.isEmpty()) suggestion = UntitledTitle();
     suggestion += QStringLiteral(".csv");
-    const QString current = FromUtf8(m_document.GetPathName());
+    const QString current = FileNameFromBytes(m_document.GetPathName());
     if (!current.isEmpty()) suggestion = QFileInfo(current).dir().filePath(suggestion);
     const QString name = m_pFrame->PromptFileName(CMainFrame::FileDialogKind::Export, suggestion);
     if (name.isEmpty()) return;
-    const std::string path = QFileInfo(name).absoluteFilePath().toStdString();
+    const QString fullName = QFileInfo(name).absoluteFilePath();
+    const std::string path = FileNameBytes(fullName);
+    const QString shownName = ShownFileName(QFileInfo(name).fileName());
+
+    // Only the two forms it writes, and never over the project, which would lose its valves
+    // while the window still counts them as saved.
+    const QString suffix = QFileInfo(name).suffix().toLower();
+    if (suffix != QStringLiteral("csv") && suffix != QStringLiteral("xlsx")) {
+        ShowAppMessage(m_pFrame, QCoreApplication::translate(
+                                     "CDocManager",
+                                     "Export writes a CSV file (.csv) or an Excel workbook "
+                                     "(.xlsx); \"%1\" is neither. Choose a name ending in .csv "
+                                     "or .xlsx.")
+                                     .arg(shownName));
+        return;
+    }
+    const std::string& project = m_document.GetPathName();
+    if (!project.empty() &&
+        (SameFileOnDisk(project, path) || SameFile(FileNameFromBytes(project), fullName))) {
+        ShowAppMessage(m_pFrame, QCoreApplication::translate(
+                                     "CDocManager",
+                                     "\"%1\" is the open project; exporting to it would replace "
+                                     "its valves. Choose another name.")
+                                     .arg(shownName));
+        return;
+    }
+
     std::string error;
-    if (!ExportValveList(m_document, path, ExportFormatOfPath(path), error))
+    std::vector<std::string> warnings;
+    bool exported = false;
+    if (suffix == QStringLiteral("xlsx")) {
+        exported = ExportValveList(m_document, path, ExportFormat::Xlsx, error, &warnings,
+                                   ValveListXlsxByCli);
+    } else {
+        std::string why;
+        exported = WriteFileAtomically(path, ValveListCsvForSpreadsheets(m_document), why);
+        if (!exported) error = "Could not export to \"" + path + "\": " + why + ".";
+    }
+    if (exported && !warnings.empty()) {
+        QString lines;
+        for (const std::string& warning : warnings)
+            lines += QStringLiteral("\n") + FromUtf8(warning);
+        ShowAppMessage(
+            m_pFrame,
+            QCoreApplication::translate(
+                "CDocManager", "The valve list was exported, but not every text fitted its cell:") +
+                lines);
+    }
+    if (!exported)
         ShowAppMessage(m_pFrame, QCoreApplication::translate("CDocManager",
                                                              "Failed to export the valve list.\n") +
                                      FromUtf8(error));

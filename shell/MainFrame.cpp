@@ -14,6 +14,8 @@
 #include <QMenuBar>
 #include <QMimeData>
 #include <QProxyStyle>
+#include <QSettings>
+#include <QStandardPaths>
 #include <QStatusBar>
 #include <QStatusTipEvent>
 #include <QToolBar>
@@ -34,6 +36,7 @@
 const char CMainFrame::kWindowTitleText[] =
     QT_TRANSLATE_NOOP("CMainFrame", "Valve sizing & selection program 2.1");
 const QString CMainFrame::kWindowTitle = QString::fromLatin1(kWindowTitleText);
+const QString CMainFrame::kWindowStateKey = QStringLiteral("Settings/WindowState");
 
 namespace {
 
@@ -61,6 +64,10 @@ const Accelerator kAccelerators[] = {
     {QKeySequence(Qt::CTRL | Qt::Key_Z), ID_EDIT_UNDO},
     {QKeySequence(Qt::CTRL | Qt::Key_Y), ID_EDIT_REDO},
     {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z), ID_EDIT_REDO},
+    // A row is added with Insert as it is removed with Delete; F2 edits, as it renames
+    // elsewhere.
+    {QKeySequence(Qt::Key_Insert), ID_ADD_NEW_VALVE},
+    {QKeySequence(Qt::Key_F2), ID_EDIT_VALVE},
 };
 
 const char* const kIndicatorTexts[3] = {"CAP", "NUM", "SCRL"};
@@ -92,10 +99,12 @@ CMainFrame::CMainFrame(CQuelm2Doc* document) : m_pDocument(document) {
     BindFrameCommands();
     CreateCharacteristicDock();
     BindListCommands();
+    RestoreWindowState();
 
     connect(m_pView, &QTreeWidget::itemSelectionChanged, this, &CMainFrame::UpdateCommandUI);
     connect(m_pView, &CValveView::CommandStateChanged, this, &CMainFrame::UpdateCommandUI);
     connect(m_pView, &CValveView::ContextMenuWanted, this, &CMainFrame::ShowContextMenu);
+    connect(m_pView, &CValveView::StatusMessage, this, &CMainFrame::SetMessageText);
     setAcceptDrops(true);
     UpdateFrameTitle();
     UpdateRecentFileMenu();
@@ -159,16 +168,16 @@ void CMainFrame::CreateMenus() {
     AddMenuCommand(edit, ID_EDIT_COPY, tr("&Copy\tCtrl+C"));
     AddMenuCommand(edit, ID_EDIT_PASTE, tr("&Paste\tCtrl+V"));
     edit->addSeparator();
-    AddMenuCommand(edit, ID_ADD_NEW_VALVE, tr("Add new valve..."));
-    AddMenuCommand(edit, ID_EDIT_VALVE, tr("Edit valve..."));
+    AddMenuCommand(edit, ID_ADD_NEW_VALVE, tr("&Add new valve...\tIns"));
+    AddMenuCommand(edit, ID_EDIT_VALVE, tr("&Edit valve...\tF2"));
     AddMenuCommand(edit, ID_REMOVE_VALVE, tr("Remove valve"));
+    edit->addSeparator();
+    AddMenuCommand(edit, ID_CALCULATION_SHEET, tr("Calculation &sheet..."));
 
     QMenu* view = menuBar()->addMenu(tr("&View"));
     AddMenuCommand(view, ID_VIEW_TOOLBAR, tr("&Toolbar"))->setCheckable(true);
     AddMenuCommand(view, ID_VIEW_STATUS_BAR, tr("&Status Bar"))->setCheckable(true);
-    AddMenuCommand(view, ID_VIEW_CHARACTERISTIC, tr("&Characteristic"))->setCheckable(true);
-    view->addSeparator();
-    CreateLanguageMenu(view);
+    m_pViewMenu = view;
 
     QMenu* help = menuBar()->addMenu(tr("&Help"));
     AddMenuCommand(help, ID_PROGRAM_HELP, tr("&Help"));
@@ -346,24 +355,27 @@ void CMainFrame::BindFrameCommands() {
 }
 
 void CMainFrame::CreateCharacteristicDock() {
-    // The chart panel at the right of the list, shown unless the user hid it last time.
+    // The chart panel at the right of the list; where the user left it last time, if anywhere.
     m_pCharacteristicDock = new CCharacteristicDock(this);
     m_pCharacteristicDock->Panel()->FollowValveList(m_pView);
     addDockWidget(Qt::RightDockWidgetArea, m_pCharacteristicDock);
-    m_pCharacteristicDock->setVisible(CharacteristicPanelShown());
-    CCharacteristicDock* dock = m_pCharacteristicDock;
-    connect(dock, &CCharacteristicDock::closedByUser, this,
-            [] { SetCharacteristicPanelShown(false); });
-    QAction* toggle = CommandAction(ID_VIEW_CHARACTERISTIC);
+    QAction* toggle = m_pCharacteristicDock->toggleViewAction();
+    toggle->setText(tr("&Characteristic"));
     toggle->setStatusTip(tr("Show or hide the valve characteristic chart"));
     toggle->setToolTip(tr("Toggle Characteristic"));
-    SetCommandHandler(
-        ID_VIEW_CHARACTERISTIC,
-        [this, dock] {
-            OnBarCheck(dock);
-            SetCharacteristicPanelShown(!dock->isHidden());
-        },
-        [this, dock](QAction* cmdUI) { UpdateControlBarMenu(cmdUI, dock); });
+    m_pViewMenu->addAction(toggle);
+    m_pViewMenu->addSeparator();
+    CreateLanguageMenu(m_pViewMenu);
+}
+
+void CMainFrame::RestoreWindowState() {
+    restoreState(QSettings().value(kWindowStateKey).toByteArray());
+    // The state holds the toolbar too, whose showing is not kept from one run to the next.
+    m_pToolBar->setVisible(true);
+}
+
+void CMainFrame::SaveWindowState() const {
+    QSettings().setValue(kWindowStateKey, saveState());
 }
 
 void CMainFrame::BindListCommands() {
@@ -381,6 +393,8 @@ void CMainFrame::BindListCommands() {
         {ID_EDIT_PASTE, &CValveView::OnEditPaste, &CValveView::OnUpdateEditPaste},
         {ID_EDIT_VALVE, &CValveView::OnEditValve, &CValveView::OnUpdateEditValve},
         {ID_VALVE_NOTES, &CValveView::OnValveNotes, &CValveView::OnUpdateValveNotes},
+        {ID_CALCULATION_SHEET, &CValveView::OnCalculationSheet,
+         &CValveView::OnUpdateCalculationSheet},
     };
     for (const ListCommand& command : commands) {
         SetCommandHandler(
@@ -394,8 +408,8 @@ QMenu* CMainFrame::CreateContextMenu() {
     auto* menu = new QMenu(this);
     menu->setObjectName(QStringLiteral("ValveContextMenu"));
     for (const int id :
-         std::initializer_list<int>{ID_EDIT_VALVE, ID_VALVE_NOTES, 0, ID_EDIT_CUT, ID_EDIT_COPY,
-                                    ID_EDIT_PASTE, 0, ID_REMOVE_VALVE}) {
+         std::initializer_list<int>{ID_EDIT_VALVE, ID_VALVE_NOTES, ID_CALCULATION_SHEET, 0,
+                                    ID_EDIT_CUT, ID_EDIT_COPY, ID_EDIT_PASTE, 0, ID_REMOVE_VALVE}) {
         if (id == 0)
             menu->addSeparator();
         else
@@ -504,15 +518,34 @@ void CMainFrame::UpdateRecentFileMenu() {
     }
 }
 
+QString CMainFrame::FileDialogFolder() const {
+    if (!m_strLastFolder.isEmpty() && QFileInfo(m_strLastFolder).isDir()) return m_strLastFolder;
+    const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    return !documents.isEmpty() && QFileInfo(documents).isDir() ? documents : QDir::homePath();
+}
+
 QString CMainFrame::PromptFileName(FileDialogKind kind, const QString& suggestion) {
-    if (m_chooseFileName) return m_chooseFileName(kind, suggestion);
+    // Never the current folder, which the sizing dialog makes the program's own to find its
+    // data: the folder last used, or the user's documents.
+    QString start = suggestion;
+    if (kind == FileDialogKind::Open)
+        start = FileDialogFolder();
+    else if (QFileInfo(suggestion).isRelative())
+        start = QDir(FileDialogFolder()).filePath(suggestion);
+    const QString chosen =
+        m_chooseFileName ? m_chooseFileName(kind, start) : RunFileDialog(kind, start);
+    if (!chosen.isEmpty()) m_strLastFolder = QFileInfo(chosen).absolutePath();
+    return chosen;
+}
+
+QString CMainFrame::RunFileDialog(FileDialogKind kind, const QString& start) {
     if (kind == FileDialogKind::Export) {
         const QString csv = tr("CSV file (*.csv)");
         const QString xlsx = tr("Excel workbook (*.xlsx)");
         QFileDialog dialog(this, tr("Export"), QString(), csv + QStringLiteral(";;") + xlsx);
         dialog.setAcceptMode(QFileDialog::AcceptSave);
         dialog.setFileMode(QFileDialog::AnyFile);
-        dialog.selectFile(suggestion);
+        dialog.selectFile(start);
         // The chosen type gives a name without an extension its own.
         connect(&dialog, &QFileDialog::filterSelected, &dialog, [&dialog, xlsx](const QString& f) {
             dialog.setDefaultSuffix(f == xlsx ? QStringLiteral("xlsx") : QStringLiteral("csv"));
@@ -526,12 +559,13 @@ QString CMainFrame::PromptFileName(FileDialogKind kind, const QString& suggestio
                        tr("Quelm Document (*.qlm)"));
     dialog.setDefaultSuffix(QStringLiteral("qlm"));
     if (open) {
+        dialog.setDirectory(start);
         dialog.setAcceptMode(QFileDialog::AcceptOpen);
         dialog.setFileMode(QFileDialog::ExistingFile);
     } else {
         dialog.setAcceptMode(QFileDialog::AcceptSave);
         dialog.setFileMode(QFileDialog::AnyFile);
-        dialog.selectFile(suggestion);
+        dialog.selectFile(start);
     }
     if (RunModalDialog(dialog) != QDialog::Accepted) return QString();
     return dialog.selectedFiles().value(0);
@@ -577,5 +611,6 @@ void CMainFrame::closeEvent(QCloseEvent* event) {
     // The splash belongs to this window and goes with it.
     if (CSplashWnd::s_pSplash && CSplashWnd::s_pSplash->parentWidget() == this)
         CSplashWnd::s_pSplash->HideSplash();
+    SaveWindowState();
     QMainWindow::closeEvent(event);
 }

@@ -26,6 +26,8 @@ class CMainFrame : public QMainWindow {
 public:
     static const QString kWindowTitle;     // "Valve sizing & selection program 2.1"
     static const char kWindowTitleText[];  // the same, as the translation's source
+    // Where the docked panel's place, size and floating state are kept between runs.
+    static const QString kWindowStateKey;
 
     explicit CMainFrame(CQuelm2Doc* document);
     ~CMainFrame() override;
@@ -58,7 +60,11 @@ public:
     using FileNameChooser = std::function<QString(FileDialogKind kind, const QString& suggestion)>;
     // Replaces the file dialog (tests pick names without a modal dialog).
     void SetFileNameChooser(FileNameChooser chooser) { m_chooseFileName = std::move(chooser); }
+    // Asks for a file name. Open starts in FileDialogFolder(); a suggested name without a
+    // folder goes into it. The chosen file's folder is the next one to start in.
     QString PromptFileName(FileDialogKind kind, const QString& suggestion);
+    // The folder last used in a file dialog, or the user's documents folder before that.
+    QString FileDialogFolder() const;
 
     // Asked before the window closes; false keeps it open.
     void SetCloseQuery(std::function<bool()> query) { m_closeQuery = std::move(query); }
@@ -92,17 +98,21 @@ private:
     void CreateAccelerators();
     void BindFrameCommands();
     void CreateCharacteristicDock();
+    void RestoreWindowState();
+    void SaveWindowState() const;
     void BindListCommands();
     void ShowContextMenu(const QPoint& globalPos);
     void OnBarCheck(QWidget* bar);
     void UpdateControlBarMenu(QAction* cmdUI, const QWidget* bar) const;
     void SetMessageText(const QString& text);
+    QString RunFileDialog(FileDialogKind kind, const QString& start);
     void ShowIdleMessage();
 
     CQuelm2Doc* m_pDocument;
     CValveView* m_pView = nullptr;
     QToolBar* m_pToolBar = nullptr;
     CCharacteristicDock* m_pCharacteristicDock = nullptr;
+    QMenu* m_pViewMenu = nullptr;
     QToolButton* m_pHelpButton = nullptr;
     QLabel* m_pMessagePane = nullptr;
     QLabel* m_pIndicators[3] = {};
@@ -114,6 +124,7 @@ private:
     std::map<int, CommandHandler> m_handlers;
     std::map<int, CommandUpdater> m_updaters;
     FileNameChooser m_chooseFileName;
+    QString m_strLastFolder;
     std::function<bool()> m_closeQuery;
     std::function<void(const QString&)> m_openFile;
 };

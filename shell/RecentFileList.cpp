@@ -4,6 +4,8 @@
 #include <QFileInfo>
 #include <QSettings>
 
+#include "platform/qt/FileNames.h"
+
 namespace {
 
 const QString kSection = QStringLiteral("Recent File List");
@@ -92,7 +94,11 @@ void CRecentFileList::ReadList(QSettings& settings) {
     m_arrNames.clear();
     settings.beginGroup(kSection);
     for (int i = 1; i <= m_nSize; ++i) {
-        const QString name = settings.value(QStringLiteral("File%1").arg(i)).toString();
+        const QVariant value = settings.value(QStringLiteral("File%1").arg(i));
+        // A name that is not UTF-8 was kept as its bytes.
+        const QString name = value.typeId() == QMetaType::QByteArray
+                                 ? FileNameFromBytes(value.toByteArray().toStdString())
+                                 : value.toString();
         if (!name.isEmpty()) m_arrNames << name;
     }
     settings.endGroup();
@@ -101,17 +107,25 @@ void CRecentFileList::ReadList(QSettings& settings) {
 void CRecentFileList::WriteList(QSettings& settings) const {
     settings.remove(kSection);
     settings.beginGroup(kSection);
-    for (int i = 0; i < m_arrNames.size(); ++i)
-        settings.setValue(QStringLiteral("File%1").arg(i + 1), m_arrNames[i]);
+    for (int i = 0; i < m_arrNames.size(); ++i) {
+        // Text as always; a name whose bytes are not UTF-8 goes as bytes, which text would
+        // lose.
+        const std::string bytes = FileNameBytes(m_arrNames[i]);
+        const QString key = QStringLiteral("File%1").arg(i + 1);
+        if (QString::fromStdString(bytes) == m_arrNames[i])
+            settings.setValue(key, m_arrNames[i]);
+        else
+            settings.setValue(key, QByteArray::fromStdString(bytes));
+    }
     settings.endGroup();
 }
 
 QString CRecentFileList::MenuText(int index, const QString& currentFolder) const {
     const QFileInfo file(m_arrNames[index]);
-    QString name =
+    QString name = ShownFileName(
         SameFile(QDir::cleanPath(file.absolutePath()), QDir::cleanPath(currentFolder))
             ? file.fileName()
-            : AbbreviatePath(QDir::toNativeSeparators(m_arrNames[index]), kMaxDisplayLength);
+            : AbbreviatePath(QDir::toNativeSeparators(m_arrNames[index]), kMaxDisplayLength));
     name.replace(u'&', QStringLiteral("&&"));
     return QStringLiteral("&%1 %2").arg(index + 1).arg(name);
 }

@@ -10,10 +10,12 @@ CSplashWnd* CSplashWnd::s_pSplash = nullptr;
 bool CSplashWnd::s_bSplashEnabled = false;
 
 CSplashWnd::CSplashWnd(const QPixmap& picture, QWidget* parent)
-    : QWidget(parent, Qt::SplashScreen | Qt::FramelessWindowHint),
+    : QWidget(parent, Qt::SplashScreen | Qt::FramelessWindowHint | Qt::WindowDoesNotAcceptFocus),
       m_bmpSplash(picture),
       m_timer(this) {
     setObjectName(QStringLiteral("SplashWnd"));
+    // The keyboard stays with the main window (whose first key press closes the picture).
+    setAttribute(Qt::WA_ShowWithoutActivating);
     setAccessibleName(QStringLiteral("Quelm Valves"));
     setAccessibleDescription(tr("Start-up picture; press any key to close it"));
     setAttribute(Qt::WA_OpaquePaintEvent);
@@ -37,11 +39,19 @@ void CSplashWnd::ShowSplash(QWidget* parent) {
     if (!s_bSplashEnabled || s_pSplash) return;
     const QPixmap picture(QStringLiteral(":/images/splash.png"));
     if (picture.isNull()) return;
+    // A window manager keeps the picture above its owner only as the owner's transient, and
+    // only when the owner is already on the screen as the picture comes: the owner's window is
+    // made now, and a picture whose owner is still hidden shows right after the owner does.
+    if (parent) parent->window()->winId();
     s_pSplash = new CSplashWnd(picture, parent);
     qApp->installEventFilter(s_pSplash);
     s_pSplash->m_timer.start();
-    s_pSplash->show();
-    s_pSplash->repaint();
+    if (!parent || parent->window()->isVisible()) s_pSplash->ShowPicture();
+}
+
+void CSplashWnd::ShowPicture() {
+    show();
+    repaint();
 }
 
 namespace {
@@ -81,6 +91,13 @@ bool CSplashWnd::FilterAppMessage(QEvent* event, QObject* receiver) {
 }
 
 bool CSplashWnd::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::Show && parentWidget() && watched == parentWidget()->window() &&
+        isHidden()) {
+        // Once the owner's own showing has reached the window manager.
+        QTimer::singleShot(0, this, [this] {
+            if (s_pSplash == this) ShowPicture();
+        });
+    }
     return FilterAppMessage(event, watched);
 }
 

@@ -35,6 +35,7 @@ protected:
 
 private:
     CSplashWnd(const QPixmap& picture, QWidget* parent);
+    void ShowPicture();
 
     QPixmap m_bmpSplash;
     QTimer m_timer;

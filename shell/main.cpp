@@ -6,17 +6,18 @@
 
 int main(int argc, char** argv) {
     // Answered before the application exists, so it needs no display and touches nothing.
-    QStringList arguments;
-    for (int i = 1; i < argc; ++i)
-        arguments << QString::fromLocal8Bit(argv[i]);
-    if (ParseCommandLine(arguments).m_bShowVersion) {
-        std::printf("quelm %s\n", qPrintable(ApplicationVersion()));
+    const CCommandLineInfo info = ParseCommandLine(CommandLineArguments(argc, argv));
+    if (info.m_bShowVersion || info.m_bShowHelp) {
+        if (info.m_bShowHelp)
+            std::fputs(CommandLineUsage().toLocal8Bit().constData(), stdout);
+        else
+            std::printf("quelm %s\n", qPrintable(ApplicationVersion()));
         return std::fflush(stdout) == 0 && !std::ferror(stdout) ? 0 : 1;
     }
 
     QApplication application(argc, argv);
     CQuelm2App app;
-    if (!app.InitInstance(QCoreApplication::arguments().mid(1))) return app.ExitCode();
+    if (!app.InitInstance(CommandLineArguments(argc, argv))) return app.ExitCode();
     QApplication::exec();
     return app.ExitInstance();
 }

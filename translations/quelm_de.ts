@@ -19,10 +19,6 @@
         <translation>grobe Voreinstellung</translation>
     </message>
     <message>
-        <source>setting below 5.0</source>
-        <translation>Voreinstellung unter 5,0</translation>
-    </message>
-    <message>
         <source>good setting</source>
         <translation>gute Voreinstellung</translation>
     </message>
@@ -187,10 +183,6 @@
         <translation>psia</translation>
     </message>
     <message>
-        <source>Fahrenheit</source>
-        <translation>Fahrenheit</translation>
-    </message>
-    <message>
         <source>psi</source>
         <translation>psi</translation>
     </message>
@@ -219,6 +211,53 @@
 %1</source>
         <translation>Datendatei beschädigt:
 %1</translation>
+    </message>
+    <message>
+        <source>setting below %1</source>
+        <translation>Voreinstellung unter %1</translation>
+    </message>
+    <message>
+        <source>no noise data</source>
+        <translation>keine Geräuschdaten</translation>
+    </message>
+    <message>
+        <source>Calculation sheet...</source>
+        <translation>Rechenblatt...</translation>
+    </message>
+    <message>
+        <source>Edit valve</source>
+        <translation>Ventil bearbeiten</translation>
+    </message>
+    <message>
+        <source>°F</source>
+        <translation>°F</translation>
+    </message>
+</context>
+<context>
+    <name>CCalculationSheetDlg</name>
+    <message>
+        <source>Calculation sheet</source>
+        <translation>Rechenblatt</translation>
+    </message>
+    <message>
+        <source>&amp;Copy</source>
+        <translation>&amp;Kopieren</translation>
+    </message>
+    <message>
+        <source>&amp;Print...</source>
+        <translation>&amp;Drucken...</translation>
+    </message>
+    <message>
+        <source>Save as P&amp;DF...</source>
+        <translation>Als P&amp;DF speichern...</translation>
+    </message>
+    <message>
+        <source>Save as PDF</source>
+        <translation>Als PDF speichern</translation>
+    </message>
+    <message>
+        <source>PDF files (*.pdf)</source>
+        <translation>PDF-Dateien (*.pdf)</translation>
     </message>
 </context>
 <context>
@@ -278,6 +317,18 @@
 </source>
         <translation>Die Ventilliste konnte nicht exportiert werden.
 </translation>
+    </message>
+    <message>
+        <source>Export writes a CSV file (.csv) or an Excel workbook (.xlsx); &quot;%1&quot; is neither. Choose a name ending in .csv or .xlsx.</source>
+        <translation>Der Export schreibt eine CSV-Datei (.csv) oder eine Excel-Arbeitsmappe (.xlsx); „%1“ ist keines von beiden. Wählen Sie einen Namen, der auf .csv oder .xlsx endet.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is the open project; exporting to it would replace its valves. Choose another name.</source>
+        <translation>„%1“ ist das geöffnete Projekt; ein Export dorthin würde seine Ventile ersetzen. Wählen Sie einen anderen Namen.</translation>
+    </message>
+    <message>
+        <source>The valve list was exported, but not every text fitted its cell:</source>
+        <translation>Die Ventilliste wurde exportiert, aber nicht jeder Text passte in seine Zelle:</translation>
     </message>
 </context>
 <context>
@@ -372,14 +423,6 @@
     <message>
         <source>&amp;Paste	Ctrl+V</source>
         <translation>&amp;Einfügen	Ctrl+V</translation>
-    </message>
-    <message>
-        <source>Add new valve...</source>
-        <translation>Neues &amp;Ventil hinzufügen...</translation>
-    </message>
-    <message>
-        <source>Edit valve...</source>
-        <translation>Ventil &amp;bearbeiten...</translation>
     </message>
     <message>
         <source>Remove valve</source>
@@ -484,6 +527,18 @@
     <message>
         <source>Ready</source>
         <translation>Bereit</translation>
+    </message>
+    <message>
+        <source>&amp;Add new valve...	Ins</source>
+        <translation>Neues &amp;Ventil hinzufügen...	Ins</translation>
+    </message>
+    <message>
+        <source>&amp;Edit valve...	F2</source>
+        <translation>Ventil &amp;bearbeiten...	F2</translation>
+    </message>
+    <message>
+        <source>Calculation &amp;sheet...</source>
+        <translation>&amp;Rechenblatt...</translation>
     </message>
 </context>
 <context>
@@ -612,6 +667,10 @@
         <source>Valve Information</source>
         <translation>Ventilübersicht</translation>
     </message>
+    <message>
+        <source>Page %1 of %2</source>
+        <translation>Seite %1 von %2</translation>
+    </message>
 </context>
 <context>
     <name>CValveView</name>
@@ -707,6 +766,26 @@
         <source>Paste</source>
         <translation>Einfügen</translation>
     </message>
+    <message>
+        <source>Nothing pasted: the clipboard holds no complete valve.</source>
+        <translation>Nichts eingefügt: Die Zwischenablage enthält kein vollständiges Ventil.</translation>
+    </message>
+    <message>
+        <source>Nothing pasted: the clipboard holds no valves.</source>
+        <translation>Nichts eingefügt: Die Zwischenablage enthält keine Ventile.</translation>
+    </message>
+    <message>
+        <source>Nothing pasted: line %1 of the clipboard&apos;s text has %2 cells, and a valve has at most %3.</source>
+        <translation>Nichts eingefügt: Zeile %1 des Textes in der Zwischenablage hat %2 Zellen, ein Ventil hat höchstens %3.</translation>
+    </message>
+    <message>
+        <source>Nothing pasted: the clipboard&apos;s text does not start with the list&apos;s column titles.</source>
+        <translation>Nichts eingefügt: Der Text in der Zwischenablage beginnt nicht mit den Spaltenüberschriften der Liste.</translation>
+    </message>
+    <message>
+        <source>Nothing pasted: the clipboard&apos;s text holds the column titles but no valve.</source>
+        <translation>Nichts eingefügt: Der Text in der Zwischenablage enthält die Spaltenüberschriften, aber kein Ventil.</translation>
+    </message>
 </context>
 <context>
     <name>ChartDrawing</name>
@@ -749,6 +828,44 @@
     <message>
         <source>Required %1</source>
         <translation>Erforderlich: %1</translation>
+    </message>
+</context>
+<context>
+    <name>CommandLine</name>
+    <message>
+        <source>Usage: quelm [PROJECT.qlm] [/Embedding]
+       quelm /Unregister
+       quelm --version | --help
+
+Quelm Valves, sizing and selection of water valves.
+
+  PROJECT.qlm               the project file to open; further names are ignored
+  /Embedding, /Automation   start without the title picture
+  /Unregister, /Unregserver remove this user&apos;s file-type registration and the
+                            program&apos;s settings, then end
+  --version                 print the program&apos;s version and end
+  -h, --help                print this text and end
+
+Switches start with &quot;/&quot; or &quot;-&quot; and may be written in any letter case; others
+are ignored. A path that names an existing file or folder is always a path.
+</source>
+        <translation>Aufruf: quelm [PROJEKT.qlm] [/Embedding]
+       quelm /Unregister
+       quelm --version | --help
+
+Quelm Valves, Auslegung und Auswahl von Wasserventilen.
+
+  PROJEKT.qlm               die zu öffnende Projektdatei; weitere Namen werden übergangen
+  /Embedding, /Automation   ohne Startbild starten
+  /Unregister, /Unregserver die Dateityp-Registrierung dieses Benutzers und die
+                            Einstellungen des Programms entfernen, dann enden
+  --version                 die Version des Programms ausgeben und enden
+  -h, --help                diesen Text ausgeben und enden
+
+Schalter beginnen mit &quot;/&quot; oder &quot;-&quot; und dürfen in beliebiger Groß- und Kleinschreibung
+stehen; andere werden übergangen. Ein Pfad, der eine vorhandene Datei oder einen
+Ordner nennt, ist immer ein Pfad.
+</translation>
     </message>
 </context>
 <context>
@@ -928,6 +1045,14 @@
     <message>
         <source>Open this document</source>
         <translation>Öffnet dieses Dokument</translation>
+    </message>
+    <message>
+        <source>Show how the figures of the selected valve are worked out</source>
+        <translation>Zeigt, wie die Werte des ausgewählten Ventils berechnet werden</translation>
+    </message>
+    <message>
+        <source>Calculation sheet</source>
+        <translation>Rechenblatt</translation>
     </message>
 </context>
 <context>

@@ -54,7 +54,7 @@ void BM_RecommendedRow(benchmark::State& state) {
     double kv = 0.0;
     const std::vector<SizingResult> rows = DefaultDutyRows(kv);
     for (auto _ : state)
-        benchmark::DoNotOptimize(RecommendedRow(rows.data(), rows.size(), false));
+        benchmark::DoNotOptimize(RecommendedRow(rows.data(), rows.size(), false, Balancing));
 }
 BENCHMARK(BM_RecommendedRow);
 

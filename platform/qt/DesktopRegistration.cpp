@@ -90,6 +90,7 @@ QStringList UnregisterShellFileTypes() {
 namespace {
 
 const QString kDefaultSection = QStringLiteral("[Default Applications]");
+const QString kAddedSection = QStringLiteral("[Added Associations]");
 
 QString DataHome() {
     return QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation);
@@ -183,25 +184,39 @@ struct MimeApps {
     int section = -1;  // line of the [Default Applications] header
     int entry = -1;    // line of our MIME type's entry in that section
 
+    QStringList added;  // programs the user added for our type ("Open with"), in order
+
     explicit MimeApps(const QString& path) {
         QFile file(path);
         if (file.open(QIODevice::ReadOnly)) lines = QString::fromUtf8(file.readAll()).split(u'\n');
         if (!lines.isEmpty() && lines.last().isEmpty()) lines.removeLast();
+        int current = -1;  // line of the header of the section being read
         for (int i = 0; i < lines.size(); ++i) {
             const QString line = lines[i].trimmed();
             if (line.startsWith(u'[')) {
-                if (section >= 0) break;
-                if (line == kDefaultSection) section = i;
-            } else if (section >= 0 &&
+                current = i;
+                if (line == kDefaultSection && section < 0) section = i;
+            } else if (current >= 0 &&
                        line.section(u'=', 0, 0).trimmed() == QLatin1String(kQuelmMimeType)) {
-                entry = i;
+                if (current == section) {
+                    entry = i;
+                } else if (lines[current].trimmed() == kAddedSection) {
+                    added << Ids(i);
+                }
             }
         }
     }
     // Desktop ids named by the entry, in order; empty when there is no entry.
-    QStringList Defaults() const {
-        if (entry < 0) return {};
-        return lines[entry].section(u'=', 1).split(u';', Qt::SkipEmptyParts);
+    QStringList Defaults() const { return entry < 0 ? QStringList() : Ids(entry); }
+    // True when the user chose a program for our type, as a default or by adding another one.
+    bool UserChoseAProgram() const {
+        for (const QString& id : added) {
+            if (id != QLatin1String(kQuelmDesktopFile)) return true;
+        }
+        return !Defaults().isEmpty();
+    }
+    QStringList Ids(int line) const {
+        return lines[line].section(u'=', 1).split(u';', Qt::SkipEmptyParts);
     }
     QStringList Written() const { return lines + QStringList{QString()}; }
 };
@@ -234,9 +249,10 @@ QString OurEntryLine() {
 }
 
 bool MakeDefaultIfNone() {
-    // A default set anywhere, even in a system file that ours would outrank, stays the default.
+    // A default set anywhere, even in a system file that ours would outrank, stays the default;
+    // so does a program the user picked for the type through "Open with".
     for (const QString& path : AllMimeAppsPaths()) {
-        if (!MimeApps(path).Defaults().isEmpty()) return false;
+        if (MimeApps(path).UserChoseAProgram()) return false;
     }
     MimeApps apps(MimeAppsPath());
     if (apps.entry >= 0) {
@@ -420,12 +436,13 @@ QString RemovedLine(const QString& path) {
 }  // namespace
 
 void RegisterShellFileTypes(const QString& executablePath) {
-    const bool claimed = AnotherTypeClaimsOurGlob();
     if (SystemWideRegistration()) {
         // The package's entry and type serve every user; copies would list the program twice.
-        if (!claimed) MakeDefaultIfNone();
+        // Nor is a default written: the system's own associations give the package's program,
+        // and a line in the user's list would outlive the package and outrank a later choice.
         return;
     }
+    const bool claimed = AnotherTypeClaimsOurGlob();
     const QString mimeCache = DataHome() + QStringLiteral("/mime/mime.cache");
     const QString desktopCache = DataHome() + QStringLiteral("/applications/mimeinfo.cache");
     // Our type would compete with the other program's for the same files: leave them to it,

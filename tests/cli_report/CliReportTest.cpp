@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <QDate>
 #include <QDir>
 #include <QFile>
+#include <QLocale>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QTemporaryDir>
@@ -110,6 +112,14 @@ TEST_F(CliReport, WritesEveryPageOnA4PortraitByDefault) {
     EXPECT_FALSE(ShowsValve(page2, 41));
     EXPECT_TRUE(ShowsValve(PdfPageText(pdf, 3), 45));
     EXPECT_EQ(Entries(), (QStringList{"projects", "report.pdf"}));
+
+    // Every page says which it is and when it was printed, as the desktop writes dates.
+    const QString today = QLocale::system().toString(QDate::currentDate(), QLocale::ShortFormat);
+    for (int page = 1; page <= 3; ++page) {
+        const QString text = PdfPageText(pdf, page);
+        EXPECT_TRUE(text.contains(QString("Page %1 of 3").arg(page))) << text.toStdString();
+        EXPECT_TRUE(text.contains(today)) << text.toStdString();
+    }
 }
 
 // Over ssh or from cron a desktop platform may still be asked for; the commands that paint

@@ -71,7 +71,7 @@ TEST_F(CliSize, DefaultDutyAsJson) {
     const Json& rows = json["rows"];
     ASSERT_EQ(rows.size(), 8u) << o.out;
     const Json first = Json::parse(R"({"size": 25, "opening": 8.7611697314351265,
-        "cavitation": 1, "noise": 1, "recommended": false, "cells": ["25", "8.8"], "record": {"item": "",
+        "cavitation": null, "noise": null, "recommended": false, "cells": ["25", "8.8"], "record": {"item": "",
         "size": "25", "opening": "8.8", "kv": "11.4", "flow": "1.0 dm3/s",
         "pressureDrop": "10 kPa", "inletPressure": "", "temperature": "", "noise": "",
         "cavitation": "", "notes": ""}})");
@@ -91,12 +91,23 @@ TEST_F(CliSize, RecommendedRowInJsonAndTable) {
     } cases[] = {
         {{}, 40, "* recommended: the smallest size set between 5.0 and 8.0\n"},
         {{"--kv", "0.3"}, 0, "(no size recommended: none is set between 5.0 and 8.0)\n"},
-        // DN 25 and DN 32 reach 36 dB(A): the option passes them over for DN 40.
-        {{"--dp", "0.3bar", "--flow", "5m3/h", "--noise", "--p1", "1.2bar", "--temp", "70"},
-         40,
+        // At 4 bar and 50 C the published method gives DN 40 (opening 6.5) 39.5 dB(A) and
+        // DN 50 (5.1) 33.3 dB(A): the option passes DN 40 over for DN 50.
+        {{"--dp", "0.6bar", "--flow", "8m3/h", "--noise", "--p1", "4bar", "--temp", "50"},
+         50,
          "* recommended: the smallest size set between 5.0 and 8.0, without cavitation and "
          "below 35 dB(A)\n"},
-        {{"--dp", "0.3bar", "--flow", "5m3/h", "--p1", "1.2bar", "--temp", "70"}, 25, nullptr},
+        {{"--dp", "0.2bar", "--flow", "12m3/h", "--p1", "2bar", "--temp", "20"}, 50, nullptr},
+        // DN 25's 34.54 dB(A) shows as 35.
+        {{"--dp", "0.2bar", "--flow", "3m3/h", "--noise", "--p1", "1.2bar", "--temp", "70"},
+         32,
+         nullptr},
+        // The issue's duty: DN 40 at 8.04 shows "8".
+        {{"--kv", "17.9"}, 40, "* recommended: the smallest size set between 5.0 and 8.0\n"},
+        // In the control series DN 40's 8.04 shows as 91%, above the band's 90%.
+        {{"--kv", "17.9", "--series", "control"},
+         50,
+         "* recommended: the smallest size set between 62% and 90%\n"},
     };
     for (const auto& c : cases) {
         std::vector<std::string> args = c.args;
@@ -155,6 +166,12 @@ TEST_F(CliSize, JsonFiguresReadBackAsTheEnginesDoubles) {
             const Json& row = json["rows"][i];
             EXPECT_EQ(row["size"].get<int>(), results[i].size);
             EXPECT_EQ(row["opening"].get<double>(), results[i].opening) << o.out;
+            if (!input.noiseOption) {
+                // Not worked out without the option: null, never a made-up 1.0.
+                EXPECT_TRUE(row["cavitation"].is_null()) << o.out;
+                EXPECT_TRUE(row["noise"].is_null()) << o.out;
+                continue;
+            }
             EXPECT_EQ(row["cavitation"].get<double>(), results[i].cavitation) << o.out;
             EXPECT_EQ(row["noise"].get<double>(), results[i].noise) << o.out;
         }
@@ -369,8 +386,79 @@ TEST_F(CliSize, MissingDataFilesWarnOnceAndStillList) {
     const Json json = Json::parse(o.out);
     EXPECT_EQ(json["warnings"], Json::parse(R"(["Data file not found!"])"));
     EXPECT_EQ(json["rows"][0]["cells"][2], "<28") << o.out;
-    EXPECT_EQ(json["rows"][0]["noise"].get<double>(), 0.0);
+    // A level that could not be worked out is null in json, and no such size is recommended.
+    for (const Json& row : json["rows"]) {
+        EXPECT_TRUE(row["noise"].is_null()) << row;
+        EXPECT_FALSE(row["recommended"].get<bool>()) << row;
+    }
     EXPECT_EQ(o.err, "quelm-cli size: Data file not found!\n");
+}
+
+TEST_F(CliSize, ExplainGivesEveryRowItsCalculationSheet) {
+    // 0.5 bar across at 2 bar and 50 C: pv = 0.123 bar, x = 0.5 / 1.877 = 0.266383 for every
+    // size; Kv = 5 / sqrt(0.5) = 7.071068.
+    const std::vector<std::string> duty = {"--dp", "0.5bar", "--flow", "5m3/h", "--noise",
+                                           "--p1", "2bar",   "--temp", "50"};
+    std::vector<std::string> args = duty;
+    args.insert(args.end(), {"--explain", "--format", "json"});
+    const CliRun o = Run(args);
+    ASSERT_EQ(o.exitCode, 0) << o.err;
+    const Json json = Json::parse(o.out);
+    ASSERT_FALSE(json["rows"].empty());
+    for (const Json& row : json["rows"]) {
+        const Json& described = row["explain"]["described"];
+        EXPECT_NEAR(described["Kv"].get<double>(), 7.071068, 5e-7);
+        EXPECT_EQ(described["pv"].get<double>(), 0.123);
+        EXPECT_NEAR(described["x"].get<double>(), 0.266383, 5e-7);
+        EXPECT_EQ(described["DN"], row["size"]);
+        // The row's own figures, bit for bit: the sheet is the working of the row.
+        EXPECT_EQ(described["opening"], row["opening"]);
+        EXPECT_EQ(described["cavitation"], row["cavitation"]);
+        EXPECT_EQ(described["LpA"], row["noise"]);
+        for (const char* key : {"z", "y", "FL", "FF", "x_max", "cv", "LB", "K", "D_r_c", "L"})
+            EXPECT_TRUE(described[key].is_number()) << key << " " << described;
+        // The published method: its inputs by the standard's symbols in SI units.
+        const Json& iec = row["explain"]["iec60534_8_4"];
+        std::vector<std::string> symbols;
+        for (const auto& input : iec["inputs"].items())
+            symbols.push_back(input.key());
+        EXPECT_EQ(symbols, (std::vector<std::string>{"m", "P1", "P2", "Psat", "rho", "c", "T", "Kv",
+                                                     "d", "Di", "t_pipe", "FL", "Fd", "xFz", "An",
+                                                     "rho_pipe", "c_pipe", "rho_air", "c_air"}));
+        EXPECT_EQ(iec["inputs"]["P1"].get<double>(), 2e5);
+        EXPECT_EQ(iec["inputs"]["P2"].get<double>(), 1.5e5);
+        EXPECT_DOUBLE_EQ(iec["inputs"]["T"].get<double>(), 323.15);
+        EXPECT_DOUBLE_EQ(iec["inputs"]["d"].get<double>(), row["size"].get<int>() / 1000.0);
+        ASSERT_TRUE(iec["LpAe1m"].is_number()) << iec;
+        EXPECT_TRUE(iec["Dj"].is_number()) << iec;
+        EXPECT_EQ(row["explain"]["difference"].get<double>(),
+                  iec["LpAe1m"].get<double>() - row["noise"].get<double>());
+    }
+    EXPECT_EQ(Json::parse(Run({"--format", "json"}).out)["rows"][0].count("explain"), 0u);
+
+    // For people: one sheet under the table for every row.
+    args = duty;
+    args.push_back("--explain");
+    const CliRun table = Run(args);
+    ASSERT_EQ(table.exitCode, 0) << table.err;
+    std::size_t sheets = 0;
+    for (std::size_t at = 0;
+         (at = table.out.find("\nCalculation sheet: DN ", at)) != std::string::npos; ++at)
+        ++sheets;
+    EXPECT_EQ(sheets, json["rows"].size()) << table.out;
+    EXPECT_NE(table.out.find("\nPressure ratio  "), std::string::npos) << table.out;
+
+    // Without its table a size's level is not worked out; csv has no room for a sheet.
+    fs::create_directories(m_dir / "empty");
+    args = duty;
+    args.insert(args.end(),
+                {"--explain", "--format", "json", "--data-dir", (m_dir / "empty").string()});
+    const Json missing = Json::parse(Run(args).out);
+    EXPECT_TRUE(missing["rows"][0]["explain"]["described"]["LpA"].is_null()) << missing;
+    EXPECT_TRUE(missing["rows"][0]["explain"]["described"]["L"].is_null()) << missing;
+    const CliRun csv = Run({"--explain", "--format", "csv"});
+    EXPECT_EQ(csv.exitCode, 2);
+    EXPECT_NE(csv.err.find("--explain"), std::string::npos) << csv.err;
 }
 
 TEST_F(CliSize, DamagedDataFileIsNamedInTheWarnings) {
@@ -386,18 +474,27 @@ TEST_F(CliSize, DamagedDataFileIsNamedInTheWarnings) {
     const Json json = Json::parse(o.out);
     EXPECT_EQ(json["warnings"], Json::array({"Data file damaged: " + damaged}));
     EXPECT_EQ(o.err, "quelm-cli size: Data file damaged: " + damaged + "\n");
+    // The damaged size's level is unknown: null, never a made-up 0.
     for (const Json& row : json["rows"]) {
-        const double noise = row["noise"].get<double>();
-        EXPECT_TRUE(std::isfinite(noise));
-        EXPECT_EQ(noise == 0.0, row["size"] == 50) << row;
+        if (row["size"] == 50) {
+            EXPECT_TRUE(row["noise"].is_null()) << row;
+            continue;
+        }
+        EXPECT_TRUE(std::isfinite(row["noise"].get<double>())) << row;
     }
 }
 
 TEST_F(CliSize, DataFolderBesideTheExecutableWhateverTheCurrentFolder) {
-    const CliRun o = Run({"--noise", "--dp", "1bar", "--flow", "15m3/h", "--p1", "4bar"});
+    const CliRun o =
+        Run({"--noise", "--dp", "1bar", "--flow", "15m3/h", "--p1", "4bar", "--format", "json"});
     ASSERT_EQ(o.exitCode, 0);
     EXPECT_EQ(o.err, "");
-    EXPECT_EQ(o.out.find("<28"), std::string::npos) << o.out;
+    // Every size found its table: no level is unknown (the derived tables put the largest
+    // sizes below 28 dB(A), so "<28" alone says nothing).
+    const Json json = Json::parse(o.out);
+    ASSERT_FALSE(json["rows"].empty());
+    for (const Json& row : json["rows"])
+        EXPECT_TRUE(row["noise"].is_number()) << row;
 }
 
 TEST_F(CliSize, BatchGoesOnPastABadLine) {

@@ -25,7 +25,7 @@ protected:
     CountingView view;
 };
 
-TEST_F(ListChange, EachChangeRefreshesOnceAndMarksModified) {
+TEST_F(ListChange, EachChangeRefreshesOnceAndLeavesTheModifiedFlagToTheHistory) {
     struct Case {
         const char* name;
         std::function<bool(CQuelm2Doc&)> change;
@@ -47,7 +47,7 @@ TEST_F(ListChange, EachChangeRefreshesOnceAndMarksModified) {
              return d.RemoveValves({2, 0});
          },
          {KvValve("Valve 1")}},
-        {"replace keeps name and note",
+        {"replace keeps name and the user's note",
          [](CQuelm2Doc& d) { return d.ReplaceValve(0, KvValve("other")); },
          {[] {
               CValveRecord r = KvValve("Valve 7");
@@ -55,6 +55,9 @@ TEST_F(ListChange, EachChangeRefreshesOnceAndMarksModified) {
               return r;
           }(),
           KvValve("Valve 9"), FullValve("Valve 3", "c")}},
+        {"set takes the record whole",
+         [](CQuelm2Doc& d) { return d.SetValve(1, FullValve("x", "y")); },
+         {FullValve("Valve 7", "a"), FullValve("x", "y"), FullValve("Valve 3", "c")}},
         {"restore takes names as given",
          [](CQuelm2Doc& d) {
              return d.RestoreValves({KvValve("Valve 5"), KvValve("")});
@@ -68,7 +71,7 @@ TEST_F(ListChange, EachChangeRefreshesOnceAndMarksModified) {
         EXPECT_TRUE(c.change(doc)) << c.name;
         EXPECT_EQ(ValvesOf(doc), c.after) << c.name;
         EXPECT_EQ(view.updates, 1) << c.name;
-        EXPECT_TRUE(doc.IsModified()) << c.name;
+        EXPECT_FALSE(doc.IsModified()) << c.name << ": the undo history alone sets it";
         for (int i = doc.m_nValves; i < MAX_VALVES; ++i)
             ASSERT_EQ(doc.m_pValves[i], nullptr) << c.name << ": slot " << i;
     }
@@ -84,6 +87,7 @@ TEST_F(ListChange, ArgumentsThatDoNotFitChangeNothing) {
     EXPECT_FALSE(doc.RemoveValves({1, 1}));
     EXPECT_FALSE(doc.RemoveValves({3}));
     EXPECT_FALSE(doc.ReplaceValve(3, KvValve("")));
+    EXPECT_FALSE(doc.SetValve(-1, KvValve("")));
     EXPECT_FALSE(doc.RestoreValves(Valves(MAX_VALVES + 1, KvValve(""))));
     EXPECT_EQ(ValvesOf(doc), before);
     EXPECT_EQ(view.updates, 0);

@@ -28,11 +28,72 @@ TEST(ValveClipboard, TabTextHasTheTitlesThenOneLinePerValveInColumnOrder) {
                   "Valve 2\t20\t62%\t0.8\t\t\t\t\t\t\t\n");
     EXPECT_EQ(ValvesAsTabText({}), kTitles);
 
-    // A text with a tab or a line break would split the row.
+    // A text with a tab or a quote is quoted as a spreadsheet quotes it, and comes back whole.
     CValveRecord awkward = KvValve("Valve 1");
-    awkward.m_strNotes = "a\tb\r\nc";
+    awkward.m_strNotes = "a\tb \"c\"";
+    awkward.m_strItem = "\"x";
     const std::string text = ValvesAsTabText({awkward});
-    EXPECT_NE(text.find("\ta b  c\n"), std::string::npos) << text;
+    EXPECT_EQ(text,
+              std::string(kTitles) + "\"\"\"x\"\t20\t62%\t0.8\t\t\t\t\t\t\t\"a\tb \"\"c\"\"\"\n");
+    Valves back;
+    ASSERT_TRUE(ValvesFromTabText(text, back));
+    EXPECT_EQ(back, Valves{awkward});
+}
+
+TEST(ValveClipboard, TabTextIsReadAsSpreadsheetsWriteIt) {
+    struct Case {
+        const char* name;
+        std::string rows;  // after the title line
+        std::string item;  // of the first valve
+        std::string notes;
+        std::size_t valves;
+    };
+    const Case cases[] = {
+        {"a quoted cell with doubled quotes", "\"1/2\"\" riser\"\t20\r\n", "1/2\" riser", "", 1},
+        {"a quote inside a cell is itself", "1/2\" riser\t20\n", "1/2\" riser", "", 1},
+        {"a quoted tab stays in its cell", "\"a\tb\"\t20\t\t\t\t\t\t\t\t\tn\n", "a\tb", "n", 1},
+        {"a quoted line break is a blank", "\"two\r\nlines\"\t20\nValve 2\n", "two  lines", "", 2},
+        {"text after the closing quote is kept", "\"a\"b\t20\n", "ab", "", 1},
+        {"a quote never closed is a character", "\"open\t20\nValve 2\n", "\"open", "", 2},
+        {"an empty quoted cell", "\"\"\t20\n", "", "", 1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Valves valves;
+        TabTextProblem problem;
+        ASSERT_TRUE(ValvesFromTabText(kTitles + c.rows, valves, &problem));
+        EXPECT_EQ(problem.kind, TabTextProblem::None);
+        ASSERT_EQ(valves.size(), c.valves);
+        EXPECT_EQ(valves[0].m_strItem, c.item);
+        EXPECT_EQ(valves[0].m_strSize, "20");
+        EXPECT_EQ(valves[0].m_strNotes, c.notes);
+    }
+}
+
+TEST(ValveClipboard, TabTextThatHoldsNoValvesSaysWhyAndWhere) {
+    struct Case {
+        const char* name;
+        std::string text;
+        TabTextProblem::Kind kind;
+        int line;
+        int cells;
+    };
+    const std::string twelve = "a\tb\tc\td\te\tf\tg\th\ti\tj\tk\tl";
+    const Case cases[] = {
+        {"other text", "Valve 1\t20\t62%\n", TabTextProblem::NotOurTitles, 1, 0},
+        {"a row of twelve cells", std::string(kTitles) + twelve + "\n", TabTextProblem::TooManyCells, 2, 12},
+        {"after a cell of two lines", std::string(kTitles) + "\"a\nb\"\n\n" + twelve + "\t\t\n",
+         TabTextProblem::TooManyCells, 5, 14},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Valves valves;
+        TabTextProblem problem;
+        EXPECT_FALSE(ValvesFromTabText(c.text, valves, &problem));
+        EXPECT_EQ(problem.kind, c.kind);
+        EXPECT_EQ(problem.line, c.line);
+        EXPECT_EQ(problem.cells, c.cells);
+    }
 }
 
 TEST(ValveClipboard, HtmlIsATableWithEveryTextEscaped) {

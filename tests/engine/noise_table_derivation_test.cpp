@@ -101,8 +101,7 @@ TEST(NoiseTableDerivation, DutyTableCoversTheCatalogueUpToChokedFlow) {
         EXPECT_GT(d.kv, 0.0);
         EXPECT_GE(d.inletPressure, 1.0);
         EXPECT_LE(d.inletPressure, 16.0);
-        EXPECT_NEAR(d.pressureDrop / (d.inletPressure - VapourPressure(d.temperature)), d.x,
-                    1e-12);
+        EXPECT_NEAR(d.pressureDrop / (d.inletPressure - VapourPressure(d.temperature)), d.x, 1e-12);
     }
     for (int n : sizes)
         EXPECT_GT(n, 0);

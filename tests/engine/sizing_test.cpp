@@ -222,6 +222,9 @@ TEST(Sizing, OneMissingFileAmongPresentOnes) {
     EXPECT_EQ(recorder.events, (std::vector<int>{25, 32, -1, 40, 50, 65, 80, 100, 125}));
     EXPECT_EQ(recorder.results[2].noise, 0.0);
     EXPECT_GT(recorder.results[1].noise, 28.0);
+    // The level of DN 40 is unknown, not zero; its neighbours' are known.
+    for (std::size_t i = 0; i < recorder.results.size(); ++i)
+        EXPECT_EQ(recorder.results[i].noiseDataMissing, i == 2) << recorder.results[i].size;
 }
 
 TEST(Sizing, AFolderOrAFifoInAFilesPlaceCountsAsMissing) {
@@ -287,9 +290,8 @@ TEST(Sizing, ADamagedTableCountsAsNoNoiseDataAndIsNamed) {
         const char* entry;
         bool damaged;
     };
-    const Case cases[] = {{"1e39", true},   {"3e38", true}, {"-1e39", true},
-                          {"100.5", true},  {"-101", true}, {"100", false},
-                          {"-100", false},  {"12.5", false}};
+    const Case cases[] = {{"1e39", true}, {"3e38", true}, {"-1e39", true}, {"100.5", true},
+                          {"-101", true}, {"100", false}, {"-100", false}, {"12.5", false}};
     SizingInput input = DefaultDuty();
     input.noiseOption = true;
     ASSERT_TRUE(PrepareSizingInput(input));
@@ -312,6 +314,7 @@ TEST(Sizing, ADamagedTableCountsAsNoNoiseDataAndIsNamed) {
             ASSERT_EQ(r->results.size(), 8u) << c.entry;
             EXPECT_GT(r->results[1].noise, 28.0) << c.entry;
             EXPECT_TRUE(std::isfinite(r->results[2].noise)) << c.entry;
+            EXPECT_EQ(r->results[2].noiseDataMissing, c.damaged) << c.entry;
             if (c.damaged) {
                 EXPECT_EQ(r->events, (std::vector<int>{25, 32, -2, 40, 50, 65, 80, 100, 125}))
                     << c.entry;

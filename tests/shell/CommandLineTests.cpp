@@ -98,4 +98,22 @@ TEST(CommandLineSwitch, VersionInEveryForm) {
     EXPECT_FALSE(ParseCommandLine({}).m_bShowVersion);
 }
 
+// Asking for help must never open a project of that name.
+TEST(CommandLineSwitch, HelpInEveryFormOpensNoFile) {
+    const struct {
+        const char* argument;
+        bool help;
+    } cases[] = {
+        {"--help", true}, {"-h", true},    {"-H", true},   {"/help", true},
+        {"-?", true},     {"help", false}, {"-hx", false}, {"plant.qlm", false},
+    };
+    for (const auto& c : cases) {
+        const CCommandLineInfo info = ParseCommandLine({QString::fromLatin1(c.argument)});
+        EXPECT_EQ(info.m_bShowHelp, c.help) << c.argument;
+        if (c.help) {
+            EXPECT_EQ(info.m_nShellCommand, CCommandLineInfo::FileNew) << c.argument;
+        }
+    }
+}
+
 }  // namespace

@@ -19,6 +19,7 @@
 #include <QTest>
 #include <QToolBar>
 #include <QToolTip>
+#include <map>
 
 #include "platform/core/ContactLines.h"
 #include "shell/CommandIds.h"
@@ -34,7 +35,7 @@ protected:
     void SetUp() override {
         ShellTest::SetUp();
         // Nothing to paste from an earlier test.
-        QApplication::clipboard()->setText(QStringLiteral("not valves"));
+        QApplication::clipboard()->clear();
         ASSERT_TRUE(Start());
         QApplication::setActiveWindow(&Frame());
         ASSERT_TRUE(QTest::qWaitForWindowActive(&Frame()));
@@ -86,10 +87,10 @@ TEST_F(MainFrameTest, MenusHoldTheirItemsInOrder) {
               (QStringList{"&New\tCtrl+N", "&Open...\tCtrl+O", "&Save\tCtrl+S", "Save &As...",
                            "&Export...", "-", "&Print...\tCtrl+P", "Print Pre&view",
                            "P&rint Setup...", "-", "Recent File", "-", "E&xit"}));
-    EXPECT_EQ(
-        MenuItems(Menu("&Edit")),
-        (QStringList{"&Undo\tCtrl+Z", "&Redo\tCtrl+Y", "-", "Cu&t\tCtrl+X", "&Copy\tCtrl+C",
-                     "&Paste\tCtrl+V", "-", "Add new valve...", "Edit valve...", "Remove valve"}));
+    EXPECT_EQ(MenuItems(Menu("&Edit")),
+              (QStringList{"&Undo\tCtrl+Z", "&Redo\tCtrl+Y", "-", "Cu&t\tCtrl+X", "&Copy\tCtrl+C",
+                           "&Paste\tCtrl+V", "-", "&Add new valve...\tIns", "&Edit valve...\tF2",
+                           "Remove valve", "-", "Calculation &sheet..."}));
     EXPECT_EQ(MenuItems(Menu("&View")),
               (QStringList{"&Toolbar", "&Status Bar", "&Characteristic"}));
     EXPECT_EQ(MenuItems(Menu("&Help")), (QStringList{"&Help", "&About Quelm..."}));
@@ -220,6 +221,39 @@ TEST_F(MainFrameTest, ViewMenuShowsAndHidesTheBarsWithCheckMarks) {
         EXPECT_TRUE(bar->isVisible()) << id;
         EXPECT_TRUE(toggle->isChecked()) << id;
     }
+}
+
+TEST_F(MainFrameTest, EveryKeyBelongsToOneCommand) {
+    std::map<QKeySequence, QString> owners;
+    for (const QAction* action : Frame().findChildren<QAction*>()) {
+        for (const QKeySequence& key : action->shortcuts()) {
+            const auto [owner, fresh] = owners.emplace(key, action->objectName());
+            EXPECT_TRUE(fresh) << key.toString().toStdString() << " belongs to "
+                               << owner->second.toStdString() << " and "
+                               << action->objectName().toStdString();
+        }
+    }
+    EXPECT_EQ(owners[QKeySequence(Qt::Key_Insert)], QStringLiteral("ID_%1").arg(ID_ADD_NEW_VALVE));
+    EXPECT_EQ(owners[QKeySequence(Qt::Key_F2)], QStringLiteral("ID_%1").arg(ID_EDIT_VALVE));
+}
+
+TEST_F(MainFrameTest, InsertAddsAValveAndF2EditsTheSelectedOne) {
+    // A valve sized without the option, so that re-sizing it needs no noise data.
+    Doc().AddValve(CValveRecord("65", "3.9", "10 kPa", "1.0 dm3/s", "11.4", "", "", "", "", ""));
+    SelectRow(0);
+    View().setFocus();
+    MessageRecorder noMessages;
+    DialogDriver dialogs;
+    QStringList titles;
+    for (int i = 0; i < 2; ++i) {
+        dialogs.Expect([&titles](QDialog& dialog) {
+            titles << dialog.windowTitle();
+            dialog.reject();
+        });
+    }
+    QTest::keyClick(&View(), Qt::Key_Insert);
+    QTest::keyClick(&View(), Qt::Key_F2);
+    EXPECT_EQ(titles, (QStringList{"Add new valve", "Edit valve"}));
 }
 
 TEST_F(MainFrameTest, EditKeysReachTheirCommandsAndPaneKeysDoNothing) {

@@ -3,18 +3,26 @@
 #include <QAction>
 #include <QApplication>
 #include <QClipboard>
+#include <QCoreApplication>
+#include <QDir>
 #include <QDropEvent>
 #include <QFile>
+#include <QFileInfo>
 #include <QMenu>
 #include <QMimeData>
+#include <QRegularExpression>
+#include <QStandardPaths>
 #include <QUndoStack>
 #include <QUrl>
 #include <memory>
 
 #include "document/RecordColumns.h"
 #include "shell/CommandIds.h"
+#include "shell/WorkbookByCli.h"
 #include "tests/shell/ShellFixture.h"
+#include "tests/support/DialogDriver.h"
 #include "tests/support/MessageRecorder.h"
+#include "ui/sheet/CalculationSheetDlg.h"
 
 namespace {
 
@@ -111,8 +119,8 @@ TEST_F(ListCommands, ContextMenuOffersTheListsCommands) {
     for (QAction* action : menu->actions())
         items << (action->isSeparator() ? QStringLiteral("-")
                                         : action->text() + (action->isEnabled() ? "" : " (off)"));
-    EXPECT_EQ(items, (QStringList{"Edit valve...", "&Notes...", "-", "Cu&t", "&Copy", "&Paste", "-",
-                                  "Remove valve"}));
+    EXPECT_EQ(items, (QStringList{"&Edit valve...", "&Notes...", "Calculation &sheet...", "-",
+                                  "Cu&t", "&Copy", "&Paste", "-", "Remove valve"}));
     // The menu key asks for the menu at the current row.
     bool asked = false;
     QObject::connect(&View(), &CValveView::ContextMenuWanted, &View(), [&asked] { asked = true; });
@@ -122,6 +130,47 @@ TEST_F(ListCommands, ContextMenuOffersTheListsCommands) {
     EXPECT_TRUE(asked);
     QApplication::processEvents();
     if (auto* shown = Frame().findChild<QMenu*>(QStringLiteral("ValveContextMenu"))) shown->close();
+}
+
+TEST_F(ListCommands, CalculationSheetOfTheOneSelectedValve) {
+    Doc().AddValve(SampleValve("25"));
+    // A Kv of 40 m3/h is beyond DN 20: the sheet says why there is none.
+    Doc().AddValve(CValveRecord("20", "8.5", "", "", "40.0", "", "", "", "", ""));
+    QAction* command = Frame().CommandAction(ID_CALCULATION_SHEET);
+    View().selectAll();
+    Frame().UpdateCommandUI();
+    EXPECT_FALSE(command->isEnabled());
+    View().clearSelection();
+    View().topLevelItem(0)->setSelected(true);
+    Frame().UpdateCommandUI();
+    EXPECT_TRUE(command->isEnabled());
+
+    DialogDriver dialogs;
+    QString text;
+    dialogs.Expect([&text](QDialog& dialog) {
+        auto* sheet = qobject_cast<CCalculationSheetDlg*>(&dialog);
+        ASSERT_NE(sheet, nullptr);
+        text = sheet->SheetText();
+        dialog.reject();
+    });
+    ASSERT_TRUE(Frame().OnCommand(ID_CALCULATION_SHEET));
+    // The record's duty: 10 kPa and 1.50 m3/h give Kv 4.74; 3 bar and 60 C.
+    EXPECT_TRUE(text.startsWith(QStringLiteral("Calculation sheet: DN 25 at setting ")))
+        << text.toStdString();
+    EXPECT_TRUE(text.contains(
+        QRegularExpression(QStringLiteral("\\n\\s*Required flow coefficient\\s+Kv\\s+4\\.74342 "))))
+        << text.toStdString();
+    EXPECT_TRUE(
+        text.contains(QRegularExpression(QStringLiteral("\\n\\s*Water temperature\\s+T\\s+60 "))))
+        << text.toStdString();
+
+    MessageRecorder messages;
+    messages.Expect();
+    View().clearSelection();
+    View().topLevelItem(1)->setSelected(true);
+    ASSERT_TRUE(Frame().OnCommand(ID_CALCULATION_SHEET));
+    ASSERT_EQ(messages.messages().size(), 1u);
+    EXPECT_EQ(messages.messages()[0].text, QStringLiteral("DN 20 cannot pass the valve's duty."));
 }
 
 TEST_F(ListCommands, DroppingAProjectFileOpensItAfterTheSaveQuestion) {
@@ -157,12 +206,16 @@ TEST_F(ListCommands, ExportWritesCsvOrAWorkbookByTheNamesExtension) {
     PasteOneValve();
     Frame().SetFileNameChooser([this](CMainFrame::FileDialogKind kind, const QString& suggestion) {
         EXPECT_EQ(kind, CMainFrame::FileDialogKind::Export);
-        EXPECT_EQ(suggestion, QStringLiteral("Untitled.csv"));
+        EXPECT_EQ(QFileInfo(suggestion).fileName(), QStringLiteral("Untitled.csv"));
+        EXPECT_TRUE(QFileInfo(suggestion).isAbsolute());
         return m_saveNames.takeFirst();
     });
+    // The workbook comes from the built quelm-cli, which lies elsewhere than this suite.
+    SetWorkbookProgram(QStringLiteral(QUELM_BIN_DIR "/quelm-cli"));
     m_saveNames << FilePath("list.csv") << FilePath("list.xlsx");
     ASSERT_TRUE(Frame().OnCommand(ID_FILE_EXPORT));
-    EXPECT_EQ(FileBytes(FilePath("list.csv")).toStdString(), ValveListCsv(Doc()));
+    // For a spreadsheet: the byte-order mark, then the list's CSV.
+    EXPECT_EQ(FileBytes(FilePath("list.csv")).toStdString(), "\xEF\xBB\xBF" + ValveListCsv(Doc()));
     ASSERT_TRUE(Frame().OnCommand(ID_FILE_EXPORT));
     EXPECT_TRUE(FileBytes(FilePath("list.xlsx")).startsWith("PK")) << "a zip archive";
     EXPECT_TRUE(Doc().IsModified()) << "an export is no save";
@@ -174,6 +227,83 @@ TEST_F(ListCommands, ExportWritesCsvOrAWorkbookByTheNamesExtension) {
     ASSERT_EQ(messages.messages().size(), 1u);
     EXPECT_TRUE(messages.messages()[0].text.startsWith("Failed to export the valve list.\n"));
     EXPECT_TRUE(messages.messages()[0].text.contains("missing/list.csv"));
+}
+
+TEST_F(ListCommands, AWorkbookCellThatCannotHoldItsTextIsNamedInTheMessage) {
+    PasteOneValve();
+    Doc().SetValveNotes(0, std::string(40000, 'x'));  // a sheet's cell holds 32 767
+    m_saveNames << FilePath("long.xlsx");
+    Frame().SetFileNameChooser(
+        [this](CMainFrame::FileDialogKind, const QString&) { return m_saveNames.takeFirst(); });
+    MessageRecorder messages;
+    messages.Expect(IDOK);
+    ASSERT_TRUE(Frame().OnCommand(ID_FILE_EXPORT));
+    ASSERT_EQ(messages.messages().size(), 1u);
+    EXPECT_TRUE(messages.messages()[0].text.startsWith(
+        "The valve list was exported, but not every text fitted its cell:\nCell K2 "))
+        << messages.messages()[0].text.toStdString();
+    EXPECT_TRUE(FileBytes(FilePath("long.xlsx")).startsWith("PK"));
+}
+
+TEST_F(ListCommands, ExportNeverWritesOverTheOpenProjectNorUnderAnotherExtension) {
+    PasteOneValve();
+    m_saveNames << FilePath("plant.qlm");
+    ASSERT_TRUE(Frame().OnCommand(ID_FILE_SAVE_AS));
+    const QByteArray saved = FileBytes(FilePath("plant.qlm"));
+    ASSERT_FALSE(saved.isEmpty());
+    ASSERT_TRUE(QFile::link(FilePath("plant.qlm"), FilePath("link.csv")));
+
+    struct Case {
+        const char* name;
+        QString says;
+    };
+    const QString neither = QStringLiteral(
+        "Export writes a CSV file (.csv) or an Excel workbook (.xlsx); \"%1\" is neither. Choose "
+        "a name ending in .csv or .xlsx.");
+    const Case cases[] = {
+        {"plant.qlm", neither.arg("plant.qlm")},
+        {"notes.txt", neither.arg("notes.txt")},
+        {"list", neither.arg("list")},
+        {"link.csv", QStringLiteral("\"link.csv\" is the open project; exporting to it would "
+                                    "replace its valves. Choose another name.")},
+    };
+    Frame().SetFileNameChooser(
+        [this](CMainFrame::FileDialogKind, const QString&) { return m_saveNames.takeFirst(); });
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        m_saveNames << FilePath(c.name);
+        MessageRecorder messages;
+        messages.Expect(IDOK);
+        Frame().OnCommand(ID_FILE_EXPORT);
+        EXPECT_EQ(messages.texts(), QStringList{c.says});
+        EXPECT_EQ(FileBytes(FilePath("plant.qlm")), saved);
+        EXPECT_FALSE(QFile::exists(FilePath("notes.txt")));
+        EXPECT_FALSE(QFile::exists(FilePath("list")));
+        EXPECT_FALSE(Doc().IsModified());
+    }
+}
+
+TEST_F(ListCommands, FileDialogsStartInTheFolderLastUsedWhateverTheCurrentFolder) {
+    const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    ASSERT_TRUE(QDir().mkpath(documents));
+    ASSERT_TRUE(QDir().mkpath(FilePath("projects")));
+    const QString project = WriteProject(FilePath("projects/three.qlm"), 3);
+    QStringList starts;
+    QStringList answers{project, QString(), QString()};
+    Frame().SetFileNameChooser([&](CMainFrame::FileDialogKind, const QString& start) {
+        starts << start;
+        return answers.takeFirst();
+    });
+    const QString before = QDir::currentPath();
+    ASSERT_TRUE(Frame().OnCommand(ID_FILE_OPEN));
+    // Sizing a valve makes the program's folder the current one.
+    QDir::setCurrent(QCoreApplication::applicationDirPath());
+    ASSERT_TRUE(Frame().OnCommand(ID_FILE_NEW));
+    ASSERT_TRUE(Frame().OnCommand(ID_FILE_SAVE_AS));
+    ASSERT_TRUE(Frame().OnCommand(ID_FILE_OPEN));
+    QDir::setCurrent(before);
+    EXPECT_EQ(starts, (QStringList{documents, QDir(FilePath("projects")).filePath("Untitled.qlm"),
+                                   FilePath("projects")}));
 }
 
 }  // namespace

@@ -124,6 +124,31 @@ TEST_F(Registration, LeavesADefaultSetInAnyOtherListAlone) {
     }
 }
 
+// A program the user added for the type through "Open with" is a choice too; our own
+// addition is not.
+TEST_F(Registration, AProgramTheUserAddedForTheTypeIsTheirChoice) {
+    const struct {
+        const char* list;
+        bool ours;  // whether our default is then written
+    } cases[] = {
+        {"[Added Associations]\napplication/x-quelm-document=other-valves.desktop;\n", false},
+        {"[Added Associations]\napplication/x-quelm-document=quelm-valves.desktop;"
+         "other-valves.desktop;\n",
+         false},
+        {"[Added Associations]\napplication/x-quelm-document=quelm-valves.desktop;\n", true},
+        {"[Added Associations]\ntext/plain=other-valves.desktop;\n", true},
+        {"[Removed Associations]\napplication/x-quelm-document=other-valves.desktop;\n", true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.list);
+        QDir(ConfigHome()).removeRecursively();
+        WriteFile(MimeApps(), c.list);
+        RegisterShellFileTypes(m_program);
+        EXPECT_EQ(ReadFile(MimeApps()).contains("[Default Applications]"), c.ours);
+        EXPECT_TRUE(ReadFile(MimeApps()).startsWith(c.list));
+    }
+}
+
 TEST_F(Registration, UnregisterRemovesExactlyWhatWasWritten) {
     const QByteArray before =
         "# my defaults\n[Default Applications]\ntext/plain=gedit.desktop\n\n"
@@ -266,8 +291,12 @@ TEST_F(Registration, TheInstalledPackagesFilesNeedNoUserCopies) {
         EXPECT_EQ(QFile::exists(DesktopEntry()), copies);
         EXPECT_EQ(QFile::exists(MimePackage()), copies);
         EXPECT_EQ(QFile::exists(Icon("scalable/apps/quelm.svg")), copies);
+        // The package's program is found through the system's associations; a user default
+        // would outlive the package and outrank whatever the user picks later.
         EXPECT_EQ(ReadFile(MimeApps()),
-                  "[Default Applications]\napplication/x-quelm-document=quelm-valves.desktop\n");
+                  copies ? QByteArray("[Default Applications]\napplication/x-quelm-document="
+                                      "quelm-valves.desktop\n")
+                         : QByteArray());
     }
 }
 

@@ -7,6 +7,7 @@
 #include <QTest>
 #include <QTimer>
 #include <QWheelEvent>
+#include <QWindow>
 #include <functional>
 
 #include "shell/SplashWnd.h"
@@ -20,6 +21,10 @@ protected:
     void SetUp() override {
         ShellTest::SetUp();
         ASSERT_TRUE(Start({}));
+        // The picture shows once the main window has; the offscreen platform activates every
+        // window it shows (a window manager does not give it the focus: see below).
+        for (int i = 0; i < 100 && CSplashWnd::s_pSplash && CSplashWnd::s_pSplash->isHidden(); ++i)
+            QTest::qWait(5);
         QApplication::setActiveWindow(&Frame());
         ASSERT_TRUE(QTest::qWaitForWindowActive(&Frame()));
         for (int i = 0; i < 3; ++i)
@@ -49,6 +54,37 @@ TEST_F(Splash, ShowsThePictureCentredWithoutFrame) {
     ASSERT_NE(timer, nullptr);
     EXPECT_TRUE(timer->isActive());
     EXPECT_EQ(timer->interval(), 10000);
+}
+
+// A window manager keeps a transient above its owner (and only above its owner), so the
+// picture is not buried under the maximised main window nor laid over other programs; and it
+// never takes the keyboard from the main window.
+TEST_F(Splash, StaysAboveTheMainWindowWithoutTakingTheFocus) {
+    CSplashWnd* splash = CSplashWnd::s_pSplash;
+    ASSERT_NE(splash->windowHandle(), nullptr);
+    EXPECT_EQ(splash->windowHandle()->transientParent(), Frame().windowHandle());
+    EXPECT_FALSE(splash->windowFlags() & Qt::WindowStaysOnTopHint);
+    EXPECT_TRUE(splash->windowFlags() & Qt::WindowDoesNotAcceptFocus);
+    EXPECT_TRUE(splash->testAttribute(Qt::WA_ShowWithoutActivating));
+}
+
+// Mapped before its owner, the picture ends up under it: a window manager stacks a transient
+// above an owner that it already manages. So it waits for its owner to be shown.
+TEST(SplashOwner, APictureWhoseOwnerIsHiddenShowsRightAfterTheOwner) {
+    MessageRecorder messages;
+    QWidget owner;
+    CSplashWnd::EnableSplash(true);
+    CSplashWnd::ShowSplash(&owner);
+    CSplashWnd* splash = CSplashWnd::s_pSplash;
+    ASSERT_NE(splash, nullptr);
+    EXPECT_TRUE(splash->isHidden());
+    owner.show();
+    EXPECT_TRUE(splash->isHidden());
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(splash->isVisible());
+    EXPECT_EQ(splash->windowHandle()->transientParent(), owner.windowHandle());
+    splash->HideSplash();
+    CSplashWnd::EnableSplash(false);
 }
 
 TEST_F(Splash, ClosesWhenItsTimerRunsOut) {

@@ -5,6 +5,7 @@
 #include <QFile>
 #include <QProcess>
 #include <QSettings>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 
 #include "shell/CommandIds.h"
@@ -33,8 +34,9 @@ TEST_F(StartUp, TheVersionIsTheApplicationVersion) {
     EXPECT_EQ(QCoreApplication::applicationVersion(), QStringLiteral("1.0.0.1"));
 }
 
-// The built program answers --version without a display, a window, settings or registration.
-TEST_F(StartUp, VersionOptionPrintsTheVersionAndTouchesNothing) {
+// The built program answers --version and --help without a display, a window, settings or
+// registration.
+TEST_F(StartUp, VersionAndHelpOptionsPrintAndTouchNothing) {
     QTemporaryDir home;
     ASSERT_TRUE(home.isValid());
     QProcessEnvironment environment;
@@ -42,17 +44,50 @@ TEST_F(StartUp, VersionOptionPrintsTheVersionAndTouchesNothing) {
     environment.insert(QStringLiteral("XDG_CONFIG_HOME"), home.filePath(QStringLiteral("config")));
     environment.insert(QStringLiteral("XDG_DATA_HOME"), home.filePath(QStringLiteral("data")));
     environment.insert(QStringLiteral("LC_ALL"), QStringLiteral("C.UTF-8"));
-    for (const char* form : {"--version", "-version"}) {
-        SCOPED_TRACE(form);
+    const struct {
+        const char* form;
+        const char* outputStart;
+        const char* outputHas;  // a line the output holds
+    } cases[] = {
+        {"--version", "quelm 1.0.0.1\n", ""},
+        {"-version", "quelm 1.0.0.1\n", ""},
+        {"--help", "Usage: quelm [PROJECT.qlm] [/Embedding]\n", "\n       quelm /Unregister\n"},
+        {"-h", "Usage: quelm [PROJECT.qlm] [/Embedding]\n", "\n  -h, --help "},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.form);
         QProcess quelm;
         quelm.setProcessEnvironment(environment);
-        quelm.start(QStringLiteral(QUELM_BIN_DIR "/quelm"), {QString::fromLatin1(form)});
+        quelm.start(QStringLiteral(QUELM_BIN_DIR "/quelm"), {QString::fromLatin1(c.form)});
         ASSERT_TRUE(quelm.waitForFinished(30000)) << quelm.errorString().toStdString();
         EXPECT_EQ(quelm.exitStatus(), QProcess::NormalExit);
         EXPECT_EQ(quelm.exitCode(), 0) << quelm.readAllStandardError().toStdString();
-        EXPECT_EQ(quelm.readAllStandardOutput(), QByteArray("quelm 1.0.0.1\n"));
+        const QByteArray output = quelm.readAllStandardOutput();
+        EXPECT_TRUE(output.startsWith(c.outputStart)) << output.toStdString();
+        EXPECT_TRUE(output.contains(c.outputHas)) << output.toStdString();
+        if (!*c.outputHas) {
+            EXPECT_EQ(output, QByteArray(c.outputStart));
+        }
         EXPECT_TRUE(QDir(home.path()).isEmpty()) << "settings or desktop files were written";
     }
+}
+
+// The workbook library and the crypto library it needs cost every start a good part of its
+// time; the program leaves workbooks to quelm-cli and must not load them itself.
+TEST_F(StartUp, TheProgramDoesNotLoadTheWorkbookLibraries) {
+    // This suite runs with an empty PATH, so that no desktop tool starts from it.
+    const QString tool = QStandardPaths::findExecutable(
+        QStringLiteral("ldd"), {QStringLiteral("/usr/bin"), QStringLiteral("/bin")});
+    if (tool.isEmpty()) GTEST_SKIP() << "no ldd here";
+    QProcess ldd;
+    ldd.start(tool, {QStringLiteral(QUELM_BIN_DIR "/quelm")});
+    ASSERT_TRUE(ldd.waitForStarted(30000)) << ldd.errorString().toStdString();
+    ASSERT_TRUE(ldd.waitForFinished(30000));
+    ASSERT_EQ(ldd.exitCode(), 0) << ldd.readAllStandardError().toStdString();
+    const QByteArray libraries = ldd.readAllStandardOutput();
+    EXPECT_TRUE(libraries.contains("libQt6Widgets")) << libraries.toStdString();
+    for (const char* library : {"libxlsxwriter", "libcrypto", "libminizip"})
+        EXPECT_FALSE(libraries.contains(library)) << library;
 }
 
 TEST_F(StartUp, EmbeddingShowsNoSplash) {

@@ -2,11 +2,10 @@
 
 #include <QAbstractItemModel>
 #include <QApplication>
-#include <QCloseEvent>
 #include <QEvent>
 #include <QPaintEngine>
 #include <QPainter>
-#include <QSettings>
+#include <cmath>
 #include <string>
 
 #include "document/Quelm2Doc.h"
@@ -23,7 +22,6 @@
 
 namespace {
 
-const QString kShownKey = QStringLiteral("Settings/ShowCharacteristic");
 // Far above any catalogue DN and well inside int: a larger size text names no size.
 constexpr double kLargestSizeText = 1e6;
 
@@ -40,9 +38,7 @@ CCharacteristicPanel::CCharacteristicPanel(QWidget* parent) : QWidget(parent) {
     ShowValve(nullptr);
 }
 
-CCharacteristicPanel::~CCharacteristicPanel() {
-    if (qApp) qApp->removeEventFilter(this);
-}
+CCharacteristicPanel::~CCharacteristicPanel() = default;
 
 QSize CCharacteristicPanel::sizeHint() const {
     return QSize(460, 380);
@@ -61,20 +57,8 @@ void CCharacteristicPanel::FollowValveList(CValveView* view) {
             &CCharacteristicPanel::ShowListSelection);
     connect(view->model(), &QAbstractItemModel::modelReset, this,
             &CCharacteristicPanel::ShowListSelection);
-    // A sizing dialog can be opened from anywhere (adding, re-sizing): follow whichever shows.
-    qApp->installEventFilter(this);
+    connect(view, &CValveView::SizingDialogOpened, this, &CCharacteristicPanel::FollowDialog);
     ShowListSelection();
-}
-
-bool CCharacteristicPanel::eventFilter(QObject* watched, QEvent* event) {
-    if (event->type() == QEvent::Show) {
-        if (auto* dialog = qobject_cast<CAddValveDlg*>(watched)) FollowDialog(dialog);
-    } else if (event->type() == QEvent::Hide && watched == m_pDialog) {
-        m_pDialog->disconnect(this);
-        m_pDialog = nullptr;
-        ShowListSelection();
-    }
-    return QWidget::eventFilter(watched, event);
 }
 
 void CCharacteristicPanel::FollowDialog(CAddValveDlg* dialog) {
@@ -82,8 +66,15 @@ void CCharacteristicPanel::FollowDialog(CAddValveDlg* dialog) {
     if (m_pDialog) m_pDialog->disconnect(this);
     m_pDialog = dialog;
     connect(dialog, &CAddValveDlg::chartInputChanged, this, &CCharacteristicPanel::ShowDialogRun);
-    connect(dialog, &QObject::destroyed, this, &CCharacteristicPanel::ShowListSelection);
+    connect(dialog, &QDialog::finished, this, &CCharacteristicPanel::ReleaseDialog);
+    connect(dialog, &QObject::destroyed, this, &CCharacteristicPanel::ReleaseDialog);
     ShowDialogRun();
+}
+
+void CCharacteristicPanel::ReleaseDialog() {
+    if (m_pDialog) m_pDialog->disconnect(this);
+    m_pDialog = nullptr;
+    ShowListSelection();
 }
 
 void CCharacteristicPanel::ShowListSelection() {
@@ -192,17 +183,4 @@ CCharacteristicDock::CCharacteristicDock(QWidget* parent)
     setObjectName(QStringLiteral("CharacteristicDock"));
     setAllowedAreas(Qt::LeftDockWidgetArea | Qt::RightDockWidgetArea);
     setWidget(m_pPanel);
-}
-
-void CCharacteristicDock::closeEvent(QCloseEvent* event) {
-    QDockWidget::closeEvent(event);
-    if (event->isAccepted()) emit closedByUser();
-}
-
-bool CharacteristicPanelShown() {
-    return QSettings().value(kShownKey, true).toBool();
-}
-
-void SetCharacteristicPanelShown(bool shown) {
-    QSettings().setValue(kShownKey, shown);
 }

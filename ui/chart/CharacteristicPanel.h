@@ -21,14 +21,14 @@ public:
     explicit CCharacteristicPanel(QWidget* parent = nullptr);
     ~CCharacteristicPanel() override;
 
-    // Shows the valve selected in the view from now on, and follows every sizing dialog
-    // while it is open.
+    // Shows the valve selected in the view from now on, and follows every sizing dialog the
+    // view opens while it is open.
     void FollowValveList(CValveView* view);
 
     // A listed valve from its record texts (size, Kv, opening); null: the curves alone and a
     // one-line hint.
     void ShowValve(const CValveRecord* record);
-    // A sizing dialog's calculation and selected row, until the dialog hides.
+    // A sizing dialog's calculation and selected row, until the dialog closes or goes.
     void FollowDialog(CAddValveDlg* dialog);
 
     const CharacteristicChart& Chart() const { return m_chart; }
@@ -41,11 +41,11 @@ public:
 protected:
     void paintEvent(QPaintEvent* event) override;
     void changeEvent(QEvent* event) override;
-    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void ShowListSelection();
     void ShowDialogRun();
+    void ReleaseDialog();
     void SetChart(const ChartRequest& request, const QString& caption);
 
     CharacteristicChart m_chart;
@@ -58,24 +58,14 @@ private:
     QPointer<CAddValveDlg> m_pDialog;
 };
 
-// The dock that holds the panel; tells when the user closes it from its title bar.
+// The dock that holds the panel. The View menu shows and hides it with its toggleViewAction();
+// the main window keeps its place, size and floating state with its own.
 class CCharacteristicDock : public QDockWidget {
     Q_OBJECT
 public:
     explicit CCharacteristicDock(QWidget* parent = nullptr);
     CCharacteristicPanel* Panel() const { return m_pPanel; }
 
-signals:
-    void closedByUser();
-
-protected:
-    void closeEvent(QCloseEvent* event) override;
-
 private:
     CCharacteristicPanel* m_pPanel;
 };
-
-// Whether the panel is shown, kept in the settings ("Settings", "ShowCharacteristic";
-// shown unless the user hid it).
-bool CharacteristicPanelShown();
-void SetCharacteristicPanelShown(bool shown);

@@ -140,24 +140,36 @@ ChartGeometry LayOutChart(ChartCanvas& canvas, const CharacteristicChart& chart,
     return g;
 }
 
-void DrawCharacteristicChart(ChartCanvas& canvas, const CharacteristicChart& chart,
-                             const QRectF& area, const QString& caption) {
-    const ChartGeometry g = LayOutChart(canvas, chart, area);
-    const ChartFont font{g.fontSize, false};
-    const ChartFont small{std::max(10, g.fontSize - 1), false};
-    const ChartFont bold{g.fontSize, true};
-    const QRectF& plot = g.plot;
-    const double pad = std::round(g.fontSize * 0.8);
-    const double line = canvas.TextSize(QStringLiteral("Kg"), font).height();
+namespace {
 
+// The fonts and spacings that every part of one chart shares.
+struct ChartStyle {
+    ChartFont font;
+    ChartFont small;
+    ChartFont bold;
+    double pad;
+    double line;  // height of a line of text
+
+    ChartStyle(ChartCanvas& canvas, const ChartGeometry& g)
+        : font{g.fontSize, false},
+          small{std::max(10, g.fontSize - 1), false},
+          bold{g.fontSize, true},
+          pad(std::round(g.fontSize * 0.8)),
+          line(canvas.TextSize(QStringLiteral("Kg"), font).height()) {}
+};
+
+// Background, caption, the recommended band, grid, ticks, axis titles and the plot's frame.
+void DrawAxes(ChartCanvas& canvas, const CharacteristicChart& chart, const ChartGeometry& g,
+              const ChartStyle& st, const QRectF& area, const QString& caption) {
+    const QRectF& plot = g.plot;
     canvas.FillRect(area, Qt::white);
     if (!caption.isEmpty()) {
-        canvas.DrawText(caption, QPointF(area.left() + pad, area.top() + pad), ChartAnchor::TopLeft,
-                        font, chart.hasDuty ? kInk : kMutedInk);
+        canvas.DrawText(caption, QPointF(area.left() + st.pad, area.top() + st.pad),
+                        ChartAnchor::TopLeft, st.font, chart.hasDuty ? kInk : kMutedInk);
     }
     canvas.DrawText(AxisTitle(chart.kvAxis.title),
-                    QPointF(area.left() + pad, plot.top() - line / 2 - 2), ChartAnchor::BottomLeft,
-                    font, kInk);
+                    QPointF(area.left() + st.pad, plot.top() - st.line / 2 - 2),
+                    ChartAnchor::BottomLeft, st.font, kInk);
 
     // The recommended band, beneath everything else.
     if (chart.hasDuty) {
@@ -168,14 +180,14 @@ void DrawCharacteristicChart(ChartCanvas& canvas, const CharacteristicChart& cha
 
     // Grid and ticks. The Kv labels between the decades go when they would crowd.
     const double decadeHeight = plot.height() / std::max(1e-9, g.logKvMax - g.logKvMin);
-    const bool labelAllKv = decadeHeight * std::log10(2.0) >= line * 1.05;
+    const bool labelAllKv = decadeHeight * std::log10(2.0) >= st.line * 1.05;
     for (const AxisTick& tick : chart.kvAxis.ticks) {
         const double y = g.Y(tick.value);
         canvas.DrawLine(QPointF(plot.left(), y), QPointF(plot.right(), y),
                         ChartPen{tick.major ? kGridMajor : kGridMinor, 1.0});
         if (tick.label.empty() || (!tick.major && !labelAllKv)) continue;
         canvas.DrawText(Text(tick.label), QPointF(plot.left() - 6, y), ChartAnchor::MiddleRight,
-                        font, kInk);
+                        st.font, kInk);
     }
     for (const AxisTick& tick : chart.settingAxis.ticks) {
         const double x = g.X(tick.value);
@@ -185,24 +197,29 @@ void DrawCharacteristicChart(ChartCanvas& canvas, const CharacteristicChart& cha
         canvas.DrawLine(QPointF(x, plot.bottom()), QPointF(x, plot.bottom() + 4),
                         ChartPen{kInk, 1.0});
         canvas.DrawText(Text(tick.label), QPointF(x, plot.bottom() + 5), ChartAnchor::TopCenter,
-                        font, kInk);
+                        st.font, kInk);
     }
     canvas.DrawText(AxisTitle(chart.settingAxis.title),
-                    QPointF(plot.center().x(), plot.bottom() + 7 + line), ChartAnchor::TopCenter,
-                    font, kInk);
+                    QPointF(plot.center().x(), plot.bottom() + 7 + st.line), ChartAnchor::TopCenter,
+                    st.font, kInk);
     if (chart.hasDuty) {
         const QString text = QCoreApplication::translate("ChartDrawing", "recommended");
-        const QSizeF size = canvas.TextSize(text, small);
+        const QSizeF size = canvas.TextSize(text, st.small);
         const QPointF at((g.X(chart.bandLow) + g.X(chart.bandHigh)) / 2, plot.top() + 3);
         canvas.FillRect(QRectF(at - QPointF(size.width() / 2 + 3, 0), size + QSizeF(6, 0)),
                         kBandLabel);
-        canvas.DrawText(text, at, ChartAnchor::TopCenter, small, kBandText);
+        canvas.DrawText(text, at, ChartAnchor::TopCenter, st.small, kBandText);
     }
     const QPointF frame[5] = {plot.topLeft(), plot.topRight(), plot.bottomRight(),
                               plot.bottomLeft(), plot.topLeft()};
     canvas.DrawPolyline(frame, 5, ChartPen{kMutedInk, 1.0});
+}
 
-    // The family of curves; neighbours alternate solid and dashed, the chosen one on top.
+// The family of curves, neighbours alternating solid and dashed and the chosen one on top,
+// with their labels at the right, spread so that none overlaps another.
+void DrawCurves(ChartCanvas& canvas, const CharacteristicChart& chart, const ChartGeometry& g,
+                const ChartStyle& st) {
+    const QRectF& plot = g.plot;
     const bool anyChosen = chart.chosenSize > 0;
     std::vector<QPointF> points;
     auto drawCurve = [&](const ChartCurve& curve, const ChartPen& pen) {
@@ -220,9 +237,8 @@ void DrawCharacteristicChart(ChartCanvas& canvas, const CharacteristicChart& cha
     if (const ChartCurve* chosen = CurveOf(chart, chart.chosenSize))
         drawCurve(*chosen, ChartPen{kChosen, 3.0});
 
-    // The labels at the curves' ends, spread so that none overlaps another.
     double labelTops[kCatalogueSizeCount];
-    const double labelGap = canvas.TextSize(QStringLiteral("DN 300"), bold).height() * 0.92;
+    const double labelGap = canvas.TextSize(QStringLiteral("DN 300"), st.bold).height() * 0.92;
     for (int i = 0; i < kCatalogueSizeCount; ++i) {
         const ChartCurve& curve = chart.curves[kCatalogueSizeCount - 1 - i];  // top one first
         labelTops[i] = g.Y(curve.path[curve.pathCount - 1].kv);
@@ -237,20 +253,22 @@ void DrawCharacteristicChart(ChartCanvas& canvas, const CharacteristicChart& cha
                             QPointF(plot.right() + 8, labelTops[i]), ChartPen{kCurveMuted, 0.8});
         }
         canvas.DrawText(Text(curve.label), QPointF(plot.right() + 10, labelTops[i]),
-                        ChartAnchor::MiddleLeft, chosen ? bold : font,
+                        ChartAnchor::MiddleLeft, chosen ? st.bold : st.font,
                         chosen ? kChosen : (anyChosen ? kMutedInk : kInk));
     }
+}
 
-    if (!chart.hasDuty) return;
-
-    // The required Kv, labelled with its value.
+// The duty: the required Kv labelled with its value, and dots where the curves cross it (the
+// recommended size a diamond, the chosen one large and named).
+void DrawDuty(ChartCanvas& canvas, const CharacteristicChart& chart, const ChartGeometry& g,
+              const ChartStyle& st) {
+    const QRectF& plot = g.plot;
     const double requiredY = g.Y(chart.requiredKv);
     canvas.DrawLine(QPointF(plot.left(), requiredY), QPointF(plot.right(), requiredY),
                     ChartPen{kRequired, 2.0, Qt::DashLine});
     DrawBackedText(canvas, RequiredKvText(chart), QPointF(plot.left() + 6, requiredY - 3),
-                   ChartAnchor::BottomLeft, bold, kRequired.darker(115));
+                   ChartAnchor::BottomLeft, st.bold, kRequired.darker(115));
 
-    // Dots where the curves cross it: the recommended size a diamond, the chosen one large.
     const double radius = std::max(3.5, g.fontSize * 0.33);
     const ChartDot* chosenDot = nullptr;
     for (const ChartDot& dot : chart.dots) {
@@ -263,20 +281,29 @@ void DrawCharacteristicChart(ChartCanvas& canvas, const CharacteristicChart& cha
                           g.Map(dot.setting, dot.kv), radius,
                           recommended ? kRecommended : QColor(Qt::white), ChartPen{kInk, 1.2});
     }
-    if (chosenDot) {
-        const QPointF at = g.Map(chosenDot->setting, chosenDot->kv);
-        const bool recommended = chosenDot->size == chart.recommendedSize;
-        canvas.DrawMarker(recommended ? ChartMarker::Diamond : ChartMarker::Circle, at,
-                          radius * 1.6, kChosen, ChartPen{Qt::white, 1.5});
-        const QString text = QCoreApplication::translate("ChartDrawing", "DN %1 at %2")
-                                 .arg(chosenDot->size)
-                                 .arg(SettingText(chosenDot->setting, chart.series));
-        const double width = canvas.TextSize(text, bold).width();
-        // Beside the dot, on the side with room, below the line so it does not hide it.
-        const double x = at.x() + radius * 2 + width <= plot.right() - 4
-                             ? at.x() + radius * 2
-                             : at.x() - radius * 2 - width;
-        DrawBackedText(canvas, text, QPointF(x, at.y() + radius * 1.6 + 2), ChartAnchor::TopLeft,
-                       bold, kChosen);
-    }
+    if (!chosenDot) return;
+    const QPointF at = g.Map(chosenDot->setting, chosenDot->kv);
+    const bool recommended = chosenDot->size == chart.recommendedSize;
+    canvas.DrawMarker(recommended ? ChartMarker::Diamond : ChartMarker::Circle, at, radius * 1.6,
+                      kChosen, ChartPen{Qt::white, 1.5});
+    const QString text = QCoreApplication::translate("ChartDrawing", "DN %1 at %2")
+                             .arg(chosenDot->size)
+                             .arg(SettingText(chosenDot->setting, chart.series));
+    const double width = canvas.TextSize(text, st.bold).width();
+    // Beside the dot, on the side with room, below the line so it does not hide it.
+    const double x = at.x() + radius * 2 + width <= plot.right() - 4 ? at.x() + radius * 2
+                                                                     : at.x() - radius * 2 - width;
+    DrawBackedText(canvas, text, QPointF(x, at.y() + radius * 1.6 + 2), ChartAnchor::TopLeft,
+                   st.bold, kChosen);
+}
+
+}  // namespace
+
+void DrawCharacteristicChart(ChartCanvas& canvas, const CharacteristicChart& chart,
+                             const QRectF& area, const QString& caption) {
+    const ChartGeometry g = LayOutChart(canvas, chart, area);
+    const ChartStyle style(canvas, g);
+    DrawAxes(canvas, chart, g, style, area, caption);
+    DrawCurves(canvas, chart, g, style);
+    if (chart.hasDuty) DrawDuty(canvas, chart, g, style);
 }

@@ -1,12 +1,15 @@
 #include "ui/list/ValveListUndo.h"
 
 #include <QCoreApplication>
+#include <QObject>
 #include <QUndoCommand>
 #include <QUndoStack>
 #include <algorithm>
+#include <numeric>
 #include <utility>
 
 #include "document/Quelm2Doc.h"
+#include "document/ReplacedValve.h"
 
 namespace {
 
@@ -27,10 +30,24 @@ void RestoreWithNames(CQuelm2Doc& document, std::vector<CValveRecord> valves,
     document.RestoreValves(valves);
 }
 
-class AppendValves : public QUndoCommand {
+std::vector<int> Range(int first, std::size_t count) {
+    std::vector<int> rows(count);
+    std::iota(rows.begin(), rows.end(), first);
+    return rows;
+}
+
+// A step that knows which rows it touched, to select them once it is done or undone.
+class ListStep : public QUndoCommand {
+public:
+    using QUndoCommand::QUndoCommand;
+    virtual std::vector<int> RowsAfterRedo() const = 0;
+    virtual std::vector<int> RowsAfterUndo() const = 0;
+};
+
+class AppendValves : public ListStep {
 public:
     AppendValves(CQuelm2Doc& document, std::vector<CValveRecord> valves, const QString& text)
-        : QUndoCommand(text),
+        : ListStep(text),
           m_document(document),
           m_position(document.m_nValves),
           m_valves(std::move(valves)),
@@ -44,6 +61,8 @@ public:
         valves.erase(from, to);
         RestoreWithNames(m_document, std::move(valves), m_namesBefore);
     }
+    std::vector<int> RowsAfterRedo() const override { return Range(m_position, m_valves.size()); }
+    std::vector<int> RowsAfterUndo() const override { return {}; }
 
 private:
     CQuelm2Doc& m_document;
@@ -52,10 +71,10 @@ private:
     std::vector<std::string> m_namesBefore;
 };
 
-class RemoveValves : public QUndoCommand {
+class RemoveValves : public ListStep {
 public:
     RemoveValves(CQuelm2Doc& document, std::vector<int> sortedIndices, const QString& text)
-        : QUndoCommand(text),
+        : ListStep(text),
           m_document(document),
           m_indices(std::move(sortedIndices)),
           m_namesBefore(ItemNames(document)) {
@@ -80,6 +99,8 @@ public:
         }
         RestoreWithNames(m_document, std::move(valves), m_namesBefore);
     }
+    std::vector<int> RowsAfterRedo() const override { return {}; }
+    std::vector<int> RowsAfterUndo() const override { return m_indices; }
 
 private:
     CQuelm2Doc& m_document;
@@ -88,37 +109,20 @@ private:
     std::vector<std::string> m_namesBefore;
 };
 
-class ValveNotes : public QUndoCommand {
+// One valve's record before and after: a new note, or a newly sized valve.
+class ChangeValve : public ListStep {
 public:
-    ValveNotes(CQuelm2Doc& document, int index, std::string notes)
-        : QUndoCommand(QCoreApplication::translate("ValveListUndo", "Edit notes")),
-          m_document(document),
-          m_index(index),
-          m_before(document.m_pValves[index]->m_strNotes),
-          m_after(std::move(notes)) {}
-
-    void redo() override { m_document.SetValveNotes(m_index, m_after); }
-    void undo() override { m_document.SetValveNotes(m_index, m_before); }
-
-private:
-    CQuelm2Doc& m_document;
-    int m_index;
-    std::string m_before;
-    std::string m_after;
-};
-
-class ReplaceValve : public QUndoCommand {
-public:
-    ReplaceValve(CQuelm2Doc& document, int index, CValveRecord valve)
-        : QUndoCommand(QCoreApplication::translate("ValveListUndo", "Replace valve")),
+    ChangeValve(CQuelm2Doc& document, int index, CValveRecord after, const QString& text)
+        : ListStep(text),
           m_document(document),
           m_index(index),
           m_before(*document.m_pValves[index]),
-          m_after(std::move(valve)) {}
+          m_after(std::move(after)) {}
 
-    // The name and the note stay with the position either way.
-    void redo() override { m_document.ReplaceValve(m_index, m_after); }
-    void undo() override { m_document.ReplaceValve(m_index, m_before); }
+    void redo() override { m_document.SetValve(m_index, m_after); }
+    void undo() override { m_document.SetValve(m_index, m_before); }
+    std::vector<int> RowsAfterRedo() const override { return {m_index}; }
+    std::vector<int> RowsAfterUndo() const override { return {m_index}; }
 
 private:
     CQuelm2Doc& m_document;
@@ -131,12 +135,25 @@ bool ValidIndex(const CQuelm2Doc& document, int index) {
     return index >= 0 && index < document.m_nValves;
 }
 
-// Undoing back to the state last saved leaves nothing to save.
-void MarkModifiedUnlessClean(const QUndoStack& stack, CQuelm2Doc& document) {
-    document.SetModifiedFlag(!stack.isClean());
+bool PushChangedValve(QUndoStack& stack, CQuelm2Doc& document, int index, CValveRecord after,
+                      const QString& text) {
+    if (!ValidIndex(document, index)) return false;
+    // Nothing to undo: no step, and the document stays as saved.
+    if (after == *document.m_pValves[index]) return true;
+    stack.push(new ChangeValve(document, index, std::move(after), text));
+    return true;
+}
+
+const ListStep* StepAt(const QUndoStack& stack, int index) {
+    return dynamic_cast<const ListStep*>(stack.command(index));
 }
 
 }  // namespace
+
+void FollowCleanState(QUndoStack& stack, CQuelm2Doc& document) {
+    QObject::connect(&stack, &QUndoStack::cleanChanged,
+                     [&document](bool clean) { document.SetModifiedFlag(!clean); });
+}
 
 bool PushAppendValves(QUndoStack& stack, CQuelm2Doc& document, std::vector<CValveRecord> valves,
                       const QString& text) {
@@ -159,24 +176,29 @@ bool PushRemoveValves(QUndoStack& stack, CQuelm2Doc& document, std::vector<int> 
 
 bool PushValveNotes(QUndoStack& stack, CQuelm2Doc& document, int index, std::string notes) {
     if (!ValidIndex(document, index)) return false;
-    stack.push(new ValveNotes(document, index, std::move(notes)));
-    return true;
+    CValveRecord after = *document.m_pValves[index];
+    after.m_strNotes = std::move(notes);
+    return PushChangedValve(stack, document, index, std::move(after),
+                            QCoreApplication::translate("ValveListUndo", "Edit notes"));
 }
 
 bool PushReplaceValve(QUndoStack& stack, CQuelm2Doc& document, int index, CValveRecord valve) {
     if (!ValidIndex(document, index)) return false;
-    stack.push(new ReplaceValve(document, index, std::move(valve)));
-    return true;
+    return PushChangedValve(stack, document, index,
+                            ReplacementValve(*document.m_pValves[index], valve),
+                            QCoreApplication::translate("ValveListUndo", "Replace valve"));
 }
 
-void UndoListStep(QUndoStack& stack, CQuelm2Doc& document) {
-    if (!stack.canUndo()) return;
+std::vector<int> UndoListStep(QUndoStack& stack) {
+    if (!stack.canUndo()) return {};
     stack.undo();
-    MarkModifiedUnlessClean(stack, document);
+    const ListStep* step = StepAt(stack, stack.index());
+    return step ? step->RowsAfterUndo() : std::vector<int>();
 }
 
-void RedoListStep(QUndoStack& stack, CQuelm2Doc& document) {
-    if (!stack.canRedo()) return;
+std::vector<int> RedoListStep(QUndoStack& stack) {
+    if (!stack.canRedo()) return {};
     stack.redo();
-    MarkModifiedUnlessClean(stack, document);
+    const ListStep* step = StepAt(stack, stack.index() - 1);
+    return step ? step->RowsAfterRedo() : std::vector<int>();
 }

@@ -16,6 +16,7 @@
 #include <cmath>
 
 #include "document/Quelm2Doc.h"
+#include "document/RecordColumns.h"
 #include "document/TextEncoding.h"
 #include "document/ValveClipboard.h"
 #include "platform/core/InstalledFiles.h"
@@ -28,6 +29,7 @@
 #include "ui/list/NotesDlg.h"
 #include "ui/list/ValveListUndo.h"
 #include "ui/report/ReportPrinting.h"
+#include "ui/sheet/CalculationSheetDlg.h"
 #include "ui/sizing/AddValveDlg.h"
 
 namespace {
@@ -36,17 +38,10 @@ QString Text(const std::string& bytes) {
     return QString::fromStdString(DisplayText(bytes));
 }
 
-// The valves on the clipboard: our own form first, then tab-separated text under our titles.
-std::vector<CValveRecord> ClipboardValves(const QMimeData* data) {
-    if (!data) return {};
-    const QString type = QString::fromLatin1(kValveClipboardType);
-    if (data->hasFormat(type)) {
-        const QByteArray bytes = data->data(type);
-        return ValvesFromFileForm(std::string_view(bytes.constData(), bytes.size()));
-    }
-    std::vector<CValveRecord> valves;
-    if (data->hasText()) ValvesFromTabText(data->text().toStdString(), valves);
-    return valves;
+// Whether the clipboard offers a form that may hold valves: our own, or text. Only the offered
+// formats are looked at, so a clipboard change costs nothing until Paste is chosen.
+bool OffersValves(const QMimeData* data) {
+    return data && (data->hasFormat(QString::fromLatin1(kValveClipboardType)) || data->hasText());
 }
 
 }  // namespace
@@ -59,6 +54,7 @@ CValveView::CValveView(CQuelm2Doc* document, QWidget* parent)
     // Several valves at once for copy, cut and remove (Ctrl-click, Shift-click, Ctrl+A).
     setSelectionMode(QAbstractItemView::ExtendedSelection);
     m_pDocument->AddView(this);
+    FollowCleanState(*m_pUndoStack, *m_pDocument);
     connect(m_pUndoStack, &QUndoStack::indexChanged, this, &CValveView::CommandStateChanged);
     connect(QGuiApplication::clipboard(), &QClipboard::dataChanged, this,
             &CValveView::OnClipboardChanged);
@@ -201,6 +197,7 @@ void CValveView::OnAddNewValve() {
     dialog.SetAddValveHook([this](const CValveRecord& valve) {
         return PushAppendValves(*m_pUndoStack, *m_pDocument, {valve}, tr("Add valve"));
     });
+    emit SizingDialogOpened(&dialog);
     RunModalDialog(dialog);
 }
 
@@ -294,8 +291,11 @@ void CValveView::keyPressEvent(QKeyEvent* event) {
 }
 
 void CValveView::ResetUndoHistory() {
+    // Clearing makes the stack clean, which the document's flag follows; a document that is to
+    // stay modified gets a stack that is never clean.
+    const bool modified = m_pDocument->IsModified();
     m_pUndoStack->clear();
-    if (m_pDocument->IsModified()) m_pUndoStack->resetClean();
+    if (modified) m_pUndoStack->resetClean();
 }
 
 void CValveView::MarkSaved() {
@@ -325,7 +325,7 @@ void CValveView::OnUpdateEditUndo(QAction* cmdUI) const {
 }
 
 void CValveView::OnEditUndo() {
-    UndoListStep(*m_pUndoStack, *m_pDocument);
+    SelectRows(UndoListStep(*m_pUndoStack));
 }
 
 void CValveView::OnUpdateEditRedo(QAction* cmdUI) const {
@@ -335,7 +335,22 @@ void CValveView::OnUpdateEditRedo(QAction* cmdUI) const {
 }
 
 void CValveView::OnEditRedo() {
-    RedoListStep(*m_pUndoStack, *m_pDocument);
+    SelectRows(RedoListStep(*m_pUndoStack));
+}
+
+void CValveView::SelectRows(const std::vector<int>& rows) {
+    clearSelection();
+    QTreeWidgetItem* first = nullptr;
+    for (int row : rows) {
+        QTreeWidgetItem* item = topLevelItem(row);
+        if (!item) continue;
+        item->setSelected(true);
+        if (!first) first = item;
+    }
+    if (!first) return;
+    // The focus frame on the first of them, without changing the selection again.
+    selectionModel()->setCurrentIndex(indexFromItem(first), QItemSelectionModel::NoUpdate);
+    scrollToItem(first);
 }
 
 void CValveView::OnUpdateEditCopy(QAction* cmdUI) const {
@@ -376,17 +391,62 @@ void CValveView::OnUpdateEditPaste(QAction* cmdUI) const {
 }
 
 void CValveView::OnEditPaste() {
-    std::vector<CValveRecord> valves = ClipboardValves(QGuiApplication::clipboard()->mimeData());
+    std::vector<CValveRecord> valves = ClipboardValves();
     if (valves.empty()) return;
     if (valves.size() > static_cast<std::size_t>(MAX_VALVES - m_pDocument->m_nValves)) {
         ShowErrorMessage(this, tr("Too many valves!"));
         return;
     }
-    PushAppendValves(*m_pUndoStack, *m_pDocument, std::move(valves), tr("Paste"));
+    const int first = m_pDocument->m_nValves;
+    const std::size_t count = valves.size();
+    if (!PushAppendValves(*m_pUndoStack, *m_pDocument, std::move(valves), tr("Paste"))) return;
+    std::vector<int> rows;
+    for (std::size_t i = 0; i < count; ++i)
+        rows.push_back(first + static_cast<int>(i));
+    SelectRows(rows);
+}
+
+std::vector<CValveRecord> CValveView::ClipboardValves() {
+    // Our own form first, then tab-separated text under our titles.
+    const QMimeData* data = QGuiApplication::clipboard()->mimeData();
+    const QString type = QString::fromLatin1(kValveClipboardType);
+    std::vector<CValveRecord> valves;
+    if (data && data->hasFormat(type)) {
+        const QByteArray bytes = data->data(type);
+        valves = ValvesFromFileForm(std::string_view(bytes.constData(), bytes.size()));
+        if (valves.empty())
+            emit StatusMessage(tr("Nothing pasted: the clipboard holds no complete valve."));
+        return valves;
+    }
+    if (!data || !data->hasText()) {
+        emit StatusMessage(tr("Nothing pasted: the clipboard holds no valves."));
+        return valves;
+    }
+    TabTextProblem problem;
+    if (!ValvesFromTabText(data->text().toStdString(), valves, &problem)) {
+        switch (problem.kind) {
+            case TabTextProblem::TooManyCells:
+                emit StatusMessage(tr("Nothing pasted: line %1 of the clipboard's text has %2 "
+                                      "cells, and a valve has at most %3.")
+                                       .arg(problem.line)
+                                       .arg(problem.cells)
+                                       .arg(kRecordColumnCount));
+                break;
+            default:
+                emit StatusMessage(
+                    tr("Nothing pasted: the clipboard's text does not start with "
+                       "the list's column titles."));
+                break;
+        }
+    } else if (valves.empty()) {
+        emit StatusMessage(
+            tr("Nothing pasted: the clipboard's text holds the column titles but no valve."));
+    }
+    return valves;
 }
 
 void CValveView::OnClipboardChanged() {
-    m_bCanPaste = !ClipboardValves(QGuiApplication::clipboard()->mimeData()).empty();
+    m_bCanPaste = OffersValves(QGuiApplication::clipboard()->mimeData());
     emit CommandStateChanged();
 }
 
@@ -402,6 +462,7 @@ void CValveView::OnEditValve() {
     dialog.BeginEdit(*m_pDocument->m_pValves[row], [this, row](const CValveRecord& valve) {
         return PushReplaceValve(*m_pUndoStack, *m_pDocument, row, valve);
     });
+    emit SizingDialogOpened(&dialog);
     RunModalDialog(dialog);
 }
 
@@ -412,4 +473,21 @@ void CValveView::OnUpdateValveNotes(QAction* cmdUI) const {
 void CValveView::OnValveNotes() {
     const std::vector<int> rows = SelectedRows();
     if (rows.size() == 1) EditNotes(rows[0]);
+}
+
+void CValveView::OnUpdateCalculationSheet(QAction* cmdUI) const {
+    cmdUI->setEnabled(SelectedRows().size() == 1);
+}
+
+void CValveView::OnCalculationSheet() {
+    const std::vector<int> rows = SelectedRows();
+    if (rows.size() != 1 || rows[0] >= m_pDocument->m_nValves) return;
+    SheetRequest request;
+    std::string reason;
+    if (!SheetRequestOfRecord(*m_pDocument->m_pValves[rows[0]], request, reason)) {
+        ShowErrorMessage(this, QString::fromStdString(reason));
+        return;
+    }
+    CCalculationSheetDlg dialog(SizeCalculationSheet(request, NoiseDataDirectory().c_str()), this);
+    RunModalDialog(dialog);
 }

@@ -7,6 +7,7 @@
 
 #include "platform/core/Document.h"
 
+class CAddValveDlg;
 class CQuelm2Doc;
 class CValveRecord;
 class QAction;
@@ -72,12 +73,19 @@ public:
     // "Notes...": the note of the one selected valve.
     void OnUpdateValveNotes(QAction* cmdUI) const;
     void OnValveNotes();
+    void OnUpdateCalculationSheet(QAction* cmdUI) const;
+    // Shows the calculation sheet of the selected valve, worked from its record's duty.
+    void OnCalculationSheet();
 
 signals:
     // A context menu is wanted at this point of the screen (right click or the menu key).
     void ContextMenuWanted(const QPoint& globalPos);
     // What the Edit commands can do may have changed (the clipboard or the history did).
     void CommandStateChanged();
+    // A message for the status bar (why Paste found nothing to paste).
+    void StatusMessage(const QString& text);
+    // A sizing dialog (adding or re-sizing a valve) is about to run; it lives until it closes.
+    void SizingDialogOpened(CAddValveDlg* dialog);
 
 protected:
     bool event(QEvent* event) override;
@@ -97,8 +105,13 @@ private:
     std::vector<CValveRecord> SelectedValves() const;
     void CopySelection();
     void OnClipboardChanged();
+    // The valves on the clipboard, read only now that Paste was chosen; when there are none
+    // the status bar is told why.
+    std::vector<CValveRecord> ClipboardValves();
+    // Selects exactly these rows (those a paste, an undo or a redo touched).
+    void SelectRows(const std::vector<int>& rows);
 
     CQuelm2Doc* m_pDocument;
     QUndoStack* m_pUndoStack;
-    bool m_bCanPaste = false;  // the clipboard holds valves; kept current as it changes
+    bool m_bCanPaste = false;  // the clipboard offers a form that may hold valves
 };

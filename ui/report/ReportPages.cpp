@@ -1,6 +1,9 @@
 #include "ui/report/ReportPages.h"
 
 #include <QCoreApplication>
+#include <QDate>
+#include <QLocale>
+#include <QPageLayout>
 #include <QPagedPaintDevice>
 #include <QPainter>
 #include <QPrinter>
@@ -50,8 +53,20 @@ ReportRect ReportDrawRect(const QPaintDevice& device) {
     return {0, 0, device.width(), device.height()};
 }
 
+ReportRect ReportFooterRect(const QPagedPaintDevice& device) {
+    const QPageLayout layout = device.pageLayout();
+    if (layout.mode() == QPageLayout::FullPageMode) return {};
+    const ReportRect area = ReportDrawRect(device);
+    const int margin = layout.marginsPixels(device.logicalDpiY()).bottom();
+    return {area.left, area.bottom, area.right, area.bottom + std::max(0, margin)};
+}
+
+QString ReportDateText(const QDate& date) {
+    return QLocale::system().toString(date, QLocale::ShortFormat);
+}
+
 bool PaintValveReport(QPagedPaintDevice& device, const CQuelm2Doc& document,
-                      const std::vector<int>& pages, QString* error) {
+                      const std::vector<int>& pages, QString* error, const QDate* printed) {
     QPainter painter;
     if (!painter.begin(&device)) {
         if (error)
@@ -63,6 +78,8 @@ bool PaintValveReport(QPagedPaintDevice& device, const CQuelm2Doc& document,
     ReportPrintInfo info;
     report.OnPreparePrinting(info);
     info.m_rectDraw = ReportDrawRect(device);
+    info.m_rectFooter = ReportFooterRect(device);
+    info.m_strDate = ReportDateText(printed ? *printed : QDate::currentDate());
 
     bool first = true;
     for (int page : pages) {

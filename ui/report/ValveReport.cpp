@@ -72,6 +72,17 @@ void CValveReport::OnPrint(ReportCanvas& canvas, const ReportPrintInfo& info) {
         row.bottom += rowHeight;
         PrintValveRow(canvas, row, *m_document.m_pValves[first + k - 1]);
     }
+    PrintPageFooter(canvas, info);
+}
+
+void CValveReport::PrintPageFooter(ReportCanvas& canvas, const ReportPrintInfo& info) {
+    const ReportRect& footer = info.m_rectFooter;
+    if (footer.Width() <= 0 || footer.Height() <= 0) return;
+    const QString page = QCoreApplication::translate("CValveReport", "Page %1 of %2")
+                             .arg(info.m_nCurPage)
+                             .arg(info.m_nMaxPage);
+    PrintCell(canvas, footer, info.m_strDate, kFooterPoints, kDtLeft | kDtVCenter | kDtSingleLine);
+    PrintCell(canvas, footer, page, kFooterPoints, kDtRight | kDtVCenter | kDtSingleLine);
 }
 
 void CValveReport::PrintHeaderBand(ReportCanvas& canvas, const ReportRect& band) const {

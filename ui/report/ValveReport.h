@@ -8,6 +8,8 @@ class CQuelm2Doc;
 class CValveRecord;
 
 constexpr int kValvesPerPage = 20;
+// Points of the footer's texts; small enough for a margin of a few millimetres.
+constexpr int kFooterPoints = 7;
 
 // The page range of one print job and the page being drawn, as the print loop hands them on.
 struct ReportPrintInfo {
@@ -15,6 +17,11 @@ struct ReportPrintInfo {
     int m_nMaxPage = 1;
     int m_nCurPage = 1;
     ReportRect m_rectDraw;
+    // The paper's bottom margin below m_rectDraw, where the footer goes; empty when the page
+    // has none. The report's own layout never reaches into it.
+    ReportRect m_rectFooter;
+    // The date the footer shows, as the desktop writes dates.
+    QString m_strDate;
 };
 
 // The printed "Valve Information" report of a valve list: a header band and a heading row on
@@ -35,6 +42,8 @@ public:
     void PrintColumnHeadings(ReportCanvas& canvas, const ReportRect& row) const;
     void PrintValveRow(ReportCanvas& canvas, const ReportRect& row,
                        const CValveRecord& valve) const;
+    // The date at the left and "Page N of M" at the right of m_rectFooter, when there is one.
+    static void PrintPageFooter(ReportCanvas& canvas, const ReportPrintInfo& info);
     // Draws one text in its own "Arial" font of `points`; a font that cannot be made leaves
     // the text out.
     static void PrintCell(ReportCanvas& canvas, const ReportRect& rect, const QString& text,

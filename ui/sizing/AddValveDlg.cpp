@@ -15,6 +15,7 @@
 #include <QSettings>
 #include <QTreeWidget>
 #include <algorithm>
+#include <array>
 #include <memory>
 
 #include "document/Quelm2Doc.h"
@@ -26,7 +27,9 @@
 #include "platform/qt/DataExchange.h"
 #include "platform/qt/DialogUnits.h"
 #include "platform/qt/MessageBox.h"
+#include "platform/qt/ModalDialog.h"
 #include "platform/qt/Translations.h"
+#include "ui/sheet/CalculationSheetDlg.h"
 #include "ui/sizing/ResultListRow.h"
 
 namespace {
@@ -94,12 +97,13 @@ void KeepTabStopOnCheckedButton(QButtonGroup* group) {
 // The engine's assessment words, for the translation tools; shown through tr() below.
 [[maybe_unused]] constexpr const char* kAssessmentWords[] = {
     QT_TRANSLATE_NOOP("CAddValveDlg", "coarse setting"),
-    QT_TRANSLATE_NOOP("CAddValveDlg", "setting below 5.0"),
+    QT_TRANSLATE_NOOP("CAddValveDlg", "setting below %1"),
     QT_TRANSLATE_NOOP("CAddValveDlg", "good setting"),
     QT_TRANSLATE_NOOP("CAddValveDlg", "little reserve"),
     QT_TRANSLATE_NOOP("CAddValveDlg", "heavy cavitation"),
     QT_TRANSLATE_NOOP("CAddValveDlg", "cavitation"),
     QT_TRANSLATE_NOOP("CAddValveDlg", "no cavitation"),
+    QT_TRANSLATE_NOOP("CAddValveDlg", "no noise data"),
     QT_TRANSLATE_NOOP("CAddValveDlg", "noise 35 dB(A) or more"),
     QT_TRANSLATE_NOOP("CAddValveDlg", "below 35 dB(A)"),
     QT_TRANSLATE_NOOP("CAddValveDlg", "a smaller size fits"),
@@ -142,6 +146,11 @@ void CAddValveDlg::CreateControls() {
     m_buttonAddValve = Place(new QPushButton(tr("Add valve"), this), du, 1013, 7, 236, 50, 14);
     m_buttonClose = Place(new QPushButton(tr("Close"), this), du, IDCANCEL, 256, 236, 50, 14);
     m_buttonClose->setDefault(true);
+    // Beside the template's buttons, in the free space of their row.
+    m_buttonSheet =
+        Place(new QPushButton(tr("Calculation sheet..."), this), du, -1, 63, 236, 72, 14);
+    m_buttonSheet->setObjectName(QStringLiteral("CalculationSheet"));
+    m_buttonSheet->setEnabled(false);
     QLabel* inletPressureUnit = AddStatic(this, du, tr("Unit"), 250, 15, 13, 8);
     QLabel* temperatureUnit = AddStatic(this, du, tr("Unit"), 250, 50, 13, 8);
     m_comboInletPressureUnit = AddDropDown(this, du, 1001, tr("Abs. input pressure unit"), 250, 25);
@@ -204,6 +213,7 @@ void CAddValveDlg::CreateControls() {
     kvUnit->setBuddy(m_comboKvUnit);
 
     const QList<QWidget*> tabOrder = {m_buttonAddValve,
+                                      m_buttonSheet,
                                       m_buttonClose,
                                       m_comboInletPressureUnit,
                                       m_comboTemperatureUnit,
@@ -266,6 +276,7 @@ void CAddValveDlg::CreateControls() {
     connect(m_listResults->selectionModel(), &QItemSelectionModel::selectionChanged, this,
             &CAddValveDlg::OnResultItemChanged);
     connect(m_buttonAddValve, &QPushButton::clicked, this, &CAddValveDlg::OnAddValve);
+    connect(m_buttonSheet, &QPushButton::clicked, this, &CAddValveDlg::OnCalculationSheet);
     connect(m_radioBalancingSeries, &QRadioButton::toggled, this, [this](bool checked) {
         if (checked) OnBalancingSeries();
     });
@@ -315,7 +326,7 @@ void CAddValveDlg::OnInitDialog() {
     m_comboInletPressureUnit->addItems(pressureUnits);
     m_comboInletPressureUnit->addItem(tr("psia"));
     m_comboTemperatureUnit->addItems({QStringLiteral("Celsius"), QStringLiteral("Kelvin")});
-    m_comboTemperatureUnit->addItem(tr("Fahrenheit"));
+    m_comboTemperatureUnit->addItem(tr("°F"));
     m_comboPressureDropUnit->addItems(pressureUnits);
     m_comboPressureDropUnit->addItems({tr("psi"), tr("ft H2O")});
     m_comboFlowUnit->addItems({QStringLiteral("m3/h"), QStringLiteral("dm3/s")});
@@ -403,6 +414,7 @@ void CAddValveDlg::OnCalculateValves() {
     m_dFlow = m_enteredFlow;
     m_dInletPressure = m_enteredInletPressure;
     m_dTemperature = m_enteredTemperature;
+    m_buttonSheet->setEnabled(false);
     if (!UpdateData(true)) return;
 
     m_dFlow = FlowToM3h(m_dFlow, m_nFlowUnit);
@@ -483,14 +495,17 @@ const QString kUnitKeys[] = {
 
 }  // namespace
 
+std::array<QComboBox*, 5> CAddValveDlg::UnitLists() const {
+    return {m_comboPressureDropUnit, m_comboFlowUnit, m_comboInletPressureUnit,
+            m_comboTemperatureUnit, m_comboKvUnit};
+}
+
 void CAddValveDlg::RestoreUnits() {
     QSettings settings;
     int* const units[] = {&m_nPressureDropUnit, &m_nFlowUnit, &m_nInletPressureUnit,
                           &m_nTemperatureUnit, &m_nKvUnit};
-    const QComboBox* const lists[] = {m_comboPressureDropUnit, m_comboFlowUnit,
-                                      m_comboInletPressureUnit, m_comboTemperatureUnit,
-                                      m_comboKvUnit};
-    for (int i = 0; i < 5; ++i) {
+    const std::array<QComboBox*, 5> lists = UnitLists();
+    for (std::size_t i = 0; i < lists.size(); ++i) {
         bool ok = false;
         const int unit = settings.value(kUnitKeys[i]).toInt(&ok);
         if (ok && unit >= 0 && unit < lists[i]->count()) *units[i] = unit;
@@ -499,10 +514,8 @@ void CAddValveDlg::RestoreUnits() {
 
 void CAddValveDlg::SaveUnits() const {
     QSettings settings;
-    const QComboBox* const lists[] = {m_comboPressureDropUnit, m_comboFlowUnit,
-                                      m_comboInletPressureUnit, m_comboTemperatureUnit,
-                                      m_comboKvUnit};
-    for (int i = 0; i < 5; ++i)
+    const std::array<QComboBox*, 5> lists = UnitLists();
+    for (std::size_t i = 0; i < lists.size(); ++i)
         settings.setValue(kUnitKeys[i], lists[i]->currentIndex());
 }
 
@@ -524,6 +537,19 @@ void CAddValveDlg::OnResultItemChanged(const QItemSelection& selected,
         m_buttonAddValve->setEnabled(true);
     else if (!deselected.isEmpty() && !m_listResults->selectionModel()->hasSelection())
         m_buttonAddValve->setEnabled(false);
+    m_buttonSheet->setEnabled(m_listResults->selectionModel()->hasSelection());
+}
+
+void CAddValveDlg::OnCalculationSheet() {
+    const int row = SelectedResultRow();
+    if (row < 0 || row >= static_cast<int>(m_runResults.size())) return;
+    SheetRequest request;
+    request.input = m_runInput;
+    request.size = m_runResults[row].size;
+    request.opening = m_runResults[row].opening;
+    CCalculationSheetDlg dialog(
+        SizeCalculationSheet(request, QFile::encodeName(m_strDataFolder).constData()), this);
+    RunModalDialog(dialog);
 }
 
 void CAddValveDlg::OnAddValve() {
@@ -565,8 +591,15 @@ void CAddValveDlg::BeginEdit(const CValveRecord& record, ValveHook replace) {
         OnControlSeries();
     else
         OnBalancingSeries();
+    setWindowTitle(tr("Edit valve"));
     m_buttonAddValve->setText(tr("Replace valve"));
     m_addValveHook = std::move(replace);
+    // The rows for the valve's duty at once, with its present size chosen, so that the
+    // engineer starts from what is listed.
+    OnCalculateValves();
+    const QList<QTreeWidgetItem*> current =
+        m_listResults->findItems(QString::fromStdString(record.m_strSize), Qt::MatchExactly, 0);
+    if (!current.isEmpty()) m_listResults->setCurrentItem(current.first());
 }
 
 void CAddValveDlg::OnResultDeleteAllItems() {
@@ -611,7 +644,8 @@ void CAddValveDlg::FinishChartRun(const SizingInput& input) {
     m_nRunSeries = m_nSeries;
     m_bRunShowsCv = UsesUsUnits(CurrentEntries());
     m_bHasRun = true;
-    m_nRecommendedRow = RecommendedRow(m_runResults.data(), m_runResults.size(), input.noiseOption);
+    m_nRecommendedRow =
+        RecommendedRow(m_runResults.data(), m_runResults.size(), input.noiseOption, m_nRunSeries);
     MarkResultRows();
     emit chartInputChanged();
 }
@@ -622,8 +656,8 @@ void CAddValveDlg::MarkResultRows() {
         std::min<int>(m_listResults->topLevelItemCount(), static_cast<int>(m_runResults.size()));
     for (int i = 0; i < rows; ++i) {
         QTreeWidgetItem* row = m_listResults->topLevelItem(i);
-        const QString why =
-            ShownAssessment(AssessRow(m_runResults[i], m_runInput.noiseOption, recommendedSize));
+        const QString why = ShownAssessment(
+            AssessRow(m_runResults[i], m_runInput.noiseOption, m_nRunSeries, recommendedSize));
         for (int column = 0; column < m_listResults->columnCount(); ++column) {
             row->setToolTip(column, why);
             row->setData(column, Qt::AccessibleDescriptionRole, why);
@@ -648,8 +682,10 @@ QString CAddValveDlg::ShownCell(const std::string& cell) {
 
 QString CAddValveDlg::ShownAssessment(const RowAssessmentWords& words) {
     QStringList reasons;
-    for (const char* reason : words.reasons)
-        reasons << tr(reason);
+    for (const AssessmentReason& reason : words.reasons) {
+        const QString shown = tr(reason.words);
+        reasons << (reason.value.empty() ? shown : shown.arg(QString::fromStdString(reason.value)));
+    }
     QString text = reasons.join(QStringLiteral(", "));
     if (words.recommended) return tr("Recommended: %1").arg(text);
     if (!text.isEmpty()) text[0] = text[0].toUpper();

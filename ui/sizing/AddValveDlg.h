@@ -3,6 +3,7 @@
 #include <QDialog>
 #include <QString>
 #include <QStringList>
+#include <array>
 #include <functional>
 #include <string>
 #include <vector>
@@ -50,8 +51,9 @@ public:
     // hook the record goes straight to the document. False from the hook means a full list.
     using ValveHook = std::function<bool(const CValveRecord& record)>;
     void SetAddValveHook(ValveHook hook) { m_addValveHook = std::move(hook); }
-    // Re-sizing a listed valve: fills the fields from its record and turns "Add valve" into
-    // "Replace valve", which hands the chosen row's record to `replace`.
+    // Re-sizing a listed valve: the dialog is titled "Edit valve", its fields are filled from
+    // the record, the rows are calculated at once with the valve's size selected, and "Add
+    // valve" becomes "Replace valve", which hands the chosen row's record to `replace`.
     void BeginEdit(const CValveRecord& record, ValveHook replace);
 
     // Puts a row for one sizing result into the result list with its own valve record;
@@ -107,6 +109,8 @@ public slots:
     void OnAddValve();
     void OnBalancingSeries();
     void OnControlSeries();
+    // Shows the calculation sheet of the selected result row.
+    void OnCalculationSheet();
 
 protected:
     void DoDataExchange(CDataExchange* pDX);
@@ -132,6 +136,8 @@ private:
     // The units chosen last time, kept in the settings; the construction values when none.
     void RestoreUnits();
     void SaveUnits() const;
+    // The unit lists in the order their settings are kept.
+    std::array<QComboBox*, 5> UnitLists() const;
     // The chart's side of a calculation: forget the last run, then mark the recommended row
     // (bold; tooltips and accessible descriptions say what speaks for or against each row).
     void ConnectChartSignals();
@@ -161,6 +167,7 @@ private:
     QPushButton* m_buttonAddValve = nullptr;
     QPushButton* m_buttonClose = nullptr;
     QPushButton* m_buttonCalculate = nullptr;
+    QPushButton* m_buttonSheet = nullptr;
     QComboBox* m_comboInletPressureUnit = nullptr;
     QComboBox* m_comboTemperatureUnit = nullptr;
     QComboBox* m_comboPressureDropUnit = nullptr;

@@ -2,16 +2,22 @@
 
 #include <QAbstractButton>
 #include <QAction>
+#include <QCoreApplication>
 #include <QComboBox>
 #include <QFont>
 #include <QImage>
 #include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
 #include <QSettings>
+#include <QToolBar>
 #include <QTreeWidget>
+#include <functional>
 #include <memory>
 
 #include "document/Quelm2Doc.h"
 #include "document/SizedValveTexts.h"
+#include "platform/qt/ModalDialog.h"
 #include "engine/Units.h"
 #include "shell/CommandIds.h"
 #include "shell/MainFrame.h"
@@ -128,43 +134,86 @@ TEST_F(PanelTest, APaintAfterAChangeShowsTheNewChart) {
     EXPECT_EQ(picture().size(), QSize(640, 400));
 }
 
+// Runs every modal dialog through `run` while the test lives; the dialog shows non-modally.
+class DialogRunner {
+public:
+    explicit DialogRunner(std::function<void(CAddValveDlg&)> run)
+        : m_previous(SetModalDialogRunner([run](QDialog& dialog) {
+              dialog.show();
+              if (auto* sizing = qobject_cast<CAddValveDlg*>(&dialog)) run(*sizing);
+              dialog.hide();
+              return int(QDialog::Rejected);
+          })) {}
+    ~DialogRunner() { SetModalDialogRunner(m_previous); }
+
+private:
+    ModalDialogRunner m_previous;
+};
+
 TEST_F(PanelTest, FollowsTheSizingDialogWhileItIsOpen) {
     Select(1);
-    CAddValveDlg dialog(&document, &view);
-    dialog.show();
-    EXPECT_FALSE(Chart().hasDuty);
-    EXPECT_EQ(panel.Caption(), "Calculate valves to see the duty on the curves.");
+    bool ran = false;
+    bool editing = false;
+    const DialogRunner runner([&](CAddValveDlg& dialog) {
+        ran = true;
+        if (editing) {
+            // The panel left the list's valve for the dialog.
+            EXPECT_NE(panel.Caption(), "Valve 2: DN 50, opening 64%, Kv 11.4 m\u00b3/h");
+            dialog.findChild<QAbstractButton*>(QStringLiteral("1012"))->click();
+            EXPECT_TRUE(panel.Caption().startsWith("Required Kv 11.4"));
+            return;
+        }
+        EXPECT_FALSE(Chart().hasDuty);
+        EXPECT_EQ(panel.Caption(), "Calculate valves to see the duty on the curves.");
 
-    dialog.findChild<QAbstractButton*>(QStringLiteral("1012"))->click();
-    ASSERT_TRUE(Chart().hasDuty);
-    EXPECT_DOUBLE_EQ(Chart().requiredKv, 11.384199576606166);
-    EXPECT_EQ(Chart().dots.size(), 8u);
-    EXPECT_EQ(Chart().recommendedSize, 40);
-    EXPECT_EQ(Chart().chosenSize, 0);
-    EXPECT_EQ(panel.Caption(), "Required Kv 11.4 m\u00b3/h  \u2022  recommended: DN 40 at 6.8");
+        dialog.findChild<QAbstractButton*>(QStringLiteral("1012"))->click();
+        ASSERT_TRUE(Chart().hasDuty);
+        EXPECT_DOUBLE_EQ(Chart().requiredKv, 11.384199576606166);
+        EXPECT_EQ(Chart().dots.size(), 8u);
+        EXPECT_EQ(Chart().recommendedSize, 40);
+        EXPECT_EQ(Chart().chosenSize, 0);
+        EXPECT_EQ(panel.Caption(), "Required Kv 11.4 m\u00b3/h  \u2022  recommended: DN 40 at 6.8");
 
-    // Each row the engineer clicks becomes the chart's emphasised size.
-    auto* results = dialog.findChild<QTreeWidget*>(QStringLiteral("1011"));
-    for (const int row : {3, 0, 5}) {
-        results->setCurrentItem(results->topLevelItem(row));
-        EXPECT_EQ(Chart().chosenSize, dialog.RunResults()[row].size) << "row " << row;
-        int chosenDots = 0;
-        for (const ChartDot& dot : Chart().dots)
-            chosenDots += dot.chosen;
-        EXPECT_EQ(chosenDots, 1);
-    }
+        // Each row the engineer clicks becomes the chart's emphasised size.
+        auto* results = dialog.findChild<QTreeWidget*>(QStringLiteral("1011"));
+        for (const int row : {3, 0, 5}) {
+            results->setCurrentItem(results->topLevelItem(row));
+            EXPECT_EQ(Chart().chosenSize, dialog.RunResults()[row].size) << "row " << row;
+            int chosenDots = 0;
+            for (const ChartDot& dot : Chart().dots)
+                chosenDots += dot.chosen;
+            EXPECT_EQ(chosenDots, 1);
+        }
 
-    // A refused duty leaves no rows, and the chart shows the curves alone again.
-    dialog.findChild<QLineEdit*>(QStringLiteral("1007"))->setText(QStringLiteral("0"));
-    messages.Expect();
-    dialog.findChild<QAbstractButton*>(QStringLiteral("1012"))->click();
-    EXPECT_EQ(messages.texts(), QStringList{"Check the input values"});
-    EXPECT_FALSE(Chart().hasDuty);
-
+        // A refused duty leaves no rows, and the chart shows the curves alone again.
+        dialog.findChild<QLineEdit*>(QStringLiteral("1007"))->setText(QStringLiteral("0"));
+        messages.Expect();
+        dialog.findChild<QAbstractButton*>(QStringLiteral("1012"))->click();
+        EXPECT_EQ(messages.texts(), QStringList{"Check the input values"});
+        EXPECT_FALSE(Chart().hasDuty);
+    });
+    view.OnAddNewValve();
+    ASSERT_TRUE(ran);
     // Closed, the dialog hands the panel back to the list's selection.
-    dialog.hide();
     EXPECT_EQ(Chart().chosenSize, 50);
     EXPECT_EQ(Chart().series, Control);
+
+    // Re-sizing a listed valve opens the dialog the same way.
+    ran = false;
+    editing = true;
+    view.OnEditValve();
+    EXPECT_TRUE(ran);
+    EXPECT_EQ(Chart().chosenSize, 50);
+}
+
+// A dialog the view did not open (another window's) leaves the panel with the list.
+TEST_F(PanelTest, ADialogTheViewDidNotOpenIsNotFollowed) {
+    Select(0);
+    CAddValveDlg dialog(&document);
+    dialog.show();
+    dialog.findChild<QAbstractButton*>(QStringLiteral("1012"))->click();
+    EXPECT_EQ(Chart().chosenSize, 40);
+    EXPECT_EQ(panel.Caption(), "Valve 1: DN 40, opening 6.8, Kv 11.4 m\u00b3/h");
 }
 
 TEST_F(PanelTest, CaptionKeepsSmallKvAndShowsCvForUsUnits) {
@@ -189,15 +238,15 @@ TEST_F(PanelTest, CaptionKeepsSmallKvAndShowsCvForUsUnits) {
     }
 
     // The dialog's run in US units: the caption gives the Cv beside the required Kv.
-    CAddValveDlg dialog(&document, &view);
-    dialog.show();
-    dialog.findChild<QComboBox*>(QStringLiteral("1010"))->setCurrentIndex(Gpm);
-    dialog.findChild<QLineEdit*>(QStringLiteral("1009"))->setText(QStringLiteral("15.85032"));
-    dialog.findChild<QAbstractButton*>(QStringLiteral("1012"))->click();
-    EXPECT_TRUE(
-        panel.Caption().startsWith(QStringLiteral("Required Kv 11.4 m\u00b3/h, Cv 13.2  \u2022  ")))
-        << panel.Caption().toStdString();
-    dialog.hide();
+    const DialogRunner runner([&](CAddValveDlg& dialog) {
+        dialog.findChild<QComboBox*>(QStringLiteral("1010"))->setCurrentIndex(Gpm);
+        dialog.findChild<QLineEdit*>(QStringLiteral("1009"))->setText(QStringLiteral("15.85032"));
+        dialog.findChild<QAbstractButton*>(QStringLiteral("1012"))->click();
+        EXPECT_TRUE(panel.Caption().startsWith(
+            QStringLiteral("Required Kv 11.4 m\u00b3/h, Cv 13.2  \u2022  ")))
+            << panel.Caption().toStdString();
+    });
+    view.OnAddNewValve();
 }
 
 TEST_F(PanelTest, TheDialogMarksTheRecommendedRowWithoutChangingItsTexts) {
@@ -241,7 +290,26 @@ protected:
         QSettings().clear();
         CSplashWnd::EnableSplash(false);
     }
-    std::unique_ptr<CMainFrame> NewFrame() { return std::make_unique<CMainFrame>(&document); }
+    std::unique_ptr<CMainFrame> NewFrame() {
+        auto frame = std::make_unique<CMainFrame>(&document);
+        frame->resize(1000, 700);
+        frame->show();
+        return frame;
+    }
+    // Closes the window as the user would, which keeps its state for the next run.
+    static void Close(std::unique_ptr<CMainFrame>& frame) {
+        EXPECT_TRUE(frame->close());
+        frame.reset();
+    }
+    static QAction* Toggle(const CMainFrame& frame) {
+        for (QAction* menu : frame.menuBar()->actions()) {
+            if (menu->text() != "&View") continue;
+            for (QAction* item : menu->menu()->actions()) {
+                if (item->text() == "&Characteristic") return item;
+            }
+        }
+        return nullptr;
+    }
 
     MessageRecorder messages;
     CQuelm2Doc document;
@@ -253,28 +321,59 @@ TEST_F(DockTest, ShownByDefaultToggledFromTheViewMenuAndRemembered) {
     ASSERT_NE(dock, nullptr);
     EXPECT_EQ(frame->dockWidgetArea(dock), Qt::RightDockWidgetArea);
     EXPECT_FALSE(dock->isHidden());
-    frame->UpdateCommandUI();
-    QAction* toggle = frame->CommandAction(ID_VIEW_CHARACTERISTIC);
+    QAction* toggle = Toggle(*frame);
+    ASSERT_NE(toggle, nullptr);
+    EXPECT_EQ(toggle, dock->toggleViewAction());
     EXPECT_TRUE(toggle->isChecked());
+    EXPECT_EQ(toggle->statusTip(), "Show or hide the valve characteristic chart");
 
-    EXPECT_TRUE(frame->OnCommand(ID_VIEW_CHARACTERISTIC));
+    toggle->trigger();
     EXPECT_TRUE(dock->isHidden());
     EXPECT_FALSE(toggle->isChecked());
-    frame.reset();
+    Close(frame);
 
     frame = NewFrame();
     EXPECT_TRUE(frame->CharacteristicDock()->isHidden());
-    EXPECT_TRUE(frame->OnCommand(ID_VIEW_CHARACTERISTIC));
+    EXPECT_FALSE(Toggle(*frame)->isChecked());
+    Toggle(*frame)->trigger();
     EXPECT_FALSE(frame->CharacteristicDock()->isHidden());
-    frame.reset();
-    EXPECT_FALSE(NewFrame()->CharacteristicDock()->isHidden());
+    Close(frame);
+    frame = NewFrame();
+    EXPECT_FALSE(frame->CharacteristicDock()->isHidden());
 
     // Closed from its own title bar, it stays closed next time too.
-    frame = NewFrame();
-    frame->show();
     frame->CharacteristicDock()->close();
-    frame.reset();
+    EXPECT_FALSE(Toggle(*frame)->isChecked());
+    Close(frame);
     EXPECT_TRUE(NewFrame()->CharacteristicDock()->isHidden());
+}
+
+TEST_F(DockTest, KeepsItsPlaceSizeAndFloatingState) {
+    auto frame = NewFrame();
+    frame->addDockWidget(Qt::LeftDockWidgetArea, frame->CharacteristicDock());
+    frame->resizeDocks({frame->CharacteristicDock()}, {333}, Qt::Horizontal);
+    QCoreApplication::processEvents();
+    const int width = frame->CharacteristicDock()->width();
+    Close(frame);
+
+    frame = NewFrame();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(frame->dockWidgetArea(frame->CharacteristicDock()), Qt::LeftDockWidgetArea);
+    EXPECT_EQ(frame->CharacteristicDock()->width(), width);
+    EXPECT_FALSE(frame->CharacteristicDock()->isFloating());
+    frame->CharacteristicDock()->setFloating(true);
+    frame->CharacteristicDock()->setGeometry(120, 140, 420, 360);
+    Close(frame);
+
+    frame = NewFrame();
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(frame->CharacteristicDock()->isFloating());
+    EXPECT_EQ(frame->CharacteristicDock()->size(), QSize(420, 360));
+    // The toolbar's showing is not kept: it is back on every start.
+    frame->ToolBar()->hide();
+    Close(frame);
+    frame = NewFrame();
+    EXPECT_FALSE(frame->ToolBar()->isHidden());
 }
 
 TEST_F(DockTest, ThePanelShowsTheFramesListSelection) {

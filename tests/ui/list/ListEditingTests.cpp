@@ -18,8 +18,8 @@
 #include "document/ValveClipboard.h"
 #include "tests/support/DialogDriver.h"
 #include "tests/support/MessageRecorder.h"
-#include "ui/sizing/AddValveDlg.h"
 #include "ui/list/ValveView.h"
+#include "ui/sizing/AddValveDlg.h"
 
 namespace {
 
@@ -88,6 +88,8 @@ TEST_F(ListEditing, UndoAndRedoReturnTheListAndTheModifiedFlagExactly) {
     struct Step {
         const char* name;  // the step's name in the Edit menu
         std::function<void(ListEditing&)> run;
+        std::vector<int> selectedAfterUndo;  // the rows the step touched
+        std::vector<int> selectedAfterRedo;
     };
     const Step steps[] = {
         {"Add valve",
@@ -95,39 +97,51 @@ TEST_F(ListEditing, UndoAndRedoReturnTheListAndTheModifiedFlagExactly) {
              DialogDriver dialogs;
              dialogs.Expect(ChooseSize(QStringLiteral("50")));
              t.view.OnAddNewValve();
-         }},
+         },
+         {},
+         {4}},
         {"Remove valve",
          [](ListEditing& t) {
              t.Select({0, 2});
              MessageRecorder messages;
              messages.Expect(IDOK);
              t.view.OnRemoveValve();
-         }},
+         },
+         {0, 2},
+         {}},
         {"Edit notes",
          [](ListEditing& t) {
              t.Select({1});
              DialogDriver dialogs;
              dialogs.Expect(TypeNote(QStringLiteral("riser 4")));
              t.view.OnValveNotes();
-         }},
+         },
+         {1},
+         {1}},
         {"Cut",
          [](ListEditing& t) {
              t.Select({1, 2});
              t.view.OnEditCut();
-         }},
+         },
+         {1, 2},
+         {}},
         {"Paste",
          [](ListEditing& t) {
              t.Select({0, 1});
              t.view.OnEditCopy();
              t.view.OnEditPaste();
-         }},
+         },
+         {},
+         {4, 5}},
         {"Replace valve",
          [](ListEditing& t) {
              t.Select({2});
              DialogDriver dialogs;
              dialogs.Expect(ChooseSize(QStringLiteral("40")));
              t.view.OnEditValve();
-         }},
+         },
+         {2},
+         {2}},
     };
     const Valves loaded = {Valve("Valve 7", "25", "first"), Valve("Valve 9", "32", ""),
                            Valve("Valve 3", "40", "third"), Valve("Valve 4", "50", "")};
@@ -145,9 +159,11 @@ TEST_F(ListEditing, UndoAndRedoReturnTheListAndTheModifiedFlagExactly) {
         EXPECT_EQ(doc.Valves(), loaded);
         EXPECT_FALSE(doc.IsModified()) << "back where the file was";
         EXPECT_EQ(view.topLevelItemCount(), doc.m_nValves);
+        EXPECT_EQ(view.SelectedRows(), step.selectedAfterUndo) << "after undo";
         view.OnEditRedo();
         EXPECT_EQ(doc.Valves(), after);
         EXPECT_TRUE(doc.IsModified());
+        EXPECT_EQ(view.SelectedRows(), step.selectedAfterRedo) << "after redo";
         view.OnEditUndo();
         EXPECT_EQ(doc.Valves(), loaded);
     }
@@ -183,10 +199,8 @@ TEST_F(ListEditing, PasteTakesOurTextAndRefusesToPassTheLimit) {
     EXPECT_EQ(*doc.m_pValves[1], Valve("Valve 2", "65", "from Calc"));
     EXPECT_EQ(doc.m_pValves[2]->m_strItem, "Valve 3");
 
-    // Any other text is nothing to paste.
-    QApplication::clipboard()->setText(QStringLiteral("65\t3.5"));
-    view.OnUpdateEditPaste(&paste);
-    EXPECT_FALSE(paste.isEnabled());
+    // After a paste the pasted rows are selected.
+    EXPECT_EQ(view.SelectedRows(), (std::vector<int>{1, 2}));
 
     Load(Valves(MAX_VALVES - 1, Valve("", "25", "")));
     QApplication::clipboard()->setText(
@@ -201,6 +215,58 @@ TEST_F(ListEditing, PasteTakesOurTextAndRefusesToPassTheLimit) {
     EXPECT_EQ(doc.m_nValves, MAX_VALVES - 1);
     EXPECT_FALSE(doc.IsModified());
     EXPECT_EQ(view.UndoStack()->count(), 0);
+}
+
+TEST_F(ListEditing, PasteThatFindsNoValveSaysWhyInTheStatusBar) {
+    Load({Valve("Valve 1", "25", "")});
+    QString said;
+    QObject::connect(&view, &CValveView::StatusMessage, &view,
+                     [&said](const QString& text) { said = text; });
+    const std::string titles = ValvesAsTabText({});
+    struct Case {
+        const char* name;
+        std::function<void(QClipboard*)> offer;
+        QString says;
+    };
+    const Case cases[] = {
+        {"a row of 12 cells",
+         [&](QClipboard* c) {
+             c->setText(QString::fromStdString(titles + "a\tb\tc\td\te\tf\tg\th\ti\tj\tk\tl\n"));
+         },
+         "Nothing pasted: line 2 of the clipboard's text has 12 cells, and a valve has at most "
+         "11."},
+        {"other text", [](QClipboard* c) { c->setText(QStringLiteral("65\t3.5")); },
+         "Nothing pasted: the clipboard's text does not start with the list's column titles."},
+        {"titles alone", [&](QClipboard* c) { c->setText(QString::fromStdString(titles)); },
+         "Nothing pasted: the clipboard's text holds the column titles but no valve."},
+        {"our form, broken off",
+         [](QClipboard* c) {
+             auto* data = new QMimeData;
+             data->setData(QString::fromLatin1(kValveClipboardType), "Valve 1\r\n65\r\n");
+             c->setMimeData(data);
+         },
+         "Nothing pasted: the clipboard holds no complete valve."},
+        {"no text at all",
+         [](QClipboard* c) {
+             auto* data = new QMimeData;
+             data->setData(QStringLiteral("image/png"), "PNG");
+             c->setMimeData(data);
+         },
+         "Nothing pasted: the clipboard holds no valves."},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        said.clear();
+        c.offer(QApplication::clipboard());
+        // Paste goes by the offered forms; what they hold is read only when it is chosen.
+        QAction paste;
+        view.OnUpdateEditPaste(&paste);
+        EXPECT_EQ(paste.isEnabled(), QString(c.name) != "no text at all");
+        view.OnEditPaste();
+        EXPECT_EQ(said, c.says);
+        EXPECT_EQ(doc.m_nValves, 1);
+        EXPECT_EQ(view.UndoStack()->count(), 0);
+    }
 }
 
 TEST_F(ListEditing, CopyPutsThreeFormsOnTheClipboard) {
@@ -270,7 +336,6 @@ TEST(EditValve, FillsTheSizingDialogFromTheRecord) {
         CAddValveDlg dialog(&doc);
         dialog.BeginEdit(c.record, [](const CValveRecord&) { return true; });
         EXPECT_EQ(Control<QPushButton>(dialog, 1013)->text(), QStringLiteral("Replace valve"));
-        EXPECT_FALSE(Control<QPushButton>(dialog, 1013)->isEnabled());
         EXPECT_EQ(Control<QRadioButton>(dialog, 1014)->isChecked(), c.parameters);
         EXPECT_EQ(Control<QRadioButton>(dialog, 1015)->isChecked(), !c.parameters);
         EXPECT_EQ(Control<QLineEdit>(dialog, 1007)->text(), c.pressureDrop);
@@ -286,6 +351,79 @@ TEST(EditValve, FillsTheSizingDialogFromTheRecord) {
         EXPECT_EQ(Control<QComboBox>(dialog, 1001)->currentIndex(), c.inletPressureUnit);
         EXPECT_EQ(Control<QLineEdit>(dialog, 1005)->text(), c.temperature);
         EXPECT_EQ(Control<QComboBox>(dialog, 1002)->currentIndex(), c.temperatureUnit);
+    }
+}
+
+// DN 65 as the sizing lists it for the dialog's start duty, 10 kPa and 1 dm3/s: opening 3.9,
+// Kv 11.4 (worked example of the result rows).
+CValveRecord SizedDn65(const std::string& item, const std::string& notes) {
+    CValveRecord r("65", "3.9", "10 kPa", "1.0 dm3/s", "11.4", "", "", "", "", notes);
+    r.m_strItem = item;
+    return r;
+}
+
+TEST(EditValve, OpensAsEditValveWithTheRowsCalculatedAndTheValvesSizeChosen) {
+    CQuelm2Doc doc;
+    CAddValveDlg dialog(&doc);
+    dialog.BeginEdit(SizedDn65("Valve 1", ""), [](const CValveRecord&) { return true; });
+    EXPECT_EQ(dialog.windowTitle(), QStringLiteral("Edit valve"));
+    QTreeWidget* rows = Control<QTreeWidget>(dialog, 1011);
+    QStringList sizes;
+    for (int i = 0; i < rows->topLevelItemCount(); ++i)
+        sizes << rows->topLevelItem(i)->text(0);
+    EXPECT_EQ(sizes, (QStringList{"25", "32", "40", "50", "65", "80", "100", "125"}));
+    ASSERT_EQ(rows->selectedItems().size(), 1);
+    EXPECT_EQ(rows->selectedItems().first()->text(0), QStringLiteral("65"));
+    EXPECT_EQ(rows->selectedItems().first()->text(1), QStringLiteral("3.9"));
+    EXPECT_TRUE(Control<QPushButton>(dialog, 1013)->isEnabled());
+
+    CAddValveDlg adding(&doc);
+    EXPECT_EQ(adding.windowTitle(), QStringLiteral("Add new valve"));
+}
+
+TEST_F(ListEditing, AChangeThatChangesNothingIsNoStep) {
+    Load({SizedDn65("Valve 4", "riser 4")});
+    Select({0});
+    DialogDriver dialogs;
+    dialogs.Expect(TypeNote(QStringLiteral("riser 4")));
+    view.OnValveNotes();
+    // The same size for the same duty: Replace valve at once.
+    dialogs.Expect([](QDialog& dialog) {
+        Control<QPushButton>(dialog, 1013)->click();
+        dialog.reject();
+    });
+    Select({0});
+    view.OnEditValve();
+    EXPECT_EQ(view.UndoStack()->count(), 0);
+    EXPECT_FALSE(doc.IsModified());
+    EXPECT_EQ(doc.Valves(), Valves{SizedDn65("Valve 4", "riser 4")});
+}
+
+TEST_F(ListEditing, ReplaceValveRenewsTheNoteTheSizingWroteAndKeepsTheUsers) {
+    struct Case {
+        const char* note;
+        const char* expected;
+    };
+    const Case cases[] = {
+        {"cavitation", ""},  // no longer true for the new sizing
+        {"riser 4", "riser 4"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.note);
+        // Sized with the option at 80 C, where the figure 1.20 earned the warning.
+        CValveRecord listed("40", "6.8", "10 kPa", "1.0 dm3/s", "11.4", "3 bar", "30 dB(A)",
+                            "80.0 C", "1.20", c.note);
+        listed.m_strItem = "Valve 1";
+        Load({listed});
+        Select({0});
+        DialogDriver dialogs;
+        dialogs.Expect([](QDialog& dialog) {
+            Control<QCheckBox>(dialog, 1006)->click();  // the option off: no cavitation figure
+            ChooseSize(QStringLiteral("65"))(dialog);
+        });
+        view.OnEditValve();
+        EXPECT_EQ(*doc.m_pValves[0], SizedDn65("Valve 1", c.expected));
+        EXPECT_TRUE(doc.IsModified());
     }
 }
 

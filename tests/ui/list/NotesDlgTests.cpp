@@ -127,7 +127,8 @@ INSTANTIATE_TEST_SUITE_P(
         NotesCase{"TypingStopsAtSixteen", "abcdefghijklmnopqrst", Finish::OkButton,
                   "abcdefghijklmnop", true},
         NotesCase{"TypedTextIsStoredAsUtf8", "Kühler", Finish::OkButton, "K\xC3\xBChler", true},
-        NotesCase{"SameTextStillModifies", "old", Finish::OkButton, "old", true},
+        // Nothing to undo, nothing to save.
+        NotesCase{"SameTextChangesNothing", "old", Finish::OkButton, "old", false},
         NotesCase{"CancelKeepsTheNote", "Hot side", Finish::CancelButton, "old", false},
         NotesCase{"EscapeKeepsTheNote", "Hot side", Finish::EscapeKey, "old", false},
         NotesCase{"CloseBoxKeepsTheNote", "Hot side", Finish::CloseBox, "old", false}),

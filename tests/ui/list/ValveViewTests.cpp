@@ -2,11 +2,11 @@
 
 #include <QAction>
 #include <QApplication>
-#include <QFontInfo>
 #include <QCoreApplication>
 #include <QDeadlineTimer>
 #include <QDir>
 #include <QFile>
+#include <QFontInfo>
 #include <QHeaderView>
 #include <QProcess>
 #include <QTemporaryDir>
@@ -15,8 +15,8 @@
 
 #include "document/Quelm2Doc.h"
 #include "document/TextEncoding.h"
-#include "platform/qt/DialogUnits.h"
 #include "platform/core/InstalledFiles.h"
+#include "platform/qt/DialogUnits.h"
 #include "platform/qt/ShellOpen.h"
 #include "shell/CommandIds.h"
 #include "shell/MainFrame.h"

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <QDate>
 #include <QFile>
+#include <QLocale>
 #include <QPageLayout>
 #include <QPageSize>
 #include <QPdfWriter>
@@ -25,11 +27,16 @@ TEST(ReportPdf, EveryPageOfTheListThroughTheRealCanvas) {
         writer.setResolution(600);
         writer.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait,
                                          QMarginsF(18, 18, 18, 18), QPageLayout::Point));
-        ASSERT_TRUE(PaintValveReport(writer, document, {1, 2, 3}));
+        const QDate printed(2026, 3, 9);
+        ASSERT_TRUE(PaintValveReport(writer, document, {1, 2, 3}, nullptr, &printed));
     }
 
     EXPECT_EQ(PdfPageCount(path), 3);
     const QString page2 = PdfPageText(path, 2);
+    // The footer in the paper's margin comes out on the sheet, below everything else.
+    EXPECT_TRUE(page2.trimmed().endsWith("Page 2 of 3")) << page2.toStdString();
+    EXPECT_TRUE(
+        page2.contains(QLocale::system().toString(QDate(2026, 3, 9), QLocale::ShortFormat)));
     for (const char* text :
          {"Boiler house.qlm", "Valve Information", "Item", "Size", "Opening", "Kv - value", "Flow",
           "Pressure drop", "Abs. input pres.", "Temperature", "Noise", "Cavitation", "Notes"}) {

@@ -202,6 +202,77 @@ TEST(ValveReport, TextsAreShownAsUtf8OrWindows1252) {
     EXPECT_EQ(texts[14 + 10].text, QString::fromUtf8("caf\xC3\xA9"));
 }
 
+struct FooterCase {
+    const char* name;
+    int valves;
+    int page;
+    ReportRect area;
+    ReportRect footer;  // the paper's bottom margin
+    const char* pageText;
+};
+
+void PrintTo(const FooterCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
+const FooterCase kFooters[] = {
+    // clang-format off
+    {"FirstOfThree",     45,   1,  {0, 0, 4800, 6600},     {0, 6600, 4800, 6800},     "Page 1 of 3"},
+    {"LastOfThree",      45,   3,  {0, 0, 4800, 6600},     {0, 6600, 4800, 6800},     "Page 3 of 3"},
+    {"FullList",         1024, 52, {0, 0, 6600, 4800},     {0, 4800, 6600, 4960},     "Page 52 of 52"},
+    {"EmptyList",        0,    1,  {0, 0, 4800, 6600},     {0, 6600, 4800, 6700},     "Page 1 of 1"},
+    {"AwayFromOrigin",   21,   2,  {100, 200, 4900, 6800}, {100, 6800, 4900, 7000},   "Page 2 of 2"},
+    {"NoMargin",         45,   2,  {0, 0, 4800, 6600},     {0, 6600, 4800, 6600},     nullptr},
+    // clang-format on
+};
+
+class ReportFooter : public ::testing::TestWithParam<FooterCase> {};
+
+// The footer lies in the paper's bottom margin, outside the page layout, which stays exactly
+// as it is without one.
+TEST_P(ReportFooter, DateAndPageNumberInTheBottomMarginOnly) {
+    const FooterCase& c = GetParam();
+    CQuelm2Doc document;
+    FillDocument(document, c.valves);
+    const std::vector<RecordedText> without = PrintPage(document, c.area, c.page);
+
+    RecordingCanvas canvas;
+    CValveReport report(document);
+    ReportPrintInfo info;
+    report.OnPreparePrinting(info);
+    info.m_rectDraw = c.area;
+    info.m_rectFooter = c.footer;
+    info.m_nCurPage = c.page;
+    info.m_strDate = "15.12.2026";
+    report.OnPrint(canvas, info);
+
+    const std::size_t extra = c.pageText ? 2u : 0u;
+    ASSERT_EQ(canvas.texts.size(), without.size() + extra);
+    for (std::size_t i = 0; i < without.size(); ++i) {
+        EXPECT_EQ(canvas.texts[i].text, without[i].text) << i;
+        EXPECT_EQ(canvas.texts[i].rect, without[i].rect) << i;
+        EXPECT_EQ(canvas.texts[i].tenthsOfPoint, without[i].tenthsOfPoint) << i;
+        EXPECT_LE(canvas.texts[i].rect.bottom, c.area.bottom) << i;
+    }
+    if (!c.pageText) return;
+    // Left- and right-aligned single lines, centred in the margin: DT_LEFT or DT_RIGHT with
+    // DT_VCENTER and DT_SINGLELINE.
+    const RecordedText& date = canvas.texts[without.size()];
+    const RecordedText& page = canvas.texts[without.size() + 1];
+    EXPECT_EQ(date.text, "15.12.2026");
+    EXPECT_EQ(date.format, 36u);
+    EXPECT_EQ(page.text, c.pageText);
+    EXPECT_EQ(page.format, 38u);
+    for (const RecordedText* t : {&date, &page}) {
+        EXPECT_EQ(t->rect, c.footer);
+        EXPECT_EQ(t->tenthsOfPoint, 70);
+        EXPECT_EQ(t->face, "Arial");
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Pages, ReportFooter, ::testing::ValuesIn(kFooters),
+                         [](const auto& info) { return std::string(info.param.name); });
+
 TEST(ValveReport, AFontThatCannotBeMadeLeavesOnlyItsTextOut) {
     CQuelm2Doc document;
     FillDocument(document, 3);

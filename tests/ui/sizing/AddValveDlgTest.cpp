@@ -105,7 +105,7 @@ TEST_F(SizingDialogTest, DropDownsHoldTheUnitsInCodeOrderAndFieldsAreNamed) {
     } dropDowns[] = {
         // The US customary units come after the original ones, which keep their codes.
         {1001, {"bar", "kPa", "Pa", "psia"}, "Abs. input pressure unit"},
-        {1002, {"Celsius", "Kelvin", "Fahrenheit"}, "Temperature unit"},
+        {1002, {"Celsius", "Kelvin", "\u00b0F"}, "Temperature unit"},
         {1008, {"bar", "kPa", "Pa", "psi", "ft H2O"}, "Pressure drop unit"},
         {1010, {"m3/h", "dm3/s", "gpm", "l/s"}, "Flow unit"},
         {0, {"Kv", "Cv"}, "Flow coefficient unit"},
@@ -504,11 +504,11 @@ TEST_F(SizingDialogKeyboardTest, TabVisitsTheControlsInTemplateOrder) {
     } cases[] = {
         {"parameters mode with the option",
          {1006},
-         {"1013", "2", "1001", "1002", "1004", "1005", "1006", "1007", "1008", "1009", "1010",
-          "1011", "1012", "1014", "1022"}},
+         {"1013", "CalculationSheet", "2", "1001", "1002", "1004", "1005", "1006", "1007", "1008",
+          "1009", "1010", "1011", "1012", "1014", "1022"}},
         {"Kv mode, control series",
          {1015, 1023},
-         {"1013", "2", "1011", "1012", "1015", "1016", "KvUnit", "1023"}},
+         {"1013", "CalculationSheet", "2", "1011", "1012", "1015", "1016", "KvUnit", "1023"}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);

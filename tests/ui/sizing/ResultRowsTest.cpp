@@ -54,11 +54,7 @@ TEST_F(SizingDialogTest, KvModeRecordsLeaveThePressureDropAndFlowEmpty) {
 TEST_F(SizingDialogTest, NoiseOptionAddsNoiseAndCavitationColumns) {
     ZeroNoiseTables tables;
     dialog->SetDataFolder(tables.path());
-    Click(1006);
-    DropDown(1008)->setCurrentIndex(Bar);
-    Type(1007, QStringLiteral("1.5"));
-    DropDown(1010)->setCurrentIndex(M3h);
-    Type(1009, QStringLiteral("6.723849343939824"));  // 5.49 * sqrt(1.5)
+    EnterWorkedExample();
 
     Calculate();
 
@@ -120,7 +116,7 @@ TEST_F(SizingDialogTest, DamagedDataFilesAreNamedInOneMessage) {
     for (int dn : {25, 32, 40, 50, 65, 80, 100, 125}) {
         QFile file(folder.filePath(QStringLiteral("dlf%1.prn").arg(dn)));
         ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-        file.write(dn == 40 ? "1e39" : dn == 80 ? "0 0 0 0 0 0 0 0 0 0 -3e38" : "1");
+        file.write(dn == 40 ? "1e39" : dn == 80 ? "0 0 0 0 0 0 0 0 0 0 -3e38" : "40");
     }
     dialog->SetDataFolder(folder.path());
     Click(1006);

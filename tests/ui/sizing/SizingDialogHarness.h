@@ -14,6 +14,7 @@
 
 #include "QtPrinters.h"
 #include "document/Quelm2Doc.h"
+#include "engine/Units.h"
 #include "tests/support/MessageRecorder.h"
 #include "ui/sizing/AddValveDlg.h"
 #include "ui/sizing/ResultListRow.h"
@@ -64,6 +65,15 @@ protected:
         for (int column = 0; column < List()->columnCount(); ++column)
             headings << List()->headerItem()->text(column);
         return headings;
+    }
+    // Enters the noise method's worked example with the option on: DN 50 comes out at the
+    // opening 3.5 with 1.5 bar across it, 2 bar in front and water at 50 C.
+    void EnterWorkedExample() const {
+        Click(1006);
+        DropDown(1008)->setCurrentIndex(Bar);
+        Type(1007, QStringLiteral("1.5"));
+        DropDown(1010)->setCurrentIndex(M3h);
+        Type(1009, QStringLiteral("6.723849343939824"));  // 5.49 * sqrt(1.5)
     }
     // Selects one row as a click does, the previous selection going.
     void SelectRow(int row) const { List()->setCurrentItem(List()->topLevelItem(row)); }

@@ -1,0 +1,50 @@
+#include "cli/SizeExplain.h"
+
+#include <cmath>
+#include <cstring>
+
+CalculationSheet RowCalculationSheet(const SizedDuty& duty, std::size_t row,
+                                     const NoiseTableSet& tables) {
+    SheetRequest request;
+    request.input = duty.input;
+    request.size = duty.results[row].size;
+    request.opening = duty.results[row].opening;
+    for (int i = 0; i < kCatalogueSizeCount; ++i) {
+        if (g_valveCatalogue[i].m_nSize == request.size && tables.tables[i].loaded)
+            request.tableValues = tables.tables[i].values;
+    }
+    return SizeCalculationSheet(request);
+}
+
+nlohmann::ordered_json ExplainJson(const CalculationSheet& sheet) {
+    using Json = nlohmann::ordered_json;
+    Json described = Json::object();
+    Json inputs = Json::object();
+    Json working = Json::object();
+    Json difference;
+    for (const SheetSection& section : sheet.sections) {
+        // The published method's inputs go first in its object, its working beside them.
+        Json& into = section.key == "iec_inputs" ? inputs
+                     : section.key == "iec"      ? working
+                                                 : described;
+        for (const SheetLine& line : section.lines) {
+            const Json value = std::isnan(line.value) ? Json() : Json(line.value);
+            if (section.key == "comparison") {
+                if (std::strcmp(line.key, "difference") == 0) difference = value;
+                continue;
+            }
+            if (line.key[0] != '\0') into[line.key] = value;
+        }
+    }
+    Json json;
+    json["described"] = described;
+    if (!inputs.empty()) {
+        Json published;
+        published["inputs"] = inputs;
+        for (auto& item : working.items())
+            published[item.key()] = item.value();
+        json["iec60534_8_4"] = published;
+        json["difference"] = difference;
+    }
+    return json;
+}

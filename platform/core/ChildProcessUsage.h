@@ -1,0 +1,19 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+// What one finished run of another program took, measured from outside as a whole process.
+struct ChildProcessUsage {
+    int exitCode = -1;         // -1 when it did not end normally
+    double wallSeconds = 0.0;  // from start to the end of the process, in seconds
+    double peakMiB = 0.0;      // its largest resident memory, in MiB (2^20 bytes)
+};
+
+// Runs `program` with `arguments` and the current environment plus `environment`
+// ("NAME=value" entries, replacing variables of the same name), its output discarded, and
+// waits for it to end. Nothing when it cannot be started or measured on this system.
+std::optional<ChildProcessUsage> RunChildProcess(const std::string& program,
+                                                 const std::vector<std::string>& arguments,
+                                                 const std::vector<std::string>& environment);

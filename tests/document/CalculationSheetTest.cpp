@@ -1,0 +1,250 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <string>
+#include <vector>
+
+#include "document/CalculationSheet.h"
+#include "document/SizedValveTexts.h"
+#include "engine/Units.h"
+
+namespace {
+
+// The line of a key, in the given section or the first that has it.
+const SheetLine* Line(const CalculationSheet& sheet, const std::string& key,
+                      const std::string& section = std::string()) {
+    for (const SheetSection& s : sheet.sections) {
+        if (!section.empty() && s.key != section) continue;
+        for (const SheetLine& line : s.lines) {
+            if (line.key == key) return &line;
+        }
+    }
+    return nullptr;
+}
+
+double Value(const CalculationSheet& sheet, const std::string& key,
+             const std::string& section = std::string()) {
+    const SheetLine* line = Line(sheet, key, section);
+    EXPECT_NE(line, nullptr) << key;
+    return line ? line->value : std::nan("");
+}
+
+// DN 50 at the setting 3.5 (z = 0.58), p1 = 2 bar, 50 C, kv = 5.49: the method's own
+// worked example.
+SheetRequest Dn50(double pressureDrop, const double* table) {
+    SheetRequest request;
+    request.input.useParameters = true;
+    request.input.pressureDrop = pressureDrop;
+    request.input.inletPressure = 2.0;
+    request.input.temperature = 50.0;
+    request.input.kv = 5.49;
+    request.input.noiseOption = true;
+    request.size = 50;
+    request.opening = 3.5;
+    request.tableValues = table;
+    return request;
+}
+
+struct Expected {
+    const char* key;
+    double value;
+    double tolerance;
+};
+
+TEST(CalculationSheet, WorkedExamplesLineByLine) {
+    static const double zeros[110] = {};
+    double counting[110];
+    for (int k = 0; k < 110; ++k)
+        counting[k] = k;
+    // cv = 5.49 / 0.865 = 6.346821; LB = 18 lg 1.877 + 10 lg cv - 5 lg 988 = -2.025865 (by
+    // hand); the counting table holds entry k = k, so L = 100 x + o.
+    const struct {
+        const char* what;
+        SheetRequest request;
+        std::vector<Expected> expected;
+    } cases[] = {
+        {"no cavitation",
+         Dn50(0.5, zeros),
+         {{"pv", 0.123, 1e-12},
+          {"p2", 1.5, 1e-12},
+          {"x", 0.266383, 5e-7},
+          {"z", 0.58, 1e-12},
+          {"y", 0.459280, 5e-7},
+          {"cavitation", 0.459280, 5e-7},
+          {"cv", 6.346821, 5e-7},
+          {"LB", -2.025865, 5e-7},
+          {"K", 18.0 * std::log10(0.459280), 1e-5},
+          {"L", 0.0, 1e-12},
+          {"LpA", 30.8915, 5e-5}}},
+        {"heavy cavitation",
+         Dn50(1.5, zeros),
+         {{"x", 0.799148, 5e-7},
+          {"y", 1.377841, 5e-7},
+          {"FL", 0.9875, 1e-12},
+          {"FF", 0.953397, 5e-7},
+          {"cavitation", 1.550436, 5e-7},
+          {"LpA", 60.3477, 5e-5}}},
+        {"table entries around x = 0.266 and setting 3.5",
+         Dn50(0.5, counting),
+         {{"D_r_c", 23, 0},
+          {"D_r_c1", 24, 0},
+          {"D_r1_c", 33, 0},
+          {"D_r1_c1", 34, 0},
+          {"fo", 0.5, 1e-12},
+          {"fx", 0.66383, 5e-6},
+          {"L", 30.138253, 5e-7},
+          {"LpA", 30.8915 + 30.138253, 5e-5}}},
+    };
+    for (const auto& c : cases) {
+        const CalculationSheet sheet = DescribedCalculationSheet(c.request);
+        for (const Expected& e : c.expected)
+            EXPECT_NEAR(Value(sheet, e.key), e.value, e.tolerance) << c.what << ": " << e.key;
+    }
+}
+
+TEST(CalculationSheet, AgreesWithTheSizingRunForEveryRow) {
+    const struct {
+        double dp, flow, p1, t;
+    } duties[] = {{0.1, 3.6, 2.0, 50.0},
+                  {0.3, 5.0, 1.2, 70.0},
+                  {1.2, 20.0, 3.0, 80.0},
+                  {0.05, 40.0, 6.0, 10.0},
+                  {2.0, 150.0, 16.0, 140.0}};
+    NoiseTableSet tables;
+    LoadNoiseTableSet(tables, QUELM_BIN_DIR "/data");
+    for (const auto& d : duties) {
+        SizingInput input;
+        input.pressureDrop = d.dp;
+        input.flow = d.flow;
+        input.inletPressure = d.p1;
+        input.temperature = d.t;
+        input.noiseOption = true;
+        ASSERT_TRUE(PrepareSizingInput(input));
+        const std::vector<SizingResult> rows = SizingResults(input, QUELM_BIN_DIR "/data");
+        ASSERT_FALSE(rows.empty());
+        for (const SizingResult& row : rows) {
+            int index = 0;
+            while (g_valveCatalogue[index].m_nSize != row.size)
+                ++index;
+            const CalculationSheet sheet = DescribedCalculationSheet(
+                {input, row.size, row.opening, tables.tables[index].values});
+            // The same figures as the row, to the last bit.
+            EXPECT_EQ(Value(sheet, "cavitation"), row.cavitation) << row.size;
+            EXPECT_EQ(Value(sheet, "LpA"), row.noise) << row.size;
+        }
+    }
+}
+
+TEST(CalculationSheet, SaysWhatCouldNotBeWorkedOut) {
+    // A missing correction file: no table lines, no level, the reason in words.
+    const CalculationSheet missing = DescribedCalculationSheet(Dn50(0.5, nullptr));
+    EXPECT_TRUE(std::isnan(Value(missing, "L")));
+    EXPECT_TRUE(std::isnan(Value(missing, "LpA")));
+    EXPECT_EQ(Line(missing, "LpA")->source, "no noise data");
+    EXPECT_NEAR(Value(missing, "cavitation"), 0.459280, 5e-7);
+
+    // On the last row (x = 1) the next row plays no part.
+    SheetRequest choked = Dn50(2.0 - 0.123, nullptr);
+    double counting[110];
+    for (int k = 0; k < 110; ++k)
+        counting[k] = k;
+    choked.tableValues = counting;
+    const CalculationSheet last = DescribedCalculationSheet(choked);
+    EXPECT_EQ(Value(last, "D_r_c"), 103);
+    EXPECT_TRUE(std::isnan(Value(last, "D_r1_c")));
+    EXPECT_NEAR(Value(last, "L"), 103.5, 1e-9);
+
+    // Outside the method's range (above 200 C; a Kv typed in): described lines are left out.
+    SheetRequest hot = Dn50(0.5, counting);
+    hot.input.temperature = 210.0;
+    SheetRequest kvOnly = Dn50(0.5, counting);
+    kvOnly.input.useParameters = false;
+    for (const SheetRequest& request : {hot, kvOnly}) {
+        const CalculationSheet sheet = DescribedCalculationSheet(request);
+        EXPECT_EQ(Line(sheet, "LpA"), nullptr);
+        EXPECT_EQ(Line(sheet, "x"), nullptr);
+        EXPECT_NEAR(Value(sheet, "opening"), 3.5, 0);
+    }
+}
+
+TEST(CalculationSheet, ReadsTheDutyOfAListedValve) {
+    // Rows of a real run turned into records, then read back: the same size, and an opening
+    // within the rounding of the record's texts.
+    SizingEntries entries;
+    entries.noiseOption = true;
+    entries.pressureDrop = 0.3;
+    entries.flow = 5.0;
+    entries.pressureDropUnit = Bar;
+    entries.flowUnit = M3h;
+    entries.inletPressure = 3.0;
+    entries.temperature = 60.0;
+    SizingInput input = SizingInputOf(entries);
+    ASSERT_TRUE(PrepareSizingInput(input));
+    entries.kv = input.kv;
+    for (const SizingResult& row : SizingResults(input, QUELM_BIN_DIR "/data")) {
+        ResultRowTexts texts;
+        ASSERT_TRUE(BuildResultRow(row, entries, texts));
+        SheetRequest request;
+        std::string reason;
+        ASSERT_TRUE(SheetRequestOfRecord(texts.record, request, reason)) << reason;
+        EXPECT_EQ(request.size, row.size);
+        EXPECT_NEAR(request.opening, row.opening, 0.05) << row.size;
+        EXPECT_TRUE(request.input.noiseOption);
+        EXPECT_NEAR(request.input.temperature, 60.0, 1e-9);
+    }
+
+    SheetRequest request;
+    std::string reason;
+    // DN 20 cannot pass Kv 40; a size outside the catalogue is not guessed at.
+    const CValveRecord tooSmall("20", "5", "", "", "40.0", "", "", "", "", "");
+    EXPECT_FALSE(SheetRequestOfRecord(tooSmall, request, reason));
+    EXPECT_EQ(reason, "DN 20 cannot pass the valve's duty.");
+    const CValveRecord unknown("33", "5", "", "", "4.0", "", "", "", "", "");
+    EXPECT_FALSE(SheetRequestOfRecord(unknown, request, reason));
+}
+
+TEST(CalculationSheet, ThePublishedMethodBesideTheDescribedOne) {
+    static const double zeros[110] = {};
+    const CalculationSheet sheet = SizeCalculationSheet(Dn50(0.5, zeros));
+    // The standard's inputs in SI units, from the duty by hand: 2 bar and 1.5 bar absolute,
+    // 0.123 bar vapour pressure, 50 C; saturated water at 50 C is 988.0 kg/m3 (IAPWS), so
+    // m = 988.0 * 5.49 * sqrt(0.5) / 3600 = 1.0654 kg/s; DN 50's pipe is 60.3 x 2.9 mm.
+    const Expected inputs[] = {
+        {"P1", 2.0e5, 1e-6},  {"P2", 1.5e5, 1e-6},      {"Psat", 12300, 1e-6}, {"T", 323.15, 1e-9},
+        {"rho", 988.0, 0.05}, {"m", 1.0654, 1e-4},      {"Kv", 5.49, 1e-12},   {"d", 0.05, 1e-12},
+        {"Di", 0.0545, 1e-9}, {"t_pipe", 0.0029, 1e-9}, {"FL", 0.9875, 1e-12}, {"xFz", 0.58, 1e-12},
+    };
+    for (const Expected& e : inputs)
+        EXPECT_NEAR(Value(sheet, e.key, "iec_inputs"), e.value, e.tolerance) << e.key;
+    const double described = Value(sheet, "LpA");
+    const double published = Value(sheet, "LpAe1m");
+    EXPECT_NEAR(described, 30.8915, 5e-5);
+    EXPECT_TRUE(std::isfinite(published));
+    EXPECT_EQ(Value(sheet, "difference"), published - described);
+    for (const char* key : {"Dj", "Uvc", "Wm", "etaTurb", "Lpi", "TL", "LpAi"})
+        EXPECT_TRUE(std::isfinite(Value(sheet, key))) << key;
+
+    // No pressure drop to work from: neither method.
+    SheetRequest kvOnly = Dn50(0.5, zeros);
+    kvOnly.input.useParameters = false;
+    EXPECT_EQ(Line(SizeCalculationSheet(kvOnly), "LpAe1m"), nullptr);
+}
+
+TEST(CalculationSheet, TextHasAColumnPerPartAndADashWithoutANumber) {
+    const std::string text = CalculationSheetText(DescribedCalculationSheet(Dn50(0.5, nullptr)));
+    EXPECT_EQ(text.rfind("Calculation sheet: DN 50 at setting 3.50\n", 0), 0u) << text;
+    EXPECT_NE(text.find("\nDuty\nQuantity"), std::string::npos) << text;
+    // Columns line up: the value column starts at the same place in every line of a section.
+    const std::size_t pv = text.find("Vapour pressure");
+    ASSERT_NE(pv, std::string::npos);
+    const std::string line = text.substr(pv, text.find('\n', pv) - pv);
+    EXPECT_NE(line.find(" pv "), std::string::npos) << line;
+    EXPECT_NE(line.find(" 0.123 "), std::string::npos) << line;
+    EXPECT_NE(line.find(" bar "), std::string::npos) << line;
+    const std::size_t level = text.find("Sound level, described method");
+    const std::string levelLine = text.substr(level, text.find('\n', level) - level);
+    EXPECT_NE(levelLine.find(" - "), std::string::npos) << levelLine;
+    EXPECT_NE(levelLine.find("no noise data"), std::string::npos) << levelLine;
+}
+
+}  // namespace

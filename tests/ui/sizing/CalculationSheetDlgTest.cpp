@@ -1,0 +1,140 @@
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QClipboard>
+#include <QDir>
+#include <QMimeData>
+#include <QPushButton>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+
+#include "SizingDialogHarness.h"
+#include "engine/Units.h"
+#include "tests/support/DialogDriver.h"
+#include "tests/ui/report/ReportPdf.h"
+#include "ui/sheet/CalculationSheetDlg.h"
+
+namespace {
+
+// The sheet line of a quantity: its words, then symbol, value and the rest.
+QRegularExpression SheetLine(const QString& quantity, const QString& symbol, const QString& value) {
+    return QRegularExpression(QStringLiteral("(^|\\n)") + QRegularExpression::escape(quantity) +
+                              QStringLiteral("\\s+") + QRegularExpression::escape(symbol) +
+                              QStringLiteral("\\s+") + QRegularExpression::escape(value) +
+                              QStringLiteral("\\s"));
+}
+
+class CalculationSheetTest : public SizingDialogTest {
+protected:
+    QPushButton* SheetButton() const {
+        auto* button = dialog->findChild<QPushButton*>(QStringLiteral("CalculationSheet"));
+        EXPECT_NE(button, nullptr);
+        return button;
+    }
+    // Calculates the method's worked example: DN 50 at 3.5, 1.5 bar across, 2 bar, 50 C.
+    void CalculateWorkedExample(const QString& dataFolder) const {
+        dialog->SetDataFolder(dataFolder);
+        EnterWorkedExample();
+        Calculate();
+    }
+    // Presses the sheet button and returns the text of the sheet it showed.
+    QString ShowSheet() const {
+        DialogDriver dialogs;
+        QString text;
+        dialogs.Expect([&text](QDialog& shown) {
+            auto* sheet = qobject_cast<CCalculationSheetDlg*>(&shown);
+            ASSERT_NE(sheet, nullptr);
+            EXPECT_EQ(shown.windowTitle(), QStringLiteral("Calculation sheet"));
+            text = sheet->SheetText();
+            shown.reject();
+        });
+        SheetButton()->click();
+        return text;
+    }
+};
+
+TEST_F(CalculationSheetTest, TheSelectedRowsSheetShowsEveryStepOfItsFigures) {
+    ZeroNoiseTables tables;
+    EXPECT_FALSE(SheetButton()->isEnabled());
+    CalculateWorkedExample(tables.path());
+    ASSERT_GE(RowCount(), 5);
+    EXPECT_FALSE(SheetButton()->isEnabled());
+    SelectRow(4);
+    ASSERT_TRUE(SheetButton()->isEnabled());
+
+    const QString text = ShowSheet();
+    EXPECT_TRUE(text.startsWith(QStringLiteral("Calculation sheet: DN 50 at setting 3.50\n")))
+        << text.toStdString();
+    // The method's own worked example, line by line.
+    const struct {
+        const char* quantity;
+        const char* symbol;
+        const char* value;
+    } lines[] = {
+        {"Vapour pressure", "pv", "0.123"},
+        {"Pressure ratio", "x", "0.799148"},
+        {"Cavitation coefficient", "z", "0.58"},
+        {"Relative pressure ratio", "y", "1.37784"},
+        {"Pressure recovery factor", "FL", "0.9875"},
+        {"Liquid critical pressure ratio factor", "FF", "0.953397"},
+        {"Table correction", "L", "0"},
+        {"Cavitation figure", "C", "1.55044"},
+        {"Sound level, described method", "LpA", "60.3477"},
+    };
+    for (const auto& line : lines) {
+        EXPECT_TRUE(text.contains(SheetLine(line.quantity, line.symbol, line.value)))
+            << line.quantity << "\n"
+            << text.toStdString();
+    }
+    // Calculating again forgets the selection, and with it the sheet.
+    Calculate();
+    EXPECT_FALSE(SheetButton()->isEnabled());
+}
+
+TEST_F(CalculationSheetTest, AMissingTableIsSaidOnTheSheet) {
+    QTemporaryDir empty;
+    messages.Expect();  // "Data file not found!"
+    CalculateWorkedExample(empty.path());
+    SelectRow(4);
+    const QString text = ShowSheet();
+    EXPECT_TRUE(text.contains(SheetLine("Sound level, described method", "LpA", "-")))
+        << text.toStdString();
+    EXPECT_TRUE(text.contains(QStringLiteral("no noise data (dlf50.prn missing or damaged)")))
+        << text.toStdString();
+}
+
+TEST_F(CalculationSheetTest, CopiesAsTextAndTableAndSavesAsPdf) {
+    ZeroNoiseTables tables;
+    CalculateWorkedExample(tables.path());
+    SelectRow(4);
+    SheetRequest request;
+    request.input = dialog->RunInput();
+    request.size = 50;
+    request.opening = dialog->RunResults()[4].opening;
+    CCalculationSheetDlg sheet(
+        SizeCalculationSheet(request, QFile::encodeName(tables.path()).constData()));
+
+    sheet.OnCopy();
+    const QMimeData* copied = QApplication::clipboard()->mimeData();
+    ASSERT_NE(copied, nullptr);
+    EXPECT_EQ(copied->text(), sheet.SheetText());
+    EXPECT_TRUE(copied->html().contains(QStringLiteral("<td>Vapour pressure</td>")));
+
+    QTemporaryDir folder;
+    const QString pdf = folder.filePath(QStringLiteral("sheet.pdf"));
+    ASSERT_TRUE(sheet.SavePdf(pdf));
+    const QString pages = PdfPageText(pdf, 1);
+    EXPECT_TRUE(pages.contains(QStringLiteral("Calculation sheet: DN 50 at setting 3.50")))
+        << pages.toStdString();
+    EXPECT_TRUE(pages.contains(QStringLiteral("Vapour pressure"))) << pages.toStdString();
+    EXPECT_TRUE(pages.contains(QStringLiteral("60.3477"))) << pages.toStdString();
+
+    // A folder that isn't there: the message, and no file.
+    messages.Expect();
+    const QString nowhere = folder.filePath(QStringLiteral("missing/sheet.pdf"));
+    EXPECT_FALSE(sheet.SavePdf(nowhere));
+    EXPECT_EQ(messages.messages().size(), 1u);
+    EXPECT_FALSE(QFile::exists(nowhere));
+}
+
+}  // namespace
