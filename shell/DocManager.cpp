@@ -50,8 +50,7 @@ CDocManager::CDocManager(CQuelm2Doc& document, CRecentFileList& recentFiles)
     : m_document(document), m_recentFiles(recentFiles) {}
 
 QString CDocManager::ShownTitle() const {
-    return m_document.GetPathName().empty() ? UntitledTitle()
-                                            : FileNameFromBytes(m_document.GetTitle());
+    return IsUntitled(m_document) ? UntitledTitle() : FileNameFromBytes(m_document.GetTitle());
 }
 
 void CDocManager::InitialUpdateFrame() {

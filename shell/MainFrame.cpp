@@ -491,9 +491,8 @@ bool CMainFrame::OnCommand(int id) {
 
 void CMainFrame::UpdateFrameTitle() {
     // Qt drops a "[*]" from captions as its modified marker; a doubled one shows as written.
-    QString title = m_pDocument->GetPathName().empty()
-                        ? UntitledTitle()
-                        : QString::fromStdString(m_pDocument->GetTitle());
+    QString title = IsUntitled(*m_pDocument) ? UntitledTitle()
+                                             : QString::fromStdString(m_pDocument->GetTitle());
     title.replace(QStringLiteral("[*]"), QStringLiteral("[*][*]"));
     setWindowTitle(title + QStringLiteral(" - ") + tr(kWindowTitleText));
 }

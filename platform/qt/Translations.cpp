@@ -5,6 +5,7 @@
 #include <QSettings>
 #include <QTranslator>
 
+#include "platform/core/Document.h"
 #include "platform/core/InstalledFiles.h"
 
 namespace {
@@ -91,6 +92,10 @@ QString CurrentLanguage() {
 
 bool DecimalCommaAccepted() {
     return LanguageInForce() == kGerman;
+}
+
+bool IsUntitled(const CDocument& document) {
+    return document.GetPathName().empty() && document.GetTitle() == "Untitled";
 }
 
 QString UntitledTitle() {

@@ -28,5 +28,8 @@ QString CurrentLanguage();
 // Whether entry fields take a decimal comma as well as a point (in German).
 bool DecimalCommaAccepted();
 
-// The title a document without a file shows, in the run's language: "Untitled".
+class CDocument;
+// Whether a document still has the title it was born with ("Untitled", no file).
+bool IsUntitled(const CDocument& document);
+// That title as the run's language writes it.
 QString UntitledTitle();

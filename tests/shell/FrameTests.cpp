@@ -92,7 +92,7 @@ TEST_F(MainFrameTest, MenusHoldTheirItemsInOrder) {
                            "&Paste\tCtrl+V", "-", "&Add new valve...\tIns", "&Edit valve...\tF2",
                            "Remove valve", "-", "Calculation &sheet..."}));
     EXPECT_EQ(MenuItems(Menu("&View")),
-              (QStringList{"&Toolbar", "&Status Bar", "&Characteristic"}));
+              (QStringList{"&Toolbar", "&Status Bar", "&Characteristic", "-", "&Language"}));
     EXPECT_EQ(MenuItems(Menu("&Help")), (QStringList{"&Help", "&About Quelm..."}));
 }
 

@@ -89,10 +89,9 @@ void CValveReport::PrintHeaderBand(ReportCanvas& canvas, const ReportRect& band)
     const int v = band.right - band.left;
     const int q = v / 4;
     const int s = v / 2;
-    PrintCell(
-        canvas, {band.left, band.top, band.left + q, band.bottom},
-        m_document.GetPathName().empty() ? UntitledTitle() : DisplayedText(m_document.GetTitle()),
-        12, kCellFormat);
+    PrintCell(canvas, {band.left, band.top, band.left + q, band.bottom},
+              IsUntitled(m_document) ? UntitledTitle() : DisplayedText(m_document.GetTitle()), 12,
+              kCellFormat);
     PrintCell(canvas, {band.left + q, band.top, band.left + q + s, band.bottom},
               QCoreApplication::translate("CValveReport", "Valve Information"), 16, kCellFormat);
     PrintCell(canvas, {band.left + q + s, band.top, band.left + 2 * q + s, band.bottom},
