@@ -123,7 +123,8 @@ TEST_F(CalculationSheetTest, CopiesAsTextAndTableAndSavesAsPdf) {
     QTemporaryDir folder;
     const QString pdf = folder.filePath(QStringLiteral("sheet.pdf"));
     ASSERT_TRUE(sheet.SavePdf(pdf));
-    const QString pages = PdfPageText(pdf, 1);
+    // The sheet runs over two pages now that the published method stands beside it.
+    const QString pages = PdfPageText(pdf, 1) + PdfPageText(pdf, 2);
     EXPECT_TRUE(pages.contains(QStringLiteral("Calculation sheet: DN 50 at setting 3.50")))
         << pages.toStdString();
     EXPECT_TRUE(pages.contains(QStringLiteral("Vapour pressure"))) << pages.toStdString();
