@@ -57,6 +57,13 @@ void CCharacteristicPanel::FollowValveList(CValveView* view) {
             &CCharacteristicPanel::ShowListSelection);
     connect(view->model(), &QAbstractItemModel::modelReset, this,
             &CCharacteristicPanel::ShowListSelection);
+    // A view being destroyed is only a QWidget by then, and the rows it deletes afterwards
+    // reset its model: let go of both before that happens.
+    QAbstractItemModel* model = view->model();
+    connect(view, &QObject::destroyed, this, [this, model] {
+        model->disconnect(this);
+        m_pView = nullptr;
+    });
     connect(view, &CValveView::SizingDialogOpened, this, &CCharacteristicPanel::FollowDialog);
     ShowListSelection();
 }
@@ -67,7 +74,11 @@ void CCharacteristicPanel::FollowDialog(CAddValveDlg* dialog) {
     m_pDialog = dialog;
     connect(dialog, &CAddValveDlg::chartInputChanged, this, &CCharacteristicPanel::ShowDialogRun);
     connect(dialog, &QDialog::finished, this, &CCharacteristicPanel::ReleaseDialog);
-    connect(dialog, &QObject::destroyed, this, &CCharacteristicPanel::ReleaseDialog);
+    // On destruction the dialog is no longer a CAddValveDlg: clear the pointer untyped.
+    connect(dialog, &QObject::destroyed, this, [this] {
+        m_pDialog.clear();
+        ShowListSelection();
+    });
     ShowDialogRun();
 }
 
