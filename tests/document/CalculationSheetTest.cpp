@@ -1,12 +1,15 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <fstream>
+#include <iterator>
 #include <string>
 #include <vector>
 
 #include "document/CalculationSheet.h"
 #include "document/SizedValveTexts.h"
 #include "engine/Units.h"
+#include "tests/support/SheetKinds.h"
 
 namespace {
 
@@ -245,6 +248,18 @@ TEST(CalculationSheet, TextHasAColumnPerPartAndADashWithoutANumber) {
     const std::string levelLine = text.substr(level, text.find('\n', level) - level);
     EXPECT_NE(levelLine.find(" - "), std::string::npos) << levelLine;
     EXPECT_NE(levelLine.find("no noise data"), std::string::npos) << levelLine;
+}
+
+TEST(CalculationSheet, EnglishTextIsAsItWas) {
+    // The English sheet is what scripts and people already read: kept to the byte.
+    std::ifstream file(QUELM_SOURCE_DIR "/tests/document/english_sheets.txt", std::ios::binary);
+    ASSERT_TRUE(file.is_open());
+    const std::string expected((std::istreambuf_iterator<char>(file)),
+                               std::istreambuf_iterator<char>());
+    std::string text;
+    for (const CalculationSheet& sheet : EverySheetKind())
+        text += CalculationSheetText(sheet) + "\n";
+    EXPECT_EQ(text, expected);
 }
 
 }  // namespace
