@@ -11,6 +11,7 @@
 #include "engine/Units.h"
 #include "engine/VapourPressure.h"
 #include "platform/core/NumberText.h"
+#include "platform/core/TranslatableText.h"
 
 namespace {
 
@@ -18,7 +19,19 @@ const double kNone = std::numeric_limits<double>::quiet_NaN();
 
 void Add(SheetSection& section, const char* quantity, const char* symbol, const char* key,
          double value, const char* unit, std::string source) {
-    section.lines.push_back(SheetLine{quantity, symbol, key, value, unit, std::move(source)});
+    section.lines.push_back(SheetLine{quantity, symbol, key, value, unit, std::move(source), {}});
+}
+
+// A line whose source is composed: the English text and how it was put together.
+void AddComposed(SheetSection& section, const char* quantity, const char* symbol, const char* key,
+                 double value, const char* unit, TextForm source) {
+    Add(section, quantity, symbol, key, value, unit, FilledText(source));
+    section.lines.back().sourceForm = std::move(source);
+}
+
+// A heading or source with the size's number in it.
+TextForm OfSize(const char* pattern, int dn) {
+    return TextForm{pattern, {std::to_string(dn)}};
 }
 
 const CValveSize* CatalogueEntry(int dn) {
@@ -29,89 +42,130 @@ const CValveSize* CatalogueEntry(int dn) {
 }
 
 SheetSection DutySection(const SizingInput& input, bool applies) {
-    SheetSection s{"duty", "Duty", {}};
+    SheetSection s{"duty", QT_TRANSLATE_NOOP("CalculationSheet", "Duty"), {}, {}};
+    const char* const entered = QT_TRANSLATE_NOOP("CalculationSheet", "entered");
+    const char* const kvWords = QT_TRANSLATE_NOOP("CalculationSheet", "Required flow coefficient");
     if (input.useParameters) {
-        Add(s, "Flow", "Q", "Q", input.flow, "m3/h", "entered");
-        Add(s, "Pressure drop", "\u0394p", "dp", input.pressureDrop, "bar", "entered");
-        Add(s, "Required flow coefficient", "Kv", "Kv", input.kv, "m3/h", "Kv = Q / \u221a\u0394p");
+        Add(s, QT_TRANSLATE_NOOP("CalculationSheet", "Flow"), "Q", "Q", input.flow, "m3/h",
+            entered);
+        Add(s, QT_TRANSLATE_NOOP("CalculationSheet", "Pressure drop"), "\u0394p", "dp",
+            input.pressureDrop, "bar", entered);
+        Add(s, kvWords, "Kv", "Kv", input.kv, "m3/h", "Kv = Q / \u221a\u0394p");
     } else {
-        Add(s, "Required flow coefficient", "Kv", "Kv", input.kv, "m3/h", "entered");
+        Add(s, kvWords, "Kv", "Kv", input.kv, "m3/h", entered);
         return s;
     }
-    const char* const how = input.noiseOption ? "entered"
-                            : applies         ? "the field's value (noise option off)"
-                                      : "the field's value (noise option off; out of range)";
-    Add(s, "Absolute inlet pressure", "p1", "p1", input.inletPressure, "bar", how);
-    Add(s, "Water temperature", "T", "T", input.temperature, "C", how);
+    const char* const how =
+        input.noiseOption ? entered
+        : applies ? QT_TRANSLATE_NOOP("CalculationSheet", "the field's value (noise option off)")
+                  : QT_TRANSLATE_NOOP("CalculationSheet",
+                                      "the field's value (noise option off; out of range)");
+    Add(s, QT_TRANSLATE_NOOP("CalculationSheet", "Absolute inlet pressure"), "p1", "p1",
+        input.inletPressure, "bar", how);
+    Add(s, QT_TRANSLATE_NOOP("CalculationSheet", "Water temperature"), "T", "T", input.temperature,
+        "C", how);
     return s;
 }
 
 SheetSection ValveSection(const CValveSize& size, const DescribedWorking& w) {
-    const std::string dn = "DN " + std::to_string(size.m_nSize);
-    SheetSection s{"valve", "Valve " + dn, {}};
-    Add(s, "Nominal size", "DN", "DN", size.m_nSize, "", "the catalogue");
-    Add(s, "Opening (handwheel setting)", "o", "opening", w.opening, "",
-        "Kv table of " + dn + " (settings 1.0 ... 9.0 in steps of 0.5), linear");
-    Add(s, "Cavitation coefficient", "z", "z", w.z, "",
-        "z table of " + dn + " at whole settings, linear");
-    Add(s, "Pressure recovery factor", "FL", "FL", w.fl, "",
-        "FL table at whole settings (the same for every size), linear");
-    Add(s, "Size correction", "\u0394L_DN", "dL_DN", w.sizeCorrection, "dB",
-        "the catalogue entry of " + dn);
+    const int dn = size.m_nSize;
+    SheetSection s{
+        "valve", "", {}, OfSize(QT_TRANSLATE_NOOP("CalculationSheet", "Valve DN %1"), dn)};
+    s.title = FilledText(s.titleForm);
+    Add(s, QT_TRANSLATE_NOOP("CalculationSheet", "Nominal size"), "DN", "DN", dn, "",
+        QT_TRANSLATE_NOOP("CalculationSheet", "the catalogue"));
+    AddComposed(s, QT_TRANSLATE_NOOP("CalculationSheet", "Opening (handwheel setting)"), "o",
+                "opening", w.opening, "",
+                OfSize(QT_TRANSLATE_NOOP(
+                           "CalculationSheet",
+                           "Kv table of DN %1 (settings 1.0 ... 9.0 in steps of 0.5), linear"),
+                       dn));
+    AddComposed(
+        s, QT_TRANSLATE_NOOP("CalculationSheet", "Cavitation coefficient"), "z", "z", w.z, "",
+        OfSize(QT_TRANSLATE_NOOP("CalculationSheet", "z table of DN %1 at whole settings, linear"),
+               dn));
+    Add(s, QT_TRANSLATE_NOOP("CalculationSheet", "Pressure recovery factor"), "FL", "FL", w.fl, "",
+        QT_TRANSLATE_NOOP("CalculationSheet",
+                          "FL table at whole settings (the same for every size), linear"));
+    AddComposed(s, QT_TRANSLATE_NOOP("CalculationSheet", "Size correction"), "\u0394L_DN", "dL_DN",
+                w.sizeCorrection, "dB",
+                OfSize(QT_TRANSLATE_NOOP("CalculationSheet", "the catalogue entry of DN %1"), dn));
     return s;
 }
 
-std::string EntryText(const TableCorrectionTerms& t, int which) {
+TextForm EntrySource(const std::string& file, const TableCorrectionTerms& t, int which) {
     // Entries are counted from 1 in the file; rows are pressure ratios, columns settings.
     const int entry = t.entry[which];
-    return "entry " + std::to_string(entry + 1) +
-           " of the file (x = " + FormatF((entry / 10) / 10.0, 1) + ", setting " +
-           std::to_string(entry % 10) + ")";
+    return TextForm{
+        QT_TRANSLATE_NOOP("CalculationSheet", "%1, entry %2 of the file (x = %3, setting %4)"),
+        {file, std::to_string(entry + 1), FormatF((entry / 10) / 10.0, 1),
+         std::to_string(entry % 10)}};
 }
 
 void AddTableLines(SheetSection& s, const DescribedWorking& w) {
+    const char* const kTableCorrection = QT_TRANSLATE_NOOP("CalculationSheet", "Table correction");
     const std::string file = "dlf" + std::to_string(w.size) + ".prn";
     if (!w.tableRead) {
-        Add(s, "Table correction", "L", "L", kNone, "dB",
-            "no noise data (" + file + " missing or damaged)");
+        AddComposed(
+            s, kTableCorrection, "L", "L", kNone, "dB",
+            TextForm{QT_TRANSLATE_NOOP("CalculationSheet", "no noise data (%1 missing or damaged)"),
+                     {file}});
         return;
     }
     const TableCorrectionTerms& t = w.table;
     static const char* const kSymbols[4] = {"D(r,c)", "D(r,c+1)", "D(r+1,c)", "D(r+1,c+1)"};
     static const char* const kKeys[4] = {"D_r_c", "D_r_c1", "D_r1_c", "D_r1_c1"};
+    const char* const nextRow = QT_TRANSLATE_NOOP("CalculationSheet", "Table entry, next row");
     for (int i = 0; i < 4; ++i) {
         if (i >= 2 && !t.nextRowUsed) {
-            Add(s, "Table entry, next row", kSymbols[i], kKeys[i], kNone, "dB",
-                "not used: 10\u00b7x is a whole number or the last row");
+            Add(s, nextRow, kSymbols[i], kKeys[i], kNone, "dB",
+                QT_TRANSLATE_NOOP("CalculationSheet",
+                                  "not used: 10\u00b7x is a whole number or the last row"));
             continue;
         }
-        Add(s, i < 2 ? "Table entry" : "Table entry, next row", kSymbols[i], kKeys[i], t.value[i],
-            "dB", file + ", " + EntryText(t, i));
+        AddComposed(s, i < 2 ? QT_TRANSLATE_NOOP("CalculationSheet", "Table entry") : nextRow,
+                    kSymbols[i], kKeys[i], t.value[i], "dB", EntrySource(file, t, i));
     }
-    Add(s, "Fraction of the setting", "fo", "fo", t.openingFraction, "", "fo = o \u2212 floor(o)");
-    Add(s, "Fraction of the ratio row", "fx", "fx", t.ratioFraction, "",
-        "fx = 10\u00b7x \u2212 floor(10\u00b7x)");
-    Add(s, "Table correction", "L", "L", t.correction, "dB",
-        "bilinear: A = D(r,c) + fo\u00b7(D(r,c+1) \u2212 D(r,c)), the same B on row r+1, "
-        "L = A + fx\u00b7(B \u2212 A)");
+    Add(s, QT_TRANSLATE_NOOP("CalculationSheet", "Fraction of the setting"), "fo", "fo",
+        t.openingFraction, "", "fo = o \u2212 floor(o)");
+    Add(s, QT_TRANSLATE_NOOP("CalculationSheet", "Fraction of the ratio row"), "fx", "fx",
+        t.ratioFraction, "", "fx = 10\u00b7x \u2212 floor(10\u00b7x)");
+    Add(s, kTableCorrection, "L", "L", t.correction, "dB",
+        QT_TRANSLATE_NOOP(
+            "CalculationSheet",
+            "bilinear: A = D(r,c) + fo\u00b7(D(r,c+1) \u2212 D(r,c)), the same B on row r+1, "
+            "L = A + fx\u00b7(B \u2212 A)"));
 }
 
 SheetSection DescribedSection(const DescribedWorking& w) {
     SheetSection s{
-        "described", "Described method (VDMA 24422 terms with the size's correction table)", {}};
-    Add(s, "Vapour pressure", "pv", "pv", w.vapourPressure, "bar",
-        "water vapour table 0 ... 200 C in steps of 10 C, linear at T");
-    Add(s, "Outlet pressure", "p2", "p2", w.outletPressure, "bar", "p2 = p1 \u2212 \u0394p");
-    Add(s, "Pressure ratio", "x", "x", w.pressureRatio, "", "x = (p1 \u2212 p2) / (p1 \u2212 pv)");
-    Add(s, "Relative pressure ratio", "y", "y", w.relativeRatio, "", "y = x / z");
-    Add(s, "Liquid critical pressure ratio factor", "FF", "FF", w.ff, "",
-        "FF = 0.96 \u2212 0.28\u00b7\u221a(pv / 221.2 bar)");
-    Add(s, "Pressure ratio at choked flow", "x_max", "x_max", w.chokedRatio, "",
-        "x_max = FL\u00b2\u00b7(p1 \u2212 FF\u00b7pv) / (p1 \u2212 pv)");
-    Add(s, "Flow coefficient as Cv", "cv", "cv", w.cv, "", "cv = Kv / 0.865");
-    Add(s, "Base level", "LB", "LB", w.baseLevel, "dB",
-        "LB = 18\u00b7lg(p1 \u2212 pv) + 10\u00b7lg cv \u2212 5\u00b7lg 988 (density 988 kg/m3)");
-    Add(s, "Cavitation term", "K", "K", w.cavitationTerm, "dB",
+        "described",
+        QT_TRANSLATE_NOOP("CalculationSheet",
+                          "Described method (VDMA 24422 terms with the size's correction table)"),
+        {},
+        {}};
+    Add(s, QT_TRANSLATE_NOOP("CalculationSheet", "Vapour pressure"), "pv", "pv", w.vapourPressure,
+        "bar",
+        QT_TRANSLATE_NOOP("CalculationSheet",
+                          "water vapour table 0 ... 200 C in steps of 10 C, linear at T"));
+    Add(s, QT_TRANSLATE_NOOP("CalculationSheet", "Outlet pressure"), "p2", "p2", w.outletPressure,
+        "bar", "p2 = p1 \u2212 \u0394p");
+    Add(s, QT_TRANSLATE_NOOP("CalculationSheet", "Pressure ratio"), "x", "x", w.pressureRatio, "",
+        "x = (p1 \u2212 p2) / (p1 \u2212 pv)");
+    Add(s, QT_TRANSLATE_NOOP("CalculationSheet", "Relative pressure ratio"), "y", "y",
+        w.relativeRatio, "", "y = x / z");
+    Add(s, QT_TRANSLATE_NOOP("CalculationSheet", "Liquid critical pressure ratio factor"), "FF",
+        "FF", w.ff, "", "FF = 0.96 \u2212 0.28\u00b7\u221a(pv / 221.2 bar)");
+    Add(s, QT_TRANSLATE_NOOP("CalculationSheet", "Pressure ratio at choked flow"), "x_max", "x_max",
+        w.chokedRatio, "", "x_max = FL\u00b2\u00b7(p1 \u2212 FF\u00b7pv) / (p1 \u2212 pv)");
+    Add(s, QT_TRANSLATE_NOOP("CalculationSheet", "Flow coefficient as Cv"), "cv", "cv", w.cv, "",
+        "cv = Kv / 0.865");
+    Add(s, QT_TRANSLATE_NOOP("CalculationSheet", "Base level"), "LB", "LB", w.baseLevel, "dB",
+        QT_TRANSLATE_NOOP("CalculationSheet",
+                          "LB = 18\u00b7lg(p1 \u2212 pv) + 10\u00b7lg cv \u2212 5\u00b7lg 988 "
+                          "(density 988 kg/m3)"));
+    Add(s, QT_TRANSLATE_NOOP("CalculationSheet", "Cavitation term"), "K", "K", w.cavitationTerm,
+        "dB",
         w.relativeRatio < 1.0 ? "K = 18\u00b7lg y (y < 1)"
                               : "K = 292\u00b7(x \u2212 z)^0.75 \u2212 (268 + 38\u00b7z)\u00b7(x "
                                 "\u2212 z)^0.935 (y \u2265 1)");
@@ -120,15 +174,18 @@ SheetSection DescribedSection(const DescribedWorking& w) {
 }
 
 SheetSection ResultSection(const DescribedWorking& w) {
-    SheetSection s{"results", "Results", {}};
-    Add(s, "Cavitation figure", "C", "cavitation", w.cavitation, "",
-        w.pressureRatio < w.z ? "C = x / z (x < z: no cavitation)"
-                              : "C = 1 + (x \u2212 z) / (x_max \u2212 z) (x \u2265 z)");
+    SheetSection s{"results", QT_TRANSLATE_NOOP("CalculationSheet", "Results"), {}, {}};
+    Add(s, QT_TRANSLATE_NOOP("CalculationSheet", "Cavitation figure"), "C", "cavitation",
+        w.cavitation, "",
+        w.pressureRatio < w.z
+            ? QT_TRANSLATE_NOOP("CalculationSheet", "C = x / z (x < z: no cavitation)")
+            : "C = 1 + (x \u2212 z) / (x_max \u2212 z) (x \u2265 z)");
     if (w.tableRead) {
-        Add(s, "Sound level, described method", "LpA", "LpA", w.noise, "dB(A)",
-            "LpA = LB + K + L + \u0394L_DN + 39");
+        Add(s, QT_TRANSLATE_NOOP("CalculationSheet", "Sound level, described method"), "LpA", "LpA",
+            w.noise, "dB(A)", "LpA = LB + K + L + \u0394L_DN + 39");
     } else {
-        Add(s, "Sound level, described method", "LpA", "LpA", kNone, "dB(A)", "no noise data");
+        Add(s, QT_TRANSLATE_NOOP("CalculationSheet", "Sound level, described method"), "LpA", "LpA",
+            kNone, "dB(A)", QT_TRANSLATE_NOOP("CalculationSheet", "no noise data"));
     }
     return s;
 }
@@ -164,8 +221,10 @@ bool NoiseMethodApplies(const SizingInput& input) {
 
 CalculationSheet DescribedCalculationSheet(const SheetRequest& request) {
     CalculationSheet sheet;
-    sheet.title = "Calculation sheet: DN " + std::to_string(request.size) + " at setting " +
-                  FormatF(request.opening, 2);
+    sheet.titleForm = {
+        QT_TRANSLATE_NOOP("CalculationSheet", "Calculation sheet: DN %1 at setting %2"),
+        {std::to_string(request.size), FormatF(request.opening, 2)}};
+    sheet.title = FilledText(sheet.titleForm);
     const CValveSize* size = CatalogueEntry(request.size);
     if (!size) return sheet;
     const bool applies = NoiseMethodApplies(request.input);
@@ -174,11 +233,15 @@ CalculationSheet DescribedCalculationSheet(const SheetRequest& request) {
                                                    applies ? request.tableValues : nullptr);
     sheet.sections.push_back(ValveSection(*size, w));
     if (!applies) {
-        SheetSection s{"described", "Described method", {}};
-        Add(s, "Not worked out", "", "", kNone, "",
+        SheetSection s{
+            "described", QT_TRANSLATE_NOOP("CalculationSheet", "Described method"), {}, {}};
+        Add(s, QT_TRANSLATE_NOOP("CalculationSheet", "Not worked out"), "", "", kNone, "",
             request.input.useParameters
-                ? "the inlet pressure and temperature do not give 0 < x \u2264 1"
-                : "an entered Kv has no pressure drop to work from (\"Valve parameters\" mode)");
+                ? QT_TRANSLATE_NOOP("CalculationSheet",
+                                    "the inlet pressure and temperature do not give 0 < x \u2264 1")
+                : QT_TRANSLATE_NOOP("CalculationSheet",
+                                    "an entered Kv has no pressure drop to work from "
+                                    "(\"Valve parameters\" mode)"));
         sheet.sections.push_back(s);
         return sheet;
     }
@@ -200,34 +263,66 @@ CalculationSheet SizeCalculationSheet(SheetRequest request, const char* dataDir)
     return SizeCalculationSheet(request);
 }
 
-std::string CalculationSheetText(const CalculationSheet& sheet) {
-    static const char* const kHeadings[5] = {"Quantity", "Symbol", "Value", "Unit", "From"};
-    std::string out = sheet.title + "\n";
-    std::vector<std::string> values;
+const char* const kSheetHeadings[5] = {
+    QT_TRANSLATE_NOOP("CalculationSheet", "Quantity"),
+    QT_TRANSLATE_NOOP("CalculationSheet", "Symbol"), QT_TRANSLATE_NOOP("CalculationSheet", "Value"),
+    QT_TRANSLATE_NOOP("CalculationSheet", "Unit"), QT_TRANSLATE_NOOP("CalculationSheet", "From")};
+
+std::string FilledText(const TextForm& form) {
+    std::string out;
+    for (const char* c = form.pattern ? form.pattern : ""; *c; ++c) {
+        const std::size_t n =
+            c[0] == '%' && c[1] >= '1' && c[1] <= '9' ? c[1] - '1' : form.args.size();
+        if (n < form.args.size()) {
+            out += form.args[n];
+            ++c;
+        } else {
+            out += *c;
+        }
+    }
+    return out;
+}
+
+std::string ShownText(const SheetWords& words, const std::string& text, const TextForm& form) {
+    if (!words) return text;
+    if (!form.pattern) return words(text.c_str());
+    const std::string pattern = words(form.pattern);
+    TextForm shown{pattern.c_str(), {}};
+    for (const std::string& arg : form.args)
+        shown.args.push_back(words(arg.c_str()));
+    return FilledText(shown);
+}
+
+std::string CalculationSheetText(const CalculationSheet& sheet, const SheetWords& words) {
+    std::string headings[5];
+    for (int c = 0; c < 5; ++c)
+        headings[c] = ShownText(words, kSheetHeadings[c]);
+    std::string out = ShownText(words, sheet.title, sheet.titleForm) + "\n";
+    std::vector<std::string> cells;
     for (const SheetSection& section : sheet.sections) {
-        out += "\n" + section.title + "\n";
-        values.clear();
+        out += "\n" + ShownText(words, section.title, section.titleForm) + "\n";
+        // Quantity, symbol, value, unit and source of each line, in a row.
+        cells.clear();
         std::size_t widths[4] = {};
         for (int c = 0; c < 4; ++c)
-            widths[c] = CodePoints(kHeadings[c]);
+            widths[c] = CodePoints(headings[c]);
         for (const SheetLine& line : section.lines) {
-            values.push_back(ValueText(line.value));
-            widths[0] = std::max(widths[0], CodePoints(line.quantity));
-            widths[1] = std::max(widths[1], CodePoints(line.symbol));
-            widths[2] = std::max(widths[2], values.back().size());
-            widths[3] = std::max(widths[3], CodePoints(line.unit));
+            cells.push_back(ShownText(words, line.quantity));
+            cells.push_back(line.symbol);
+            cells.push_back(ValueText(line.value));
+            cells.push_back(line.unit);
+            cells.push_back(ShownText(words, line.source, line.sourceForm));
+            for (int c = 0; c < 4; ++c)
+                widths[c] = std::max(widths[c], CodePoints(cells[cells.size() - 5 + c]));
         }
         for (int c = 0; c < 4; ++c)
-            AppendPadded(out, kHeadings[c], widths[c] + 2);
-        out += kHeadings[4];
+            AppendPadded(out, headings[c], widths[c] + 2);
+        out += headings[4];
         out += '\n';
-        for (std::size_t i = 0; i < section.lines.size(); ++i) {
-            const SheetLine& line = section.lines[i];
-            AppendPadded(out, line.quantity, widths[0] + 2);
-            AppendPadded(out, line.symbol, widths[1] + 2);
-            AppendPadded(out, values[i], widths[2] + 2);
-            AppendPadded(out, line.unit, widths[3] + 2);
-            out += line.source;
+        for (std::size_t i = 0; i < cells.size(); i += 5) {
+            for (int c = 0; c < 4; ++c)
+                AppendPadded(out, cells[i + c], widths[c] + 2);
+            out += cells[i + 4];
             out += '\n';
         }
     }

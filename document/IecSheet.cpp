@@ -5,6 +5,7 @@
 #include <limits>
 
 #include "engine/IecNoiseAssumptions.h"
+#include "platform/core/TranslatableText.h"
 
 namespace {
 
@@ -12,99 +13,131 @@ const double kNone = std::numeric_limits<double>::quiet_NaN();
 
 void Add(SheetSection& section, const char* quantity, const char* symbol, const char* key,
          double value, const char* unit, std::string source) {
-    section.lines.push_back(SheetLine{quantity, symbol, key, value, unit, std::move(source)});
+    section.lines.push_back(SheetLine{quantity, symbol, key, value, unit, std::move(source), {}});
 }
 
-// Where an input of the published method comes from, as the assumptions table says.
-std::string AssumedSource(const char* symbol) {
+// Where an input of the published method comes from, as the assumptions table says: the
+// value taken and its source.
+TextForm AssumedSource(const char* symbol) {
     for (const IecAssumption& a : kIecAssumptions) {
         // An entry may name two symbols ("Di, t_pipe").
         const char* at = std::strstr(a.symbol, symbol);
         const std::size_t length = std::strlen(symbol);
         if (at && (at == a.symbol || at[-1] == ' ') && (at[length] == '\0' || at[length] == ','))
-            return std::string(a.value) + " (" + a.source + ")";
+            return TextForm{"%1 (%2)", {a.value, a.source}};
     }
-    return std::string();
+    return TextForm();
 }
 
 SheetSection InputSection(const IecNoiseInputs& in) {
-    SheetSection s{"iec_inputs", "IEC 60534-8-4 (2015): inputs in SI units", {}};
+    SheetSection s{
+        "iec_inputs",
+        QT_TRANSLATE_NOOP("CalculationSheet", "IEC 60534-8-4 (2015): inputs in SI units"),
+        {},
+        {}};
     const struct {
         const char* quantity;
         const char* symbol;
         double value;
         const char* unit;
     } lines[] = {
-        {"Mass flow", "m", in.m, "kg/s"},
-        {"Inlet pressure", "P1", in.P1, "Pa"},
-        {"Outlet pressure", "P2", in.P2, "Pa"},
-        {"Vapour pressure", "Psat", in.Psat, "Pa"},
-        {"Density of the water", "rho", in.rho, "kg/m3"},
-        {"Speed of sound in the water", "c", in.c, "m/s"},
-        {"Temperature", "T", in.T, "K"},
-        {"Flow coefficient", "Kv", in.Kv, "m3/h"},
-        {"Valve outlet diameter", "d", in.d, "m"},
-        {"Pipe inside diameter", "Di", in.Di, "m"},
-        {"Pipe wall thickness", "t_pipe", in.t_pipe, "m"},
-        {"Liquid pressure recovery factor", "FL", in.FL, ""},
-        {"Valve style modifier", "Fd", in.Fd, ""},
-        {"Incipient cavitation pressure ratio", "xFz", in.xFz, ""},
-        {"Acoustic efficiency correction", "An", in.An, ""},
-        {"Density of the pipe wall", "rho_pipe", in.rho_pipe, "kg/m3"},
-        {"Speed of sound in the pipe wall", "c_pipe", in.c_pipe, "m/s"},
-        {"Density of the air", "rho_air", in.rho_air, "kg/m3"},
-        {"Speed of sound in the air", "c_air", in.c_air, "m/s"},
+        {QT_TRANSLATE_NOOP("CalculationSheet", "Mass flow"), "m", in.m, "kg/s"},
+        {QT_TRANSLATE_NOOP("CalculationSheet", "Inlet pressure"), "P1", in.P1, "Pa"},
+        {QT_TRANSLATE_NOOP("CalculationSheet", "Outlet pressure"), "P2", in.P2, "Pa"},
+        {QT_TRANSLATE_NOOP("CalculationSheet", "Vapour pressure"), "Psat", in.Psat, "Pa"},
+        {QT_TRANSLATE_NOOP("CalculationSheet", "Density of the water"), "rho", in.rho, "kg/m3"},
+        {QT_TRANSLATE_NOOP("CalculationSheet", "Speed of sound in the water"), "c", in.c, "m/s"},
+        {QT_TRANSLATE_NOOP("CalculationSheet", "Temperature"), "T", in.T, "K"},
+        {QT_TRANSLATE_NOOP("CalculationSheet", "Flow coefficient"), "Kv", in.Kv, "m3/h"},
+        {QT_TRANSLATE_NOOP("CalculationSheet", "Valve outlet diameter"), "d", in.d, "m"},
+        {QT_TRANSLATE_NOOP("CalculationSheet", "Pipe inside diameter"), "Di", in.Di, "m"},
+        {QT_TRANSLATE_NOOP("CalculationSheet", "Pipe wall thickness"), "t_pipe", in.t_pipe, "m"},
+        {QT_TRANSLATE_NOOP("CalculationSheet", "Liquid pressure recovery factor"), "FL", in.FL, ""},
+        {QT_TRANSLATE_NOOP("CalculationSheet", "Valve style modifier"), "Fd", in.Fd, ""},
+        {QT_TRANSLATE_NOOP("CalculationSheet", "Incipient cavitation pressure ratio"), "xFz",
+         in.xFz, ""},
+        {QT_TRANSLATE_NOOP("CalculationSheet", "Acoustic efficiency correction"), "An", in.An, ""},
+        {QT_TRANSLATE_NOOP("CalculationSheet", "Density of the pipe wall"), "rho_pipe", in.rho_pipe,
+         "kg/m3"},
+        {QT_TRANSLATE_NOOP("CalculationSheet", "Speed of sound in the pipe wall"), "c_pipe",
+         in.c_pipe, "m/s"},
+        {QT_TRANSLATE_NOOP("CalculationSheet", "Density of the air"), "rho_air", in.rho_air,
+         "kg/m3"},
+        {QT_TRANSLATE_NOOP("CalculationSheet", "Speed of sound in the air"), "c_air", in.c_air,
+         "m/s"},
     };
     for (const auto& line : lines) {
-        std::string source = AssumedSource(line.symbol);
-        if (std::strcmp(line.symbol, "T") == 0) source = "the duty's temperature + 273.15";
-        Add(s, line.quantity, line.symbol, line.symbol, line.value, line.unit, source);
+        if (std::strcmp(line.symbol, "T") == 0) {
+            Add(s, line.quantity, line.symbol, line.symbol, line.value, line.unit,
+                QT_TRANSLATE_NOOP("CalculationSheet", "the duty's temperature + 273.15"));
+            continue;
+        }
+        TextForm source = AssumedSource(line.symbol);
+        Add(s, line.quantity, line.symbol, line.symbol, line.value, line.unit, FilledText(source));
+        s.lines.back().sourceForm = std::move(source);
     }
     return s;
 }
 
 SheetSection WorkingSection(const IecNoiseResult& r) {
-    SheetSection s{"iec", "IEC 60534-8-4 (2015): working", {}};
-    Add(s, "Flow coefficient in US units", "Cv", "Cv", r.Cv, "",
-        "Cv = Kv / (1 gal/min \u00b7 \u221a(1 bar / 1 psi)), from the units' definitions");
-    Add(s, "Differential pressure ratio", "xF", "xF", r.xF, "",
-        "xF = (P1 \u2212 P2) / (P1 \u2212 Psat)");
-    Add(s, "Effective pressure drop", "\u0394pc", "dPc", r.dPc, "Pa",
-        "\u0394pc = min(P1 \u2212 P2, FL\u00b2\u00b7(P1 \u2212 Psat))");
-    Add(s, "Incipient cavitation ratio at P1", "xFzp1", "xFzp1", r.xFzp1, "",
-        "xFzp1 = xFz\u00b7(6\u00b710\u2075 Pa / P1)^0.125");
-    Add(s, "Jet diameter", "Dj", "Dj", r.Dj, "m",
+    SheetSection s{
+        "iec", QT_TRANSLATE_NOOP("CalculationSheet", "IEC 60534-8-4 (2015): working"), {}, {}};
+    Add(s, QT_TRANSLATE_NOOP("CalculationSheet", "Flow coefficient in US units"), "Cv", "Cv", r.Cv,
+        "",
+        QT_TRANSLATE_NOOP(
+            "CalculationSheet",
+            "Cv = Kv / (1 gal/min \u00b7 \u221a(1 bar / 1 psi)), from the units' definitions"));
+    Add(s, QT_TRANSLATE_NOOP("CalculationSheet", "Differential pressure ratio"), "xF", "xF", r.xF,
+        "", "xF = (P1 \u2212 P2) / (P1 \u2212 Psat)");
+    Add(s, QT_TRANSLATE_NOOP("CalculationSheet", "Effective pressure drop"), "\u0394pc", "dPc",
+        r.dPc, "Pa", "\u0394pc = min(P1 \u2212 P2, FL\u00b2\u00b7(P1 \u2212 Psat))");
+    Add(s, QT_TRANSLATE_NOOP("CalculationSheet", "Incipient cavitation ratio at P1"), "xFzp1",
+        "xFzp1", r.xFzp1, "", "xFzp1 = xFz\u00b7(6\u00b710\u2075 Pa / P1)^0.125");
+    Add(s, QT_TRANSLATE_NOOP("CalculationSheet", "Jet diameter"), "Dj", "Dj", r.Dj, "m",
         "Dj = 4.6\u00b710\u207b\u00b3\u00b7Fd\u00b7\u221a(Cv\u00b7FL)");
-    Add(s, "Jet speed at the vena contracta", "Uvc", "Uvc", r.Uvc, "m/s",
-        "Uvc = \u221a(2\u00b7\u0394pc / rho) / FL");
-    Add(s, "Mechanical stream power", "Wm", "Wm", r.Wm, "W",
+    Add(s, QT_TRANSLATE_NOOP("CalculationSheet", "Jet speed at the vena contracta"), "Uvc", "Uvc",
+        r.Uvc, "m/s", "Uvc = \u221a(2\u00b7\u0394pc / rho) / FL");
+    Add(s, QT_TRANSLATE_NOOP("CalculationSheet", "Mechanical stream power"), "Wm", "Wm", r.Wm, "W",
         "Wm = m\u00b7Uvc\u00b2\u00b7FL\u00b2 / 2");
-    Add(s, "Acoustic efficiency, turbulent", "\u03b7turb", "etaTurb", r.etaTurb, "",
-        "\u03b7turb = 10^An\u00b7Uvc / c");
-    Add(s, "Acoustic efficiency, cavitation", "\u03b7cav", "etaCav", r.etaCav, "",
-        r.cavitating ? "the standard's cavitation term (xF > xFzp1)"
-                     : "0: xF \u2264 xFzp1, no cavitation");
-    Add(s, "Sound power in the pipe", "Wa", "Wa", r.Wa, "W",
+    Add(s, QT_TRANSLATE_NOOP("CalculationSheet", "Acoustic efficiency, turbulent"), "\u03b7turb",
+        "etaTurb", r.etaTurb, "", "\u03b7turb = 10^An\u00b7Uvc / c");
+    Add(s, QT_TRANSLATE_NOOP("CalculationSheet", "Acoustic efficiency, cavitation"), "\u03b7cav",
+        "etaCav", r.etaCav, "",
+        r.cavitating
+            ? QT_TRANSLATE_NOOP("CalculationSheet", "the standard's cavitation term (xF > xFzp1)")
+            : QT_TRANSLATE_NOOP("CalculationSheet", "0: xF \u2264 xFzp1, no cavitation"));
+    Add(s, QT_TRANSLATE_NOOP("CalculationSheet", "Sound power in the pipe"), "Wa", "Wa", r.Wa, "W",
         "Wa = (\u03b7turb + \u03b7cav)\u00b7Wm");
-    Add(s, "Internal sound pressure level", "Lpi", "Lpi", r.Lpi, "dB",
-        "Lpi = 10\u00b7lg(3.2\u00b710\u2079\u00b7Wa\u00b7rho\u00b7c / Di\u00b2)");
-    Add(s, "Strouhal number at the peak", "Stp", "Stp", r.Stp, "",
-        "the standard's peak Strouhal number");
-    Add(s, "Peak frequency, turbulent", "fp,turb", "fpTurb", r.fpTurb, "Hz",
-        "fp,turb = Stp\u00b7Uvc / Dj");
-    Add(s, "Peak frequency, cavitation", "fp,cav", "fpCav", r.cavitating ? r.fpCav : kNone, "Hz",
-        r.cavitating ? "from fp,turb, xF and xFzp1" : "not used: no cavitation");
-    Add(s, "Ring frequency of the pipe", "fr", "fr", r.fr, "Hz", "fr = c_pipe / (\u03c0\u00b7Di)");
-    Add(s, "Transmission loss at the ring frequency", "TL(fr)", "TLfr", r.TLfr, "dB",
-        "from the pipe wall's and the air's density and speed of sound");
-    Add(s, "A-weighted internal level", "LpAi", "LpAi", r.LpAi, "dB(A)",
-        "third-octave bands 12.5 Hz ... 20 kHz, A-weighted and summed");
-    Add(s, "Pipe transmission loss, A-weighted", "TL", "TL", r.TL, "dB",
-        "TL = LpAe,1m \u2212 LpAi \u2212 distance term");
-    Add(s, "Distance term, wall to 1 m", "Ld", "distanceTerm", r.distanceTerm, "dB",
-        "spreading from the pipe wall to 1 m from it");
-    Add(s, "External level 1 m from the pipe wall", "LpAe,1m", "LpAe1m", r.LpAe1m, "dB(A)",
-        "the bands' Lpi + TL(f) + distance term, A-weighted and summed");
+    Add(s, QT_TRANSLATE_NOOP("CalculationSheet", "Internal sound pressure level"), "Lpi", "Lpi",
+        r.Lpi, "dB", "Lpi = 10\u00b7lg(3.2\u00b710\u2079\u00b7Wa\u00b7rho\u00b7c / Di\u00b2)");
+    Add(s, QT_TRANSLATE_NOOP("CalculationSheet", "Strouhal number at the peak"), "Stp", "Stp",
+        r.Stp, "", QT_TRANSLATE_NOOP("CalculationSheet", "the standard's peak Strouhal number"));
+    Add(s, QT_TRANSLATE_NOOP("CalculationSheet", "Peak frequency, turbulent"), "fp,turb", "fpTurb",
+        r.fpTurb, "Hz", "fp,turb = Stp\u00b7Uvc / Dj");
+    Add(s, QT_TRANSLATE_NOOP("CalculationSheet", "Peak frequency, cavitation"), "fp,cav", "fpCav",
+        r.cavitating ? r.fpCav : kNone, "Hz",
+        r.cavitating ? QT_TRANSLATE_NOOP("CalculationSheet", "from fp,turb, xF and xFzp1")
+                     : QT_TRANSLATE_NOOP("CalculationSheet", "not used: no cavitation"));
+    Add(s, QT_TRANSLATE_NOOP("CalculationSheet", "Ring frequency of the pipe"), "fr", "fr", r.fr,
+        "Hz", "fr = c_pipe / (\u03c0\u00b7Di)");
+    Add(s, QT_TRANSLATE_NOOP("CalculationSheet", "Transmission loss at the ring frequency"),
+        "TL(fr)", "TLfr", r.TLfr, "dB",
+        QT_TRANSLATE_NOOP("CalculationSheet",
+                          "from the pipe wall's and the air's density and speed of sound"));
+    Add(s, QT_TRANSLATE_NOOP("CalculationSheet", "A-weighted internal level"), "LpAi", "LpAi",
+        r.LpAi, "dB(A)",
+        QT_TRANSLATE_NOOP("CalculationSheet",
+                          "third-octave bands 12.5 Hz ... 20 kHz, A-weighted and summed"));
+    Add(s, QT_TRANSLATE_NOOP("CalculationSheet", "Pipe transmission loss, A-weighted"), "TL", "TL",
+        r.TL, "dB",
+        QT_TRANSLATE_NOOP("CalculationSheet", "TL = LpAe,1m \u2212 LpAi \u2212 distance term"));
+    Add(s, QT_TRANSLATE_NOOP("CalculationSheet", "Distance term, wall to 1 m"), "Ld",
+        "distanceTerm", r.distanceTerm, "dB",
+        QT_TRANSLATE_NOOP("CalculationSheet", "spreading from the pipe wall to 1 m from it"));
+    Add(s, QT_TRANSLATE_NOOP("CalculationSheet", "External level 1 m from the pipe wall"),
+        "LpAe,1m", "LpAe1m", r.LpAe1m, "dB(A)",
+        QT_TRANSLATE_NOOP("CalculationSheet",
+                          "the bands' Lpi + TL(f) + distance term, A-weighted and summed"));
     return s;
 }
 
@@ -130,12 +163,17 @@ void AddIecSections(CalculationSheet& sheet, const SheetRequest& request) {
     sheet.sections.push_back(InputSection(in));
     sheet.sections.push_back(WorkingSection(r));
 
-    SheetSection s{"comparison", "The two methods side by side", {}};
+    SheetSection s{"comparison",
+                   QT_TRANSLATE_NOOP("CalculationSheet", "The two methods side by side"),
+                   {},
+                   {}};
     const double described = Level(sheet, "LpA");
-    Add(s, "Described method", "LpA", "described", described, "dB(A)", "the result rows' level");
-    Add(s, "IEC 60534-8-4", "LpAe,1m", "iec60534_8_4", r.LpAe1m, "dB(A)",
-        "1 m from the pipe wall, free field");
-    Add(s, "Difference", "\u0394L", "difference", r.LpAe1m - described, "dB",
-        "\u0394L = LpAe,1m \u2212 LpA");
+    Add(s, QT_TRANSLATE_NOOP("CalculationSheet", "Described method"), "LpA", "described", described,
+        "dB(A)", QT_TRANSLATE_NOOP("CalculationSheet", "the result rows' level"));
+    Add(s, QT_TRANSLATE_NOOP("CalculationSheet", "IEC 60534-8-4"), "LpAe,1m", "iec60534_8_4",
+        r.LpAe1m, "dB(A)",
+        QT_TRANSLATE_NOOP("CalculationSheet", "1 m from the pipe wall, free field"));
+    Add(s, QT_TRANSLATE_NOOP("CalculationSheet", "Difference"), "\u0394L", "difference",
+        r.LpAe1m - described, "dB", "\u0394L = LpAe,1m \u2212 LpA");
     sheet.sections.push_back(s);
 }

@@ -6,6 +6,7 @@
 #include "engine/Sizing.h"
 #include "engine/VapourPressure.h"
 #include "engine/Water.h"
+#include "platform/core/TranslatableText.h"
 
 const SteelPipe kSteelPipes[kCatalogueSizeCount] = {
     {20, 0.0269, 0.0023},  {25, 0.0337, 0.0026},  {32, 0.0424, 0.0026},  {40, 0.0483, 0.0026},
@@ -14,28 +15,42 @@ const SteelPipe kSteelPipes[kCatalogueSizeCount] = {
     {300, 0.3239, 0.0071}};
 
 const IecAssumption kIecAssumptions[kIecAssumptionCount] = {
-    {"m", "rho x kv x sqrt(dp) / 3600 kg/s", "the duty: its flow at the valve's Kv"},
-    {"P1, P2", "p1 and p1 - dp", "the duty"},
-    {"Psat", "vapour pressure at T",
-     "the program's vapour-pressure table, as the described method"},
-    {"rho", "saturated liquid water at T",
-     "IAPWS supplementary release on saturation properties (Wagner and Pruss)"},
-    {"c", "liquid water at T",
-     "Marczak (1997) polynomial, 0 ... 95 C; the level does not depend on c"},
-    {"Kv", "the duty's Kv", "the valve passes it at the opening"},
-    {"d", "DN / 1000 m", "nominal size of the valve"},
-    {"Di, t_pipe", "steel pipe of the valve's size",
-     "EN 10220 (ISO 4200) series 1 outside diameter, wall of the former DIN 2448 series"},
-    {"FL", "FL table at the opening, interpolated", "the catalogue's FL table"},
-    {"xFz", "z at the opening",
-     "the catalogue's cavitation coefficient z, the incipient-cavitation pressure ratio, taken as "
-     "measured at 6 bar"},
+    {"m", "rho x kv x sqrt(dp) / 3600 kg/s",
+     QT_TRANSLATE_NOOP("CalculationSheet", "the duty: its flow at the valve's Kv")},
+    {"P1, P2", QT_TRANSLATE_NOOP("CalculationSheet", "p1 and p1 - dp"),
+     QT_TRANSLATE_NOOP("CalculationSheet", "the duty")},
+    {"Psat", QT_TRANSLATE_NOOP("CalculationSheet", "vapour pressure at T"),
+     QT_TRANSLATE_NOOP("CalculationSheet",
+                       "the program's vapour-pressure table, as the described method")},
+    {"rho", QT_TRANSLATE_NOOP("CalculationSheet", "saturated liquid water at T"),
+     QT_TRANSLATE_NOOP("CalculationSheet",
+                       "IAPWS supplementary release on saturation properties (Wagner and Pruss)")},
+    {"c", QT_TRANSLATE_NOOP("CalculationSheet", "liquid water at T"),
+     QT_TRANSLATE_NOOP("CalculationSheet",
+                       "Marczak (1997) polynomial, 0 ... 95 C; the level does not depend on c")},
+    {"Kv", QT_TRANSLATE_NOOP("CalculationSheet", "the duty's Kv"),
+     QT_TRANSLATE_NOOP("CalculationSheet", "the valve passes it at the opening")},
+    {"d", "DN / 1000 m", QT_TRANSLATE_NOOP("CalculationSheet", "nominal size of the valve")},
+    {"Di, t_pipe", QT_TRANSLATE_NOOP("CalculationSheet", "steel pipe of the valve's size"),
+     QT_TRANSLATE_NOOP(
+         "CalculationSheet",
+         "EN 10220 (ISO 4200) series 1 outside diameter, wall of the former DIN 2448 series")},
+    {"FL", QT_TRANSLATE_NOOP("CalculationSheet", "FL table at the opening, interpolated"),
+     QT_TRANSLATE_NOOP("CalculationSheet", "the catalogue's FL table")},
+    {"xFz", QT_TRANSLATE_NOOP("CalculationSheet", "z at the opening"),
+     QT_TRANSLATE_NOOP("CalculationSheet",
+                       "the catalogue's cavitation coefficient z, the incipient-cavitation "
+                       "pressure ratio, taken as measured at 6 bar")},
     {"Fd", "0.46",
-     "single-port globe valve with contoured plug, flow to open (IEC 60534-2-1, typical values)"},
-    {"An", "-4.6", "the standard's value for globe valves"},
-    {"rho_pipe, c_pipe", "7800 kg/m3, 5000 m/s", "steel"},
-    {"rho_air, c_air", "1.2 kg/m3, 343 m/s", "air at 20 C and 1 atm"},
-    {"location", "1 m from the pipe wall, free field", "the standard's external level LpAe,1m"}};
+     QT_TRANSLATE_NOOP("CalculationSheet",
+                       "single-port globe valve with contoured plug, flow to open (IEC 60534-2-1, "
+                       "typical values)")},
+    {"An", "-4.6", QT_TRANSLATE_NOOP("CalculationSheet", "the standard's value for globe valves")},
+    {"rho_pipe, c_pipe", "7800 kg/m3, 5000 m/s", QT_TRANSLATE_NOOP("CalculationSheet", "steel")},
+    {"rho_air, c_air", "1.2 kg/m3, 343 m/s",
+     QT_TRANSLATE_NOOP("CalculationSheet", "air at 20 C and 1 atm")},
+    {"location", QT_TRANSLATE_NOOP("CalculationSheet", "1 m from the pipe wall, free field"),
+     QT_TRANSLATE_NOOP("CalculationSheet", "the standard's external level LpAe,1m")}};
 
 double RecoveryFactorAtOpening(double opening) {
     // Linear between the whole openings around it; a whole opening gives its own entry.
