@@ -283,7 +283,7 @@ std::string FilledText(const TextForm& form) {
     return out;
 }
 
-std::string ShownText(const SheetWords& words, const std::string& text, const TextForm& form) {
+std::string TextInWords(const SheetWords& words, const std::string& text, const TextForm& form) {
     if (!words) return text;
     if (!form.pattern) return words(text.c_str());
     const std::string pattern = words(form.pattern);
@@ -296,22 +296,22 @@ std::string ShownText(const SheetWords& words, const std::string& text, const Te
 std::string CalculationSheetText(const CalculationSheet& sheet, const SheetWords& words) {
     std::string headings[5];
     for (int c = 0; c < 5; ++c)
-        headings[c] = ShownText(words, kSheetHeadings[c]);
-    std::string out = ShownText(words, sheet.title, sheet.titleForm) + "\n";
+        headings[c] = TextInWords(words, kSheetHeadings[c]);
+    std::string out = TextInWords(words, sheet.title, sheet.titleForm) + "\n";
     std::vector<std::string> cells;
     for (const SheetSection& section : sheet.sections) {
-        out += "\n" + ShownText(words, section.title, section.titleForm) + "\n";
+        out += "\n" + TextInWords(words, section.title, section.titleForm) + "\n";
         // Quantity, symbol, value, unit and source of each line, in a row.
         cells.clear();
         std::size_t widths[4] = {};
         for (int c = 0; c < 4; ++c)
             widths[c] = CodePoints(headings[c]);
         for (const SheetLine& line : section.lines) {
-            cells.push_back(ShownText(words, line.quantity));
+            cells.push_back(TextInWords(words, line.quantity));
             cells.push_back(line.symbol);
             cells.push_back(ValueText(line.value));
             cells.push_back(line.unit);
-            cells.push_back(ShownText(words, line.source, line.sourceForm));
+            cells.push_back(TextInWords(words, line.source, line.sourceForm));
             for (int c = 0; c < 4; ++c)
                 widths[c] = std::max(widths[c], CodePoints(cells[cells.size() - 5 + c]));
         }

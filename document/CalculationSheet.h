@@ -54,8 +54,8 @@ using SheetWords = std::function<std::string(const char* text)>;
 // A text of the sheet in other words: a composed text's pattern in those words, filled with
 // its arguments in those words (a figure or a file name comes back as it is); a fixed text in
 // those words. Without words, the text as it is.
-std::string ShownText(const SheetWords& words, const std::string& text,
-                      const TextForm& form = TextForm());
+std::string TextInWords(const SheetWords& words, const std::string& text,
+                        const TextForm& form = TextForm());
 
 // What a sheet is worked out from: the duty as the sizing run took it (base units, Kv
 // prepared), the size and its opening, and the size's correction table.

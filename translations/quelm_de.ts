@@ -788,6 +788,549 @@
     </message>
 </context>
 <context>
+    <name>CalculationSheet</name>
+    <message>
+        <source>Duty</source>
+        <translation>Betriebsdaten</translation>
+    </message>
+    <message>
+        <source>entered</source>
+        <translation>eingegeben</translation>
+    </message>
+    <message>
+        <source>Required flow coefficient</source>
+        <translation>Erforderlicher Kv-Wert</translation>
+    </message>
+    <message>
+        <source>Flow</source>
+        <translation>Durchfluss</translation>
+    </message>
+    <message>
+        <source>Pressure drop</source>
+        <translation>Druckverlust</translation>
+    </message>
+    <message>
+        <source>the field&apos;s value (noise option off)</source>
+        <translation>Wert aus dem Eingabefeld (Geräusch/Kavitation aus)</translation>
+    </message>
+    <message>
+        <source>the field&apos;s value (noise option off; out of range)</source>
+        <translation>Wert aus dem Eingabefeld (Geräusch/Kavitation aus; außerhalb des Bereichs)</translation>
+    </message>
+    <message>
+        <source>Absolute inlet pressure</source>
+        <translation>Absoluter Eintrittsdruck</translation>
+    </message>
+    <message>
+        <source>Water temperature</source>
+        <translation>Wassertemperatur</translation>
+    </message>
+    <message>
+        <source>Valve DN %1</source>
+        <translation>Ventil DN %1</translation>
+    </message>
+    <message>
+        <source>Nominal size</source>
+        <translation>Nennweite</translation>
+    </message>
+    <message>
+        <source>the catalogue</source>
+        <translation>Ventilkatalog</translation>
+    </message>
+    <message>
+        <source>Opening (handwheel setting)</source>
+        <translation>Voreinstellung (Handradstellung)</translation>
+    </message>
+    <message>
+        <source>Kv table of DN %1 (settings 1.0 ... 9.0 in steps of 0.5), linear</source>
+        <translation>Kv-Tabelle der DN %1 (Voreinstellungen 1.0 ... 9.0 in Schritten von 0.5), linear interpoliert</translation>
+    </message>
+    <message>
+        <source>Cavitation coefficient</source>
+        <translation>Kavitationsbeiwert</translation>
+    </message>
+    <message>
+        <source>z table of DN %1 at whole settings, linear</source>
+        <translation>z-Tabelle der DN %1 bei ganzen Voreinstellungen, linear interpoliert</translation>
+    </message>
+    <message>
+        <source>Pressure recovery factor</source>
+        <translation>Druckrückgewinnungsfaktor</translation>
+    </message>
+    <message>
+        <source>FL table at whole settings (the same for every size), linear</source>
+        <translation>FL-Tabelle bei ganzen Voreinstellungen (für alle Nennweiten gleich), linear interpoliert</translation>
+    </message>
+    <message>
+        <source>Size correction</source>
+        <translation>Nennweitenkorrektur</translation>
+    </message>
+    <message>
+        <source>the catalogue entry of DN %1</source>
+        <translation>Katalogeintrag der DN %1</translation>
+    </message>
+    <message>
+        <source>%1, entry %2 of the file (x = %3, setting %4)</source>
+        <translation>%1, Eintrag %2 der Datei (x = %3, Voreinstellung %4)</translation>
+    </message>
+    <message>
+        <source>Table correction</source>
+        <translation>Tabellenkorrektur</translation>
+    </message>
+    <message>
+        <source>no noise data (%1 missing or damaged)</source>
+        <translation>keine Geräuschdaten (%1 fehlt oder ist beschädigt)</translation>
+    </message>
+    <message>
+        <source>Table entry, next row</source>
+        <translation>Tabelleneintrag, nächste Zeile</translation>
+    </message>
+    <message>
+        <source>not used: 10·x is a whole number or the last row</source>
+        <translation>nicht verwendet: 10·x ist ganzzahlig oder die letzte Zeile</translation>
+    </message>
+    <message>
+        <source>Table entry</source>
+        <translation>Tabelleneintrag</translation>
+    </message>
+    <message>
+        <source>Fraction of the setting</source>
+        <translation>Nachkommaanteil der Voreinstellung</translation>
+    </message>
+    <message>
+        <source>Fraction of the ratio row</source>
+        <translation>Nachkommaanteil der Zeile des Druckverhältnisses</translation>
+    </message>
+    <message>
+        <source>bilinear: A = D(r,c) + fo·(D(r,c+1) − D(r,c)), the same B on row r+1, L = A + fx·(B − A)</source>
+        <translation>bilinear: A = D(r,c) + fo·(D(r,c+1) − D(r,c)), ebenso B in Zeile r+1, L = A + fx·(B − A)</translation>
+    </message>
+    <message>
+        <source>Described method (VDMA 24422 terms with the size&apos;s correction table)</source>
+        <translation>Beschriebenes Verfahren (Terme nach VDMA 24422 mit der Korrekturtabelle der Nennweite)</translation>
+    </message>
+    <message>
+        <source>Vapour pressure</source>
+        <translation>Dampfdruck</translation>
+    </message>
+    <message>
+        <source>water vapour table 0 ... 200 C in steps of 10 C, linear at T</source>
+        <translation>Wasserdampftafel 0 ... 200 °C in Schritten von 10 °C, linear interpoliert bei T</translation>
+    </message>
+    <message>
+        <source>Outlet pressure</source>
+        <translation>Austrittsdruck</translation>
+    </message>
+    <message>
+        <source>Pressure ratio</source>
+        <translation>Druckverhältnis</translation>
+    </message>
+    <message>
+        <source>Relative pressure ratio</source>
+        <translation>Relatives Druckverhältnis</translation>
+    </message>
+    <message>
+        <source>Liquid critical pressure ratio factor</source>
+        <translation>Faktor des kritischen Druckverhältnisses der Flüssigkeit</translation>
+    </message>
+    <message>
+        <source>Pressure ratio at choked flow</source>
+        <translation>Druckverhältnis bei verblockter Strömung</translation>
+    </message>
+    <message>
+        <source>Flow coefficient as Cv</source>
+        <translation>Kv-Wert als Cv</translation>
+    </message>
+    <message>
+        <source>Base level</source>
+        <translation>Grundpegel</translation>
+    </message>
+    <message>
+        <source>LB = 18·lg(p1 − pv) + 10·lg cv − 5·lg 988 (density 988 kg/m3)</source>
+        <translation>LB = 18·lg(p1 − pv) + 10·lg cv − 5·lg 988 (Dichte 988 kg/m3)</translation>
+    </message>
+    <message>
+        <source>Cavitation term</source>
+        <translation>Kavitationsterm</translation>
+    </message>
+    <message>
+        <source>Results</source>
+        <translation>Ergebnisse</translation>
+    </message>
+    <message>
+        <source>Cavitation figure</source>
+        <translation>Kavitationskennzahl</translation>
+    </message>
+    <message>
+        <source>C = x / z (x &lt; z: no cavitation)</source>
+        <translation>C = x / z (x &lt; z: keine Kavitation)</translation>
+    </message>
+    <message>
+        <source>Sound level, described method</source>
+        <translation>Schallpegel, beschriebenes Verfahren</translation>
+    </message>
+    <message>
+        <source>no noise data</source>
+        <translation>keine Geräuschdaten</translation>
+    </message>
+    <message>
+        <source>Calculation sheet: DN %1 at setting %2</source>
+        <translation>Rechenblatt: DN %1 bei Voreinstellung %2</translation>
+    </message>
+    <message>
+        <source>Described method</source>
+        <translation>Beschriebenes Verfahren</translation>
+    </message>
+    <message>
+        <source>Not worked out</source>
+        <translation>Nicht berechnet</translation>
+    </message>
+    <message>
+        <source>the inlet pressure and temperature do not give 0 &lt; x ≤ 1</source>
+        <translation>Eintrittsdruck und Temperatur ergeben nicht 0 &lt; x ≤ 1</translation>
+    </message>
+    <message>
+        <source>an entered Kv has no pressure drop to work from (&quot;Valve parameters&quot; mode)</source>
+        <translation>zu einem vorgegebenen Kv-Wert fehlt der Druckverlust (dafür Modus „Auslegungsdaten“)</translation>
+    </message>
+    <message>
+        <source>Quantity</source>
+        <translation>Größe</translation>
+    </message>
+    <message>
+        <source>Symbol</source>
+        <translation>Formelzeichen</translation>
+    </message>
+    <message>
+        <source>Value</source>
+        <translation>Wert</translation>
+    </message>
+    <message>
+        <source>Unit</source>
+        <translation>Einheit</translation>
+    </message>
+    <message>
+        <source>From</source>
+        <translation>Herkunft</translation>
+    </message>
+    <message>
+        <source>IEC 60534-8-4 (2015): inputs in SI units</source>
+        <translation>IEC 60534-8-4 (2015): Eingangsgrößen in SI-Einheiten</translation>
+    </message>
+    <message>
+        <source>Mass flow</source>
+        <translation>Massenstrom</translation>
+    </message>
+    <message>
+        <source>Inlet pressure</source>
+        <translation>Eintrittsdruck</translation>
+    </message>
+    <message>
+        <source>Density of the water</source>
+        <translation>Dichte des Wassers</translation>
+    </message>
+    <message>
+        <source>Speed of sound in the water</source>
+        <translation>Schallgeschwindigkeit im Wasser</translation>
+    </message>
+    <message>
+        <source>Temperature</source>
+        <translation>Temperatur</translation>
+    </message>
+    <message>
+        <source>Flow coefficient</source>
+        <translation>Kv-Wert</translation>
+    </message>
+    <message>
+        <source>Valve outlet diameter</source>
+        <translation>Austrittsdurchmesser des Ventils</translation>
+    </message>
+    <message>
+        <source>Pipe inside diameter</source>
+        <translation>Rohrinnendurchmesser</translation>
+    </message>
+    <message>
+        <source>Pipe wall thickness</source>
+        <translation>Rohrwanddicke</translation>
+    </message>
+    <message>
+        <source>Liquid pressure recovery factor</source>
+        <translation>Druckrückgewinnungsfaktor der Flüssigkeit</translation>
+    </message>
+    <message>
+        <source>Valve style modifier</source>
+        <translation>Ventilbauartfaktor</translation>
+    </message>
+    <message>
+        <source>Incipient cavitation pressure ratio</source>
+        <translation>Druckverhältnis bei Kavitationsbeginn</translation>
+    </message>
+    <message>
+        <source>Acoustic efficiency correction</source>
+        <translation>Korrektur des akustischen Wirkungsgrads</translation>
+    </message>
+    <message>
+        <source>Density of the pipe wall</source>
+        <translation>Dichte der Rohrwand</translation>
+    </message>
+    <message>
+        <source>Speed of sound in the pipe wall</source>
+        <translation>Schallgeschwindigkeit in der Rohrwand</translation>
+    </message>
+    <message>
+        <source>Density of the air</source>
+        <translation>Dichte der Luft</translation>
+    </message>
+    <message>
+        <source>Speed of sound in the air</source>
+        <translation>Schallgeschwindigkeit in der Luft</translation>
+    </message>
+    <message>
+        <source>the duty&apos;s temperature + 273.15</source>
+        <translation>Wassertemperatur der Betriebsdaten + 273.15</translation>
+    </message>
+    <message>
+        <source>IEC 60534-8-4 (2015): working</source>
+        <translation>IEC 60534-8-4 (2015): Rechengang</translation>
+    </message>
+    <message>
+        <source>Flow coefficient in US units</source>
+        <translation>Durchflusskoeffizient in US-Einheiten</translation>
+    </message>
+    <message>
+        <source>Cv = Kv / (1 gal/min · √(1 bar / 1 psi)), from the units&apos; definitions</source>
+        <translation>Cv = Kv / (1 gal/min · √(1 bar / 1 psi)), aus den Definitionen der Einheiten</translation>
+    </message>
+    <message>
+        <source>Differential pressure ratio</source>
+        <translation>Differenzdruckverhältnis</translation>
+    </message>
+    <message>
+        <source>Effective pressure drop</source>
+        <translation>Wirksamer Differenzdruck</translation>
+    </message>
+    <message>
+        <source>Incipient cavitation ratio at P1</source>
+        <translation>Druckverhältnis bei Kavitationsbeginn, bei P1</translation>
+    </message>
+    <message>
+        <source>Jet diameter</source>
+        <translation>Strahldurchmesser</translation>
+    </message>
+    <message>
+        <source>Jet speed at the vena contracta</source>
+        <translation>Strahlgeschwindigkeit im engsten Querschnitt</translation>
+    </message>
+    <message>
+        <source>Mechanical stream power</source>
+        <translation>Mechanische Strömungsleistung</translation>
+    </message>
+    <message>
+        <source>Acoustic efficiency, turbulent</source>
+        <translation>Akustischer Wirkungsgrad, turbulent</translation>
+    </message>
+    <message>
+        <source>Acoustic efficiency, cavitation</source>
+        <translation>Akustischer Wirkungsgrad, Kavitation</translation>
+    </message>
+    <message>
+        <source>the standard&apos;s cavitation term (xF &gt; xFzp1)</source>
+        <translation>Kavitationsterm der Norm (xF &gt; xFzp1)</translation>
+    </message>
+    <message>
+        <source>0: xF ≤ xFzp1, no cavitation</source>
+        <translation>0: xF ≤ xFzp1, keine Kavitation</translation>
+    </message>
+    <message>
+        <source>Sound power in the pipe</source>
+        <translation>Schallleistung im Rohr</translation>
+    </message>
+    <message>
+        <source>Internal sound pressure level</source>
+        <translation>Innerer Schalldruckpegel</translation>
+    </message>
+    <message>
+        <source>Strouhal number at the peak</source>
+        <translation>Strouhal-Zahl im Maximum</translation>
+    </message>
+    <message>
+        <source>the standard&apos;s peak Strouhal number</source>
+        <translation>Strouhal-Zahl der Norm im Maximum</translation>
+    </message>
+    <message>
+        <source>Peak frequency, turbulent</source>
+        <translation>Spitzenfrequenz, turbulent</translation>
+    </message>
+    <message>
+        <source>Peak frequency, cavitation</source>
+        <translation>Spitzenfrequenz, Kavitation</translation>
+    </message>
+    <message>
+        <source>from fp,turb, xF and xFzp1</source>
+        <translation>aus fp,turb, xF und xFzp1</translation>
+    </message>
+    <message>
+        <source>not used: no cavitation</source>
+        <translation>nicht verwendet: keine Kavitation</translation>
+    </message>
+    <message>
+        <source>Ring frequency of the pipe</source>
+        <translation>Ringfrequenz des Rohrs</translation>
+    </message>
+    <message>
+        <source>Transmission loss at the ring frequency</source>
+        <translation>Durchgangsdämpfung bei der Ringfrequenz</translation>
+    </message>
+    <message>
+        <source>from the pipe wall&apos;s and the air&apos;s density and speed of sound</source>
+        <translation>aus Dichte und Schallgeschwindigkeit von Rohrwand und Luft</translation>
+    </message>
+    <message>
+        <source>A-weighted internal level</source>
+        <translation>A-bewerteter innerer Pegel</translation>
+    </message>
+    <message>
+        <source>third-octave bands 12.5 Hz ... 20 kHz, A-weighted and summed</source>
+        <translation>Terzbänder 12.5 Hz ... 20 kHz, A-bewertet und summiert</translation>
+    </message>
+    <message>
+        <source>Pipe transmission loss, A-weighted</source>
+        <translation>Durchgangsdämpfung des Rohrs, A-bewertet</translation>
+    </message>
+    <message>
+        <source>TL = LpAe,1m − LpAi − distance term</source>
+        <translation>TL = LpAe,1m − LpAi − Abstandsterm</translation>
+    </message>
+    <message>
+        <source>Distance term, wall to 1 m</source>
+        <translation>Abstandsterm, Rohrwand bis 1 m</translation>
+    </message>
+    <message>
+        <source>spreading from the pipe wall to 1 m from it</source>
+        <translation>Ausbreitung von der Rohrwand bis 1 m Abstand</translation>
+    </message>
+    <message>
+        <source>External level 1 m from the pipe wall</source>
+        <translation>Äußerer Pegel 1 m von der Rohrwand</translation>
+    </message>
+    <message>
+        <source>the bands&apos; Lpi + TL(f) + distance term, A-weighted and summed</source>
+        <translation>Lpi + TL(f) + Abstandsterm je Band, A-bewertet und summiert</translation>
+    </message>
+    <message>
+        <source>The two methods side by side</source>
+        <translation>Die beiden Verfahren im Vergleich</translation>
+    </message>
+    <message>
+        <source>the result rows&apos; level</source>
+        <translation>Pegel der Ergebniszeile</translation>
+    </message>
+    <message>
+        <source>IEC 60534-8-4</source>
+        <translation>Verfahren nach IEC 60534-8-4</translation>
+    </message>
+    <message>
+        <source>1 m from the pipe wall, free field</source>
+        <translation>1 m von der Rohrwand, Freifeld</translation>
+    </message>
+    <message>
+        <source>Difference</source>
+        <translation>Differenz</translation>
+    </message>
+    <message>
+        <source>the duty: its flow at the valve&apos;s Kv</source>
+        <translation>Betriebsdaten: Durchfluss beim Kv-Wert des Ventils</translation>
+    </message>
+    <message>
+        <source>p1 and p1 - dp</source>
+        <translation>p1 und p1 - dp</translation>
+    </message>
+    <message>
+        <source>the duty</source>
+        <translation>Betriebsdaten</translation>
+    </message>
+    <message>
+        <source>vapour pressure at T</source>
+        <translation>Dampfdruck bei T</translation>
+    </message>
+    <message>
+        <source>the program&apos;s vapour-pressure table, as the described method</source>
+        <translation>Dampfdrucktabelle des Programms, wie beim beschriebenen Verfahren</translation>
+    </message>
+    <message>
+        <source>saturated liquid water at T</source>
+        <translation>Wasser im Sättigungszustand bei T</translation>
+    </message>
+    <message>
+        <source>IAPWS supplementary release on saturation properties (Wagner and Pruss)</source>
+        <translation>IAPWS-Ergänzung zu den Sättigungseigenschaften (Wagner und Pruß)</translation>
+    </message>
+    <message>
+        <source>liquid water at T</source>
+        <translation>flüssiges Wasser bei T</translation>
+    </message>
+    <message>
+        <source>Marczak (1997) polynomial, 0 ... 95 C; the level does not depend on c</source>
+        <translation>Polynom nach Marczak (1997), 0 ... 95 °C; der Pegel hängt nicht von c ab</translation>
+    </message>
+    <message>
+        <source>the duty&apos;s Kv</source>
+        <translation>Kv-Wert der Betriebsdaten</translation>
+    </message>
+    <message>
+        <source>the valve passes it at the opening</source>
+        <translation>das Ventil erreicht ihn bei der Voreinstellung</translation>
+    </message>
+    <message>
+        <source>nominal size of the valve</source>
+        <translation>Nennweite des Ventils</translation>
+    </message>
+    <message>
+        <source>steel pipe of the valve&apos;s size</source>
+        <translation>Stahlrohr in der Nennweite des Ventils</translation>
+    </message>
+    <message>
+        <source>EN 10220 (ISO 4200) series 1 outside diameter, wall of the former DIN 2448 series</source>
+        <translation>Außendurchmesser nach EN 10220 (ISO 4200) Reihe 1, Wanddicke der früheren DIN 2448</translation>
+    </message>
+    <message>
+        <source>FL table at the opening, interpolated</source>
+        <translation>FL-Tabelle bei der Voreinstellung, interpoliert</translation>
+    </message>
+    <message>
+        <source>the catalogue&apos;s FL table</source>
+        <translation>FL-Tabelle des Katalogs</translation>
+    </message>
+    <message>
+        <source>z at the opening</source>
+        <translation>z bei der Voreinstellung</translation>
+    </message>
+    <message>
+        <source>the catalogue&apos;s cavitation coefficient z, the incipient-cavitation pressure ratio, taken as measured at 6 bar</source>
+        <translation>Kavitationsbeiwert z des Katalogs als Druckverhältnis bei Kavitationsbeginn, als bei 6 bar gemessen angenommen</translation>
+    </message>
+    <message>
+        <source>single-port globe valve with contoured plug, flow to open (IEC 60534-2-1, typical values)</source>
+        <translation>Einsitz-Durchgangsventil mit Parabolkegel, Durchfluss öffnend (IEC 60534-2-1, typische Werte)</translation>
+    </message>
+    <message>
+        <source>the standard&apos;s value for globe valves</source>
+        <translation>Wert der Norm für Durchgangsventile</translation>
+    </message>
+    <message>
+        <source>steel</source>
+        <translation>Stahl</translation>
+    </message>
+    <message>
+        <source>air at 20 C and 1 atm</source>
+        <translation>Luft bei 20 °C und 1 atm</translation>
+    </message>
+    <message>
+        <source>the standard&apos;s external level LpAe,1m</source>
+        <translation>äußerer Pegel LpAe,1m der Norm</translation>
+    </message>
+</context>
+<context>
     <name>ChartDrawing</name>
     <message>
         <source>Kv (m³/h)</source>

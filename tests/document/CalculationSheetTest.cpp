@@ -250,6 +250,44 @@ TEST(CalculationSheet, TextHasAColumnPerPartAndADashWithoutANumber) {
     EXPECT_NE(levelLine.find("no noise data"), std::string::npos) << levelLine;
 }
 
+TEST(CalculationSheet, ComposedTextsShowInOtherWords) {
+    // A small dictionary standing in for a language: patterns may put their places in another
+    // order, and an argument that is one of its words shows in it too.
+    const SheetWords german = [](const char* text) -> std::string {
+        const std::string known(text);
+        if (known == "Valve DN %1 at setting %2") return "Voreinstellung %2 der DN %1";
+        if (known == "steel") return "Stahl";
+        if (known == "entered") return "eingegeben";
+        return known;
+    };
+    const struct {
+        const char* what;
+        std::string english;
+        TextForm form;
+        std::string shown;
+    } cases[] = {
+        {"places in another order",
+         "Valve DN 50 at setting 3.50",
+         {"Valve DN %1 at setting %2", {"50", "3.50"}},
+         "Voreinstellung 3.50 der DN 50"},
+        {"an argument in other words",
+         "7800 kg/m3 (steel)",
+         {"%1 (%2)", {"7800 kg/m3", "steel"}},
+         "7800 kg/m3 (Stahl)"},
+        {"an argument is not filled in again", "%2 (x)", {"%1 (%2)", {"%2", "x"}}, "%2 (x)"},
+        {"a place with no argument stays", "a %3", {"%1 %3", {"a"}}, "a %3"},
+        {"a fixed text", "entered", {}, "eingegeben"},
+        {"a formula no one translates", "y = x / z", {}, "y = x / z"},
+    };
+    for (const auto& c : cases) {
+        if (c.form.pattern) {
+            EXPECT_EQ(FilledText(c.form), c.english) << c.what;
+        }
+        EXPECT_EQ(TextInWords(german, c.english, c.form), c.shown) << c.what;
+        EXPECT_EQ(TextInWords(SheetWords(), c.english, c.form), c.english) << c.what;
+    }
+}
+
 TEST(CalculationSheet, EnglishTextIsAsItWas) {
     // The English sheet is what scripts and people already read: kept to the byte.
     std::ifstream file(QUELM_SOURCE_DIR "/tests/document/english_sheets.txt", std::ios::binary);

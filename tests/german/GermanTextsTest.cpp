@@ -2,6 +2,10 @@
 
 #include <QLineEdit>
 #include <QPrinter>
+#include <QTextBlock>
+#include <QTextBrowser>
+#include <QTextDocument>
+#include <QTextTable>
 #include <QTreeWidget>
 
 #include "document/Quelm2Doc.h"
@@ -11,6 +15,7 @@
 #include "shell/AboutDlg.h"
 #include "shell/MainFrame.h"
 #include "tests/german/WindowTexts.h"
+#include "tests/support/SheetKinds.h"
 #include "tests/ui/report/RecordingCanvas.h"
 #include "ui/chart/ChartCanvas.h"
 #include "ui/chart/ChartDrawing.h"
@@ -19,6 +24,7 @@
 #include "ui/list/ValveView.h"
 #include "ui/report/PrintSetupDlg.h"
 #include "ui/report/ValveReport.h"
+#include "ui/sheet/CalculationSheetDlg.h"
 #include "ui/sizing/AddValveDlg.h"
 
 namespace {
@@ -174,6 +180,42 @@ std::vector<ShownText> MessageTexts() {
     return texts;
 }
 
+// A formula alone reads the same in any language: it has no word, that is no run of four or
+// more letters standing on its own (not inside a symbol such as c_pipe, fp,turb or \u03b7turb)
+// other than the formulas' own floor and Psat.
+QString WordsOf(const QString& text) {
+    static const QRegularExpression word(QStringLiteral("(?<![\\w,])[A-Za-z][a-z]{3,}"),
+                                         QRegularExpression::UseUnicodePropertiesOption);
+    for (auto match = word.globalMatch(text); match.hasNext();) {
+        const QString found = match.next().captured();
+        if (found != QLatin1String("floor") && found != QLatin1String("Psat")) return text;
+    }
+    return QString();
+}
+
+// Every sheet's dialog, its headings, each line's quantity and source, and the copied text.
+std::vector<ShownText> CalculationSheetTexts() {
+    std::vector<ShownText> texts;
+    for (const CalculationSheet& sheet : EverySheetKind()) {
+        CCalculationSheetDlg dialog(sheet);
+        const std::vector<ShownText> window = WindowTexts(dialog);
+        texts.insert(texts.end(), window.begin(), window.end());
+        const QTextDocument* content = dialog.findChild<QTextBrowser*>()->document();
+        for (QTextBlock block = content->begin(); block.isValid(); block = block.next()) {
+            // Symbols, figures and units read the same in both: only the words count.
+            QTextCursor at(block);
+            const QTextTable* table = at.currentTable();
+            const int column = table ? table->cellAt(at).column() : 0;
+            const bool heading = table && table->cellAt(at).row() == 0;
+            if (heading || column == 0 || column == 4)
+                texts.push_back({QStringLiteral("sheet"), WordsOf(block.text())});
+        }
+        for (const QString& line : dialog.SheetText().split(u'\n'))
+            texts.push_back({QStringLiteral("sheet text"), WordsOf(line)});
+    }
+    return texts;
+}
+
 struct WindowCase {
     const char* name;
     std::vector<ShownText> (*make)();
@@ -206,8 +248,8 @@ INSTANTIATE_TEST_SUITE_P(
                       WindowCase{"help dialog", DialogTexts<CHelpMissingDlg>, {}},
                       WindowCase{"print setup", PrintSetupTexts, {}},
                       WindowCase{"report", ReportTexts, ContactTexts()},
-                      WindowCase{"chart", ChartTexts, {}},
-                      WindowCase{"messages", MessageTexts, {}}),
+                      WindowCase{"chart", ChartTexts, {}}, WindowCase{"messages", MessageTexts, {}},
+                      WindowCase{"calculation sheet", CalculationSheetTexts, {}}),
     [](const ::testing::TestParamInfo<WindowCase>& info) {
         QString name = QLatin1String(info.param.name);
         name.replace(u' ', u'_');

@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QClipboard>
+#include <QCoreApplication>
 #include <QDialogButtonBox>
 #include <QDir>
 #include <QFileDialog>
@@ -29,24 +30,36 @@ QString Html(const std::string& text) {
     return QString::fromStdString(text).toHtmlEscaped();
 }
 
+// The sheet's words in the run's language.
+std::string SheetWord(const char* text) {
+    return QCoreApplication::translate("CalculationSheet", text).toStdString();
+}
+
 }  // namespace
 
 QString CalculationSheetHtml(const CalculationSheet& sheet) {
-    QString html = QStringLiteral("<html><body><h2>%1</h2>").arg(Html(sheet.title));
+    QString html = QStringLiteral("<html><body><h2>%1</h2>")
+                       .arg(Html(TextInWords(SheetWord, sheet.title, sheet.titleForm)));
+    QString headings[5];
+    for (int c = 0; c < 5; ++c)
+        headings[c] = Html(SheetWord(kSheetHeadings[c]));
     for (const SheetSection& section : sheet.sections) {
-        html += QStringLiteral("<h3>%1</h3>").arg(Html(section.title));
+        html += QStringLiteral("<h3>%1</h3>")
+                    .arg(Html(TextInWords(SheetWord, section.title, section.titleForm)));
         html += QStringLiteral(
-            "<table border=\"1\" cellspacing=\"0\" cellpadding=\"3\" width=\"100%\">"
-            "<tr><th align=\"left\">Quantity</th><th align=\"left\">Symbol</th>"
-            "<th align=\"right\">Value</th><th align=\"left\">Unit</th>"
-            "<th align=\"left\">From</th></tr>");
+                    "<table border=\"1\" cellspacing=\"0\" cellpadding=\"3\" width=\"100%\">"
+                    "<tr><th align=\"left\">%1</th><th align=\"left\">%2</th>"
+                    "<th align=\"right\">%3</th><th align=\"left\">%4</th>"
+                    "<th align=\"left\">%5</th></tr>")
+                    .arg(headings[0], headings[1], headings[2], headings[3], headings[4]);
         for (const SheetLine& line : section.lines) {
             const std::string value = std::isnan(line.value) ? "-" : FormatG(line.value, 6);
             html += QStringLiteral(
                         "<tr><td>%1</td><td>%2</td><td align=\"right\">%3</td>"
                         "<td>%4</td><td>%5</td></tr>")
-                        .arg(Html(line.quantity), Html(line.symbol), Html(value), Html(line.unit),
-                             Html(line.source));
+                        .arg(Html(SheetWord(line.quantity)), Html(line.symbol), Html(value),
+                             Html(line.unit),
+                             Html(TextInWords(SheetWord, line.source, line.sourceForm)));
         }
         html += QStringLiteral("</table>");
     }
@@ -55,9 +68,9 @@ QString CalculationSheetHtml(const CalculationSheet& sheet) {
 
 CCalculationSheetDlg::CCalculationSheetDlg(const CalculationSheet& sheet, QWidget* parent)
     : QDialog(parent),
-      m_strText(QString::fromStdString(CalculationSheetText(sheet))),
+      m_strText(QString::fromStdString(CalculationSheetText(sheet, SheetWord))),
       m_strHtml(CalculationSheetHtml(sheet)),
-      m_strTitle(QString::fromStdString(sheet.title)) {
+      m_strTitle(QString::fromStdString(TextInWords(SheetWord, sheet.title, sheet.titleForm))) {
     setWindowTitle(tr("Calculation sheet"));
     setObjectName(QStringLiteral("CalculationSheetDlg"));
     m_pBrowser = new QTextBrowser(this);

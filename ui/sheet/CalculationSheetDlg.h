@@ -17,7 +17,8 @@ class CCalculationSheetDlg : public QDialog {
 public:
     explicit CCalculationSheetDlg(const CalculationSheet& sheet, QWidget* parent = nullptr);
 
-    // The sheet as plain text, as quelm-cli size --explain writes it.
+    // The sheet as plain text, laid out as quelm-cli size --explain writes it, in the run's
+    // language (English: the same text).
     QString SheetText() const { return m_strText; }
     // The sheet as the HTML the dialog shows and prints.
     QString SheetHtml() const { return m_strHtml; }
@@ -40,5 +41,5 @@ private:
     QTextBrowser* m_pBrowser = nullptr;
 };
 
-// The sheet as HTML: a heading and a table per section.
+// The sheet as HTML in the run's language: a heading and a table per section.
 QString CalculationSheetHtml(const CalculationSheet& sheet);
