@@ -823,7 +823,7 @@
     </message>
     <message>
         <source>Water temperature</source>
-        <translation>Wassertemperatur</translation>
+        <translation>Wasser­temperatur</translation>
     </message>
     <message>
         <source>Valve DN %1</source>
@@ -843,19 +843,19 @@
     </message>
     <message>
         <source>Kv table of DN %1 (settings 1.0 ... 9.0 in steps of 0.5), linear</source>
-        <translation>Kv-Tabelle der DN %1 (Voreinstellungen 1.0 ... 9.0 in Schritten von 0.5), linear interpoliert</translation>
+        <translation>Kv-Tabelle für DN %1 (Voreinstellungen 1.0 ... 9.0 in Schritten von 0.5), linear interpoliert</translation>
     </message>
     <message>
         <source>Cavitation coefficient</source>
-        <translation>Kavitationsbeiwert</translation>
+        <translation>Kavitations­beiwert</translation>
     </message>
     <message>
         <source>z table of DN %1 at whole settings, linear</source>
-        <translation>z-Tabelle der DN %1 bei ganzen Voreinstellungen, linear interpoliert</translation>
+        <translation>z-Tabelle für DN %1 bei ganzen Voreinstellungen, linear interpoliert</translation>
     </message>
     <message>
         <source>Pressure recovery factor</source>
-        <translation>Druckrückgewinnungsfaktor</translation>
+        <translation>Druck­rückgewinnungs­faktor</translation>
     </message>
     <message>
         <source>FL table at whole settings (the same for every size), linear</source>
@@ -863,11 +863,11 @@
     </message>
     <message>
         <source>Size correction</source>
-        <translation>Nennweitenkorrektur</translation>
+        <translation>Nennweiten­korrektur</translation>
     </message>
     <message>
         <source>the catalogue entry of DN %1</source>
-        <translation>Katalogeintrag der DN %1</translation>
+        <translation>Katalogeintrag für DN %1</translation>
     </message>
     <message>
         <source>%1, entry %2 of the file (x = %3, setting %4)</source>
@@ -875,7 +875,7 @@
     </message>
     <message>
         <source>Table correction</source>
-        <translation>Tabellenkorrektur</translation>
+        <translation>Tabellen­korrektur</translation>
     </message>
     <message>
         <source>no noise data (%1 missing or damaged)</source>
@@ -883,7 +883,7 @@
     </message>
     <message>
         <source>Table entry, next row</source>
-        <translation>Tabelleneintrag, nächste Zeile</translation>
+        <translation>Tabellen­eintrag, nächste Zeile</translation>
     </message>
     <message>
         <source>not used: 10·x is a whole number or the last row</source>
@@ -891,15 +891,15 @@
     </message>
     <message>
         <source>Table entry</source>
-        <translation>Tabelleneintrag</translation>
+        <translation>Tabellen­eintrag</translation>
     </message>
     <message>
         <source>Fraction of the setting</source>
-        <translation>Nachkommaanteil der Voreinstellung</translation>
+        <translation>Nachkomma­anteil der Voreinstellung</translation>
     </message>
     <message>
         <source>Fraction of the ratio row</source>
-        <translation>Nachkommaanteil der Zeile des Druckverhältnisses</translation>
+        <translation>Nachkomma­anteil der Zeile des Druck­verhältnisses</translation>
     </message>
     <message>
         <source>bilinear: A = D(r,c) + fo·(D(r,c+1) − D(r,c)), the same B on row r+1, L = A + fx·(B − A)</source>
@@ -931,7 +931,7 @@
     </message>
     <message>
         <source>Liquid critical pressure ratio factor</source>
-        <translation>Faktor des kritischen Druckverhältnisses der Flüssigkeit</translation>
+        <translation>Faktor des kritischen Druck­verhältnisses der Flüssigkeit</translation>
     </message>
     <message>
         <source>Pressure ratio at choked flow</source>
@@ -959,7 +959,7 @@
     </message>
     <message>
         <source>Cavitation figure</source>
-        <translation>Kavitationskennzahl</translation>
+        <translation>Kavitations­kennzahl</translation>
     </message>
     <message>
         <source>C = x / z (x &lt; z: no cavitation)</source>
@@ -991,7 +991,7 @@
     </message>
     <message>
         <source>an entered Kv has no pressure drop to work from (&quot;Valve parameters&quot; mode)</source>
-        <translation>zu einem vorgegebenen Kv-Wert fehlt der Druckverlust (dafür Modus „Auslegungsdaten“)</translation>
+        <translation>zu einem vorgegebenen Kv-Wert fehlt der Druckverlust (dazu Modus „Auslegungsdaten“ wählen)</translation>
     </message>
     <message>
         <source>Quantity</source>
@@ -999,7 +999,7 @@
     </message>
     <message>
         <source>Symbol</source>
-        <translation>Formelzeichen</translation>
+        <translation>Formel­zeichen</translation>
     </message>
     <message>
         <source>Value</source>
@@ -1015,7 +1015,7 @@
     </message>
     <message>
         <source>IEC 60534-8-4 (2015): inputs in SI units</source>
-        <translation>IEC 60534-8-4 (2015): Eingangsgrößen in SI-Einheiten</translation>
+        <translation>IEC 60534-8-4 (2015): Eingangs­größen in SI-Einheiten</translation>
     </message>
     <message>
         <source>Mass flow</source>
@@ -1031,7 +1031,7 @@
     </message>
     <message>
         <source>Speed of sound in the water</source>
-        <translation>Schallgeschwindigkeit im Wasser</translation>
+        <translation>Schall­geschwindigkeit im Wasser</translation>
     </message>
     <message>
         <source>Temperature</source>
@@ -1043,11 +1043,11 @@
     </message>
     <message>
         <source>Valve outlet diameter</source>
-        <translation>Austrittsdurchmesser des Ventils</translation>
+        <translation>Austritts­durchmesser des Ventils</translation>
     </message>
     <message>
         <source>Pipe inside diameter</source>
-        <translation>Rohrinnendurchmesser</translation>
+        <translation>Rohrinnen­durchmesser</translation>
     </message>
     <message>
         <source>Pipe wall thickness</source>
@@ -1055,15 +1055,15 @@
     </message>
     <message>
         <source>Liquid pressure recovery factor</source>
-        <translation>Druckrückgewinnungsfaktor der Flüssigkeit</translation>
+        <translation>Druck­rückgewinnungs­faktor der Flüssigkeit</translation>
     </message>
     <message>
         <source>Valve style modifier</source>
-        <translation>Ventilbauartfaktor</translation>
+        <translation>Ventilbauart­faktor</translation>
     </message>
     <message>
         <source>Incipient cavitation pressure ratio</source>
-        <translation>Druckverhältnis bei Kavitationsbeginn</translation>
+        <translation>Druckverhältnis bei Kavitations­beginn</translation>
     </message>
     <message>
         <source>Acoustic efficiency correction</source>
@@ -1075,7 +1075,7 @@
     </message>
     <message>
         <source>Speed of sound in the pipe wall</source>
-        <translation>Schallgeschwindigkeit in der Rohrwand</translation>
+        <translation>Schall­geschwindigkeit in der Rohrwand</translation>
     </message>
     <message>
         <source>Density of the air</source>
@@ -1083,11 +1083,11 @@
     </message>
     <message>
         <source>Speed of sound in the air</source>
-        <translation>Schallgeschwindigkeit in der Luft</translation>
+        <translation>Schall­geschwindigkeit in der Luft</translation>
     </message>
     <message>
         <source>the duty&apos;s temperature + 273.15</source>
-        <translation>Wassertemperatur der Betriebsdaten + 273.15</translation>
+        <translation>Wasser­temperatur der Betriebsdaten + 273.15</translation>
     </message>
     <message>
         <source>IEC 60534-8-4 (2015): working</source>
@@ -1095,7 +1095,7 @@
     </message>
     <message>
         <source>Flow coefficient in US units</source>
-        <translation>Durchflusskoeffizient in US-Einheiten</translation>
+        <translation>Durchfluss­koeffizient in US-Einheiten</translation>
     </message>
     <message>
         <source>Cv = Kv / (1 gal/min · √(1 bar / 1 psi)), from the units&apos; definitions</source>
@@ -1103,7 +1103,7 @@
     </message>
     <message>
         <source>Differential pressure ratio</source>
-        <translation>Differenzdruckverhältnis</translation>
+        <translation>Differenz­druck­verhältnis</translation>
     </message>
     <message>
         <source>Effective pressure drop</source>
@@ -1111,7 +1111,7 @@
     </message>
     <message>
         <source>Incipient cavitation ratio at P1</source>
-        <translation>Druckverhältnis bei Kavitationsbeginn, bei P1</translation>
+        <translation>Druckverhältnis bei Kavitations­beginn, bei P1</translation>
     </message>
     <message>
         <source>Jet diameter</source>
@@ -1119,11 +1119,11 @@
     </message>
     <message>
         <source>Jet speed at the vena contracta</source>
-        <translation>Strahlgeschwindigkeit im engsten Querschnitt</translation>
+        <translation>Strahl­geschwindigkeit im engsten Querschnitt</translation>
     </message>
     <message>
         <source>Mechanical stream power</source>
-        <translation>Mechanische Strömungsleistung</translation>
+        <translation>Mechanische Strömungs­leistung</translation>
     </message>
     <message>
         <source>Acoustic efficiency, turbulent</source>
@@ -1147,7 +1147,7 @@
     </message>
     <message>
         <source>Internal sound pressure level</source>
-        <translation>Innerer Schalldruckpegel</translation>
+        <translation>Innerer Schalldruck­pegel</translation>
     </message>
     <message>
         <source>Strouhal number at the peak</source>
@@ -1159,11 +1159,11 @@
     </message>
     <message>
         <source>Peak frequency, turbulent</source>
-        <translation>Spitzenfrequenz, turbulent</translation>
+        <translation>Spitzen­frequenz, turbulent</translation>
     </message>
     <message>
         <source>Peak frequency, cavitation</source>
-        <translation>Spitzenfrequenz, Kavitation</translation>
+        <translation>Spitzen­frequenz, Kavitation</translation>
     </message>
     <message>
         <source>from fp,turb, xF and xFzp1</source>
@@ -1179,11 +1179,11 @@
     </message>
     <message>
         <source>Transmission loss at the ring frequency</source>
-        <translation>Durchgangsdämpfung bei der Ringfrequenz</translation>
+        <translation>Durchgangs­dämpfung bei der Ringfrequenz</translation>
     </message>
     <message>
         <source>from the pipe wall&apos;s and the air&apos;s density and speed of sound</source>
-        <translation>aus Dichte und Schallgeschwindigkeit von Rohrwand und Luft</translation>
+        <translation>aus Dichte und Schall­geschwindigkeit von Rohrwand und Luft</translation>
     </message>
     <message>
         <source>A-weighted internal level</source>
@@ -1195,7 +1195,7 @@
     </message>
     <message>
         <source>Pipe transmission loss, A-weighted</source>
-        <translation>Durchgangsdämpfung des Rohrs, A-bewertet</translation>
+        <translation>Durchgangs­dämpfung des Rohrs, A-bewertet</translation>
     </message>
     <message>
         <source>TL = LpAe,1m − LpAi − distance term</source>
@@ -1307,7 +1307,7 @@
     </message>
     <message>
         <source>the catalogue&apos;s cavitation coefficient z, the incipient-cavitation pressure ratio, taken as measured at 6 bar</source>
-        <translation>Kavitationsbeiwert z des Katalogs als Druckverhältnis bei Kavitationsbeginn, als bei 6 bar gemessen angenommen</translation>
+        <translation>Kavitations­beiwert z des Katalogs als Druckverhältnis bei Kavitations­beginn, als bei 6 bar gemessen angenommen</translation>
     </message>
     <message>
         <source>single-port globe valve with contoured plug, flow to open (IEC 60534-2-1, typical values)</source>

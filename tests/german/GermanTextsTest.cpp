@@ -216,6 +216,21 @@ std::vector<ShownText> CalculationSheetTexts() {
     return texts;
 }
 
+TEST(GermanSheet, CopiedTextIsPlainGermanWithTheFiguresAsInEnglish) {
+    InstallTranslations(QStringLiteral("de"));
+    const CCalculationSheetDlg dialog(EverySheetKind().front());
+    const QString text = dialog.SheetText();
+    InstallTranslations(QStringLiteral("en"));
+    EXPECT_TRUE(text.startsWith(QStringLiteral("Rechenblatt: DN 50 bei Voreinstellung 3.50\n")))
+        << text.toStdString();
+    // Figures keep their decimal point; the breaking hints of the table's long words stay out of
+    // the plain text, whose columns line up by the letters people see.
+    EXPECT_TRUE(text.contains(QRegularExpression(QStringLiteral("\n\\S.* FL +0\\.9875 "))))
+        << text.toStdString();
+    EXPECT_FALSE(text.contains(QChar::SoftHyphen));
+    EXPECT_TRUE(dialog.SheetHtml().contains(QChar::SoftHyphen));
+}
+
 struct WindowCase {
     const char* name;
     std::vector<ShownText> (*make)();

@@ -30,9 +30,17 @@ QString Html(const std::string& text) {
     return QString::fromStdString(text).toHtmlEscaped();
 }
 
-// The sheet's words in the run's language.
+// The sheet's words in the run's language. Long German compounds carry soft hyphens where
+// a narrow table cell may break them.
 std::string SheetWord(const char* text) {
     return QCoreApplication::translate("CalculationSheet", text).toStdString();
+}
+
+// The same words for plain text, where a soft hyphen would only stand in the way.
+std::string PlainSheetWord(const char* text) {
+    return QCoreApplication::translate("CalculationSheet", text)
+        .remove(QChar::SoftHyphen)
+        .toStdString();
 }
 
 }  // namespace
@@ -68,9 +76,10 @@ QString CalculationSheetHtml(const CalculationSheet& sheet) {
 
 CCalculationSheetDlg::CCalculationSheetDlg(const CalculationSheet& sheet, QWidget* parent)
     : QDialog(parent),
-      m_strText(QString::fromStdString(CalculationSheetText(sheet, SheetWord))),
+      m_strText(QString::fromStdString(CalculationSheetText(sheet, PlainSheetWord))),
       m_strHtml(CalculationSheetHtml(sheet)),
-      m_strTitle(QString::fromStdString(TextInWords(SheetWord, sheet.title, sheet.titleForm))) {
+      m_strTitle(
+          QString::fromStdString(TextInWords(PlainSheetWord, sheet.title, sheet.titleForm))) {
     setWindowTitle(tr("Calculation sheet"));
     setObjectName(QStringLiteral("CalculationSheetDlg"));
     m_pBrowser = new QTextBrowser(this);
