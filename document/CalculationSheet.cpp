@@ -329,7 +329,13 @@ std::string CalculationSheetText(const CalculationSheet& sheet, const SheetWords
     return out;
 }
 
-bool SheetRequestOfRecord(const CValveRecord& record, SheetRequest& request, std::string& reason) {
+bool SheetRequestOfRecord(const CValveRecord& record, SheetRequest& request, std::string& reason,
+                          TextForm* reasonForm) {
+    auto fail = [&reason, reasonForm](TextForm form) {
+        reason = FilledText(form);
+        if (reasonForm) *reasonForm = std::move(form);
+        return false;
+    };
     const RecordDuty duty = DutyOfRecord(record);
     SizingInput& input = request.input;
     input = SizingInput();
@@ -341,21 +347,22 @@ bool SheetRequestOfRecord(const CValveRecord& record, SheetRequest& request, std
     input.temperature = TemperatureToCelsius(duty.temperature, duty.temperatureUnit);
     input.kv = duty.kv;
     if (!PrepareSizingInput(input)) {
-        reason = "Check the input values";
-        return false;
+        return fail({QT_TRANSLATE_NOOP("CalculationSheet", "Check the input values"), {}});
     }
     // The size text is the DN's number, perhaps with words before it ("DN 25").
     const std::size_t digits = record.m_strSize.find_first_of("0123456789");
     request.size = digits == std::string::npos ? 0 : std::atoi(record.m_strSize.c_str() + digits);
     const CValveSize* size = CatalogueEntry(request.size);
     if (!size) {
-        reason = "The valve's size is not in the catalogue.";
-        return false;
+        return fail(
+            {QT_TRANSLATE_NOOP("CalculationSheet", "The valve's size is not in the catalogue."),
+             {}});
     }
     request.opening = size->OpeningForKv(input.kv);
     if (request.opening == -1.0) {
-        reason = "DN " + std::to_string(request.size) + " cannot pass the valve's duty.";
-        return false;
+        return fail(
+            OfSize(QT_TRANSLATE_NOOP("CalculationSheet", "DN %1 cannot pass the valve's duty."),
+                   request.size));
     }
     return true;
 }

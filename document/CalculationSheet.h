@@ -86,5 +86,7 @@ std::string CalculationSheetText(const CalculationSheet& sheet,
                                  const SheetWords& words = SheetWords());
 
 // The duty of a listed valve read back from its texts (base units, Kv prepared) and its size
-// and opening; false with a reason when the texts give no duty that size can pass.
-bool SheetRequestOfRecord(const CValveRecord& record, SheetRequest& request, std::string& reason);
+// and opening; false with a reason (in English, and how it was put together where asked for)
+// when the texts give no duty that size can pass.
+bool SheetRequestOfRecord(const CValveRecord& record, SheetRequest& request, std::string& reason,
+                          TextForm* reasonForm = nullptr);

@@ -1329,6 +1329,18 @@
         <source>the standard&apos;s external level LpAe,1m</source>
         <translation>äußerer Pegel LpAe,1m der Norm</translation>
     </message>
+    <message>
+        <source>Check the input values</source>
+        <translation>Bitte die Eingabewerte prüfen</translation>
+    </message>
+    <message>
+        <source>The valve&apos;s size is not in the catalogue.</source>
+        <translation>Die Nennweite des Ventils steht nicht im Katalog.</translation>
+    </message>
+    <message>
+        <source>DN %1 cannot pass the valve&apos;s duty.</source>
+        <translation>DN %1 reicht für die Betriebsdaten des Ventils nicht aus.</translation>
+    </message>
 </context>
 <context>
     <name>ChartDrawing</name>

@@ -176,6 +176,16 @@ std::vector<ShownText> MessageTexts() {
         view.setCurrentItem(view.topLevelItem(0));
         view.OnRemoveValve();
     }
+    {
+        // A listed valve whose size cannot pass its duty has no calculation sheet.
+        CQuelm2Doc document;
+        document.AddValve(CValveRecord("20", "5", "", "", "40.0", "", "", "", "", ""));
+        CMainFrame frame(&document);
+        CValveView& view = *frame.GetActiveView();
+        view.OnInitialUpdate();
+        view.setCurrentItem(view.topLevelItem(0));
+        view.OnCalculationSheet();
+    }
     SetMessageHandler(previous);
     return texts;
 }

@@ -484,8 +484,9 @@ void CValveView::OnCalculationSheet() {
     if (rows.size() != 1 || rows[0] >= m_pDocument->m_nValves) return;
     SheetRequest request;
     std::string reason;
-    if (!SheetRequestOfRecord(*m_pDocument->m_pValves[rows[0]], request, reason)) {
-        ShowErrorMessage(this, QString::fromStdString(reason));
+    TextForm reasonForm;
+    if (!SheetRequestOfRecord(*m_pDocument->m_pValves[rows[0]], request, reason, &reasonForm)) {
+        ShowErrorMessage(this, SheetTextInLanguage(reason, reasonForm));
         return;
     }
     CCalculationSheetDlg dialog(SizeCalculationSheet(request, NoiseDataDirectory().c_str()), this);

@@ -45,6 +45,10 @@ std::string PlainSheetWord(const char* text) {
 
 }  // namespace
 
+QString SheetTextInLanguage(const std::string& english, const TextForm& form) {
+    return QString::fromStdString(TextInWords(PlainSheetWord, english, form));
+}
+
 QString CalculationSheetHtml(const CalculationSheet& sheet) {
     QString html = QStringLiteral("<html><body><h2>%1</h2>")
                        .arg(Html(TextInWords(SheetWord, sheet.title, sheet.titleForm)));
@@ -78,8 +82,7 @@ CCalculationSheetDlg::CCalculationSheetDlg(const CalculationSheet& sheet, QWidge
     : QDialog(parent),
       m_strText(QString::fromStdString(CalculationSheetText(sheet, PlainSheetWord))),
       m_strHtml(CalculationSheetHtml(sheet)),
-      m_strTitle(
-          QString::fromStdString(TextInWords(PlainSheetWord, sheet.title, sheet.titleForm))) {
+      m_strTitle(SheetTextInLanguage(sheet.title, sheet.titleForm)) {
     setWindowTitle(tr("Calculation sheet"));
     setObjectName(QStringLiteral("CalculationSheetDlg"));
     m_pBrowser = new QTextBrowser(this);

@@ -41,5 +41,8 @@ private:
     QTextBrowser* m_pBrowser = nullptr;
 };
 
+// A text of the sheet (or a reason it could not be made) in the run's language, for plain text.
+QString SheetTextInLanguage(const std::string& english, const TextForm& form = TextForm());
+
 // The sheet as HTML in the run's language: a heading and a table per section.
 QString CalculationSheetHtml(const CalculationSheet& sheet);
