@@ -32,22 +32,6 @@ double Value(const CalculationSheet& sheet, const std::string& key,
     return line ? line->value : std::nan("");
 }
 
-// DN 50 at the setting 3.5 (z = 0.58), p1 = 2 bar, 50 C, kv = 5.49: the method's own
-// worked example.
-SheetRequest Dn50(double pressureDrop, const double* table) {
-    SheetRequest request;
-    request.input.useParameters = true;
-    request.input.pressureDrop = pressureDrop;
-    request.input.inletPressure = 2.0;
-    request.input.temperature = 50.0;
-    request.input.kv = 5.49;
-    request.input.noiseOption = true;
-    request.size = 50;
-    request.opening = 3.5;
-    request.tableValues = table;
-    return request;
-}
-
 struct Expected {
     const char* key;
     double value;
