@@ -44,7 +44,7 @@ struct ChartOptions {
     std::string dataDir;
 };
 
-int UsageError(const std::string& message) {
+int ChartUsageError(const std::string& message) {
     PrintError("chart", message);
     std::fputs("(see quelm-cli chart --help)\n", stderr);
     return kExitUsage;
@@ -64,13 +64,13 @@ int ParseOptions(int argc, char** argv, ChartOptions& options) {
         case ParseResult::HelpShown:
             return 1;
         case ParseResult::Refused:
-            UsageError(error);
+            ChartUsageError(error);
             return 2;
         case ParseResult::Parsed:
             break;
     }
     if (options.output.empty()) {
-        UsageError("-o OUT is required");
+        ChartUsageError("-o OUT is required");
         return 2;
     }
     return 0;
@@ -100,13 +100,13 @@ int RunChartCommand(int argc, char** argv) {
     job.output = options.output;
     job.dataDir = options.dataDir.empty() ? NoiseDataDirectory() : options.dataDir;
     if (!ChartFormatForFileName(QString::fromLocal8Bit(job.output.c_str()), job.format))
-        return UsageError("-o: the file name must end in .svg, .png or .pdf");
+        return ChartUsageError("-o: the file name must end in .svg, .png or .pdf");
     if (!ReadPixels(options.width, 1200, job.width))
-        return UsageError("--width: a whole number of pixels, 200 to 10000");
+        return ChartUsageError("--width: a whole number of pixels, 200 to 10000");
     if (!ReadPixels(options.height, 800, job.height))
-        return UsageError("--height: a whole number of pixels, 200 to 10000");
+        return ChartUsageError("--height: a whole number of pixels, 200 to 10000");
     if (!options.size.empty() && !ReadCatalogueSize(options.size, job.size))
-        return UsageError(
+        return ChartUsageError(
             "--size: one of 20, 25, 32, 40, 50, 65, 80, 100, 125, 150, 200, 250, 300");
     std::string message;
     if (!ResolveDuty(options.duty, job.duty, message)) {

@@ -114,7 +114,7 @@ std::string Table(const std::vector<Row>& rows) {
     return out;
 }
 
-int UsageError(const std::string& message) {
+int ExportUsageError(const std::string& message) {
     PrintError("export", message);
     std::fprintf(stderr, "\n%s", kUsage);
     return kExitUsage;
@@ -139,18 +139,18 @@ int RunExportCommand(int argc, char** argv) {
             return kExitOk;
         case ParseResult::Refused:
             if (error == "--format needs a value") error += ": table, csv, json or xlsx";
-            return UsageError(error);
+            return ExportUsageError(error);
         case ParseResult::Parsed:
             break;
     }
     if (format != "table" && format != "csv" && format != "json" && format != "xlsx") {
-        return UsageError("unknown format '" + format + "' (use table, csv, json or xlsx)");
+        return ExportUsageError("unknown format '" + format + "' (use table, csv, json or xlsx)");
     }
     // A workbook is no text for a terminal or a pipe.
-    if (format == "xlsx" && output.empty()) return UsageError("--format xlsx needs -o FILE");
-    if (byteOrderMark && format != "csv") return UsageError("--bom goes with --format csv");
+    if (format == "xlsx" && output.empty()) return ExportUsageError("--format xlsx needs -o FILE");
+    if (byteOrderMark && format != "csv") return ExportUsageError("--bom goes with --format csv");
     if (files.size() != 1) {
-        return UsageError(files.empty() ? "no project file given" : "give one project file");
+        return ExportUsageError(files.empty() ? "no project file given" : "give one project file");
     }
 
     CQuelm2Doc doc;

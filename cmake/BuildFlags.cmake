@@ -8,6 +8,11 @@ if(MSVC)
     endif()
 else()
     add_compile_options(-Wall -Wextra)
+    # A unity build includes each source into a combined file, where GCC takes a test
+    # fixture in an anonymous namespace for one declared in a header.
+    if(CMAKE_UNITY_BUILD AND CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
+        add_compile_options(-Wno-subobject-linkage)
+    endif()
     if(QUELM_WARNINGS_AS_ERRORS)
         add_compile_options(-Werror)
     endif()

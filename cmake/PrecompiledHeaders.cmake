@@ -1,5 +1,8 @@
 # Precompiled headers for the heavy headers that many files of one target include. A header
-# set is compiled once per target, so it pays only in targets of several files.
+# set is compiled once per target, so it pays only in targets of several files; in a unity
+# build only where the target's files make more than one combined file, since one combined
+# file reads each header once anyway (measured: a whole sanitizer build took a fifth more CPU
+# with the headers precompiled in every target than without).
 
 # Not <QApplication>: it brings in the X11 typedef `Display`, which would clash with our own
 # names in every file of the target.
@@ -13,6 +16,18 @@ set(QUELM_PCH_CLI <CLI/CLI.hpp> <nlohmann/json.hpp>)
 function(quelm_precompile_headers target)
     if(NOT QUELM_PRECOMPILED_HEADERS)
         return()
+    endif()
+    if(CMAKE_UNITY_BUILD)
+        get_target_property(sources ${target} SOURCES)
+        list(FILTER sources INCLUDE REGEX "\\.cpp$")
+        list(LENGTH sources count)
+        set(batch ${CMAKE_UNITY_BUILD_BATCH_SIZE})
+        if(NOT batch)
+            set(batch 8)
+        endif()
+        if(count LESS_EQUAL batch)
+            return()
+        endif()
     endif()
     set(headers "")
     foreach(set_name ${ARGN})

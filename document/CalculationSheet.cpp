@@ -8,6 +8,7 @@
 
 #include "document/IecSheet.h"
 #include "document/RecordDuty.h"
+#include "document/SheetLines.h"
 #include "engine/Units.h"
 #include "engine/VapourPressure.h"
 #include "platform/core/NumberText.h"
@@ -15,12 +16,8 @@
 
 namespace {
 
-const double kNone = std::numeric_limits<double>::quiet_NaN();
-
-void Add(SheetSection& section, const char* quantity, const char* symbol, const char* key,
-         double value, const char* unit, std::string source) {
-    section.lines.push_back(SheetLine{quantity, symbol, key, value, unit, std::move(source), {}});
-}
+using sheet_lines::Add;
+using sheet_lines::kNone;
 
 // A line whose source is composed: the English text and how it was put together.
 void AddComposed(SheetSection& section, const char* quantity, const char* symbol, const char* key,

@@ -4,17 +4,14 @@
 #include <cstring>
 #include <limits>
 
+#include "document/SheetLines.h"
 #include "engine/IecNoiseAssumptions.h"
 #include "platform/core/TranslatableText.h"
 
 namespace {
 
-const double kNone = std::numeric_limits<double>::quiet_NaN();
-
-void Add(SheetSection& section, const char* quantity, const char* symbol, const char* key,
-         double value, const char* unit, std::string source) {
-    section.lines.push_back(SheetLine{quantity, symbol, key, value, unit, std::move(source), {}});
-}
+using sheet_lines::Add;
+using sheet_lines::kNone;
 
 // Where an input of the published method comes from, as the assumptions table says: the
 // value taken and its source.

@@ -6,7 +6,7 @@
 set -euo pipefail
 
 packages=(
-    g++ make cmake pkg-config dpkg-dev clang
+    g++ make cmake ninja-build pkg-config dpkg-dev clang
     libgtest-dev libgmock-dev libbenchmark-dev
     qt6-base-dev qt6-base-dev-tools qt6-svg-dev qt6-tools-dev-tools libgl-dev
     qt6-tools-dev qt6-l10n-tools qt6-translations-l10n

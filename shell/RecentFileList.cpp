@@ -11,7 +11,7 @@ namespace {
 const QString kSection = QStringLiteral("Recent File List");
 constexpr int kMaxDisplayLength = 30;
 
-bool SameFile(const QString& a, const QString& b) {
+bool SameName(const QString& a, const QString& b) {
 #if defined(Q_OS_WIN)
     return a.compare(b, Qt::CaseInsensitive) == 0;
 #else
@@ -76,7 +76,7 @@ CRecentFileList::CRecentFileList(int size) : m_nSize(size) {}
 void CRecentFileList::Add(const QString& path) {
     const QString full = QFileInfo(path).absoluteFilePath();
     for (int i = 0; i < m_arrNames.size(); ++i) {
-        if (SameFile(m_arrNames[i], full)) {
+        if (SameName(m_arrNames[i], full)) {
             m_arrNames.removeAt(i);
             break;
         }
@@ -123,7 +123,7 @@ void CRecentFileList::WriteList(QSettings& settings) const {
 QString CRecentFileList::MenuText(int index, const QString& currentFolder) const {
     const QFileInfo file(m_arrNames[index]);
     QString name = ShownFileName(
-        SameFile(QDir::cleanPath(file.absolutePath()), QDir::cleanPath(currentFolder))
+        SameName(QDir::cleanPath(file.absolutePath()), QDir::cleanPath(currentFolder))
             ? file.fileName()
             : AbbreviatePath(QDir::toNativeSeparators(m_arrNames[index]), kMaxDisplayLength));
     name.replace(u'&', QStringLiteral("&&"));

@@ -15,6 +15,7 @@
 #include "engine/SettingScale.h"
 #include "engine/Units.h"
 #include "platform/core/NumberText.h"
+#include "ui/ShownText.h"
 #include "ui/chart/ChartDrawing.h"
 #include "ui/chart/PainterChartCanvas.h"
 #include "ui/list/ValveView.h"
@@ -24,10 +25,6 @@ namespace {
 
 // Far above any catalogue DN and well inside int: a larger size text names no size.
 constexpr double kLargestSizeText = 1e6;
-
-QString Text(const std::string& bytes) {
-    return QString::fromStdString(DisplayText(bytes));
-}
 
 }  // namespace
 
@@ -109,7 +106,7 @@ void CCharacteristicPanel::ShowValve(const CValveRecord* record) {
     }
     // The record holds texts only: its size, its Kv and its opening, which the control
     // series writes as a percentage.
-    const QString name = Text(record->m_strItem);
+    const QString name = ShownText(record->m_strItem);
     QString caption = name.isEmpty() ? QString() : name + QStringLiteral(": ");
     double size = 0.0;
     double kv = 0.0;
@@ -128,7 +125,8 @@ void CCharacteristicPanel::ShowValve(const CValveRecord* record) {
     request.chosenSize = size >= 1.0 && size < kLargestSizeText ? static_cast<int>(size) : 0;
     request.chosenSetting = setting;
     caption += tr("DN %1, opening %2, Kv %3 m³/h")
-                   .arg(Text(record->m_strSize), Text(record->m_strOpening), Text(record->m_strKv));
+                   .arg(ShownText(record->m_strSize), ShownText(record->m_strOpening),
+                        ShownText(record->m_strKv));
     request.showCv = UsesUsUnits(DutyOfRecord(*record));
     if (request.showCv) caption += tr(", Cv %1").arg(QString::fromStdString(CvText(CvFromKv(kv))));
     SetChart(request, caption);

@@ -29,7 +29,7 @@ const QColor kBandText(0x1f, 0x5f, 0x85);
 const QColor kBandLabel(0xdc, 0xee, 0xf9);
 const QColor kBacking(0xff, 0xff, 0xff, 0xd8);
 
-QString Text(const std::string& utf8) {
+QString Utf8(const std::string& utf8) {
     return QString::fromUtf8(utf8.data(), static_cast<int>(utf8.size()));
 }
 
@@ -52,7 +52,7 @@ QString AxisTitle(const std::string& title) {
     for (const char* known : kAxisTitles) {
         if (title == known) return QCoreApplication::translate("ChartDrawing", known);
     }
-    return Text(title);
+    return Utf8(title);
 }
 
 void DrawBackedText(ChartCanvas& canvas, const QString& text, const QPointF& anchor,
@@ -121,10 +121,10 @@ ChartGeometry LayOutChart(ChartCanvas& canvas, const CharacteristicChart& chart,
 
     double tickWidth = 0.0;
     for (const AxisTick& tick : chart.kvAxis.ticks)
-        tickWidth = std::max(tickWidth, canvas.TextSize(Text(tick.label), font).width());
+        tickWidth = std::max(tickWidth, canvas.TextSize(Utf8(tick.label), font).width());
     double labelWidth = 0.0;
     for (const ChartCurve& curve : chart.curves)
-        labelWidth = std::max(labelWidth, canvas.TextSize(Text(curve.label), bold).width());
+        labelWidth = std::max(labelWidth, canvas.TextSize(Utf8(curve.label), bold).width());
 
     // The caption, then the Kv axis title clear of the top tick label.
     const double top = area.top() + pad + line * 2.5 + 8;
@@ -186,7 +186,7 @@ void DrawAxes(ChartCanvas& canvas, const CharacteristicChart& chart, const Chart
         canvas.DrawLine(QPointF(plot.left(), y), QPointF(plot.right(), y),
                         ChartPen{tick.major ? kGridMajor : kGridMinor, 1.0});
         if (tick.label.empty() || (!tick.major && !labelAllKv)) continue;
-        canvas.DrawText(Text(tick.label), QPointF(plot.left() - 6, y), ChartAnchor::MiddleRight,
+        canvas.DrawText(Utf8(tick.label), QPointF(plot.left() - 6, y), ChartAnchor::MiddleRight,
                         st.font, kInk);
     }
     for (const AxisTick& tick : chart.settingAxis.ticks) {
@@ -196,7 +196,7 @@ void DrawAxes(ChartCanvas& canvas, const CharacteristicChart& chart, const Chart
         if (tick.label.empty()) continue;
         canvas.DrawLine(QPointF(x, plot.bottom()), QPointF(x, plot.bottom() + 4),
                         ChartPen{kInk, 1.0});
-        canvas.DrawText(Text(tick.label), QPointF(x, plot.bottom() + 5), ChartAnchor::TopCenter,
+        canvas.DrawText(Utf8(tick.label), QPointF(x, plot.bottom() + 5), ChartAnchor::TopCenter,
                         st.font, kInk);
     }
     canvas.DrawText(AxisTitle(chart.settingAxis.title),
@@ -252,7 +252,7 @@ void DrawCurves(ChartCanvas& canvas, const CharacteristicChart& chart, const Cha
             canvas.DrawLine(QPointF(plot.right() + 1, endY),
                             QPointF(plot.right() + 8, labelTops[i]), ChartPen{kCurveMuted, 0.8});
         }
-        canvas.DrawText(Text(curve.label), QPointF(plot.right() + 10, labelTops[i]),
+        canvas.DrawText(Utf8(curve.label), QPointF(plot.right() + 10, labelTops[i]),
                         ChartAnchor::MiddleLeft, chosen ? st.bold : st.font,
                         chosen ? kChosen : (anyChosen ? kMutedInk : kInk));
     }

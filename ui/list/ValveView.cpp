@@ -25,6 +25,7 @@
 #include "platform/qt/ModalDialog.h"
 #include "platform/qt/ShellOpen.h"
 #include "platform/qt/Translations.h"
+#include "ui/ShownText.h"
 #include "ui/help/HelpMissingDlg.h"
 #include "ui/list/NotesDlg.h"
 #include "ui/list/ValveListUndo.h"
@@ -33,10 +34,6 @@
 #include "ui/sizing/AddValveDlg.h"
 
 namespace {
-
-QString Text(const std::string& bytes) {
-    return QString::fromStdString(DisplayText(bytes));
-}
 
 // Whether the clipboard offers a form that may hold valves: our own, or text. Only the offered
 // formats are looked at, so a clipboard change costs nothing until Paste is chosen.
@@ -174,9 +171,9 @@ QTreeWidgetItem* CValveView::MakeValveRow(const CValveRecord& valve,
                                           const ValveColumns& columns) const {
     auto* row = new QTreeWidgetItem;
     row->setFlags(Qt::ItemIsSelectable | Qt::ItemIsEnabled | Qt::ItemNeverHasChildren);
-    row->setText(0, Text(valve.m_strItem));
+    row->setText(0, ShownText(valve.m_strItem));
     for (std::size_t i = 0; i < columns.size(); ++i) {
-        if (columns[i] >= 0) row->setText(columns[i], Text(valve.*kRowFields[i].second));
+        if (columns[i] >= 0) row->setText(columns[i], ShownText(valve.*kRowFields[i].second));
     }
     return row;
 }

@@ -8,6 +8,7 @@
 #include "document/TextEncoding.h"
 #include "platform/core/ContactLines.h"
 #include "platform/qt/Translations.h"
+#include "ui/ShownText.h"
 
 const char* const kReportColumnLabels[11] = {
     QT_TRANSLATE_NOOP("CValveReport", "Item"),
@@ -26,10 +27,6 @@ const char* const kReportColumnLabels[11] = {
 namespace {
 
 constexpr int kColumnCount = 11;
-
-QString DisplayedText(const std::string& bytes) {
-    return QString::fromStdString(DisplayText(bytes));
-}
 
 // Cell i of a row split into eleven equal cells; what is left of the width stays blank.
 ReportRect RowCell(const ReportRect& row, int i) {
@@ -90,12 +87,12 @@ void CValveReport::PrintHeaderBand(ReportCanvas& canvas, const ReportRect& band)
     const int q = v / 4;
     const int s = v / 2;
     PrintCell(canvas, {band.left, band.top, band.left + q, band.bottom},
-              IsUntitled(m_document) ? UntitledTitle() : DisplayedText(m_document.GetTitle()), 12,
+              IsUntitled(m_document) ? UntitledTitle() : ShownText(m_document.GetTitle()), 12,
               kCellFormat);
     PrintCell(canvas, {band.left + q, band.top, band.left + q + s, band.bottom},
               QCoreApplication::translate("CValveReport", "Valve Information"), 16, kCellFormat);
     PrintCell(canvas, {band.left + q + s, band.top, band.left + 2 * q + s, band.bottom},
-              DisplayedText(ContactBlock()), 10, kBlockFormat);
+              ShownText(ContactBlock()), 10, kBlockFormat);
 }
 
 void CValveReport::PrintColumnHeadings(ReportCanvas& canvas, const ReportRect& row) const {
@@ -117,8 +114,7 @@ void CValveReport::PrintValveRow(ReportCanvas& canvas, const ReportRect& row,
         &valve.m_strNotes,
     };
     for (int i = 0; i < kColumnCount; ++i) {
-        PrintCell(canvas, RowCell(row, i), DisplayedText(*fields[i]), m_nPrintFontSize,
-                  kCellFormat);
+        PrintCell(canvas, RowCell(row, i), ShownText(*fields[i]), m_nPrintFontSize, kCellFormat);
     }
 }
 

@@ -7,8 +7,8 @@
 
 namespace {
 
-const QStringList kDefaultSizes = {"25", "32", "40", "50", "65", "80", "100", "125"};
-const QStringList kDefaultOpenings = {"8.8", "8.5", "6.8", "5.3", "3.9", "2.7", "1.8", "1.4"};
+const QStringList kSizesOfTheSiDuty = {"25", "32", "40", "50", "65", "80", "100", "125"};
+const QStringList kOpeningsOfTheSiDuty = {"8.8", "8.5", "6.8", "5.3", "3.9", "2.7", "1.8", "1.4"};
 
 QComboBox* KvUnit(const CAddValveDlg& dialog) {
     return dialog.findChild<QComboBox*>(QStringLiteral("KvUnit"));
@@ -43,8 +43,8 @@ TEST_F(UsUnitsDialogTest, TheDefaultDutyInOtherUnitsListsTheSameSizes) {
         DropDown(1010)->setCurrentIndex(c.flowUnit);
         Type(1009, QString::fromUtf8(c.flow));
         Calculate();
-        EXPECT_EQ(Column(0), kDefaultSizes);
-        EXPECT_EQ(Column(1), kDefaultOpenings);
+        EXPECT_EQ(Column(0), kSizesOfTheSiDuty);
+        EXPECT_EQ(Column(1), kOpeningsOfTheSiDuty);
         ASSERT_GT(RowCount(), 0);
         EXPECT_EQ(Record(0).m_strPressureDrop, c.dpText);
         EXPECT_EQ(Record(0).m_strFlow, c.flowText);
