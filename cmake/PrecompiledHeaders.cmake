@@ -1,8 +1,8 @@
 # Precompiled headers for the heavy headers that many files of one target include. A header
 # set is compiled once per target, so it pays only in targets of several files; in a unity
 # build only where the target's files make more than one combined file, since one combined
-# file reads each header once anyway (measured: a whole sanitizer build took a fifth more CPU
-# with the headers precompiled in every target than without).
+# file reads each header once anyway: precompiling them for every target cost more CPU than
+# it saved.
 
 # Not <QApplication>: it brings in the X11 typedef `Display`, which would clash with our own
 # names in every file of the target.
