@@ -39,6 +39,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     for (double value : {input.pressureDrop, input.flow, input.inletPressure, input.temperature})
         fuzz::Check(std::isfinite(value), "an accepted duty has finite values");
     fuzz::Check(!std::isnan(input.kv), "the required Kv is a number");
-    fuzz::Check(input.useParameters == entry.kv.empty(), "the mode follows --kv");
+    fuzz::Check(input.useParameters == (entry.kv.empty() && entry.cv.empty()),
+                "the mode follows --kv and --cv");
     return 0;
 }
