@@ -1,40 +1,13 @@
 #include "platform/qt/FileNames.h"
 
+#include "platform/core/Utf8.h"
+
 namespace {
 
 constexpr char16_t kEscapeBase = 0xDC00;
 
 bool IsEscapedByte(QChar c) {
     return c.unicode() >= 0xDC80 && c.unicode() <= 0xDCFF;
-}
-
-// Length of the valid UTF-8 sequence at the start of `bytes`, or 0 when there is none
-// (overlong forms, surrogates and code points past U+10FFFF are not valid).
-std::size_t ValidSequenceLength(std::string_view bytes) {
-    const auto byte = [&](std::size_t i) { return static_cast<unsigned char>(bytes[i]); };
-    const unsigned char lead = byte(0);
-    if (lead < 0x80) return 1;
-    std::size_t length = 0;
-    unsigned char low = 0x80, high = 0xBF;
-    if (lead >= 0xC2 && lead <= 0xDF) {
-        length = 2;
-    } else if (lead >= 0xE0 && lead <= 0xEF) {
-        length = 3;
-        if (lead == 0xE0) low = 0xA0;
-        if (lead == 0xED) high = 0x9F;
-    } else if (lead >= 0xF0 && lead <= 0xF4) {
-        length = 4;
-        if (lead == 0xF0) low = 0x90;
-        if (lead == 0xF4) high = 0x8F;
-    } else {
-        return 0;
-    }
-    if (bytes.size() < length) return 0;
-    if (byte(1) < low || byte(1) > high) return 0;
-    for (std::size_t i = 2; i < length; ++i) {
-        if (byte(i) < 0x80 || byte(i) > 0xBF) return 0;
-    }
-    return length;
 }
 
 }  // namespace
@@ -46,7 +19,7 @@ QString FileNameFromBytes(std::string_view bytes) {
     while (i < bytes.size()) {
         std::size_t run = 0;
         while (i + run < bytes.size()) {
-            const std::size_t length = ValidSequenceLength(bytes.substr(i + run));
+            const std::size_t length = Utf8SequenceLength(bytes.substr(i + run));
             if (length == 0) break;
             run += length;
         }
