@@ -2,18 +2,8 @@
 
 #include <string_view>
 
+#include "document/SizedValveTexts.h"
 #include "platform/core/NumberText.h"
-
-namespace {
-
-// The warning word of a cavitation figure, as the sizing writes it into a new record's note.
-std::string_view CavitationWarning(double cavitation) {
-    if (cavitation > 1.4) return "heavy cavitation";
-    if (cavitation > 1.0) return "cavitation";
-    return "";
-}
-
-}  // namespace
 
 bool IsSizingNote(const CValveRecord& valve) {
     // Without the option there is no figure, and the sizing leaves the note empty.

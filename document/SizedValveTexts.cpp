@@ -99,15 +99,7 @@ bool BuildResultRow(const SizingResult& result, const SizingEntries& entries,
 
     // The noise and cavitation cells show only with the option; the warning word is worked
     // out in every case (without the option the run passes 1.0, so it stays empty).
-    const char* warning = "";
-    const char* cavitationMark = "";
-    if (result.cavitation > 1.4) {
-        warning = "heavy cavitation";
-        cavitationMark = " (heavy cavitation!)";
-    } else if (result.cavitation > 1.0) {
-        warning = "cavitation";
-        cavitationMark = " (cavitation!)";
-    }
+    const char* warning = CavitationWarning(result.cavitation);
     row.cells[2].clear();
     row.cells[3].clear();
     CValveRecord& record = row.record;
@@ -124,7 +116,12 @@ bool BuildResultRow(const SizingResult& result, const SizingEntries& entries,
     if (option) {
         row.cells[2] = NoiseCellText(result.noise);
         row.cells[3] = FormatG(result.cavitation, 2);
-        row.cells[3] += cavitationMark;
+        // The cell marks the same word: " (cavitation!)", " (heavy cavitation!)".
+        if (*warning) {
+            row.cells[3] += " (";
+            row.cells[3] += warning;
+            row.cells[3] += "!)";
+        }
         record.m_strNoise = row.cells[2];
         record.m_strNoise += " dB(A)";
         record.m_strCavitation = FormatFClose(result.cavitation, 2);
@@ -143,4 +140,10 @@ SizingInput SizingInputOf(const SizingEntries& entries) {
     input.kv = entries.kv;
     input.noiseOption = entries.noiseOption;
     return input;
+}
+
+const char* CavitationWarning(double cavitation) {
+    if (cavitation > 1.4) return "heavy cavitation";
+    if (cavitation > 1.0) return "cavitation";
+    return "";
 }

@@ -64,6 +64,10 @@ struct DutyTexts {
     std::string temperature;
 };
 
+// The note the sizing writes for a cavitation figure: "heavy cavitation" above 1.4,
+// "cavitation" above 1.0, else "".
+const char* CavitationWarning(double cavitation);
+
 // Texts of the row and record for one sizing result; false when the result makes no row
 // (size, opening or cavitation not positive).
 bool BuildResultRow(const SizingResult& result, const SizingEntries& entries, ResultRowTexts& row);
