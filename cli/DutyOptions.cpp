@@ -18,6 +18,7 @@ void AddDutyOptions(CLI::App& command, DutyEntry& duty, std::string& dataDir) {
     AddValueOption(command, "--temp", duty.temperature);
     command.add_flag("--noise", duty.noise);
     AddValueOption(command, "--series", duty.series);
+    AddValueOption(command, "--noise-method", duty.noiseMethod);
     AddValueOption(command, "--data-dir", dataDir);
 }
 

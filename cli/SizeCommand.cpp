@@ -16,13 +16,14 @@
 namespace {
 
 const char kSizeHelp[] =
-    "Usage: quelm-cli size [--dp VALUE[bar|kPa|Pa|psi|ft]] [--flow VALUE[m3/h|dm3/s|l/s|gpm]]\n"
-    "                      [--kv VALUE | --cv VALUE] [--noise] [--p1 VALUE[bar|kPa|Pa|psi]]\n"
-    "                      [--temp VALUE[C|K|F]]\n"
+    "Usage: quelm-cli size [--dp VALUE[bar|mbar|kPa|Pa|psi|ft|mH2O]]\n"
+    "                      [--flow VALUE[m3/h|dm3/s|l/s|l/h|gpm]] [--kv VALUE | --cv VALUE]\n"
+    "                      [--noise] [--p1 VALUE[bar|mbar|kPa|Pa|psia|psig|barg|kPag]]\n"
+    "                      [--temp VALUE[C|K|F]] [--noise-method tables|iec]\n"
     "                      [--series balancing|control] [--format table|csv|json]\n"
     "                      [--explain] [--data-dir DIR]\n"
     "       quelm-cli size --batch DUTIES.csv [--format table|csv|json] [--explain]\n"
-    "                      [--data-dir DIR]\n"
+    "                      [--noise-method tables|iec] [--data-dir DIR]\n"
     "\n"
     "Lists every catalogue size (DN 20 to DN 300) that can pass the duty, smallest first, with\n"
     "its opening, exactly as the \"Add new valve\" dialog does.\n"
@@ -31,16 +32,21 @@ const char kSizeHelp[] =
     "  --dp VALUE       pressure drop; default 10 kPa, unit kPa when none is given\n"
     "  --flow VALUE     flow; default 1 dm3/s, unit dm3/s when none is given\n"
     "  --noise          also predict the cavitation figure and the sound level in dB(A)\n"
-    "  --p1 VALUE       absolute inlet pressure; default 2 bar, unit bar when none is given\n"
+    "  --p1 VALUE       inlet pressure, absolute (or in a gauge unit: psig, bar g, kPa g,\n"
+    "                   read against the standard atmosphere 1.01325 bar); default 2 bar,\n"
+    "                   unit bar when none is given; psi alone is refused: psia or psig\n"
     "  --temp VALUE     water temperature; default 50 C, unit C when none is given\n"
+    "  --noise-method tables|iec   which level and cavitation onset the rows follow: the\n"
+    "                   correction tables (VDMA 24422, the default) or IEC 60534-8-4\n"
     "  --kv VALUE       \"Use flow coefficient\" mode: the required Kv, 0.1 to 1840;\n"
     "                   cannot be combined with --dp, --flow or --noise\n"
     "  --cv VALUE       the same with the flow coefficient as Cv (US gpm at 1 psi),\n"
     "                   0.12 to 2127; Kv = Cv x 0.865\n"
     "  --p1 and --temp count for the pressure-temperature limits even without --noise.\n"
     "  A unit goes at the end of the value, with or without a blank: 10kPa, \"10 kPa\", 1e4Pa.\n"
-    "  Units (any case): bar, mbar, kPa, Pa, psi (--p1 absolute, also psia), ft (of water,\n"
-    "  1000 kg/m3); m3/h, dm3/s, l/s, gpm (US); C (or degC), K, F (or degF).\n"
+    "  Units (any case): bar, mbar, kPa, Pa, psi (--dp only; --p1 takes psia or psig), ft and\n"
+    "  mH2O (of water, 1000 kg/m3; --dp only), bar g and kPa g (--p1 only); m3/h, dm3/s, l/s,\n"
+    "  l/h, gpm (US); C (or degC), K, F (or degF).\n"
     "  With a US unit (psi, ft, gpm, F) or --cv the Cv is shown beside the Kv; json figures\n"
     "  stay SI and name their units. A number has at most 31 characters.\n"
     "\n"
@@ -71,7 +77,8 @@ const char kSizeHelp[] =
     "  quelm-cli size --dp 25kPa --flow 3.5m3/h --series control\n"
     "  quelm-cli size --dp 0.8bar --flow 12m3/h --noise --p1 6bar --temp 353.15K --format json\n"
     "  quelm-cli size --kv 40 --format csv\n"
-    "  quelm-cli size --flow 20gpm --dp 5psi --noise --p1 60psi --temp 140F\n"
+    "  quelm-cli size --flow 20gpm --dp 5psi --noise --p1 60psia --temp 140F\n"
+    "  quelm-cli size --dp 1.5bar --flow 2m3/h --noise --p1 3barg --temp 80C --noise-method iec\n"
     "  quelm-cli size --cv 12\n"
     "  quelm-cli size --dp=-10kPa            (refused: \"Check the input values\")\n"
     "  quelm-cli size --batch duties.csv --format csv > results.csv\n";
@@ -313,6 +320,7 @@ int RunBatch(const SizeOptions& options) {
     ResolvedDuty duty;
     while (reader.Next(record)) {
         DutyEntry entry;
+        entry.noiseMethod = options.duty.noiseMethod;
         if (!ReadDutyLine(record, headerCells, columns, entry, message) ||
             !ResolveDuty(entry, duty, message)) {
             // In a batch the options are columns: "column 2 (dp): ..." rather than "--dp: ...".

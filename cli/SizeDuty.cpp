@@ -13,6 +13,10 @@
 
 namespace {
 
+// The code of a unit that is read but refused: psi for an inlet pressure, which must say
+// whether it is absolute or gauge.
+constexpr int kAmbiguousPsi = -1;
+
 // A unit as it may be typed after a value (compared without regard to case), its code, and
 // the factor that brings a spelling without a code of its own (mbar) into the coded unit.
 struct UnitName {
@@ -24,13 +28,19 @@ struct UnitName {
 // Longer spellings come before the shorter ones they end with ("kpa" before "pa", "°c" before
 // "c"), so that "10kPa" is never read as "10k" + "Pa".
 const UnitName kPressureDropUnits[] = {
-    {"mbar", KPa, 0.1}, {"bar", Bar, 1.0},      {"kpa", KPa, 1.0},     {"pa", Pa, 1.0},
-    {"psi", Psi, 1.0},  {"ft h2o", FtH2O, 1.0}, {"fth2o", FtH2O, 1.0}, {"ft", FtH2O, 1.0}};
-const UnitName kInletPressureUnits[] = {{"mbar", KPa, 0.1}, {"bar", Bar, 1.0},  {"kpa", KPa, 1.0},
-                                        {"pa", Pa, 1.0},    {"psia", Psi, 1.0}, {"psi", Psi, 1.0}};
+    {"mbar", MBar, 1.0},  {"bar", Bar, 1.0},     {"kpa", KPa, 1.0},     {"pa", Pa, 1.0},
+    {"psi", Psi, 1.0},    {"ft h2o", FtH2O, 1.0}, {"fth2o", FtH2O, 1.0}, {"ft", FtH2O, 1.0},
+    {"m h2o", MH2O, 1.0}, {"mh2o", MH2O, 1.0}};
+// An inlet pressure is absolute unless a gauge unit says otherwise; plain psi says neither and
+// is refused (kAmbiguousPsi).
+const UnitName kInletPressureUnits[] = {
+    {"mbar", MBar, 1.0}, {"bar g", BarG, 1.0}, {"barg", BarG, 1.0}, {"bar", Bar, 1.0},
+    {"kpa g", KPaG, 1.0}, {"kpag", KPaG, 1.0}, {"kpa", KPa, 1.0},   {"pa", Pa, 1.0},
+    {"psia", Psi, 1.0},  {"psig", Psig, 1.0}, {"psi", kAmbiguousPsi, 1.0}};
 const UnitName kFlowUnits[] = {{"m3/h", M3h, 1.0},   {"m\xc2\xb3/h", M3h, 1.0},
                                {"dm3/s", Dm3s, 1.0}, {"dm\xc2\xb3/s", Dm3s, 1.0},
-                               {"l/s", Ls, 1.0},     {"gpm", Gpm, 1.0}};
+                               {"l/s", Ls, 1.0},     {"l/h", Lh, 1.0},
+                               {"gpm", Gpm, 1.0}};
 const UnitName kTemperatureUnits[] = {{"\xc2\xb0"
                                        "c",
                                        Celsius, 1.0},
@@ -43,9 +53,10 @@ const UnitName kTemperatureUnits[] = {{"\xc2\xb0"
                                       {"degf", Fahrenheit, 1.0},
                                       {"f", Fahrenheit, 1.0}};
 
-const char kPressureDropUnitList[] = "bar, mbar, kPa, Pa, psi or ft (of water)";
-const char kInletPressureUnitList[] = "bar, mbar, kPa, Pa or psi (absolute)";
-const char kFlowUnitList[] = "m3/h, dm3/s, l/s or gpm";
+const char kPressureDropUnitList[] = "bar, mbar, kPa, Pa, psi, ft or mH2O (of water)";
+const char kInletPressureUnitList[] =
+    "bar, mbar, kPa, Pa or psia (absolute), or psig, bar g or kPa g (gauge)";
+const char kFlowUnitList[] = "m3/h, dm3/s, l/s, l/h or gpm";
 const char kTemperatureUnitList[] = "C, K or F";
 
 const char kNotANumber[] = "Please enter a number.";
@@ -146,6 +157,12 @@ bool ReadQuantityWithUnit(const std::string& text, const char* option, const Uni
         }
     }
     if (!ReadNumber(number, option, unitList, value, message)) return false;
+    if (unit == kAmbiguousPsi) {
+        message = std::string(option) +
+                  ": psi does not say whether the pressure is absolute or gauge; use psia "
+                  "(absolute) or psig (gauge)";
+        return false;
+    }
     value *= factor;
     return true;
 }
@@ -205,6 +222,14 @@ bool ResolveDuty(const DutyEntry& entry, ResolvedDuty& duty, std::string& messag
         e.series = Control;
     } else {
         message = "--series: use balancing or control";
+        return false;
+    }
+    if (entry.noiseMethod.empty() || entry.noiseMethod == "tables") {
+        e.noiseMethod = NoiseMethod::Tables;
+    } else if (entry.noiseMethod == "iec") {
+        e.noiseMethod = NoiseMethod::Iec;
+    } else {
+        message = "--noise-method: use tables or iec";
         return false;
     }
     // The dialog's defaults and default units: 10 kPa, 1 dm3/s, 2 bar, 50 C, Kv 1; its fields
@@ -300,6 +325,7 @@ void SizeDuty(const ResolvedDuty& duty, const char* dataDir, const NoiseTableSet
               SizedDuty& out) {
     out.kv = duty.input.kv;
     out.input = duty.input;
+    out.inletPressureUnit = duty.entries.inletPressureUnit;
     out.series = duty.entries.series;
     out.showCv = UsesUsUnits(duty.entries);
     out.noiseDataMissing = false;

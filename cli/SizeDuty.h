@@ -16,7 +16,8 @@ struct DutyEntry {
     std::string cv;  // the flow coefficient as Cv (US gpm, 1 psi), instead of kv
     std::string inletPressure;
     std::string temperature;
-    std::string series;  // "balancing" or "control"
+    std::string series;       // "balancing" or "control"
+    std::string noiseMethod;  // "tables" or "iec"; empty: tables
     bool noise = false;
 };
 
@@ -36,6 +37,7 @@ struct SizedDuty {
     std::string name;
     double kv = 0.0;
     SizingInput input;       // the run's duty in base units
+    int inletPressureUnit = 0;  // as it was entered (a gauge unit is said on the sheet)
     int series = Balancing;  // how the rows write the opening
     bool showCv = false;     // a US customary unit is in use: the Cv goes beside the Kv
     bool noiseDataMissing = false;

@@ -9,6 +9,7 @@ CalculationSheet RowCalculationSheet(const SizedDuty& duty, std::size_t row,
     request.input = duty.input;
     request.size = duty.results[row].size;
     request.opening = duty.results[row].opening;
+    request.inletPressureUnit = duty.inletPressureUnit;
     for (int i = 0; i < kCatalogueSizeCount; ++i) {
         if (g_valveCatalogue[i].m_nSize == request.size && tables.tables[i].loaded)
             request.tableValues = tables.tables[i].values;

@@ -48,7 +48,10 @@ void AppendTable(std::string& out, bool named, const SizedDuty& duty) {
     // The mark's meaning, in one line; the conditions are those of the hint, the band in the
     // words of the rows' series.
     std::string conditions = "set between " + RecommendedBandText(duty.series);
-    if (duty.input.noiseOption) conditions += ", without cavitation and below 35 dB(A)";
+    if (duty.input.noiseOption)
+        conditions += ", without cavitation or choked flow and below 35 dB(A)";
+    if (duty.input.noiseOption && duty.input.noiseMethod == NoiseMethod::Iec)
+        out += "Noise levels and cavitation words by IEC 60534-8-4.\n";
     if (RecommendedSizeRow(duty) >= 0)
         out += std::string("* recommended: the smallest size ") + conditions + "\n";
     else
@@ -76,6 +79,7 @@ nlohmann::ordered_json SizeRowJson(const SizedDuty& duty, std::size_t i, bool na
     json["cavitation"] = option ? nlohmann::ordered_json(result.cavitation) : nullptr;
     json["noise"] =
         option && !result.noiseDataMissing ? nlohmann::ordered_json(result.noise) : nullptr;
+    json["choked"] = result.choked;
     json["recommended"] = static_cast<int>(i) == RecommendedSizeRow(duty);
     json["cells"] = nlohmann::ordered_json::array();
     for (int c = 0; c < row.cellCount; ++c)
@@ -95,6 +99,8 @@ nlohmann::ordered_json SizedDutyJson(const SizedDuty& duty, bool named) {
         json["cv"] = CvFromKv(duty.kv);
         json["units"] = {{"kv", "m3/h"}, {"cv", "US gpm at 1 psi"}};
     }
+    if (duty.input.noiseOption)
+        json["noise_method"] = duty.input.noiseMethod == NoiseMethod::Iec ? "iec" : "tables";
     json["warnings"] = nlohmann::ordered_json::array();
     if (duty.noiseDataMissing) json["warnings"].push_back(kDataFileMissing);
     for (const std::string& path : duty.damagedNoiseFiles)

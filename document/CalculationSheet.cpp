@@ -9,6 +9,8 @@
 #include "document/IecSheet.h"
 #include "document/RecordDuty.h"
 #include "document/SheetLines.h"
+#include "document/SizedValveTexts.h"
+#include "engine/ShownFigures.h"
 #include "engine/Units.h"
 #include "engine/VapourPressure.h"
 #include "platform/core/NumberText.h"
@@ -17,6 +19,7 @@
 namespace {
 
 using sheet_lines::Add;
+using sheet_lines::AddMissing;
 using sheet_lines::kNone;
 
 // A line whose source is composed: the English text and how it was put together.
@@ -38,7 +41,17 @@ const CValveSize* CatalogueEntry(int dn) {
     return nullptr;
 }
 
-SheetSection DutySection(const SizingInput& input, bool applies) {
+// The inlet pressure's source: as the field gave it, and for a gauge unit how it became
+// absolute.
+TextForm InletPressureSource(const char* how, int unit) {
+    if (!IsGaugePressureUnit(unit)) return TextForm{nullptr, {}};
+    return TextForm{QT_TRANSLATE_NOOP("CalculationSheet",
+                                      "%1; entered as gauge pressure (%2), plus the standard "
+                                      "atmosphere 1.01325 bar"),
+                    {how, InletPressureSuffix(unit) + 1}};
+}
+
+SheetSection DutySection(const SizingInput& input, bool applies, int inletPressureUnit) {
     SheetSection s{"duty", QT_TRANSLATE_NOOP("CalculationSheet", "Duty"), {}, {}};
     const char* const entered = QT_TRANSLATE_NOOP("CalculationSheet", "entered");
     const char* const kvWords = QT_TRANSLATE_NOOP("CalculationSheet", "Required flow coefficient");
@@ -57,8 +70,14 @@ SheetSection DutySection(const SizingInput& input, bool applies) {
         : applies ? QT_TRANSLATE_NOOP("CalculationSheet", "the field's value (noise option off)")
                   : QT_TRANSLATE_NOOP("CalculationSheet",
                                       "the field's value (noise option off; out of range)");
-    Add(s, QT_TRANSLATE_NOOP("CalculationSheet", "Absolute inlet pressure"), "p1", "p1",
-        input.inletPressure, "bar", how);
+    const TextForm gauge = InletPressureSource(how, inletPressureUnit);
+    if (gauge.pattern) {
+        AddComposed(s, QT_TRANSLATE_NOOP("CalculationSheet", "Absolute inlet pressure"), "p1", "p1",
+                    input.inletPressure, "bar", gauge);
+    } else {
+        Add(s, QT_TRANSLATE_NOOP("CalculationSheet", "Absolute inlet pressure"), "p1", "p1",
+            input.inletPressure, "bar", how);
+    }
     Add(s, QT_TRANSLATE_NOOP("CalculationSheet", "Water temperature"), "T", "T", input.temperature,
         "C", how);
     return s;
@@ -107,6 +126,7 @@ void AddTableLines(SheetSection& s, const DescribedWorking& w) {
             s, kTableCorrection, "L", "L", kNone, "dB",
             TextForm{QT_TRANSLATE_NOOP("CalculationSheet", "no noise data (%1 missing or damaged)"),
                      {file}});
+        s.lines.back().missing = kNoNoiseData;
         return;
     }
     const TableCorrectionTerms& t = w.table;
@@ -170,6 +190,26 @@ SheetSection DescribedSection(const DescribedWorking& w) {
     return s;
 }
 
+// The choked limit, and past it the Kv the standard would have the valve pass: the rows keep
+// Kv = Q / sqrt(dp), which understates it there.
+void AddChokedLines(SheetSection& s, const DescribedWorking& w) {
+    Add(s, QT_TRANSLATE_NOOP("CalculationSheet", "Pressure drop at choked flow"), "\u0394p_ch",
+        "dp_choked", w.chokedPressureDrop, "bar",
+        "\u0394p_ch = FL\u00b2\u00b7(p1 \u2212 FF\u00b7pv), FF = 0.96 \u2212 "
+        "0.28\u00b7\u221a(pv / 220.64 bar) (IEC 60534-2-1)");
+    if (!w.choked) {
+        Add(s, QT_TRANSLATE_NOOP("CalculationSheet", "Choked flow"), "", "choked", 0.0, "",
+            QT_TRANSLATE_NOOP("CalculationSheet", "no: \u0394p < \u0394p_ch"));
+        return;
+    }
+    Add(s, QT_TRANSLATE_NOOP("CalculationSheet", "Choked flow"), "", "choked", 1.0, "",
+        QT_TRANSLATE_NOOP("CalculationSheet",
+                          "yes: \u0394p \u2265 \u0394p_ch; the rows' Kv = Q / \u221a\u0394p "
+                          "understates what the valve must pass"));
+    Add(s, QT_TRANSLATE_NOOP("CalculationSheet", "Kv IEC 60534-2-1 requires at choked flow"),
+        "Kv_ch", "Kv_choked", w.chokedKv, "m3/h", "Kv_ch = Q / \u221a\u0394p_ch");
+}
+
 SheetSection ResultSection(const DescribedWorking& w) {
     SheetSection s{"results", QT_TRANSLATE_NOOP("CalculationSheet", "Results"), {}, {}};
     Add(s, QT_TRANSLATE_NOOP("CalculationSheet", "Cavitation figure"), "C", "cavitation",
@@ -181,9 +221,11 @@ SheetSection ResultSection(const DescribedWorking& w) {
         Add(s, QT_TRANSLATE_NOOP("CalculationSheet", "Sound level, described method"), "LpA", "LpA",
             w.noise, "dB(A)", "LpA = LB + K + L + \u0394L_DN + 39");
     } else {
-        Add(s, QT_TRANSLATE_NOOP("CalculationSheet", "Sound level, described method"), "LpA", "LpA",
-            kNone, "dB(A)", QT_TRANSLATE_NOOP("CalculationSheet", "no noise data"));
+        AddMissing(s, QT_TRANSLATE_NOOP("CalculationSheet", "Sound level, described method"), "LpA",
+                   "LpA", "dB(A)", QT_TRANSLATE_NOOP("CalculationSheet", "no noise data"),
+                   kNoNoiseData);
     }
+    AddChokedLines(s, w);
     return s;
 }
 
@@ -199,10 +241,6 @@ void AppendPadded(std::string& out, std::string_view text, std::size_t width) {
     out += text;
     for (std::size_t w = CodePoints(text); w < width; ++w)
         out += ' ';
-}
-
-std::string ValueText(double value) {
-    return std::isnan(value) ? std::string("-") : FormatG(value, 6);
 }
 
 }  // namespace
@@ -225,7 +263,7 @@ CalculationSheet DescribedCalculationSheet(const SheetRequest& request) {
     const CValveSize* size = CatalogueEntry(request.size);
     if (!size) return sheet;
     const bool applies = NoiseMethodApplies(request.input);
-    sheet.sections.push_back(DutySection(request.input, applies));
+    sheet.sections.push_back(DutySection(request.input, applies, request.inletPressureUnit));
     const DescribedWorking w = WorkDescribedMethod(*size, request.opening, request.input,
                                                    applies ? request.tableValues : nullptr);
     sheet.sections.push_back(ValveSection(*size, w));
@@ -264,6 +302,11 @@ const char* const kSheetHeadings[5] = {
     QT_TRANSLATE_NOOP("CalculationSheet", "Quantity"),
     QT_TRANSLATE_NOOP("CalculationSheet", "Symbol"), QT_TRANSLATE_NOOP("CalculationSheet", "Value"),
     QT_TRANSLATE_NOOP("CalculationSheet", "Unit"), QT_TRANSLATE_NOOP("CalculationSheet", "From")};
+
+std::string SheetValueText(const SheetLine& line, const SheetWords& words) {
+    if (!std::isnan(line.value)) return FormatG(line.value, 6);
+    return *line.missing ? TextInWords(words, line.missing) : std::string("-");
+}
 
 std::string FilledText(const TextForm& form) {
     std::string out;
@@ -306,7 +349,7 @@ std::string CalculationSheetText(const CalculationSheet& sheet, const SheetWords
         for (const SheetLine& line : section.lines) {
             cells.push_back(TextInWords(words, line.quantity));
             cells.push_back(line.symbol);
-            cells.push_back(ValueText(line.value));
+            cells.push_back(SheetValueText(line, words));
             cells.push_back(line.unit);
             cells.push_back(TextInWords(words, line.source, line.sourceForm));
             for (int c = 0; c < 4; ++c)
@@ -343,6 +386,7 @@ bool SheetRequestOfRecord(const CValveRecord& record, SheetRequest& request, std
     input.inletPressure = PressureToBar(duty.inletPressure, duty.inletPressureUnit);
     input.temperature = TemperatureToCelsius(duty.temperature, duty.temperatureUnit);
     input.kv = duty.kv;
+    request.inletPressureUnit = duty.inletPressureUnit;
     if (!PrepareSizingInput(input)) {
         return fail({QT_TRANSLATE_NOOP("CalculationSheet", "Check the input values"), {}});
     }

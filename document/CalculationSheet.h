@@ -27,6 +27,9 @@ struct SheetLine {
     const char* unit = "";      // "" for a pure number
     std::string source;         // the formula, table or entry it comes from, in English
     TextForm sourceForm;        // how a composed source was put together
+    // Why a line has no number where one was sought ("beyond the method's range", "no data"),
+    // shown in the value's place; "" for a line that has none by design (shown "-").
+    const char* missing = "";
 };
 
 struct SheetSection {
@@ -64,6 +67,8 @@ struct SheetRequest {
     int size = 0;                         // DN
     double opening = 0.0;                 // from the size's Kv table
     const double* tableValues = nullptr;  // the size's 110 corrections; null: file missing
+    // The unit the inlet pressure was entered in: a gauge unit is said on the sheet.
+    int inletPressureUnit = 0;
 };
 
 // True when the duty's inlet pressure and temperature let the noise and cavitation method be
@@ -78,6 +83,10 @@ CalculationSheet DescribedCalculationSheet(const SheetRequest& request);
 CalculationSheet SizeCalculationSheet(const SheetRequest& request);
 // The same with the size's table read from <dataDir>/dlf<size>.prn (none when it can't be).
 CalculationSheet SizeCalculationSheet(SheetRequest request, const char* dataDir);
+
+// The text in a line's value column: "%.6g" of the value, the reason it is missing, or "-"
+// where it has none by design. The reason is English, or in the words `words` gives.
+std::string SheetValueText(const SheetLine& line, const SheetWords& words = SheetWords());
 
 // The sheet as plain text for people: a heading per section and aligned columns
 // (quantity, symbol, value, unit, source); numbers "%.6g", "-" where a line has none. The

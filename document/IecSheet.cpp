@@ -11,6 +11,11 @@
 namespace {
 
 using sheet_lines::Add;
+
+const char* const kBeyondRange =
+    QT_TRANSLATE_NOOP("CalculationSheet", "beyond the method's range");
+// The value column's word for a level the described method could not give.
+const char* const kNoDataWords = QT_TRANSLATE_NOOP("CalculationSheet", "no data");
 using sheet_lines::kNone;
 
 // Where an input of the published method comes from, as the assumptions table says: the
@@ -100,7 +105,10 @@ SheetSection WorkingSection(const IecNoiseResult& r) {
         "etaTurb", r.etaTurb, "", "\u03b7turb = 10^An\u00b7Uvc / c");
     Add(s, QT_TRANSLATE_NOOP("CalculationSheet", "Acoustic efficiency, cavitation"), "\u03b7cav",
         "etaCav", r.etaCav, "",
-        r.cavitating
+        r.beyondRange ? QT_TRANSLATE_NOOP("CalculationSheet",
+                                          "the standard's cavitation term has no value at xF "
+                                          "\u2265 1 (outlet at or below the vapour pressure)")
+        : r.cavitating
             ? QT_TRANSLATE_NOOP("CalculationSheet", "the standard's cavitation term (xF > xFzp1)")
             : QT_TRANSLATE_NOOP("CalculationSheet", "0: xF \u2264 xFzp1, no cavitation"));
     Add(s, QT_TRANSLATE_NOOP("CalculationSheet", "Sound power in the pipe"), "Wa", "Wa", r.Wa, "W",
@@ -113,7 +121,7 @@ SheetSection WorkingSection(const IecNoiseResult& r) {
         r.fpTurb, "Hz", "fp,turb = Stp\u00b7Uvc / Dj");
     Add(s, QT_TRANSLATE_NOOP("CalculationSheet", "Peak frequency, cavitation"), "fp,cav", "fpCav",
         r.cavitating ? r.fpCav : kNone, "Hz",
-        r.cavitating ? QT_TRANSLATE_NOOP("CalculationSheet", "from fp,turb, xF and xFzp1")
+        r.cavitating || r.beyondRange ? QT_TRANSLATE_NOOP("CalculationSheet", "from fp,turb, xF and xFzp1")
                      : QT_TRANSLATE_NOOP("CalculationSheet", "not used: no cavitation"));
     Add(s, QT_TRANSLATE_NOOP("CalculationSheet", "Ring frequency of the pipe"), "fr", "fr", r.fr,
         "Hz", "fr = c_pipe / (\u03c0\u00b7Di)");
@@ -135,6 +143,13 @@ SheetSection WorkingSection(const IecNoiseResult& r) {
         "LpAe,1m", "LpAe1m", r.LpAe1m, "dB(A)",
         QT_TRANSLATE_NOOP("CalculationSheet",
                           "the bands' Lpi + TL(f) + distance term, A-weighted and summed"));
+    if (r.beyondRange) {
+        // Past the cavitation efficiency the method has no value at xF >= 1: each figure it
+        // could not give says why, so that it doesn't read as "not used".
+        for (SheetLine& line : s.lines) {
+            if (std::isnan(line.value)) line.missing = kBeyondRange;
+        }
+    }
     return s;
 }
 
@@ -164,13 +179,32 @@ void AddIecSections(CalculationSheet& sheet, const SheetRequest& request) {
                    QT_TRANSLATE_NOOP("CalculationSheet", "The two methods side by side"),
                    {},
                    {}};
+    const bool iecGoverns = request.input.noiseMethod == NoiseMethod::Iec;
+    const char* const governs = QT_TRANSLATE_NOOP("CalculationSheet", "governs: the result rows' level");
+    const char* const shownBeside =
+        QT_TRANSLATE_NOOP("CalculationSheet", "shown beside; the setting chooses the other");
     const double described = Level(sheet, "LpA");
-    Add(s, QT_TRANSLATE_NOOP("CalculationSheet", "Described method"), "LpA", "described", described,
-        "dB(A)", QT_TRANSLATE_NOOP("CalculationSheet", "the result rows' level"));
+    Add(s, QT_TRANSLATE_NOOP("CalculationSheet", "Correction tables (VDMA 24422)"), "LpA",
+        "described", described, "dB(A)", iecGoverns ? shownBeside : governs);
+    if (std::isnan(described)) s.lines.back().missing = kNoDataWords;
     Add(s, QT_TRANSLATE_NOOP("CalculationSheet", "IEC 60534-8-4"), "LpAe,1m", "iec60534_8_4",
-        r.LpAe1m, "dB(A)",
-        QT_TRANSLATE_NOOP("CalculationSheet", "1 m from the pipe wall, free field"));
+        r.LpAe1m, "dB(A)", iecGoverns ? governs : shownBeside);
+    if (r.beyondRange) s.lines.back().missing = kBeyondRange;
     Add(s, QT_TRANSLATE_NOOP("CalculationSheet", "Difference"), "\u0394L", "difference",
         r.LpAe1m - described, "dB", "\u0394L = LpAe,1m \u2212 LpA");
+    if (r.beyondRange)
+        s.lines.back().missing = kBeyondRange;
+    else if (std::isnan(described))
+        s.lines.back().missing = kNoDataWords;
+    Add(s, QT_TRANSLATE_NOOP("CalculationSheet", "Cavitation by IEC 60534-8-4"), "xF > xFzp1",
+        "iec_cavitating", r.cavitating ? 1.0 : 0.0, "",
+        r.cavitating ? QT_TRANSLATE_NOOP("CalculationSheet", "yes: past the method's onset")
+                     : QT_TRANSLATE_NOOP("CalculationSheet", "no: below the method's onset"));
+    Add(s, QT_TRANSLATE_NOOP("CalculationSheet", "Why the two differ"), "", "", kNone, "",
+        QT_TRANSLATE_NOOP(
+            "CalculationSheet",
+            "The tables add empirical corrections per size to a level whose cavitation starts "
+            "at x = z, while IEC 60534-8-4 works the sound power out from the jet, starts "
+            "cavitation at xFzp1 and takes the pipe wall's loss to a point 1 m outside it."));
     sheet.sections.push_back(s);
 }

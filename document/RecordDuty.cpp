@@ -15,29 +15,31 @@ struct UnitText {
 };
 
 // The units a record's texts may carry, as the sizing dialog writes them (the inlet pressure
-// list has no feet of water).
-constexpr UnitText kPressureDropUnits[] = {
-    {"bar", Bar}, {"kPa", KPa}, {"Pa", Pa}, {"psi", Psi}, {"ft", FtH2O}};
+// list has no head of water; an inlet pressure in "psi" comes from before "psia" was written).
+constexpr UnitText kPressureDropUnits[] = {{"bar", Bar}, {"kPa", KPa},   {"Pa", Pa},
+                                           {"psi", Psi}, {"ft", FtH2O},  {"mbar", MBar},
+                                           {"mH2O", MH2O}};
 constexpr UnitText kInletPressureUnits[] = {
-    {"bar", Bar}, {"kPa", KPa}, {"Pa", Pa}, {"psi", Psi}, {"psia", Psi}};
-constexpr UnitText kFlowUnits[] = {{"m3/h", M3h}, {"dm3/s", Dm3s}, {"gpm", Gpm}, {"l/s", Ls}};
+    {"bar", Bar},   {"kPa", KPa},    {"Pa", Pa},      {"psi", Psi},     {"psia", Psi},
+    {"mbar", MBar}, {"psig", Psig}, {"bar g", BarG}, {"kPa g", KPaG}};
+constexpr UnitText kFlowUnits[] = {
+    {"m3/h", M3h}, {"dm3/s", Dm3s}, {"gpm", Gpm}, {"l/s", Ls}, {"l/h", Lh}};
 constexpr UnitText kTemperatureUnits[] = {{"C", Celsius}, {"K", Kelvin}, {"F", Fahrenheit}};
 
-// "12.5 kPa": the number before the last blank and the unit after it, which must be one of
-// `units`. False when the text is not of that form.
+// "12.5 kPa", "2 bar g": the number, a blank and a unit of `units` (which may hold a blank
+// itself). False when the text is not of that form.
 template <std::size_t N>
 bool ReadQuantity(std::string_view text, const UnitText (&units)[N], double& value, int& unit) {
-    const std::size_t blank = text.rfind(' ');
-    if (blank == std::string_view::npos) return false;
-    const std::string_view suffix = text.substr(blank + 1);
     for (const UnitText& candidate : units) {
-        if (candidate.text == suffix) {
-            double number = 0;
-            if (!ParseDialogNumber(text.substr(0, blank), number)) return false;
-            value = number;
-            unit = candidate.code;
-            return true;
-        }
+        const std::size_t length = candidate.text.size() + 1;
+        if (text.size() <= length) continue;
+        const std::string_view suffix = text.substr(text.size() - length);
+        if (suffix[0] != ' ' || suffix.substr(1) != candidate.text) continue;
+        double number = 0;
+        if (!ParseDialogNumber(text.substr(0, text.size() - length), number)) continue;
+        value = number;
+        unit = candidate.code;
+        return true;
     }
     return false;
 }

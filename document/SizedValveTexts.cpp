@@ -16,9 +16,24 @@ const char* PressureSuffix(int unit) {
             return " psi";
         case FtH2O:
             return " ft";
+        case MBar:
+            return " mbar";
+        case MH2O:
+            return " mH2O";
+        case Psig:
+            return " psig";
+        case BarG:
+            return " bar g";
+        case KPaG:
+            return " kPa g";
         default:
             return " Pa";
     }
+}
+
+const char* InletPressureSuffix(int unit) {
+    // An inlet pressure in psi is absolute; the gauge units say so themselves.
+    return unit == Psi ? " psia" : PressureSuffix(unit);
 }
 
 const char* FlowSuffix(int unit) {
@@ -29,6 +44,8 @@ const char* FlowSuffix(int unit) {
             return " gpm";
         case Ls:
             return " l/s";
+        case Lh:
+            return " l/h";
         default:
             return " dm3/s";
     }
@@ -75,7 +92,7 @@ void BuildDutyTexts(const SizingEntries& entries, DutyTexts& texts) {
     if (entries.noiseOption) {
         texts.inletPressure =
             FormatG(PressureFromBar(entries.inletPressure, entries.inletPressureUnit), 4);
-        texts.inletPressure += PressureSuffix(entries.inletPressureUnit);
+        texts.inletPressure += InletPressureSuffix(entries.inletPressureUnit);
         texts.temperature =
             FormatFClose(TemperatureFromCelsius(entries.temperature, entries.temperatureUnit), 1);
         texts.temperature += TemperatureSuffix(entries.temperatureUnit);
@@ -99,7 +116,7 @@ bool BuildResultRow(const SizingResult& result, const SizingEntries& entries,
 
     // The noise and cavitation cells show only with the option; the warning word is worked
     // out in every case (without the option the run passes 1.0, so it stays empty).
-    const char* warning = CavitationWarning(result.cavitation);
+    const char* warning = CavitationWords(CavitationVerdictOf(result));
     row.cells[2].clear();
     row.cells[3].clear();
     CValveRecord& record = row.record;
@@ -114,8 +131,8 @@ bool BuildResultRow(const SizingResult& result, const SizingEntries& entries,
     record.m_strNoise.clear();
     record.m_strCavitation.clear();
     if (option) {
-        row.cells[2] = NoiseCellText(result.noise);
-        row.cells[3] = FormatG(result.cavitation, 2);
+        row.cells[2] = NoiseCellText(result.noise, result.noiseDataMissing);
+        row.cells[3] = CavitationFigureText(result.cavitation);
         // The cell marks the same word: " (cavitation!)", " (heavy cavitation!)".
         if (*warning) {
             row.cells[3] += " (";
@@ -123,7 +140,7 @@ bool BuildResultRow(const SizingResult& result, const SizingEntries& entries,
             row.cells[3] += "!)";
         }
         record.m_strNoise = row.cells[2];
-        record.m_strNoise += " dB(A)";
+        if (!result.noiseDataMissing) record.m_strNoise += " dB(A)";
         record.m_strCavitation = FormatFClose(result.cavitation, 2);
     }
     record.m_strNotes = warning;
@@ -139,11 +156,6 @@ SizingInput SizingInputOf(const SizingEntries& entries) {
     input.temperature = entries.temperature;
     input.kv = entries.kv;
     input.noiseOption = entries.noiseOption;
+    input.noiseMethod = entries.noiseMethod;
     return input;
-}
-
-const char* CavitationWarning(double cavitation) {
-    if (cavitation > 1.4) return "heavy cavitation";
-    if (cavitation > 1.0) return "cavitation";
-    return "";
 }

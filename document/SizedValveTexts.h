@@ -22,6 +22,7 @@ struct SizingEntries {
     int inletPressureUnit = 0;
     int temperatureUnit = 0;
     bool cvEntered = false;  // the flow coefficient was typed as Cv (kv holds it as Kv)
+    NoiseMethod noiseMethod = NoiseMethod::Tables;  // which level and onset the rows follow
 };
 
 // The flow coefficient the sizing dialog accepts as typed: Kv 0.1 to 1840 m3/h, or as Cv the
@@ -31,7 +32,7 @@ constexpr double kMaxKv = 1840.0;
 constexpr double kMinCv = 0.12;
 constexpr double kMaxCv = 2127.0;
 
-// True when the entries use a US customary unit (psi, ft of water, gpm, Fahrenheit or Cv): the
+// True when the entries use a US customary unit (psi, psig, ft of water, gpm, Fahrenheit or Cv): the
 // required Kv is then shown with its Cv beside it.
 bool UsesUsUnits(const SizingEntries& entries);
 
@@ -42,6 +43,8 @@ std::string KvText(double kv);
 std::string CvText(double cv);
 // The unit texts a record carries after its numbers (" kPa", " gpm", " F" ...), by unit code.
 const char* PressureSuffix(int unit);
+// The same for the absolute inlet pressure: " psia" for psi, the gauge units as they are.
+const char* InletPressureSuffix(int unit);
 const char* FlowSuffix(int unit);
 const char* TemperatureSuffix(int unit);
 
@@ -63,10 +66,6 @@ struct DutyTexts {
     std::string inletPressure;
     std::string temperature;
 };
-
-// The note the sizing writes for a cavitation figure: "heavy cavitation" above 1.4,
-// "cavitation" above 1.0, else "".
-const char* CavitationWarning(double cavitation);
 
 // Texts of the row and record for one sizing result; false when the result makes no row
 // (size, opening or cavitation not positive).

@@ -1,5 +1,6 @@
 #include "engine/Catalogue.h"
 
+#include <algorithm>
 #include <cmath>
 
 // Kv in m3/h at the openings 1.0, 1.5, ... 9.0; z at the whole openings 0 ... 9; noise
@@ -90,12 +91,31 @@ CValveSize::CValveSize(const ValveSizeData& data)
 double CValveSize::OpeningForKv(double kv) const {
     // Equal entries are passed over, so a kv on a table entry lands exactly on its opening
     // and the result always stays below 9.0.
+    // Below the smallest measured Kv the valve is closed (DN 20's table starts with zeros):
+    // nothing there can be set, so such a size can't pass kv, as a size too large can't.
+    if (kv < SmallestMeasuredKv()) return -1.0;
     int k = 0;
     while (k < kKvTableSize && !(kv < m_dKvTable[k]))
         ++k;
     if (k == kKvTableSize || k == 0) return -1.0;
     return 1.0 + 0.5 * (k - 1) +
            0.5 * (kv - m_dKvTable[k - 1]) / (m_dKvTable[k] - m_dKvTable[k - 1]);
+}
+
+double CValveSize::SmallestMeasuredKv() const {
+    for (double kv : m_dKvTable) {
+        if (kv > 0.0) return kv;
+    }
+    return 0.0;
+}
+
+void CatalogueKvRange(double& smallest, double& largest) {
+    smallest = g_valveCatalogue[0].SmallestMeasuredKv();
+    largest = 0.0;
+    for (const CValveSize& size : g_valveCatalogue) {
+        smallest = std::min(smallest, size.SmallestMeasuredKv());
+        largest = std::max(largest, size.m_dKvTable[kKvTableSize - 1]);
+    }
 }
 
 double CValveSize::ZAtOpening(double opening) const {

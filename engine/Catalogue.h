@@ -18,8 +18,11 @@ public:
     explicit CValveSize(const ValveSizeData& data);
     virtual ~CValveSize() = default;
 
-    // Opening (1.0 <= o < 9.0) at which this size passes kv (m3/h), or -1.0 when it cannot.
+    // Opening (1.0 <= o < 9.0) at which this size passes kv (m3/h), or -1.0 when it cannot
+    // (kv at or above the Kv at 9.0, or below the smallest measured, non-zero Kv).
     double OpeningForKv(double kv) const;
+    // The smallest non-zero Kv of the table (m3/h): below it the valve is closed.
+    double SmallestMeasuredKv() const;
     // Cavitation coefficient z (dimensionless) at an opening 0 ... 9, interpolated.
     double ZAtOpening(double opening) const;
     // Cavitation figure (dimensionless; 1 = onset, 2 = choked flow) at an opening for
@@ -35,6 +38,10 @@ public:
     double m_dZTable[kZTableSize];
     double m_dNoiseCorrection;
 };
+
+// The Kv range (m3/h) the catalogue can be set to: the smallest measured Kv of any size and
+// the largest size's Kv at 9.0 (which itself is just out of reach).
+void CatalogueKvRange(double& smallest, double& largest);
 
 extern const ValveSizeData kValveSizeData[kCatalogueSizeCount];
 extern const CValveSize g_valveCatalogue[kCatalogueSizeCount];

@@ -8,18 +8,6 @@
 
 namespace {
 
-// The smallest and largest positive Kv of the catalogue: the family's extent.
-void CatalogueKvRange(double& low, double& high) {
-    low = 0.0;
-    high = 0.0;
-    for (const CValveSize& size : g_valveCatalogue) {
-        for (double kv : size.m_dKvTable) {
-            if (kv > 0.0 && (low == 0.0 || kv < low)) low = kv;
-            high = std::max(high, kv);
-        }
-    }
-}
-
 // "0.1", "2", "500", "1000": m * 10^exponent written without printf, so that no locale can
 // put a comma in it.
 std::string StepLabel(int mantissa, int exponent) {
@@ -198,6 +186,7 @@ void BuildCharacteristicChart(const ChartRequest& request, CharacteristicChart& 
     chart.chosenSize = request.chosenSize;
     chart.recommendedSize = 0;
     chart.recommendedSetting = 0.0;
+    chart.bandReasons.clear();
     if (!hasDuty) return;
 
     auto addDot = [&](int dn, double fallbackSetting) {
@@ -219,6 +208,10 @@ void BuildCharacteristicChart(const ChartRequest& request, CharacteristicChart& 
         if (best >= 0) {
             chart.recommendedSize = request.rows[best].size;
             chart.recommendedSetting = request.rows[best].opening;
+        } else {
+            for (const char* reason : BandReasonsAgainst(request.rows, request.rowCount,
+                                                         request.noiseOption, request.series))
+                chart.bandReasons.emplace_back(reason);
         }
     } else if (request.chosenSize > 0) {
         addDot(request.chosenSize, request.chosenSetting);

@@ -69,6 +69,9 @@ struct CharacteristicChart {
     int chosenSize = 0;       // DN, 0 for none
     int recommendedSize = 0;  // DN, 0 for none
     double recommendedSetting = 0.0;
+    // Without a recommended size although a size is set within the band: what speaks against
+    // the smallest such size, in the rows' assessment words ("heavy cavitation", ...).
+    std::vector<std::string> bandReasons;
 };
 
 struct ChartRequest {

@@ -1,6 +1,7 @@
 #include "engine/DescribedWorking.h"
 
 #include "engine/IecNoiseAssumptions.h"
+#include "engine/Units.h"
 #include "engine/VapourPressure.h"
 
 DescribedWorking WorkDescribedMethod(const CValveSize& size, double opening,
@@ -23,11 +24,14 @@ DescribedWorking WorkDescribedMethod(const CValveSize& size, double opening,
     w.fl = RecoveryFactorAtOpening(opening);
     w.ff = CriticalPressureRatioFactor(w.vapourPressure);
     w.chokedRatio = ChokedPressureRatio(w.fl, w.ff, w.inletPressure, w.vapourPressure);
+    w.chokedPressureDrop = ChokedPressureDrop(w.fl, w.inletPressure, w.vapourPressure);
+    w.choked = IsChokedFlow(opening, input);
+    w.chokedKv = ChokedFlowKv(input.flow, w.chokedPressureDrop);
     w.cavitation = size.CavitationFigure(opening, w.inletPressure, w.temperature, w.pressureDrop);
 
     // The noise steps as PredictNoise takes them, with its own x (dp / (p1 - pv)).
     const double x = w.pressureDrop / (w.inletPressure - w.vapourPressure);
-    w.cv = KvToCv(w.kv);
+    w.cv = CvFromKv(w.kv);
     w.baseLevel = NoiseBaseLevel(w.inletPressure, w.vapourPressure, w.cv);
     w.cavitationTerm = CavitationTerm(x, w.relativeRatio);
     w.tableRead = tableValues != nullptr;

@@ -24,6 +24,9 @@ struct DescribedWorking {
     double fl = 0.0;              // pressure recovery factor at the opening
     double ff = 0.0;              // liquid critical pressure ratio factor
     double chokedRatio = 0.0;     // x at choked flow
+    double chokedPressureDrop = 0.0;  // dp at choked flow after IEC 60534-2-1, bar
+    bool choked = false;              // dp >= chokedPressureDrop
+    double chokedKv = 0.0;  // with a flow: Q / sqrt(chokedPressureDrop), m3/h, the Kv it needs
     double cv = 0.0;              // kv as a Cv
     double baseLevel = 0.0;       // dB
     double cavitationTerm = 0.0;  // K, dB

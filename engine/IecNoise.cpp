@@ -1,6 +1,9 @@
 #include "engine/IecNoise.h"
 
 #include <cmath>
+#include <limits>
+
+#include "engine/Units.h"
 
 const double kIecBandFrequencies[kIecBandCount] = {
     12.5,   16.0,   20.0,   25.0,   31.5,   40.0,   50.0,   63.0,    80.0,    100.0,   125.0,
@@ -15,9 +18,6 @@ const double kIecAWeighting[kIecBandCount] = {
 namespace {
 
 constexpr double kPi = 3.14159265358979323846;
-// One US gallon per minute in m3/h, and one psi in bar.
-constexpr double kGallonPerMinute = 3.785411784e-3 * 60.0;
-constexpr double kPsiInBar = 0.0689475729316836;
 constexpr double kN34 = 1.17;                    // Strouhal constant for Cv
 constexpr double kN14 = 4.6e-3;                  // jet diameter constant for Cv, m
 constexpr double kReferenceInletPressure = 6e5;  // Pa, where xFz is measured
@@ -34,12 +34,19 @@ double EnergySum(const double* levels, const double* weights, int count) {
     return 10.0 * Lg(sum);
 }
 
-}  // namespace
-
-double IecCvFromKv(double kv) {
-    // Kv is m3/h at 1 bar, Cv is gal/min at 1 psi: Cv = Kv / (gpm * sqrt(1 bar / 1 psi)).
-    return kv / (kGallonPerMinute * std::sqrt(1.0 / kPsiInBar));
+// Marks a result as beyond the method's range: the figures from the cavitation efficiency on
+// have no value.
+IecNoiseResult BeyondRange(IecNoiseResult& r) {
+    const double none = std::numeric_limits<double>::quiet_NaN();
+    r.beyondRange = true;
+    r.etaCav = r.Wa = r.Lpi = r.Stp = r.fpTurb = r.fpCav = none;
+    r.fr = r.TLfr = r.distanceTerm = r.LpAi = r.TL = r.LpAe1m = none;
+    for (int i = 0; i < kIecBandCount; ++i)
+        r.bandLpi[i] = r.bandTL[i] = r.bandLpe[i] = none;
+    return r;
 }
+
+}  // namespace
 
 double IecPressureRatio(double P1, double P2, double Psat) {
     return (P1 - P2) / (P1 - Psat);
@@ -128,7 +135,7 @@ double IecDistanceTerm(double Di, double t_pipe) {
 
 IecNoiseResult IecNoise(const IecNoiseInputs& in) {
     IecNoiseResult r;
-    r.Cv = IecCvFromKv(in.Kv);
+    r.Cv = CvFromKv(in.Kv);
     r.xF = IecPressureRatio(in.P1, in.P2, in.Psat);
     r.dPc = IecEffectivePressureDrop(in.P1, in.P2, in.Psat, in.FL);
     r.xFzp1 = IecIncipientRatioAtInlet(in.xFz, in.P1);
@@ -137,6 +144,9 @@ IecNoiseResult IecNoise(const IecNoiseInputs& in) {
     r.Wm = IecStreamPower(in.m, r.Uvc, in.FL);
     r.cavitating = r.xF > r.xFzp1;
     r.etaTurb = IecTurbulentEfficiency(in.An, r.Uvc, in.c);
+    // At xF = 1 the cavitation efficiency is infinite, beyond it not a number: the method
+    // ends here, and says so, rather than give a level that is no level.
+    if (!(r.xF < 1.0)) return BeyondRange(r);
     r.etaCav =
         r.cavitating ? IecCavitationEfficiency(r.etaTurb, in.P1, in.P2, r.dPc, r.xF, r.xFzp1) : 0.0;
     r.Wa = (r.etaTurb + r.etaCav) * r.Wm;
@@ -168,5 +178,6 @@ IecNoiseResult IecNoise(const IecNoiseInputs& in) {
     r.LpAi = EnergySum(r.bandLpi, kIecAWeighting, kIecBandCount);
     r.LpAe1m = EnergySum(r.bandLpe, kIecAWeighting, kIecBandCount);
     r.TL = r.LpAe1m - r.LpAi - r.distanceTerm;
+    if (!std::isfinite(r.LpAe1m) || !std::isfinite(r.LpAi)) return BeyondRange(r);
     return r;
 }

@@ -44,6 +44,10 @@ struct IecNoiseResult {
     double Uvc = 0.0;           // jet speed at the vena contracta, m/s
     double Wm = 0.0;            // mechanical stream power, W
     bool cavitating = false;    // xF > xFzp1
+    // xF is 1 or more (the outlet at or below the vapour pressure), where the method's
+    // cavitation terms have no value: nothing from etaCav on is worked out (those figures are
+    // NaN) and no level is given.
+    bool beyondRange = false;
     double etaTurb = 0.0;       // acoustic efficiency of the turbulent flow
     double etaCav = 0.0;        // acoustic efficiency added by cavitation (0 without)
     double Wa = 0.0;            // sound power inside the pipe, W
@@ -62,8 +66,6 @@ struct IecNoiseResult {
     double bandLpe[kIecBandCount] = {};  // external level at 1 m of each band (unweighted), dB
 };
 
-// Cv (US gal/min at 1 psi) of a Kv in m3/h (1 bar, 1 m3/h), from the units' definitions.
-double IecCvFromKv(double kv);
 // Differential pressure ratio xF = (P1 - P2) / (P1 - Psat), dimensionless.
 double IecPressureRatio(double P1, double P2, double Psat);
 // Effective pressure drop dPc in Pa: P1 - P2, limited to FL^2 (P1 - Psat) at choked flow.
@@ -90,7 +92,7 @@ double IecPeakStrouhal(double FL, double Cv, double Fd, double xFzp1, double d, 
 double IecTurbulentPeakFrequency(double Stp, double Uvc, double Dj);
 // Peak frequency of the cavitation noise in Hz, from the turbulent one.
 double IecCavitationPeakFrequency(double fpTurb, double xF, double xFzp1);
-// Spectrum shape of the turbulent noise at a frequency, dB (0.8 dB below the peak at fp).
+// Spectrum shape of the turbulent noise at a frequency, dB (8.97 dB below the peak at fp: -0.8 - lg 1.25 bels).
 double IecTurbulentSpectrum(double f, double fpTurb);
 // Spectrum shape of the cavitation noise at a frequency, dB.
 double IecCavitationSpectrum(double f, double fpCav);
@@ -104,5 +106,5 @@ double IecTransmissionLoss(double f, double fr, double TLfr);
 // Spreading from the outside of the wall to 1 m from it, dB (negative).
 double IecDistanceTerm(double Di, double t_pipe);
 
-// Works out the level and every intermediate figure for one duty.
+// Works out the level and every intermediate figure for one duty; see `beyondRange`.
 IecNoiseResult IecNoise(const IecNoiseInputs& in);

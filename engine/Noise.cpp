@@ -2,12 +2,25 @@
 
 #include <cmath>
 
+#include "engine/IecNoiseAssumptions.h"
 #include "engine/Sizing.h"
+#include "engine/Units.h"
 #include "engine/VapourPressure.h"
 
-double KvToCv(double kv) {
-    // 1.1560693641618498 is 1 / 0.865.
-    return kv * 1.1560693641618498;
+double ChokedPressureDrop(double fl, double inletPressure, double vapourPressure) {
+    // The critical pressure of water as IEC 60534-2-1 takes it, 220.64 bar.
+    const double ff = 0.96 - 0.28 * std::sqrt(vapourPressure / 220.64);
+    return fl * fl * (inletPressure - ff * vapourPressure);
+}
+
+bool IsChokedFlow(double opening, const SizingInput& input) {
+    const double limit = ChokedPressureDrop(RecoveryFactorAtOpening(opening), input.inletPressure,
+                                            VapourPressure(input.temperature));
+    return input.pressureDrop >= limit;
+}
+
+double ChokedFlowKv(double flow, double chokedPressureDrop) {
+    return flow / std::sqrt(chokedPressureDrop);
 }
 
 double NoiseBaseLevel(double inletPressure, double vapourPressure, double cv) {
@@ -77,6 +90,6 @@ double PredictNoise(const CValveSize& size, double opening, const SizingInput& i
     const double pv = VapourPressure(t);
     const double x = dp / (p1 - pv);
     const double y = size.RelativePressureRatio(opening, p1, t, dp);
-    return SoundLevel(NoiseBaseLevel(p1, pv, KvToCv(input.kv)), CavitationTerm(x, y),
+    return SoundLevel(NoiseBaseLevel(p1, pv, CvFromKv(input.kv)), CavitationTerm(x, y),
                       TableCorrection(table, x, opening), size.m_dNoiseCorrection);
 }

@@ -14,8 +14,16 @@ double CriticalPressureRatioFactor(double vapourPressure);
 // Pressure ratio at the choked-flow limit, FL^2 (p1 - FF pv) / (p1 - pv), p1 and pv in bar.
 double ChokedPressureRatio(double fl, double ff, double inletPressure, double vapourPressure);
 
-// A Kv (m3/h) as the Cv (US gal/min at 1 psi) the noise method takes: kv / 0.865.
-double KvToCv(double kv);
+// Pressure drop at which the flow chokes after IEC 60534-2-1, in bar: FL^2 (p1 - FF pv) with
+// FF = 0.96 - 0.28 sqrt(pv / 220.64 bar); p1 and pv in bar absolute, FL dimensionless.
+double ChokedPressureDrop(double fl, double inletPressure, double vapourPressure);
+// True when a duty (base units: bar, C) is at or past the choked limit at an opening (FL of
+// the opening; the same for every size).
+bool IsChokedFlow(double opening, const SizingInput& input);
+// The Kv (m3/h) IEC 60534-2-1 requires at choked flow: the flow (m3/h) over the square root of
+// the choked pressure drop (bar).
+double ChokedFlowKv(double flow, double chokedPressureDrop);
+
 // Base level in dB: 18 lg(p1 - pv) + 10 lg cv - 5 lg 988, p1 and pv in bar.
 double NoiseBaseLevel(double inletPressure, double vapourPressure, double cv);
 // Cavitation term K in dB for pressure ratio x and relative ratio y: 18 lg y below the onset,

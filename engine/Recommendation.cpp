@@ -27,8 +27,8 @@ bool InBand(double shown, int series) {
 bool QualifiesForRecommendation(const SizingResult& row, bool noiseOption, int series) {
     if (!InBand(ShownOpening(row.opening, series), series)) return false;
     if (!noiseOption) return true;
-    return !row.noiseDataMissing && row.cavitation <= kCavitationLimit &&
-           ShownNoise(row.noise) < kNoisyFrom;
+    return !row.noiseDataMissing && !row.choked &&
+           CavitationVerdictOf(row) == CavitationVerdict::None && ShownNoise(row.noise) < kNoisyFrom;
 }
 
 int RecommendedRow(const SizingResult* rows, std::size_t count, bool noiseOption, int series) {
@@ -43,6 +43,31 @@ int RecommendedRow(const SizingResult* rows, std::size_t count, bool noiseOption
 std::string RecommendedBandText(int series) {
     return ThresholdText(kRecommendedSettingLow, series) + " and " +
            ThresholdText(kRecommendedSettingHigh, series);
+}
+
+std::vector<const char*> ReasonsAgainst(const SizingResult& row) {
+    std::vector<const char*> reasons;
+    if (row.choked) reasons.push_back("choked flow");
+    // The same words as the row's cavitation cell.
+    const char* cavitation = CavitationWords(CavitationVerdictOf(row));
+    if (*cavitation) reasons.push_back(cavitation);
+    if (row.noiseBeyondRange)
+        reasons.push_back("beyond the method's range");
+    else if (row.noiseDataMissing)
+        reasons.push_back("no noise data");
+    else if (ShownNoise(row.noise) >= kNoisyFrom)
+        reasons.push_back("noise 35 dB(A) or more");
+    return reasons;
+}
+
+std::vector<const char*> BandReasonsAgainst(const SizingResult* rows, std::size_t count,
+                                            bool noiseOption, int series) {
+    // The smallest size in the band is the one the hint would have named.
+    for (std::size_t i = 0; i < count; ++i) {
+        if (!InBand(ShownOpening(rows[i].opening, series), series)) continue;
+        return noiseOption ? ReasonsAgainst(rows[i]) : std::vector<const char*>();
+    }
+    return {};
 }
 
 RowAssessmentWords AssessRow(const SizingResult& row, bool noiseOption, int series,
@@ -62,19 +87,12 @@ RowAssessmentWords AssessRow(const SizingResult& row, bool noiseOption, int seri
     else
         add("little reserve");
     if (noiseOption) {
-        // The same words as the row's cavitation cell.
-        if (row.cavitation > 1.4)
-            add("heavy cavitation");
-        else if (row.cavitation > kCavitationLimit)
-            add("cavitation");
-        else if (words.recommended)
+        for (const char* against : ReasonsAgainst(row))
+            add(against);
+        if (words.recommended) {
             add("no cavitation");
-        if (row.noiseDataMissing)
-            add("no noise data");
-        else if (ShownNoise(row.noise) >= kNoisyFrom)
-            add("noise 35 dB(A) or more");
-        else if (words.recommended)
             add("below 35 dB(A)");
+        }
     }
     if (recommendedSize > 0 && row.size > recommendedSize &&
         QualifiesForRecommendation(row, noiseOption, series))

@@ -16,15 +16,20 @@ constexpr double kRecommendedSettingLow = 5.0;
 constexpr double kRecommendedSettingHigh = 8.0;
 // Below this setting the handwheel is coarse; above the band there is little reserve.
 constexpr double kCoarseSettingBelow = 3.0;
-// With the noise/cavitation option: the highest cavitation figure without a warning
-// (dimensionless) and the sound level (dB(A)) from which a size counts as noisy.
-constexpr double kCavitationLimit = 1.0;
+// With the noise/cavitation option: the sound level (dB(A)) from which a size counts as noisy.
 constexpr double kNoisyFrom = 35.0;
 
-// True when a row meets the hint's conditions (setting in the band; with the option also
-// cavitation <= 1.0, noise data read and noise shown below 35 dB(A)). `series` is the
+// True when a row meets the hint's conditions (setting in the band; with the option also no
+// cavitation words, no choked flow, a level worked out and shown below 35 dB(A)). `series` is the
 // ValveSeries the rows are written in.
 bool QualifiesForRecommendation(const SizingResult& row, bool noiseOption, int series);
+// What speaks against a row with the option, in the assessment's words: "choked flow", the
+// cavitation words, "beyond the method's range", "no noise data", "noise 35 dB(A) or more".
+std::vector<const char*> ReasonsAgainst(const SizingResult& row);
+// Why no size is recommended although one is set within the band: the reasons against the
+// smallest size in the band; empty when none is in the band (or nothing speaks against it).
+std::vector<const char*> BandReasonsAgainst(const SizingResult* rows, std::size_t count,
+                                            bool noiseOption, int series);
 // Index of the recommended row: the smallest size that qualifies, or -1 when none does.
 int RecommendedRow(const SizingResult* rows, std::size_t count, bool noiseOption, int series);
 // One reason for or against a row, in lower case ("little reserve"); "%1" in the words

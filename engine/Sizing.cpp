@@ -4,6 +4,7 @@
 #include <cstring>
 
 #include "engine/Catalogue.h"
+#include "engine/IecNoiseAssumptions.h"
 #include "engine/Noise.h"
 #include "engine/NoiseTable.h"
 #include "engine/VapourPressure.h"
@@ -65,6 +66,18 @@ TableState StateOfRead(bool read, const DlfTable& table) {
     return DlfValuesSound(table.values) ? TableState::Loaded : TableState::Damaged;
 }
 
+// The published method's level and onset take the place of the described level; the table's
+// file still counts for its notice, but not for the level.
+void GovernByIec(const CValveSize& size, double opening, const SizingInput& input,
+                 SizingResult& result) {
+    const IecNoiseResult iec = IecNoiseForDuty(size, opening, input);
+    result.noiseMethod = NoiseMethod::Iec;
+    result.iecCavitating = iec.cavitating;
+    result.noiseBeyondRange = iec.beyondRange;
+    result.noiseDataMissing = iec.beyondRange;
+    result.noise = iec.beyondRange ? 0.0 : iec.LpAe1m;
+}
+
 // The walk over the catalogue; `loadTable` fills the run's table for one catalogue entry and
 // says whether its data could be read and used.
 template <typename LoadTable>
@@ -81,6 +94,7 @@ void WalkCatalogue(const SizingInput& input, SizingReceiver& receiver, DlfTable&
         if (input.noiseOption) {
             result.cavitation = size.CavitationFigure(opening, input.inletPressure,
                                                       input.temperature, input.pressureDrop);
+            result.choked = IsChokedFlow(opening, input);
             table.size = size.m_nSize;
             const TableState state = loadTable(i, table);
             if (state == TableState::Loaded) {
@@ -98,6 +112,8 @@ void WalkCatalogue(const SizingInput& input, SizingReceiver& receiver, DlfTable&
                 }
             }
         }
+        if (input.noiseOption && input.noiseMethod == NoiseMethod::Iec)
+            GovernByIec(size, opening, input, result);
         if (!WithinPressureLimits(size.m_nSize, input.inletPressure, input.temperature)) continue;
         receiver.OnSizingResult(result);
     }

@@ -9,6 +9,11 @@
 
 enum ValveSeries : int { Balancing = 1, Control = 2 };
 
+// Which prediction gives the rows their sound level and cavitation words: the described
+// method with its correction tables (VDMA 24422 terms), or IEC 60534-8-4. The cavitation
+// figure is the described one either way.
+enum class NoiseMethod : int { Tables = 0, Iec = 1 };
+
 // The duty in base units: bar (inlet pressure absolute), m3/h, C.
 struct SizingInput {
     bool useParameters = true;  // Kv from flow and pressure drop; false: Kv entered
@@ -18,6 +23,7 @@ struct SizingInput {
     double temperature = 50.0;
     double kv = 1.0;
     bool noiseOption = false;
+    NoiseMethod noiseMethod = NoiseMethod::Tables;
 };
 
 struct SizingResult {
@@ -25,7 +31,15 @@ struct SizingResult {
     double opening = 0.0;     // 1.0 <= opening < 9.0
     double cavitation = 1.0;  // cavitation figure, 1.0 without the option
     double noise = 1.0;       // dB(A); 0.0 when the data file is missing; 1.0 without the option
-    bool noiseDataMissing = false;  // with the option: the size's data file unread or damaged
+    // With the option: the level could not be worked out (tables: the size's data file unread
+    // or damaged; IEC: the duty beyond the method's range); `noise` is then 0.0.
+    bool noiseDataMissing = false;
+    // With the option: the pressure drop is at or past the choked limit at this opening, so
+    // the Kv = Q / sqrt(dp) it was sized with understates what the valve must pass.
+    bool choked = false;
+    NoiseMethod noiseMethod = NoiseMethod::Tables;  // which method gave `noise`
+    bool iecCavitating = false;    // IEC: xF > xFzp1, the method's onset
+    bool noiseBeyondRange = false;  // IEC: xF >= 1, where the method gives no level
 };
 
 class SizingReceiver {

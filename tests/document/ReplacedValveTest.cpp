@@ -36,7 +36,8 @@ TEST(ReplacedValve, ANoteTheSizingWroteFollowsTheNewSizingAndAUsersNoteStays) {
         {"user cleared the warning",           "1.20", "",                 "cavitation",       ""},
         {"user's word that does not fit",      "0.46", "cavitation",       "",                 "cavitation"},
         {"user's word without the option",     "",     "heavy cavitation", "",                 "heavy cavitation"},
-        {"shown 1.41 is heavy only",           "1.41", "cavitation",       "",                 "cavitation"},
+        {"shown 1.41 reads 1.4 in its cell",   "1.41", "cavitation",       "",                 ""},
+        {"shown 1.60 is heavy only",           "1.60", "cavitation",       "",                 "cavitation"},
         // clang-format on
     };
     for (const Case& c : cases) {

@@ -2,6 +2,7 @@
 
 #include <QColor>
 #include <QCoreApplication>
+#include <QStringList>
 #include <algorithm>
 #include <cmath>
 #include <vector>
@@ -100,6 +101,13 @@ QString RunCaption(const CharacteristicChart& chart, int series) {
         caption += QCoreApplication::translate("ChartDrawing", "  •  recommended: DN %1 at %2")
                        .arg(chart.recommendedSize)
                        .arg(SettingText(chart.recommendedSetting, series));
+    } else if (!chart.bandReasons.empty()) {
+        // A size is set within the band; say what speaks against it, in the rows' words.
+        QStringList reasons;
+        for (const std::string& reason : chart.bandReasons)
+            reasons << QCoreApplication::translate("CAddValveDlg", reason.c_str());
+        caption += QCoreApplication::translate("ChartDrawing", "  •  no size recommended: %1")
+                       .arg(reasons.join(QStringLiteral(", ")));
     } else if (!chart.dots.empty()) {
         caption += QCoreApplication::translate("ChartDrawing",
                                                "  •  no size within the recommended settings");

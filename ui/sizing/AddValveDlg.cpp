@@ -1,5 +1,6 @@
 #include "ui/sizing/AddValveDlg.h"
 
+#include <QAbstractItemView>
 #include <QButtonGroup>
 #include <QCheckBox>
 #include <QComboBox>
@@ -22,6 +23,7 @@
 #include "document/RecordDuty.h"
 #include "document/SizedValveTexts.h"
 #include "engine/Recommendation.h"
+#include "engine/ShownFigures.h"
 #include "engine/Units.h"
 #include "platform/core/InstalledFiles.h"
 #include "platform/qt/DataExchange.h"
@@ -31,6 +33,7 @@
 #include "platform/qt/Translations.h"
 #include "ui/sheet/CalculationSheetDlg.h"
 #include "ui/sizing/ResultListRow.h"
+#include "ui/sizing/SizingNotes.h"
 
 namespace {
 
@@ -107,7 +110,12 @@ void KeepTabStopOnCheckedButton(QButtonGroup* group) {
     QT_TRANSLATE_NOOP("CAddValveDlg", "noise 35 dB(A) or more"),
     QT_TRANSLATE_NOOP("CAddValveDlg", "below 35 dB(A)"),
     QT_TRANSLATE_NOOP("CAddValveDlg", "a smaller size fits"),
+    QT_TRANSLATE_NOOP("CAddValveDlg", "choked flow"),
+    QT_TRANSLATE_NOOP("CAddValveDlg", "beyond the method's range"),
 };
+
+// The noise method's setting; its items in the order of NoiseMethod.
+const QString kNoiseMethodKey = QStringLiteral("Sizing/NoiseMethod");
 
 // The marks that the cavitation cell carries after its figure.
 constexpr const char* kCavitationMarks[] = {
@@ -188,6 +196,7 @@ void CAddValveDlg::CreateControls() {
         AddRadio(this, du, 1022, tr("Quelm balancing valve series A and B"), 119, 89, 181);
     m_radioControlSeries =
         AddRadio(this, du, 1023, tr("Quelm control valve series C and D"), 119, 100, 171);
+    CreateNoteControls(du);
 
     // The template was drawn for the English texts: a longer translation grows to the right
     // rather than being cut off.
@@ -325,12 +334,17 @@ void CAddValveDlg::OnInitDialog() {
                                        QStringLiteral("Pa")};
     m_comboInletPressureUnit->addItems(pressureUnits);
     m_comboInletPressureUnit->addItem(tr("psia"));
+    // Added later, after the indices already kept in the settings (InletPressureUnitCode).
+    m_comboInletPressureUnit->addItems(
+        {QStringLiteral("mbar"), tr("psig"), tr("bar g"), tr("kPa g")});
     m_comboTemperatureUnit->addItems({QStringLiteral("Celsius"), QStringLiteral("Kelvin")});
     m_comboTemperatureUnit->addItem(tr("°F"));
     m_comboPressureDropUnit->addItems(pressureUnits);
     m_comboPressureDropUnit->addItems({tr("psi"), tr("ft H2O")});
+    m_comboPressureDropUnit->addItems({QStringLiteral("mbar"), tr("m H2O")});
     m_comboFlowUnit->addItems({QStringLiteral("m3/h"), QStringLiteral("dm3/s")});
     m_comboFlowUnit->addItems({tr("gpm"), tr("l/s")});
+    m_comboFlowUnit->addItem(tr("l/h"));
     m_comboKvUnit->addItems({tr("Kv"), tr("Cv")});
     RestoreUnits();
     UpdateData(false);
@@ -415,17 +429,20 @@ void CAddValveDlg::OnCalculateValves() {
     m_dInletPressure = m_enteredInletPressure;
     m_dTemperature = m_enteredTemperature;
     m_buttonSheet->setEnabled(false);
+    m_labelRequiredKv->clear();
+    m_labelNoSize->hide();
     if (!UpdateData(true)) return;
 
     m_dFlow = FlowToM3h(m_dFlow, m_nFlowUnit);
     m_dPressureDrop = PressureToBar(m_dPressureDrop, m_nPressureDropUnit);
-    m_dInletPressure = PressureToBar(m_dInletPressure, m_nInletPressureUnit);
+    m_dInletPressure = PressureToBar(m_dInletPressure, InletPressureUnitCode(m_nInletPressureUnit));
     m_dTemperature = TemperatureToCelsius(m_dTemperature, m_nTemperatureUnit);
 
     SizingInput input = SizingInputOf(CurrentEntries());
     const bool accepted = PrepareSizingInput(input);
     // The records show the computed Kv; the Kv field keeps what was typed.
     m_dKv = input.kv;
+    ShowRunNotes(input, accepted);
     if (!accepted) {
         ShowErrorMessage(this, tr("Check the input values"));
         return;
@@ -440,6 +457,7 @@ void CAddValveDlg::OnCalculateValves() {
             this, tr("Data file damaged:\n%1").arg(m_damagedNoiseFiles.join(QLatin1Char('\n'))));
     }
     FinishChartRun(input);
+    if (m_runResults.empty()) ShowRunNotes(input, true);
 }
 
 void CAddValveDlg::SetResultColumns(bool noiseOption) {
@@ -464,8 +482,7 @@ void CAddValveDlg::OnNoiseDataDamaged(const char* path) {
 }
 
 void CAddValveDlg::OnSizingResult(const SizingResult& result) {
-    if (AddResultRow(result.size, result.opening, result.cavitation, result.noise))
-        m_runResults.push_back(result);
+    if (AddResultRow(result)) m_runResults.push_back(result);
 }
 
 SizingEntries CAddValveDlg::CurrentEntries() const {
@@ -480,9 +497,10 @@ SizingEntries CAddValveDlg::CurrentEntries() const {
     entries.temperature = m_dTemperature;
     entries.pressureDropUnit = m_nPressureDropUnit;
     entries.flowUnit = m_nFlowUnit;
-    entries.inletPressureUnit = m_nInletPressureUnit;
+    entries.inletPressureUnit = InletPressureUnitCode(m_nInletPressureUnit);
     entries.temperatureUnit = m_nTemperatureUnit;
     entries.cvEntered = !m_bUseParameters && m_nKvUnit == kKvUnitCv;
+    entries.noiseMethod = m_noiseMethod;
     return entries;
 }
 
@@ -510,6 +528,10 @@ void CAddValveDlg::RestoreUnits() {
         const int unit = settings.value(kUnitKeys[i]).toInt(&ok);
         if (ok && unit >= 0 && unit < lists[i]->count()) *units[i] = unit;
     }
+    m_noiseMethod = settings.value(kNoiseMethodKey).toInt() == static_cast<int>(NoiseMethod::Iec)
+                        ? NoiseMethod::Iec
+                        : NoiseMethod::Tables;
+    m_comboNoiseMethod->setCurrentIndex(static_cast<int>(m_noiseMethod));
 }
 
 void CAddValveDlg::SaveUnits() const {
@@ -520,9 +542,12 @@ void CAddValveDlg::SaveUnits() const {
 }
 
 bool CAddValveDlg::AddResultRow(int size, double opening, double cavitation, double noise) {
+    return AddResultRow(SizingResult{size, opening, cavitation, noise});
+}
+
+bool CAddValveDlg::AddResultRow(const SizingResult& result) {
     ResultRowTexts texts;
-    if (!BuildResultRow(SizingResult{size, opening, cavitation, noise}, CurrentEntries(), texts))
-        return false;
+    if (!BuildResultRow(result, CurrentEntries(), texts)) return false;
     auto* row = new CResultListRow(std::make_unique<CValveRecord>(texts.record));
     const int cells = std::min(texts.cellCount, m_listResults->columnCount());
     for (int column = 0; column < cells; ++column)
@@ -547,6 +572,7 @@ void CAddValveDlg::OnCalculationSheet() {
     request.input = m_runInput;
     request.size = m_runResults[row].size;
     request.opening = m_runResults[row].opening;
+    request.inletPressureUnit = InletPressureUnitCode(m_nInletPressureUnit);
     CCalculationSheetDlg dialog(
         SizeCalculationSheet(request, QFile::encodeName(m_strDataFolder).constData()), this);
     RunModalDialog(dialog);
@@ -577,7 +603,7 @@ void CAddValveDlg::BeginEdit(const CValveRecord& record, ValveHook replace) {
     m_nFlowUnit = duty.flowUnit;
     m_dKv = duty.kv;
     m_dInletPressure = duty.inletPressure;
-    m_nInletPressureUnit = duty.inletPressureUnit;
+    m_nInletPressureUnit = std::max(0, InletPressureListIndex(duty.inletPressureUnit));
     m_dTemperature = duty.temperature;
     m_nTemperatureUnit = duty.temperatureUnit;
     // The record holds a Kv.
@@ -671,6 +697,7 @@ void CAddValveDlg::MarkResultRows() {
 }
 
 QString CAddValveDlg::ShownCell(const std::string& cell) {
+    if (cell == kNoNoiseData) return tr("no data");
     // The cell's figure stays as written; only a cavitation mark after it is words.
     for (const char* mark : kCavitationMarks) {
         const std::size_t length = std::char_traits<char>::length(mark);
@@ -690,4 +717,39 @@ QString CAddValveDlg::ShownAssessment(const RowAssessmentWords& words) {
     if (words.recommended) return tr("Recommended: %1").arg(text);
     if (!text.isEmpty()) text[0] = text[0].toUpper();
     return text;
+}
+
+void CAddValveDlg::CreateNoteControls(const DialogUnits& du) {
+    // In the free room between the series buttons, "Calculate valves" and the list; the
+    // template's controls stay where they are.
+    m_labelRequiredKv = AddStatic(this, du, QString(), 119, 112, 122, 8);
+    m_labelRequiredKv->setObjectName(QStringLiteral("RequiredKv"));
+    QLabel* method = AddStatic(this, du, tr("Noise level by:"), 119, 125, 48, 8);
+    m_comboNoiseMethod = AddDropDown(this, du, -1, tr("Noise level by"), 168, 122);
+    m_comboNoiseMethod->setObjectName(QStringLiteral("NoiseMethod"));
+    m_comboNoiseMethod->resize(du.size(72, kDropDownClosedHeight).width(),
+                               m_comboNoiseMethod->height());
+    m_comboNoiseMethod->addItems({tr("correction tables (VDMA 24422)"), tr("IEC 60534-8-4")});
+    m_comboNoiseMethod->view()->setMinimumWidth(m_comboNoiseMethod->sizeHint().width());
+    method->setBuddy(m_comboNoiseMethod);
+    connect(m_comboNoiseMethod, qOverload<int>(&QComboBox::currentIndexChanged), this,
+            [this](int index) {
+                m_noiseMethod = index == 1 ? NoiseMethod::Iec : NoiseMethod::Tables;
+                QSettings().setValue(kNoiseMethodKey, index);
+            });
+    // Over the empty list, where the rows would be: why there are none.
+    m_labelNoSize = Place(new QLabel(this), du, -1, 12, 155, 289, 60);
+    m_labelNoSize->setObjectName(QStringLiteral("NoSizeNote"));
+    m_labelNoSize->setWordWrap(true);
+    m_labelNoSize->setAlignment(Qt::AlignCenter);
+    m_labelNoSize->hide();
+}
+
+void CAddValveDlg::ShowRunNotes(const SizingInput& input, bool accepted) {
+    m_labelRequiredKv->setText(accepted ? RequiredKvNote(input.kv, UsesUsUnits(CurrentEntries()))
+                                        : QString());
+    const bool empty = accepted && m_listResults->topLevelItemCount() == 0 && m_bHasRun;
+    m_labelNoSize->setText(empty ? NoSizeNote(input) : QString());
+    m_labelNoSize->setVisible(empty);
+    if (empty) m_labelNoSize->raise();
 }

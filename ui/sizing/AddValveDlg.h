@@ -12,12 +12,14 @@
 #include "engine/Units.h"
 
 class CDataExchange;
+class DialogUnits;
 class CQuelm2Doc;
 class CValveRecord;
 class QButtonGroup;
 class QCheckBox;
 class QComboBox;
 class QItemSelection;
+class QLabel;
 class QLineEdit;
 class QPushButton;
 class QRadioButton;
@@ -59,6 +61,9 @@ public:
     // Puts a row for one sizing result into the result list with its own valve record;
     // false when the result makes no row.
     bool AddResultRow(int size, double opening, double cavitation, double noise);
+    // The same with everything the run found for the size (no noise data, choked flow, the
+    // method that gave the level).
+    bool AddResultRow(const SizingResult& result);
 
     void OnNoiseDataMissing() override;
     void OnNoiseDataDamaged(const char* path) override;
@@ -100,6 +105,8 @@ public:
     double m_dCv = 1;
     bool m_bUseParameters = true;
     int m_nSeries = Balancing;
+    // Which level and cavitation onset the rows follow; kept in the settings.
+    NoiseMethod m_noiseMethod = NoiseMethod::Tables;
 
 public slots:
     void OnNoiseCavitation();
@@ -163,6 +170,13 @@ private:
     double m_enteredTemperature = 50;
     int m_nRecommendedRow = -1;
     bool m_bHasRun = false;
+
+    // The notes beside the result list and the noise method's choice (SizingNotes).
+    void CreateNoteControls(const DialogUnits& du);
+    void ShowRunNotes(const SizingInput& input, bool accepted);
+    QLabel* m_labelRequiredKv = nullptr;
+    QLabel* m_labelNoSize = nullptr;
+    QComboBox* m_comboNoiseMethod = nullptr;
 
     QPushButton* m_buttonAddValve = nullptr;
     QPushButton* m_buttonClose = nullptr;

@@ -1,0 +1,46 @@
+#include "ui/sizing/SizingNotes.h"
+
+#include <QCoreApplication>
+
+#include "document/SizedValveTexts.h"
+#include "engine/Catalogue.h"
+#include "engine/Units.h"
+#include "platform/core/NumberText.h"
+
+namespace {
+
+QString Tr(const char* text) {
+    return QCoreApplication::translate("CAddValveDlg", text);
+}
+
+QString Kv(double kv) {
+    return QString::fromStdString(KvText(kv));
+}
+
+}  // namespace
+
+QString RequiredKvNote(double kv, bool showCv) {
+    if (showCv) {
+        return Tr("Required Kv: %1 m\u00b3/h (Cv %2)")
+            .arg(Kv(kv), QString::fromStdString(CvText(CvFromKv(kv))));
+    }
+    return Tr("Required Kv: %1 m\u00b3/h").arg(Kv(kv));
+}
+
+QString NoSizeNote(const SizingInput& input) {
+    bool anyPasses = false;
+    for (const CValveSize& size : g_valveCatalogue)
+        anyPasses = anyPasses || size.OpeningForKv(input.kv) != -1.0;
+    if (anyPasses) {
+        return Tr("No size listed: the pressure-temperature limits leave every size that passes "
+                  "Kv %1 m\u00b3/h out.")
+            .arg(Kv(input.kv));
+    }
+    double smallest = 0.0;
+    double largest = 0.0;
+    CatalogueKvRange(smallest, largest);
+    return Tr("No size can pass Kv %1 m\u00b3/h: the catalogue's sizes are set from Kv %2 to "
+              "below %3 m\u00b3/h.")
+        .arg(Kv(input.kv), QString::fromStdString(FormatG(smallest, 6)),
+             QString::fromStdString(FormatG(largest, 6)));
+}

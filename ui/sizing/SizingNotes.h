@@ -1,0 +1,15 @@
+#pragma once
+
+#include <QString>
+
+#include "engine/Sizing.h"
+
+// The sizing dialog's notes beside its result list, in the user's language: the required
+// flow coefficient of the last calculation, and why the list stayed empty.
+
+// "Required Kv: 11.4 m³/h", with the Cv beside it when the duty is in US customary units.
+QString RequiredKvNote(double kv, bool showCv);
+// Why no size is listed for a prepared duty (base units): the Kv lies outside what the
+// catalogue can be set to (with its range), or the pressure-temperature limits leave every
+// size out.
+QString NoSizeNote(const SizingInput& input);
