@@ -86,9 +86,8 @@ SheetSection WorkingSection(const IecNoiseResult& r) {
         "iec", QT_TRANSLATE_NOOP("CalculationSheet", "IEC 60534-8-4 (2015): working"), {}, {}};
     Add(s, QT_TRANSLATE_NOOP("CalculationSheet", "Flow coefficient in US units"), "Cv", "Cv", r.Cv,
         "",
-        QT_TRANSLATE_NOOP(
-            "CalculationSheet",
-            "Cv = Kv / (1 gal/min \u00b7 \u221a(1 bar / 1 psi)), from the units' definitions"));
+        QT_TRANSLATE_NOOP("CalculationSheet",
+                          "Cv = Kv / 0.865, the one conversion the whole program uses"));
     Add(s, QT_TRANSLATE_NOOP("CalculationSheet", "Differential pressure ratio"), "xF", "xF", r.xF,
         "", "xF = (P1 \u2212 P2) / (P1 \u2212 Psat)");
     Add(s, QT_TRANSLATE_NOOP("CalculationSheet", "Effective pressure drop"), "\u0394pc", "dPc",

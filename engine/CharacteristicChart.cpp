@@ -33,6 +33,12 @@ void FillCurve(const CValveSize& size, double axisMin, ChartCurve& curve) {
         const ChartPoint a = curve.table[k - 1];
         const ChartPoint b = curve.table[k];
         if (b.kv < axisMin) continue;
+        // A closed valve (Kv 0) can't be set to anything: the curve starts at the first
+        // measured Kv, as the lookup does.
+        if (!(a.kv > 0.0)) {
+            if (count == 0) curve.path[count++] = b;
+            continue;
+        }
         if (count == 0) {
             // Enter where the straight piece reaches the axis floor, or at its start.
             if (a.kv >= axisMin) {

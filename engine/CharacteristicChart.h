@@ -29,7 +29,7 @@ struct ChartCurve {
     // The catalogue's 17 points, openings 1.0, 1.5, ... 9.0 (DN 20 starts with Kv 0).
     ChartPoint table[kKvTableSize];
     // The polyline to draw: the Kv that `OpeningForKv` interpolates, from where the curve
-    // enters the Kv axis (a Kv of 0 has no place on a logarithmic axis) up to setting 9.0.
+    // enters the Kv axis or its first measured Kv (below it the valve is closed) up to 9.0.
     ChartPoint path[kCurvePathCapacity];
     int pathCount = 0;
 };

@@ -39,8 +39,7 @@ double EnergySum(const double* levels, const double* weights, int count) {
 IecNoiseResult BeyondRange(IecNoiseResult& r) {
     const double none = std::numeric_limits<double>::quiet_NaN();
     r.beyondRange = true;
-    r.etaCav = r.Wa = r.Lpi = r.Stp = r.fpTurb = r.fpCav = none;
-    r.fr = r.TLfr = r.distanceTerm = r.LpAi = r.TL = r.LpAe1m = none;
+    r.etaCav = r.Wa = r.Lpi = r.fpCav = r.LpAi = r.TL = r.LpAe1m = none;
     for (int i = 0; i < kIecBandCount; ++i)
         r.bandLpi[i] = r.bandTL[i] = r.bandLpe[i] = none;
     return r;
@@ -144,6 +143,12 @@ IecNoiseResult IecNoise(const IecNoiseInputs& in) {
     r.Wm = IecStreamPower(in.m, r.Uvc, in.FL);
     r.cavitating = r.xF > r.xFzp1;
     r.etaTurb = IecTurbulentEfficiency(in.An, r.Uvc, in.c);
+    r.Stp = IecPeakStrouhal(in.FL, r.Cv, in.Fd, r.xFzp1, in.d, in.P1, in.Psat);
+    r.fpTurb = IecTurbulentPeakFrequency(r.Stp, r.Uvc, r.Dj);
+    r.fr = IecRingFrequency(in.c_pipe, in.Di);
+    r.TLfr =
+        IecRingTransmissionLoss(in.c_pipe, in.rho_pipe, in.t_pipe, in.c_air, in.rho_air, in.Di);
+    r.distanceTerm = IecDistanceTerm(in.Di, in.t_pipe);
     // At xF = 1 the cavitation efficiency is infinite, beyond it not a number: the method
     // ends here, and says so, rather than give a level that is no level.
     if (!(r.xF < 1.0)) return BeyondRange(r);
@@ -151,13 +156,7 @@ IecNoiseResult IecNoise(const IecNoiseInputs& in) {
         r.cavitating ? IecCavitationEfficiency(r.etaTurb, in.P1, in.P2, r.dPc, r.xF, r.xFzp1) : 0.0;
     r.Wa = (r.etaTurb + r.etaCav) * r.Wm;
     r.Lpi = IecInternalLevel(r.Wa, in.rho, in.c, in.Di);
-    r.Stp = IecPeakStrouhal(in.FL, r.Cv, in.Fd, r.xFzp1, in.d, in.P1, in.Psat);
-    r.fpTurb = IecTurbulentPeakFrequency(r.Stp, r.Uvc, r.Dj);
     r.fpCav = r.cavitating ? IecCavitationPeakFrequency(r.fpTurb, r.xF, r.xFzp1) : 0.0;
-    r.fr = IecRingFrequency(in.c_pipe, in.Di);
-    r.TLfr =
-        IecRingTransmissionLoss(in.c_pipe, in.rho_pipe, in.t_pipe, in.c_air, in.rho_air, in.Di);
-    r.distanceTerm = IecDistanceTerm(in.Di, in.t_pipe);
 
     // Shares of the sound power: the two spectra are added in proportion to their power.
     const double turbulentShare = r.etaTurb / (r.etaTurb + r.etaCav);

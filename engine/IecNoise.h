@@ -45,8 +45,8 @@ struct IecNoiseResult {
     double Wm = 0.0;            // mechanical stream power, W
     bool cavitating = false;    // xF > xFzp1
     // xF is 1 or more (the outlet at or below the vapour pressure), where the method's
-    // cavitation terms have no value: nothing from etaCav on is worked out (those figures are
-    // NaN) and no level is given.
+    // cavitation terms have no value: etaCav and everything that depends on it (Wa, Lpi, fpCav,
+    // the bands, LpAi, TL, LpAe1m) are NaN, and no level is given.
     bool beyondRange = false;
     double etaTurb = 0.0;       // acoustic efficiency of the turbulent flow
     double etaCav = 0.0;        // acoustic efficiency added by cavitation (0 without)

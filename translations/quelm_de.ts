@@ -232,6 +232,70 @@
         <source>°F</source>
         <translation>°F</translation>
     </message>
+    <message>
+        <source>choked flow</source>
+        <translation>verblockte Strömung</translation>
+    </message>
+    <message>
+        <source>beyond the method&apos;s range</source>
+        <translation>außerhalb des Bereichs des Verfahrens</translation>
+    </message>
+    <message>
+        <source>psig</source>
+        <translation>psig</translation>
+    </message>
+    <message>
+        <source>bar g</source>
+        <translation>bar Ü</translation>
+    </message>
+    <message>
+        <source>kPa g</source>
+        <translation>kPa Ü</translation>
+    </message>
+    <message>
+        <source>m H2O</source>
+        <translation>m WS</translation>
+    </message>
+    <message>
+        <source>l/h</source>
+        <translation>l/h</translation>
+    </message>
+    <message>
+        <source>no data</source>
+        <translation>keine Daten</translation>
+    </message>
+    <message>
+        <source>Noise level by:</source>
+        <translation>Schalldruckpegel nach:</translation>
+    </message>
+    <message>
+        <source>Noise level by</source>
+        <translation>Schalldruckpegel nach</translation>
+    </message>
+    <message>
+        <source>correction tables (VDMA 24422)</source>
+        <translation>Korrekturtabellen (VDMA 24422)</translation>
+    </message>
+    <message>
+        <source>IEC 60534-8-4</source>
+        <translation>IEC 60534-8-4</translation>
+    </message>
+    <message>
+        <source>Required Kv: %1 m³/h (Cv %2)</source>
+        <translation>Erforderlicher Kv-Wert: %1 m³/h (Cv %2)</translation>
+    </message>
+    <message>
+        <source>Required Kv: %1 m³/h</source>
+        <translation>Erforderlicher Kv-Wert: %1 m³/h</translation>
+    </message>
+    <message>
+        <source>No size listed: the pressure-temperature limits leave every size that passes Kv %1 m³/h out.</source>
+        <translation>Keine Nennweite aufgeführt: Die Druck-Temperatur-Grenzen schließen jede Nennweite aus, die Kv %1 m³/h durchlässt.</translation>
+    </message>
+    <message>
+        <source>No size can pass Kv %1 m³/h: the catalogue&apos;s sizes are set from Kv %2 to below %3 m³/h.</source>
+        <translation>Keine Nennweite erreicht Kv %1 m³/h: Die Nennweiten des Katalogs lassen sich von Kv %2 bis unter %3 m³/h einstellen.</translation>
+    </message>
 </context>
 <context>
     <name>CCalculationSheetDlg</name>
@@ -1098,10 +1162,6 @@
         <translation>Durchfluss­koeffizient in US-Einheiten</translation>
     </message>
     <message>
-        <source>Cv = Kv / (1 gal/min · √(1 bar / 1 psi)), from the units&apos; definitions</source>
-        <translation>Cv = Kv / (1 gal/min · √(1 bar / 1 psi)), aus den Definitionen der Einheiten</translation>
-    </message>
-    <message>
         <source>Differential pressure ratio</source>
         <translation>Differenz­druck­verhältnis</translation>
     </message>
@@ -1222,10 +1282,6 @@
         <translation>Die beiden Verfahren im Vergleich</translation>
     </message>
     <message>
-        <source>the result rows&apos; level</source>
-        <translation>Pegel der Ergebniszeile</translation>
-    </message>
-    <message>
         <source>IEC 60534-8-4</source>
         <translation>Verfahren nach IEC 60534-8-4</translation>
     </message>
@@ -1341,6 +1397,78 @@
         <source>DN %1 cannot pass the valve&apos;s duty.</source>
         <translation>DN %1 reicht für die Betriebsdaten des Ventils nicht aus.</translation>
     </message>
+    <message>
+        <source>%1; entered as gauge pressure (%2), plus the standard atmosphere 1.01325 bar</source>
+        <translation>%1; als Überdruck eingegeben (%2), zuzüglich der Normatmosphäre 1,01325 bar</translation>
+    </message>
+    <message>
+        <source>Pressure drop at choked flow</source>
+        <translation>Differenzdruck bei verblockter Strömung</translation>
+    </message>
+    <message>
+        <source>Choked flow</source>
+        <translation>Verblockte Strömung</translation>
+    </message>
+    <message>
+        <source>no: Δp &lt; Δp_ch</source>
+        <translation>nein: Δp &lt; Δp_ch</translation>
+    </message>
+    <message>
+        <source>yes: Δp ≥ Δp_ch; the rows&apos; Kv = Q / √Δp understates what the valve must pass</source>
+        <translation>ja: Δp ≥ Δp_ch; der Kv = Q / √Δp der Zeilen unterschätzt, was das Ventil durchlassen muss</translation>
+    </message>
+    <message>
+        <source>Kv IEC 60534-2-1 requires at choked flow</source>
+        <translation>Kv nach IEC 60534-2-1 bei verblockter Strömung</translation>
+    </message>
+    <message>
+        <source>beyond the method&apos;s range</source>
+        <translation>außerhalb des Bereichs des Verfahrens</translation>
+    </message>
+    <message>
+        <source>no data</source>
+        <translation>keine Daten</translation>
+    </message>
+    <message>
+        <source>the standard&apos;s cavitation term has no value at xF ≥ 1 (outlet at or below the vapour pressure)</source>
+        <translation>der Kavitationsterm der Norm hat bei xF ≥ 1 keinen Wert (Austritt bei oder unter dem Dampfdruck)</translation>
+    </message>
+    <message>
+        <source>governs: the result rows&apos; level</source>
+        <translation>maßgebend: der Pegel der Ergebniszeilen</translation>
+    </message>
+    <message>
+        <source>shown beside; the setting chooses the other</source>
+        <translation>daneben gezeigt; die Einstellung wählt das andere Verfahren</translation>
+    </message>
+    <message>
+        <source>Correction tables (VDMA 24422)</source>
+        <translation>Korrekturtabellen (VDMA 24422)</translation>
+    </message>
+    <message>
+        <source>Cavitation by IEC 60534-8-4</source>
+        <translation>Kavitation nach IEC 60534-8-4</translation>
+    </message>
+    <message>
+        <source>yes: past the method&apos;s onset</source>
+        <translation>ja: jenseits des Kavitationsbeginns des Verfahrens</translation>
+    </message>
+    <message>
+        <source>no: below the method&apos;s onset</source>
+        <translation>nein: unter dem Kavitationsbeginn des Verfahrens</translation>
+    </message>
+    <message>
+        <source>Why the two differ</source>
+        <translation>Warum die beiden abweichen</translation>
+    </message>
+    <message>
+        <source>The tables add empirical corrections per size to a level whose cavitation starts at x = z, while IEC 60534-8-4 works the sound power out from the jet, starts cavitation at xFzp1 and takes the pipe wall&apos;s loss to a point 1 m outside it.</source>
+        <translation>Die Tabellen fügen einem Pegel, dessen Kavitation bei x = z beginnt, empirische Korrekturen je Nennweite hinzu, während IEC 60534-8-4 die Schallleistung aus dem Strahl berechnet, die Kavitation bei xFzp1 beginnen lässt und die Dämmung der Rohrwand bis zu einem Punkt 1 m außerhalb berücksichtigt.</translation>
+    </message>
+    <message>
+        <source>Cv = Kv / 0.865, the one conversion the whole program uses</source>
+        <translation>Cv = Kv / 0.865, die eine Umrechnung, die das ganze Programm verwendet</translation>
+    </message>
 </context>
 <context>
     <name>ChartDrawing</name>
@@ -1383,6 +1511,10 @@
     <message>
         <source>Required %1</source>
         <translation>Erforderlich: %1</translation>
+    </message>
+    <message>
+        <source>  •  no size recommended: %1</source>
+        <translation>  •  keine Nennweite empfohlen: %1</translation>
     </message>
 </context>
 <context>

@@ -215,7 +215,7 @@ TEST_F(CliSize, UsCustomaryDutyShowsCvAndKeepsJsonSi) {
 
     const CliRun csv = Run({"--flow", "20gpm", "--dp", "5psi", "--noise", "--p1", "60psia",
                             "--temp", "140F", "--format", "csv"});
-    EXPECT_NE(csv.out.find(",7.7,20.0 gpm,5 psi,60 psi,140.0 F,"), std::string::npos) << csv.out;
+    EXPECT_NE(csv.out.find(",7.7,20.0 gpm,5 psi,60 psia,140.0 F,"), std::string::npos) << csv.out;
 
     const CliRun json = Run({"--flow", "20gpm", "--dp", "5psi", "--format", "json"});
     ASSERT_EQ(json.exitCode, 0) << json.err;
@@ -286,9 +286,17 @@ TEST_F(CliSize, RefusedValuesAndUsage) {
         {{"--dp", "abc"}, "--dp: Please enter a number."},
         {{"--dp", "1,5"}, "--dp: use a decimal point (1.5, not 1,5)"},
         {{"--flow", "0,3l/s"}, "--flow: use a decimal point"},
-        {{"--flow", "2 l/m"}, "--flow: unit 'l/m' not understood; use m3/h, dm3/s, l/s or gpm"},
-        {{"--dp", "15kpaa"}, "--dp: unit 'kpaa' not understood; use bar, mbar, kPa, Pa, psi or ft"},
-        {{"--p1", "3ft"}, "--p1: unit 'ft' not understood; use bar, mbar, kPa, Pa or psi"},
+        {{"--flow", "2 l/m"},
+         "--flow: unit 'l/m' not understood; use m3/h, dm3/s, l/s, l/h or gpm"},
+        {{"--dp", "15kpaa"},
+         "--dp: unit 'kpaa' not understood; use bar, mbar, kPa, Pa, psi, ft or mH2O"},
+        {{"--p1", "3ft"},
+         "--p1: unit 'ft' not understood; use bar, mbar, kPa, Pa or psia (absolute), or psig, "
+         "bar g or kPa g (gauge)"},
+        // An inlet pressure in plain psi doesn't say whether it is absolute or gauge.
+        {{"--p1", "50psi"}, "--p1: psi does not say whether the pressure is absolute or gauge; "
+                            "use psia (absolute) or psig (gauge)"},
+        {{"--noise-method", "vdi"}, "--noise-method: use tables or iec"},
         {{"--temp", "80 Grad"}, "--temp: unit 'Grad' not understood; use C, K or F"},
         {{"--kv", "5x"}, "--kv: Please enter a number."},
         {{"--dp", "1.00000000000000000000000000001e2"},
@@ -369,6 +377,77 @@ TEST_F(CliSize, OutputThatCannotBeWrittenIsExitCode3) {
     }
 }
 
+TEST_F(CliSize, GaugeAndAddedUnitsOnTheCommandLine) {
+    // 35.3 psig is 35.3 psi above the standard atmosphere: 2.4339 + 1.01325 = 3.4472 bar abs,
+    // the same duty as 50 psia; 2.43 bar g and 243 kPa g alike.
+    const auto p1Of = [this](const char* p1) {
+        const CliRun o = Run({"--dp", "150mbar", "--flow", "900l/h", "--noise", "--p1", p1,
+                              "--explain", "--format", "json"});
+        EXPECT_EQ(o.exitCode, 0) << p1 << o.err;
+        const Json j = Json::parse(o.out);
+        EXPECT_FALSE(j["rows"].empty()) << p1;
+        return j;
+    };
+    const Json psig = p1Of("35.3psig");
+    EXPECT_NEAR(psig["rows"][0]["explain"]["described"]["p1"].get<double>(),
+                35.3 * 0.06894757293168361 + 1.01325, 1e-12);
+    EXPECT_EQ(psig["rows"][0]["record"]["inletPressure"], "35.3 psig");
+    EXPECT_EQ(psig["rows"][0]["record"]["pressureDrop"], "150 mbar");
+    EXPECT_EQ(psig["rows"][0]["record"]["flow"], "900.0 l/h");
+    // 900 l/h through 150 mbar: Kv = 0.9 / sqrt(0.15).
+    EXPECT_NEAR(psig["kv"].get<double>(), 0.9 / std::sqrt(0.15), 1e-12);
+    EXPECT_EQ(p1Of("2.43 bar g")["rows"][0]["record"]["inletPressure"], "2.43 bar g");
+    EXPECT_NEAR(p1Of("243kPag")["rows"][0]["explain"]["described"]["p1"].get<double>(), 3.44325,
+                1e-12);
+    EXPECT_EQ(p1Of("50psia")["rows"][0]["record"]["inletPressure"], "50 psia");
+    const CliRun head = Run({"--dp", "1.5mH2O", "--format", "csv"});
+    EXPECT_NE(head.out.find(",1.5 mH2O,"), std::string::npos) << head.out;
+}
+
+TEST_F(CliSize, ChokedRowsAndTheNoiseMethod) {
+    // 1.5 bar across at 2 bar abs and 80 C (pv 0.473 bar): x = 0.98, past the choked limit at
+    // every opening; the rows say so and none is recommended.
+    const std::vector<std::string> duty = {"--dp", "1.5bar", "--flow", "2m3/h", "--noise",
+                                           "--p1", "2bar",   "--temp", "80",    "--format",
+                                           "json"};
+    const CliRun tables = Run(duty);
+    ASSERT_EQ(tables.exitCode, 0) << tables.err;
+    const Json t = Json::parse(tables.out);
+    EXPECT_EQ(t["noise_method"], "tables");
+    ASSERT_FALSE(t["rows"].empty());
+    for (const Json& row : t["rows"]) {
+        EXPECT_TRUE(row["choked"].get<bool>()) << row;
+        EXPECT_FALSE(row["recommended"].get<bool>()) << row;
+    }
+    // A calm duty is not choked.
+    const Json calm = Json::parse(
+        Run({"--dp", "0.2bar", "--flow", "2m3/h", "--noise", "--format", "json"}).out);
+    for (const Json& row : calm["rows"])
+        EXPECT_FALSE(row["choked"].get<bool>()) << row;
+
+    std::vector<std::string> iecArgs = duty;
+    iecArgs.insert(iecArgs.end(), {"--noise-method", "iec", "--explain"});
+    const CliRun iec = Run(iecArgs);
+    ASSERT_EQ(iec.exitCode, 0) << iec.err;
+    const Json i = Json::parse(iec.out);
+    EXPECT_EQ(i["noise_method"], "iec");
+    ASSERT_EQ(i["rows"].size(), t["rows"].size());
+    for (std::size_t r = 0; r < i["rows"].size(); ++r) {
+        const Json& row = i["rows"][r];
+        // The level is the published method's; the cavitation figure stays the described one.
+        EXPECT_EQ(row["noise"], row["explain"]["iec60534_8_4"]["LpAe1m"]) << row;
+        EXPECT_EQ(row["cavitation"], t["rows"][r]["cavitation"]);
+        const bool iecCavitates = row["explain"]["iec60534_8_4"]["etaCav"].get<double>() > 0.0;
+        const std::string notes = row["record"]["notes"];
+        EXPECT_EQ(!notes.empty(), iecCavitates) << row;
+    }
+    // Nothing in any output reads as inf or NaN.
+    for (const std::string& text : {tables.out, iec.out}) {
+        EXPECT_EQ(text.find("nan"), std::string::npos);
+        EXPECT_EQ(text.find("inf"), std::string::npos);
+    }
+}
+
 TEST_F(CliSize, NothingToListIsNotAnError) {
     const CliRun kv = Run({"--kv", "1840", "--format", "csv"});
     EXPECT_EQ(kv.exitCode, 0);
@@ -385,7 +464,9 @@ TEST_F(CliSize, MissingDataFilesWarnOnceAndStillList) {
     ASSERT_EQ(o.exitCode, 0);
     const Json json = Json::parse(o.out);
     EXPECT_EQ(json["warnings"], Json::parse(R"(["Data file not found!"])"));
-    EXPECT_EQ(json["rows"][0]["cells"][2], "<28") << o.out;
+    // A level that could not be worked out is no quiet level.
+    EXPECT_EQ(json["rows"][0]["cells"][2], "no data") << o.out;
+    EXPECT_EQ(json["rows"][0]["record"]["noise"], "no data") << o.out;
     // A level that could not be worked out is null in json, and no such size is recommended.
     for (const Json& row : json["rows"]) {
         EXPECT_TRUE(row["noise"].is_null()) << row;

@@ -228,10 +228,44 @@ TEST(CalculationSheet, TextHasAColumnPerPartAndADashWithoutANumber) {
     EXPECT_NE(line.find(" pv "), std::string::npos) << line;
     EXPECT_NE(line.find(" 0.123 "), std::string::npos) << line;
     EXPECT_NE(line.find(" bar "), std::string::npos) << line;
+    // A level that could not be worked out says so in the value's place; "-" stays for a
+    // line that has no number by design.
     const std::size_t level = text.find("Sound level, described method");
     const std::string levelLine = text.substr(level, text.find('\n', level) - level);
-    EXPECT_NE(levelLine.find(" - "), std::string::npos) << levelLine;
+    EXPECT_NE(levelLine.find(" no data "), std::string::npos) << levelLine;
     EXPECT_NE(levelLine.find("no noise data"), std::string::npos) << levelLine;
+}
+
+TEST(CalculationSheet, ChokedFlowGaugePressureAndTheGoverningMethodAreSaid) {
+    static const double zeros[110] = {};
+    // At 0.5 bar across DN 50 nothing chokes; the tables govern by default.
+    const CalculationSheet calm = SizeCalculationSheet(Dn50(0.5, zeros));
+    EXPECT_EQ(Value(calm, "choked"), 0.0);
+    // dp_ch = FL^2 (p1 - FF pv), FF = 0.96 - 0.28 sqrt(0.123 / 220.64) = 0.953389.
+    const double ff = 0.96 - 0.28 * std::sqrt(0.123 / 220.64);
+    EXPECT_NEAR(Value(calm, "dp_choked"), 0.9875 * 0.9875 * (2.0 - ff * 0.123), 1e-12);
+    EXPECT_EQ(Line(calm, "Kv_choked"), nullptr);
+    EXPECT_NE(Line(calm, "described", "comparison")->source.find("governs"), std::string::npos);
+    EXPECT_EQ(Line(calm, "iec60534_8_4", "comparison")->source.find("governs"), std::string::npos);
+
+    // p1 - pv across it (x = 1): choked, and the Kv the standard asks for, Q / sqrt(dp_ch).
+    SheetRequest choked = Dn50(2.0 - 0.123, zeros);
+    choked.input.flow = 9.0;
+    choked.input.noiseMethod = NoiseMethod::Iec;
+    choked.inletPressureUnit = Psig;
+    const CalculationSheet sheet = SizeCalculationSheet(choked);
+    EXPECT_EQ(Value(sheet, "choked"), 1.0);
+    EXPECT_NEAR(Value(sheet, "Kv_choked"), 9.0 / std::sqrt(Value(sheet, "dp_choked")), 1e-12);
+    EXPECT_NE(Line(sheet, "iec60534_8_4", "comparison")->source.find("governs"),
+              std::string::npos);
+    EXPECT_NE(Line(sheet, "p1")->source.find("gauge pressure (psig)"), std::string::npos);
+    EXPECT_NE(Line(sheet, "p1")->source.find("1.01325 bar"), std::string::npos);
+    // The published method has no level at xF = 1: its reason, never inf or NaN as text.
+    const std::string text = CalculationSheetText(sheet);
+    EXPECT_STREQ(Line(sheet, "LpAe1m", "iec")->missing, "beyond the method's range");
+    EXPECT_NE(text.find("beyond the method's range"), std::string::npos);
+    for (const char* bad : {"nan", "inf", "NaN", "Inf"})
+        EXPECT_EQ(text.find(std::string(" ") + bad), std::string::npos) << bad;
 }
 
 TEST(CalculationSheet, ComposedTextsShowInOtherWords) {

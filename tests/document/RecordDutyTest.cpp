@@ -57,6 +57,12 @@ TEST(RecordDuty, ReadsModeSeriesOptionAndEachValueWithItsUnit) {
          Duty(true,  Balancing, true,  5,   Psi, 20,  Gpm, 7.7, 60, Psi, 140, Fahrenheit)},
         {"feet of head, l/s, psia",    Record("6", "11.5 ft", "0.5 l/s", "3.8", "30 psia", "50.0 C"),
          Duty(true,  Balancing, true,  11.5, FtH2O, 0.5, Ls, 3.8, 30, Psi, 50, Celsius)},
+        {"mbar, l/h, gauge bar",      Record("6", "150 mbar", "900.0 l/h", "2.3", "1.5 bar g", "50.0 C"),
+         Duty(true,  Balancing, true,  150, MBar, 900, Lh, 2.3, 1.5, BarG, 50, Celsius)},
+        {"metres of head, psig",      Record("6", "1.5 mH2O", "0.5 l/s", "4.7", "35.3 psig", "50.0 C"),
+         Duty(true,  Balancing, true,  1.5, MH2O, 0.5, Ls, 4.7, 35.3, Psig, 50, Celsius)},
+        {"kPa gauge",                 Record("6", "10 kPa", "1.0 dm3/s", "11.4", "150 kPa g", "50.0 C"),
+         Duty(true,  Balancing, true,  10,  KPa, 1.0, Dm3s, 11.4, 150, KPaG, 50, Celsius)},
         {"small flow keeps its digits", Record("1.2", "15 kPa", "0.04 dm3/s", "0.37"),
          Duty(true,  Balancing, false, 15,  KPa, 0.04, Dm3s, 0.37)},
         // A computed Kv the dialog would refuse keeps the start value.

@@ -32,12 +32,21 @@ const OpeningCase kOpenings[] = {
     {65, 10.0, 3.5 + 0.5 * (10 - 9.78) / (11.63 - 9.78)},
     {300, 1840.0, -1.0},  // the entry at 9.0 is not passed
     {300, 1839.99, 8.5 + 0.5 * (1839.99 - 1594) / (1840 - 1594)},
-    {20, 0.1, 1.5 + 0.5 * 0.1 / 0.14},  // 1.857143
-    {25, 0.1, 1.0 + 0.5 * 0.1 / 0.35},  // 1.142857
-    {32, 0.1, -1.0},                    // below the Kv at 1.0
+    // Below the smallest measured (non-zero) Kv the valve is closed: no setting passes it, on
+    // DN 20 (0.14 at 2.0, zeros before) and DN 25 (0.35 at 1.5, zero at 1.0) as on DN 32.
+    {20, 0.1, -1.0},
+    {20, 0.0001, -1.0},
+    {20, 0.0, -1.0},
+    {20, 0.14, 2.0},  // the first measured Kv is passed at its own setting
+    {20, 0.2, 2.0 + 0.5 * (0.2 - 0.14) / (0.28 - 0.14)},
+    {25, 0.1, -1.0},
+    {25, 0.0001, -1.0},
+    {25, 0.0, -1.0},
+    {25, 0.3499, -1.0},  // just below its first measured Kv
+    {25, 0.35, 1.5},
+    {32, 0.1, -1.0},  // below the Kv at 1.0
+    {32, 0.39, 1.0},
     {300, 0.1, -1.0},
-    {20, 0.0, 1.5},  // both zero entries passed over
-    {25, 0.0, 1.0},
     {20, -1.0, -1.0},
     {300, -1.0, -1.0},
     {65, 100.0, -1.0},
@@ -62,6 +71,17 @@ TEST(Catalogue, OpeningForKvInterpolatesBetweenHalfSteps) {
 TEST(Catalogue, NegativeKvHasNoOpeningOnAnySize) {
     for (const CValveSize& s : g_valveCatalogue)
         EXPECT_EQ(s.OpeningForKv(-0.5), -1.0);
+}
+
+TEST(Catalogue, KvRangeRunsFromTheSmallestMeasuredKvToTheLargestSizesTop) {
+    EXPECT_EQ(Size(20).SmallestMeasuredKv(), 0.14);
+    EXPECT_EQ(Size(25).SmallestMeasuredKv(), 0.35);
+    EXPECT_EQ(Size(300).SmallestMeasuredKv(), 54.5);
+    double smallest = 0.0;
+    double largest = 0.0;
+    CatalogueKvRange(smallest, largest);
+    EXPECT_EQ(smallest, 0.14);
+    EXPECT_EQ(largest, 1840.0);
 }
 
 TEST(Catalogue, ZAtOpeningInterpolatesBetweenWholeOpenings) {

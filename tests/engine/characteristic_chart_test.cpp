@@ -67,11 +67,13 @@ TEST(CharacteristicChart, CurvesFollowTheCatalogueAsTheLookupInterpolates) {
     };
     for (const auto& p : published)
         EXPECT_EQ(chart.curves[p.curve].table[p.step].kv, p.kv) << chart.curves[p.curve].label;
-    // DN 20 passes Kv 0 below 2.0, which no logarithmic axis can show: its curve enters at
-    // the axis floor, where the lookup puts Kv 0.1.
-    EXPECT_DOUBLE_EQ(chart.curves[0].path[0].kv, 0.1);
-    EXPECT_DOUBLE_EQ(chart.curves[0].path[0].setting, g_valveCatalogue[0].OpeningForKv(0.1));
-    EXPECT_NEAR(chart.curves[0].path[0].setting, 1.857143, 1e-6);
+    // DN 20 is closed (Kv 0) below 2.0, where nothing can be set: its curve starts at its
+    // first measured Kv, 0.14 at 2.0, as the lookup does; DN 25 at 0.35 and 1.5.
+    EXPECT_EQ(chart.curves[0].path[0].kv, 0.14);
+    EXPECT_EQ(chart.curves[0].path[0].setting, 2.0);
+    EXPECT_EQ(g_valveCatalogue[0].OpeningForKv(0.1), -1.0);
+    EXPECT_EQ(chart.curves[1].path[0].kv, 0.35);
+    EXPECT_EQ(chart.curves[1].path[0].setting, 1.5);
     // DN 32 starts inside the axis, at its first table point.
     EXPECT_EQ(chart.curves[2].path[0].setting, 1.0);
     EXPECT_EQ(chart.curves[2].path[0].kv, 0.39);

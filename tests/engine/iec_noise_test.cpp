@@ -6,6 +6,8 @@
 #include "engine/IecNoise.h"
 #include "engine/IecNoiseAssumptions.h"
 #include "engine/Sizing.h"
+#include "engine/Units.h"
+#include "engine/VapourPressure.h"
 #include "engine/Water.h"
 
 namespace {
@@ -21,7 +23,7 @@ IecNoiseInputs WorkedExample() {
     in.rho = 997.0;
     in.c = 1400.0;
     in.T = 293.15;
-    in.Kv = 77.848;
+    in.Kv = 90.0 * 0.865;  // Cv 90 by the program's one conversion
     in.d = 0.1;
     in.Di = 0.1071;
     in.t_pipe = 0.0036;
@@ -118,8 +120,76 @@ TEST(IecNoise, FormulaStepsAtTheirDefiningPoints) {
     EXPECT_NEAR(IecTransmissionLoss(1000.0, 1000.0, -40.0), -40.0 - 20.0 * std::log10(2.0), 1e-12);
     EXPECT_LT(IecTransmissionLoss(100.0, 1000.0, -40.0),
               IecTransmissionLoss(1000.0, 1000.0, -40.0));
-    // Cv per Kv: 1 / 0.865, to four figures.
-    EXPECT_NEAR(IecCvFromKv(1.0), 1.156, 5e-4);
+    // The method takes its Cv from the program's one conversion.
+    EXPECT_DOUBLE_EQ(IecNoise(WorkedExample()).Cv, CvFromKv(90.0 * 0.865));
+}
+
+TEST(IecNoise, AtAndBeyondAPressureRatioOfOneTheMethodSaysSoInsteadOfGivingInfOrNaN) {
+    // xF -> 1: the cavitation efficiency grows without bound; at 1 and beyond it has no value.
+    struct Case {
+        const char* name;
+        double xF;
+        bool beyond;
+    };
+    const Case cases[] = {
+        {"just below one", 1.0 - 1e-12, false},
+        {"one", 1.0, true},
+        {"one rounding step above", 1.0 + 1e-15, true},
+        {"well beyond", 1.5, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        IecNoiseInputs in = WorkedExample();
+        in.P2 = in.P1 - c.xF * (in.P1 - in.Psat);
+        const IecNoiseResult r = IecNoise(in);
+        EXPECT_EQ(r.beyondRange, c.beyond);
+        if (c.beyond) {
+            EXPECT_TRUE(std::isnan(r.LpAe1m));
+            EXPECT_TRUE(std::isnan(r.etaCav));
+            // What comes before the cavitation term is still worked out.
+            EXPECT_TRUE(std::isfinite(r.Uvc) && std::isfinite(r.etaTurb));
+        } else {
+            EXPECT_TRUE(std::isfinite(r.LpAe1m)) << r.LpAe1m;
+            EXPECT_TRUE(std::isfinite(r.LpAi));
+            for (int b = 0; b < kIecBandCount; ++b)
+                ASSERT_TRUE(std::isfinite(r.bandLpe[b])) << b;
+        }
+    }
+}
+
+TEST(IecNoise, ASizingRunAtThePressureRatioOfOneGivesNoLevelAndSaysWhy) {
+    // x = 1 passes the sizing's checks (dp = p1 - pv); with the published method governing,
+    // the level is missing with its reason, and the described one stays.
+    SizingInput input;
+    input.temperature = 80.0;
+    input.inletPressure = 2.0;
+    input.pressureDrop = 2.0 - VapourPressure(80.0);
+    input.flow = 3.6;
+    input.noiseOption = true;
+    int beyond = 0;
+    for (const NoiseMethod method : {NoiseMethod::Tables, NoiseMethod::Iec}) {
+        input.noiseMethod = method;
+        SizingInput prepared = input;
+        ASSERT_TRUE(PrepareSizingInput(prepared));
+        const std::vector<SizingResult> rows = SizingResults(prepared, "no-such-folder");
+        ASSERT_FALSE(rows.empty());
+        for (const SizingResult& row : rows) {
+            SCOPED_TRACE(row.size);
+            EXPECT_TRUE(std::isfinite(row.noise));
+            EXPECT_TRUE(std::isfinite(row.cavitation));
+            if (method == NoiseMethod::Tables) {
+                EXPECT_TRUE(row.noiseDataMissing);  // no tables in that folder
+                EXPECT_FALSE(row.noiseBeyondRange);
+                continue;
+            }
+            const IecNoiseInputs in =
+                IecInputsForDuty(g_valveCatalogue[0], row.opening, prepared);
+            EXPECT_EQ(row.noiseBeyondRange, !(IecPressureRatio(in.P1, in.P2, in.Psat) < 1.0));
+            EXPECT_EQ(row.noiseDataMissing, row.noiseBeyondRange);
+            beyond += row.noiseBeyondRange ? 1 : 0;
+        }
+    }
+    EXPECT_GT(beyond, 0);
 }
 
 TEST(Water, PublishedFiguresOfLiquidWater) {

@@ -21,7 +21,7 @@ const ConversionCase kConversions[] = {
     {"3.6 m3/h back to dm3/s comes back low", FlowFromM3h, 3.6, Dm3s, 0.999972},
     {"150 kPa to bar", PressureToBar, 150.0, KPa, 1.5},
     {"150000 Pa to bar", PressureToBar, 150000.0, Pa, 1.5},
-    {"pressure code 7 counts as Pa", PressureToBar, 150000.0, 7, 1.5},
+    {"an unknown pressure code counts as Pa", PressureToBar, 150000.0, 42, 1.5},
     {"bar unchanged", PressureToBar, -3.0, Bar, -3.0},
     {"bar to kPa", PressureFromBar, 1.5, KPa, 150.0},
     {"bar to Pa", PressureFromBar, 1.5, Pa, 150000.0},
@@ -72,6 +72,48 @@ TEST(Units, CvAndKv) {
     EXPECT_DOUBLE_EQ(CvFromKv(0.865), 1.0);
     EXPECT_NEAR(CvFromKv(10.0), 11.560693641618498, 1e-12);
     EXPECT_DOUBLE_EQ(KvFromCv(12.0), 10.38);
+}
+
+TEST(Units, AddedMetricAndGaugeUnits) {
+    struct Case {
+        const char* name;
+        int unit;
+        double value;  // in the unit
+        double base;   // bar (absolute for the gauge units) or m3/h
+        bool flow;
+    };
+    const Case cases[] = {
+        {"mbar", MBar, 150.0, 0.15, false},
+        {"m of water", MH2O, 10.0, 0.980665, false},
+        {"l/h", Lh, 900.0, 0.9, true},
+        // Gauge pressures are read against the standard atmosphere, 1.01325 bar.
+        {"psig", Psig, 0.0, 1.01325, false},
+        {"psig 50", Psig, 50.0, 50.0 * 0.06894757293168361 + 1.01325, false},
+        {"bar g", BarG, 1.0, 2.01325, false},
+        {"kPa g", KPaG, 100.0, 2.01325, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const double base = c.flow ? FlowToM3h(c.value, c.unit) : PressureToBar(c.value, c.unit);
+        EXPECT_NEAR(base, c.base, 1e-12);
+        const double back = c.flow ? FlowFromM3h(base, c.unit) : PressureFromBar(base, c.unit);
+        EXPECT_NEAR(back, c.value, 1e-9);
+    }
+    EXPECT_TRUE(IsGaugePressureUnit(Psig));
+    EXPECT_FALSE(IsGaugePressureUnit(Psi));
+    EXPECT_TRUE(IsUsPressureUnit(Psig));
+    EXPECT_FALSE(IsUsPressureUnit(MH2O));
+}
+
+TEST(Units, InletPressureListKeepsItsOldIndicesAndAppendsTheNewUnits) {
+    // bar, kPa, Pa, psia as before; then mbar, psig, bar g, kPa g. No head of water.
+    const int expected[] = {Bar, KPa, Pa, Psi, MBar, Psig, BarG, KPaG};
+    for (int i = 0; i < 8; ++i) {
+        EXPECT_EQ(InletPressureUnitCode(i), expected[i]) << i;
+        EXPECT_EQ(InletPressureListIndex(expected[i]), i) << i;
+    }
+    EXPECT_EQ(InletPressureListIndex(FtH2O), -1);
+    EXPECT_EQ(InletPressureListIndex(MH2O), -1);
 }
 
 TEST(Units, FactorsAreTheDecimalConstants) {

@@ -84,19 +84,33 @@ TEST(ResultRowTexts, DefaultDutyRowsInBothSeries) {
 TEST(ResultRowTexts, NoiseAndCavitationWithTheOption) {
     const struct {
         double cavitation, noise;
+        bool noData;
         const char *noiseCell, *cavitationCell, *noiseText, *cavitationText, *notes;
     } cases[] = {
-        {0.46, 27.9, "<28", "0.46", "<28 dB(A)", "0.46", ""},
-        {1.0, 28.0, "28", "1", "28 dB(A)", "1.00", ""},
-        {1.4, 45.6, "46", "1.4 (cavitation!)", "46 dB(A)", "1.40", "cavitation"},
-        {1.41, 60.3, "60", "1.4 (heavy cavitation!)", "60 dB(A)", "1.41", "heavy cavitation"},
-        {1.55, 0.0, "<28", "1.6 (heavy cavitation!)", "<28 dB(A)", "1.55", "heavy cavitation"},
+        {0.46, 27.9, false, "<28", "0.46", "<28 dB(A)", "0.46", ""},
+        {1.0, 28.0, false, "28", "1", "28 dB(A)", "1.00", ""},
+        {1.4, 45.6, false, "46", "1.4 (cavitation!)", "46 dB(A)", "1.40", "cavitation"},
+        // The words follow the figure as the cell shows it: "1.4" always reads the same, and
+        // 1.004, shown "1", reads none.
+        {1.41, 60.3, false, "60", "1.4 (cavitation!)", "60 dB(A)", "1.41", "cavitation"},
+        {1.449, 60.3, false, "60", "1.4 (cavitation!)", "60 dB(A)", "1.45", "cavitation"},
+        {1.004, 30.0, false, "30", "1", "30 dB(A)", "1.00", ""},
+        {1.006, 30.0, false, "30", "1", "30 dB(A)", "1.01", ""},
+        {1.05, 30.0, false, "30", "1.1 (cavitation!)", "30 dB(A)", "1.05", "cavitation"},
+        {1.46, 30.0, false, "30", "1.5 (heavy cavitation!)", "30 dB(A)", "1.46", "heavy cavitation"},
+        {1.55, 27.0, false, "<28", "1.6 (heavy cavitation!)", "<28 dB(A)", "1.55",
+         "heavy cavitation"},
+        // A level that could not be worked out is no quiet level.
+        {1.55, 0.0, true, "no data", "1.6 (heavy cavitation!)", "no data", "1.55",
+         "heavy cavitation"},
         // Two decimals would read 0.01, 19 % low: one more keeps it within 5 %.
-        {0.0123, 30.0, "30", "0.012", "30 dB(A)", "0.012", ""},
+        {0.0123, 30.0, false, "30", "0.012", "30 dB(A)", "0.012", ""},
     };
     for (const auto& c : cases) {
         ResultRowTexts row;
-        ASSERT_TRUE(BuildResultRow(Result(50, 3.5, c.cavitation, c.noise), WithOption(), row));
+        SizingResult result = Result(50, 3.5, c.cavitation, c.noise);
+        result.noiseDataMissing = c.noData;
+        ASSERT_TRUE(BuildResultRow(result, WithOption(), row));
         EXPECT_EQ(row.cellCount, 4);
         EXPECT_EQ(row.cells[2], c.noiseCell) << c.cavitation;
         EXPECT_EQ(row.cells[3], c.cavitationCell) << c.cavitation;
@@ -145,7 +159,7 @@ TEST(ResultRowTexts, UsCustomaryUnitsCarryTheirUnitAsTyped) {
     ASSERT_TRUE(BuildResultRow(Result(40, 6.0, 0.5, 30.0), e, row));
     EXPECT_EQ(row.record.m_strFlow, "20.0 gpm");
     EXPECT_EQ(row.record.m_strPressureDrop, "5 psi");
-    EXPECT_EQ(row.record.m_strInletPressure, "60 psi");
+    EXPECT_EQ(row.record.m_strInletPressure, "60 psia");  // an inlet pressure is absolute
     EXPECT_EQ(row.record.m_strTemperature, "140.0 F");
     // 20 gpm = 4.5425 m3/h through 0.3447 bar: Kv 7.74 by hand, which is Cv 8.94 (Cv at 1 psi
     // of 20 gpm through 5 psi is 20 / sqrt(5) = 8.94).
@@ -163,6 +177,8 @@ TEST(ResultRowTexts, UsCustomaryUnitsCarryTheirUnitAsTyped) {
         {FtH2O, 11.5, Ls, 0.5, "11.5 ft", "0.5 l/s"},
         {KPa, 10, Ls, 1, "10 kPa", "1.0 l/s"},  // exact both ways, unlike dm3/s
         {Psi, 1.45, Gpm, 250, "1.45 psi", "250.0 gpm"},
+        {MBar, 150, Lh, 900, "150 mbar", "900.0 l/h"},
+        {MH2O, 1.5, Lh, 1, "1.5 mH2O", "1.0 l/h"},
     };
     for (const auto& c : cases) {
         SizingEntries m = Defaults();
@@ -173,6 +189,32 @@ TEST(ResultRowTexts, UsCustomaryUnitsCarryTheirUnitAsTyped) {
         ASSERT_TRUE(BuildResultRow(Result(40, 6.0), m, row));
         EXPECT_EQ(row.record.m_strPressureDrop, c.pressureDropText);
         EXPECT_EQ(row.record.m_strFlow, c.flowText);
+    }
+}
+
+TEST(ResultRowTexts, InletPressureSaysAbsoluteOrGauge) {
+    const struct {
+        int unit;
+        double value;  // in that unit
+        const char* text;
+        double bar;  // absolute
+    } cases[] = {
+        {Psi, 50, "50 psia", 50 * UnitFactor::kBarPerPsi},
+        {Psig, 35.3, "35.3 psig", 35.3 * UnitFactor::kBarPerPsi + 1.01325},
+        {BarG, 1, "1 bar g", 2.01325},
+        {KPaG, 150, "150 kPa g", 2.51325},
+        {MBar, 2500, "2500 mbar", 2.5},
+        {Bar, 2, "2 bar", 2.0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.text);
+        SizingEntries e = WithOption();
+        e.inletPressureUnit = c.unit;
+        e.inletPressure = PressureToBar(c.value, c.unit);
+        EXPECT_NEAR(e.inletPressure, c.bar, 1e-12);
+        ResultRowTexts row;
+        ASSERT_TRUE(BuildResultRow(Result(40, 6.0, 0.5, 30.0), e, row));
+        EXPECT_EQ(row.record.m_strInletPressure, c.text);
     }
 }
 

@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "document/CalculationSheet.h"
+#include "engine/Units.h"
 
 // DN 50 at the setting 3.5 (z = 0.58), p1 = 2 bar, 50 C, kv = 5.49: the method's own
 // worked example.
@@ -23,7 +24,8 @@ inline SheetRequest Dn50(double pressureDrop, const double* table) {
 // Sheets that between them hold every line, heading and source a calculation sheet can have:
 // the worked example with a table whose entry k holds k, whole (both methods), then the
 // described method's part with the table missing, on its last row, with the noise option off,
-// out of range and for a typed Kv.
+// out of range and for a typed Kv; last, the whole sheet on the last row (choked, beyond the
+// published method's range) with that method governing and the inlet pressure typed as gauge.
 inline std::vector<CalculationSheet> EverySheetKind() {
     double counting[110];
     for (int k = 0; k < 110; ++k)
@@ -41,5 +43,9 @@ inline std::vector<CalculationSheet> EverySheetKind() {
     std::vector<CalculationSheet> sheets{SizeCalculationSheet(Dn50(0.5, counting))};
     for (const SheetRequest& request : {missing, lastRow, optionOff, hot, hotOptionOff, kvOnly})
         sheets.push_back(DescribedCalculationSheet(request));
+    SheetRequest chokedGauge = lastRow;
+    chokedGauge.input.noiseMethod = NoiseMethod::Iec;
+    chokedGauge.inletPressureUnit = BarG;
+    sheets.push_back(SizeCalculationSheet(chokedGauge));
     return sheets;
 }

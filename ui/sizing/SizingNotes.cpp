@@ -9,10 +9,6 @@
 
 namespace {
 
-QString Tr(const char* text) {
-    return QCoreApplication::translate("CAddValveDlg", text);
-}
-
 QString Kv(double kv) {
     return QString::fromStdString(KvText(kv));
 }
@@ -21,10 +17,10 @@ QString Kv(double kv) {
 
 QString RequiredKvNote(double kv, bool showCv) {
     if (showCv) {
-        return Tr("Required Kv: %1 m\u00b3/h (Cv %2)")
+        return QCoreApplication::translate("CAddValveDlg", "Required Kv: %1 m\u00b3/h (Cv %2)")
             .arg(Kv(kv), QString::fromStdString(CvText(CvFromKv(kv))));
     }
-    return Tr("Required Kv: %1 m\u00b3/h").arg(Kv(kv));
+    return QCoreApplication::translate("CAddValveDlg", "Required Kv: %1 m\u00b3/h").arg(Kv(kv));
 }
 
 QString NoSizeNote(const SizingInput& input) {
@@ -32,15 +28,19 @@ QString NoSizeNote(const SizingInput& input) {
     for (const CValveSize& size : g_valveCatalogue)
         anyPasses = anyPasses || size.OpeningForKv(input.kv) != -1.0;
     if (anyPasses) {
-        return Tr("No size listed: the pressure-temperature limits leave every size that passes "
-                  "Kv %1 m\u00b3/h out.")
+        return QCoreApplication::translate(
+                   "CAddValveDlg",
+                   "No size listed: the pressure-temperature limits leave every size that passes "
+                   "Kv %1 m\u00b3/h out.")
             .arg(Kv(input.kv));
     }
     double smallest = 0.0;
     double largest = 0.0;
     CatalogueKvRange(smallest, largest);
-    return Tr("No size can pass Kv %1 m\u00b3/h: the catalogue's sizes are set from Kv %2 to "
-              "below %3 m\u00b3/h.")
+    return QCoreApplication::translate(
+               "CAddValveDlg",
+               "No size can pass Kv %1 m\u00b3/h: the catalogue's sizes are set from Kv %2 to "
+               "below %3 m\u00b3/h.")
         .arg(Kv(input.kv), QString::fromStdString(FormatG(smallest, 6)),
              QString::fromStdString(FormatG(largest, 6)));
 }

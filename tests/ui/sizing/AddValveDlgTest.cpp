@@ -103,11 +103,12 @@ TEST_F(SizingDialogTest, DropDownsHoldTheUnitsInCodeOrderAndFieldsAreNamed) {
         QStringList items;
         const char* name;
     } dropDowns[] = {
-        // The US customary units come after the original ones, which keep their codes.
-        {1001, {"bar", "kPa", "Pa", "psia"}, "Abs. input pressure unit"},
+        // Units added later come after the original ones, which keep their codes.
+        {1001, {"bar", "kPa", "Pa", "psia", "mbar", "psig", "bar g", "kPa g"},
+         "Abs. input pressure unit"},
         {1002, {"Celsius", "Kelvin", "\u00b0F"}, "Temperature unit"},
-        {1008, {"bar", "kPa", "Pa", "psi", "ft H2O"}, "Pressure drop unit"},
-        {1010, {"m3/h", "dm3/s", "gpm", "l/s"}, "Flow unit"},
+        {1008, {"bar", "kPa", "Pa", "psi", "ft H2O", "mbar", "m H2O"}, "Pressure drop unit"},
+        {1010, {"m3/h", "dm3/s", "gpm", "l/s", "l/h"}, "Flow unit"},
         {0, {"Kv", "Cv"}, "Flow coefficient unit"},
     };
     for (const auto& d : dropDowns) {

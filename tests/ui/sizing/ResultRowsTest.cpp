@@ -1,8 +1,10 @@
 #include <QDir>
+#include <QLabel>
 #include <QFile>
 #include <QTemporaryDir>
 
 #include "SizingDialogHarness.h"
+#include "engine/ShownFigures.h"
 #include "engine/Units.h"
 
 namespace {
@@ -102,9 +104,10 @@ TEST_F(SizingDialogTest, MissingDataFilesAreToldOncePerCalculation) {
         EXPECT_EQ(messages.messages()[0].owner, dialog.get());
 
         EXPECT_EQ(Column(0), kDefaultSizes);
-        EXPECT_EQ(Column(2), QStringList(8, "<28"));
+        // A level that could not be worked out is no quiet level, in the row and its record.
+        EXPECT_EQ(Column(2), QStringList(8, "no data"));
         for (int row = 0; row < RowCount(); ++row) {
-            EXPECT_EQ(Record(row).m_strNoise, "<28 dB(A)") << row;
+            EXPECT_EQ(Record(row).m_strNoise, "no data") << row;
             EXPECT_FALSE(Record(row).m_strCavitation.empty()) << row;
         }
     }
@@ -132,7 +135,7 @@ TEST_F(SizingDialogTest, DamagedDataFilesAreNamedInOneMessage) {
     const QStringList noise = Column(2);
     for (int row = 0; row < RowCount(); ++row) {
         const bool damaged = Column(0)[row] == "40" || Column(0)[row] == "80";
-        EXPECT_EQ(noise[row] == "<28", damaged) << noise[row].toStdString();
+        EXPECT_EQ(noise[row] == "no data", damaged) << noise[row].toStdString();
     }
 }
 
@@ -230,3 +233,98 @@ TEST_F(SizingDialogTest, AddValveOnAFullListSaysSo) {
 }
 
 }  // namespace
+
+namespace {
+
+QLabel* Note(const CAddValveDlg& dialog, const char* name) {
+    return dialog.findChild<QLabel*>(QString::fromLatin1(name));
+}
+
+}  // namespace
+
+TEST_F(SizingDialogTest, TheRequiredKvAndWhyNothingIsListedShowBesideTheList) {
+    Calculate();
+    EXPECT_EQ(Note(*dialog, "RequiredKv")->text(), QStringLiteral("Required Kv: 11.4 m\u00b3/h"));
+    EXPECT_FALSE(Note(*dialog, "NoSizeNote")->isVisibleTo(dialog.get()));
+
+    // Kv 0.1 lies below every size's smallest measured Kv (DN 20's 0.14): nothing is listed,
+    // and the dialog says why beside the list, without a message box.
+    Click(1015);
+    Type(1016, QStringLiteral("0.1"));
+    Calculate();
+    EXPECT_EQ(RowCount(), 0);
+    QLabel* none = Note(*dialog, "NoSizeNote");
+    EXPECT_TRUE(none->isVisibleTo(dialog.get()));
+    EXPECT_EQ(none->text(), QStringLiteral("No size can pass Kv 0.1 m\u00b3/h: the catalogue's "
+                                           "sizes are set from Kv 0.14 to below 1840 m\u00b3/h."));
+    EXPECT_TRUE(messages.messages().empty());
+
+    // The pressure-temperature limits, not the Kv: said as such.
+    Click(1014);
+    Type(1004, QStringLiteral("45"));
+    Calculate();
+    EXPECT_EQ(RowCount(), 0);
+    EXPECT_TRUE(none->text().startsWith(QStringLiteral("No size listed: the pressure-temperature")))
+        << none->text().toStdString();
+
+    // A listing hides the note again; with US units the Cv goes beside the Kv.
+    Type(1004, QStringLiteral("2"));
+    DropDown(1010)->setCurrentIndex(Gpm);
+    Type(1009, QStringLiteral("20"));
+    Calculate();
+    EXPECT_GT(RowCount(), 0);
+    EXPECT_FALSE(none->isVisibleTo(dialog.get()));
+    EXPECT_TRUE(Note(*dialog, "RequiredKv")->text().contains(QStringLiteral("(Cv ")));
+}
+
+TEST_F(SizingDialogTest, TheChosenNoiseMethodGivesTheRowsTheirLevelAndIsRemembered) {
+    ZeroNoiseTables tables;
+    dialog->SetDataFolder(tables.path());
+    EnterWorkedExample();
+    Calculate();
+    const QStringList described = Column(2);
+    auto* method = dialog->findChild<QComboBox*>(QStringLiteral("NoiseMethod"));
+    ASSERT_NE(method, nullptr);
+    EXPECT_EQ(method->currentIndex(), 0);
+    EXPECT_EQ(method->itemText(0), QStringLiteral("correction tables (VDMA 24422)"));
+    EXPECT_EQ(method->itemText(1), QStringLiteral("IEC 60534-8-4"));
+
+    method->setCurrentIndex(1);
+    Calculate();
+    ASSERT_EQ(RowCount(), described.size());
+    const std::vector<SizingResult>& results = dialog->RunResults();
+    for (int row = 0; row < RowCount(); ++row) {
+        SCOPED_TRACE(row);
+        EXPECT_EQ(results[row].noiseMethod, NoiseMethod::Iec);
+        EXPECT_EQ(Column(2)[row].toStdString(), NoiseCellText(results[row].noise));
+        // The words follow the published method's onset.
+        EXPECT_EQ(Record(row).m_strNotes.empty(), !results[row].iecCavitating ||
+                                                      results[row].cavitation <= 0.0);
+    }
+    EXPECT_NE(Column(2), described);
+
+    // The next opening starts with the method chosen last.
+    CAddValveDlg again(&document);
+    EXPECT_EQ(again.findChild<QComboBox*>(QStringLiteral("NoiseMethod"))->currentIndex(), 1);
+    method->setCurrentIndex(0);
+}
+
+TEST_F(SizingDialogTest, AChokedRowSaysSoInItsToolTip) {
+    // 1.5 bar across at 2 bar and 80 C is past the choked limit of every size.
+    ZeroNoiseTables tables;
+    dialog->SetDataFolder(tables.path());
+    Click(1006);
+    DropDown(1008)->setCurrentIndex(Bar);
+    Type(1007, QStringLiteral("1.5"));
+    DropDown(1010)->setCurrentIndex(M3h);
+    Type(1009, QStringLiteral("2"));
+    Type(1005, QStringLiteral("80"));
+    Calculate();
+    ASSERT_GT(RowCount(), 0);
+    for (int row = 0; row < RowCount(); ++row) {
+        EXPECT_TRUE(dialog->RunResults()[row].choked) << row;
+        EXPECT_TRUE(List()->topLevelItem(row)->toolTip(0).contains(QStringLiteral("choked flow")))
+            << List()->topLevelItem(row)->toolTip(0).toStdString();
+    }
+    EXPECT_EQ(dialog->RecommendedResultRow(), -1);
+}
