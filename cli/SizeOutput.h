@@ -18,12 +18,13 @@ void EndSizeOutput(std::string& out, OutputFormat format, bool named);
 // The pieces each format is made of; a new field or mark per row goes into one of these.
 
 // Index of the recommended row among a duty's rows, or -1 (the hint: smallest size set
-// between 5.0 and 8.0; with the noise option also without cavitation and below 35 dB(A)).
+// between 5.0 and 8.0; with the noise option also without cavitation or choked flow and below
+// 35 dB(A)).
 int RecommendedSizeRow(const SizedDuty& duty);
-// One result row as json: name (batches), size, opening, cavitation, noise, recommended,
-// cells, record.
+// One result row as json: name (batches), size, opening, cavitation, noise, choked,
+// recommended, cells, record.
 nlohmann::ordered_json SizeRowJson(const SizedDuty& duty, std::size_t row, bool named);
-// One duty as json: name (batches), kv, warnings, rows.
+// One duty as json: name (batches), kv (and cv), noise_method (with the option), warnings, rows.
 nlohmann::ordered_json SizedDutyJson(const SizedDuty& duty, bool named);
 // The table's headings for a duty, and the cells of one row under them (the recommended row
 // with a "*" after its last cell).

@@ -6,6 +6,7 @@
 
 #include "document/SheetLines.h"
 #include "engine/IecNoiseAssumptions.h"
+#include "engine/ShownFigures.h"
 #include "platform/core/TranslatableText.h"
 
 namespace {
@@ -16,6 +17,10 @@ const char* const kBeyondRange =
     QT_TRANSLATE_NOOP("CalculationSheet", "beyond the method's range");
 // The value column's word for a level the described method could not give.
 const char* const kNoDataWords = QT_TRANSLATE_NOOP("CalculationSheet", "no data");
+// The rows' cavitation words as the sheet repeats them.
+[[maybe_unused]] const char* const kCavitationWords[] = {
+    QT_TRANSLATE_NOOP("CalculationSheet", "cavitation"),
+    QT_TRANSLATE_NOOP("CalculationSheet", "heavy cavitation")};
 using sheet_lines::kNone;
 
 // Where an input of the published method comes from, as the assumptions table says: the
@@ -199,6 +204,15 @@ void AddIecSections(CalculationSheet& sheet, const SheetRequest& request) {
         "iec_cavitating", r.cavitating ? 1.0 : 0.0, "",
         r.cavitating ? QT_TRANSLATE_NOOP("CalculationSheet", "yes: past the method's onset")
                      : QT_TRANSLATE_NOOP("CalculationSheet", "no: below the method's onset"));
+    // The rows' words, judged as they judge them: the figure as its cell shows it, and with
+    // the published method governing only past its onset.
+    SizingResult row;
+    row.cavitation = Level(sheet, "cavitation");
+    row.noiseMethod = request.input.noiseMethod;
+    row.iecCavitating = r.cavitating;
+    const char* words = CavitationWords(CavitationVerdictOf(row));
+    Add(s, QT_TRANSLATE_NOOP("CalculationSheet", "The rows' cavitation words"), "", "", kNone, "",
+        *words ? words : QT_TRANSLATE_NOOP("CalculationSheet", "none"));
     Add(s, QT_TRANSLATE_NOOP("CalculationSheet", "Why the two differ"), "", "", kNone, "",
         QT_TRANSLATE_NOOP(
             "CalculationSheet",

@@ -1469,6 +1469,22 @@
         <source>Cv = Kv / 0.865, the one conversion the whole program uses</source>
         <translation>Cv = Kv / 0.865, die eine Umrechnung, die das ganze Programm verwendet</translation>
     </message>
+    <message>
+        <source>cavitation</source>
+        <translation>Kavitation</translation>
+    </message>
+    <message>
+        <source>heavy cavitation</source>
+        <translation>starke Kavitation</translation>
+    </message>
+    <message>
+        <source>The rows&apos; cavitation words</source>
+        <translation>Kavitationshinweis der Zeilen</translation>
+    </message>
+    <message>
+        <source>none</source>
+        <translation>keiner</translation>
+    </message>
 </context>
 <context>
     <name>ChartDrawing</name>

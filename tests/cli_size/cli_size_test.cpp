@@ -71,7 +71,8 @@ TEST_F(CliSize, DefaultDutyAsJson) {
     const Json& rows = json["rows"];
     ASSERT_EQ(rows.size(), 8u) << o.out;
     const Json first = Json::parse(R"({"size": 25, "opening": 8.7611697314351265,
-        "cavitation": null, "noise": null, "recommended": false, "cells": ["25", "8.8"], "record": {"item": "",
+        "cavitation": null, "noise": null, "choked": false, "recommended": false,
+        "cells": ["25", "8.8"], "record": {"item": "",
         "size": "25", "opening": "8.8", "kv": "11.4", "flow": "1.0 dm3/s",
         "pressureDrop": "10 kPa", "inletPressure": "", "temperature": "", "noise": "",
         "cavitation": "", "notes": ""}})");
@@ -95,8 +96,8 @@ TEST_F(CliSize, RecommendedRowInJsonAndTable) {
         // DN 50 (5.1) 33.3 dB(A): the option passes DN 40 over for DN 50.
         {{"--dp", "0.6bar", "--flow", "8m3/h", "--noise", "--p1", "4bar", "--temp", "50"},
          50,
-         "* recommended: the smallest size set between 5.0 and 8.0, without cavitation and "
-         "below 35 dB(A)\n"},
+         "* recommended: the smallest size set between 5.0 and 8.0, without cavitation or "
+         "choked flow and below 35 dB(A)\n"},
         {{"--dp", "0.2bar", "--flow", "12m3/h", "--p1", "2bar", "--temp", "20"}, 50, nullptr},
         // DN 25's 34.54 dB(A) shows as 35.
         {{"--dp", "0.2bar", "--flow", "3m3/h", "--noise", "--p1", "1.2bar", "--temp", "70"},
@@ -343,7 +344,7 @@ TEST_F(CliSize, OptionSpellings) {
         {{"size", "--dp", "--flow", "2"}, 2, "", "--dp needs a value"},
         {{"size", "--kv"}, 2, "", "--kv needs a value"},
         {{"size", "extra"}, 2, "", "unknown option 'extra'"},
-        {{"size", "-h"}, 0, "Usage: quelm-cli size [--dp VALUE[bar|kPa|Pa", ""},
+        {{"size", "-h"}, 0, "Usage: quelm-cli size [--dp VALUE[bar|mbar|kPa|Pa", ""},
         {{"--version"}, 0, "quelm-cli 1.0.0.1\n", ""},
         {{"--help"}, 0, "Usage: quelm-cli COMMAND [OPTIONS]\n", ""},
         {{}, 2, "", "Usage: quelm-cli COMMAND [OPTIONS]\n"},
@@ -405,20 +406,31 @@ TEST_F(CliSize, GaugeAndAddedUnitsOnTheCommandLine) {
 }
 
 TEST_F(CliSize, ChokedRowsAndTheNoiseMethod) {
-    // 1.5 bar across at 2 bar abs and 80 C (pv 0.473 bar): x = 0.98, past the choked limit at
-    // every opening; the rows say so and none is recommended.
-    const std::vector<std::string> duty = {"--dp", "1.5bar", "--flow", "2m3/h", "--noise",
-                                           "--p1", "2bar",   "--temp", "80",    "--format",
+    // 1.52 bar across at 2 bar abs and 80 C (pv 0.473 bar): x = 0.995. Where the opening's FL
+    // is below 1 that is past the choked limit (cavitation figure 2); where FL is 1 it is not.
+    const std::vector<std::string> duty = {"--dp", "1.52bar", "--flow", "2m3/h", "--noise",
+                                           "--p1", "2bar",    "--temp", "80",    "--format",
                                            "json"};
     const CliRun tables = Run(duty);
     ASSERT_EQ(tables.exitCode, 0) << tables.err;
     const Json t = Json::parse(tables.out);
     EXPECT_EQ(t["noise_method"], "tables");
     ASSERT_FALSE(t["rows"].empty());
+    int choked = 0;
+    int free = 0;
     for (const Json& row : t["rows"]) {
-        EXPECT_TRUE(row["choked"].get<bool>()) << row;
+        const double figure = row["cavitation"].get<double>();
+        if (figure > 2.001) {
+            EXPECT_TRUE(row["choked"].get<bool>()) << row;
+            ++choked;
+        } else if (figure < 1.999) {
+            EXPECT_FALSE(row["choked"].get<bool>()) << row;
+            ++free;
+        }
         EXPECT_FALSE(row["recommended"].get<bool>()) << row;
     }
+    EXPECT_GT(choked, 0) << tables.out;
+    EXPECT_GT(free, 0) << tables.out;
     // A calm duty is not choked.
     const Json calm = Json::parse(
         Run({"--dp", "0.2bar", "--flow", "2m3/h", "--noise", "--format", "json"}).out);

@@ -79,6 +79,27 @@ TEST(CharacteristicChart, CurvesFollowTheCatalogueAsTheLookupInterpolates) {
     EXPECT_EQ(chart.curves[2].path[0].kv, 0.39);
 }
 
+TEST(CharacteristicChart, WithoutARecommendationItSaysWhatSpeaksAgainstTheBandsSize) {
+    // DN 40 at 6.0 is in the band but cavitates heavily and chokes; DN 25 is outside it.
+    const std::vector<SizingResult> rows = {{25, 8.8, 1.6, 50}, {40, 6.0, 2.1, 30, false, true}};
+    ChartRequest request;
+    request.kv = 5.0;
+    request.rows = rows.data();
+    request.rowCount = rows.size();
+    request.noiseOption = true;
+    CharacteristicChart chart;
+    BuildCharacteristicChart(request, chart);
+    EXPECT_EQ(chart.recommendedSize, 0);
+    EXPECT_EQ(chart.bandReasons, (std::vector<std::string>{"choked flow", "heavy cavitation"}));
+    // A recommendation leaves no reasons; none in the band leaves the band as the reason.
+    const std::vector<SizingResult> fine = {{40, 6.0, 0.5, 30}};
+    request.rows = fine.data();
+    request.rowCount = fine.size();
+    BuildCharacteristicChart(request, chart);
+    EXPECT_EQ(chart.recommendedSize, 40);
+    EXPECT_TRUE(chart.bandReasons.empty());
+}
+
 TEST(CharacteristicChart, EachRowIsADotOnItsCurveAtTheRowsSetting) {
     double kv = 0.0;
     const std::vector<SizingResult> rows = DefaultDutyRows(kv);

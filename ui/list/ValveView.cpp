@@ -31,6 +31,7 @@
 #include "ui/list/ValveListUndo.h"
 #include "ui/report/ReportPrinting.h"
 #include "ui/sheet/CalculationSheetDlg.h"
+#include "ui/sizing/SizingNotes.h"
 #include "ui/sizing/AddValveDlg.h"
 
 namespace {
@@ -486,6 +487,8 @@ void CValveView::OnCalculationSheet() {
         ShowErrorMessage(this, SheetTextInLanguage(reason, reasonForm));
         return;
     }
+    // The record doesn't keep the method; the sheet says the one chosen now governs.
+    request.input.noiseMethod = ChosenNoiseMethod();
     CCalculationSheetDlg dialog(SizeCalculationSheet(request, NoiseDataDirectory().c_str()), this);
     RunModalDialog(dialog);
 }

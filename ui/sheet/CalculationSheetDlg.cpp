@@ -65,7 +65,8 @@ QString CalculationSheetHtml(const CalculationSheet& sheet) {
                     "<th align=\"left\">%5</th></tr>")
                     .arg(headings[0], headings[1], headings[2], headings[3], headings[4]);
         for (const SheetLine& line : section.lines) {
-            const std::string value = std::isnan(line.value) ? "-" : FormatG(line.value, 6);
+            // A missing figure shows its reason, "-" only where a line has none by design.
+            const std::string value = SheetValueText(line, SheetWord);
             html += QStringLiteral(
                         "<tr><td>%1</td><td>%2</td><td align=\"right\">%3</td>"
                         "<td>%4</td><td>%5</td></tr>")

@@ -114,9 +114,6 @@ void KeepTabStopOnCheckedButton(QButtonGroup* group) {
     QT_TRANSLATE_NOOP("CAddValveDlg", "beyond the method's range"),
 };
 
-// The noise method's setting; its items in the order of NoiseMethod.
-const QString kNoiseMethodKey = QStringLiteral("Sizing/NoiseMethod");
-
 // The marks that the cavitation cell carries after its figure.
 constexpr const char* kCavitationMarks[] = {
     QT_TRANSLATE_NOOP("CAddValveDlg", " (heavy cavitation!)"),
@@ -528,9 +525,7 @@ void CAddValveDlg::RestoreUnits() {
         const int unit = settings.value(kUnitKeys[i]).toInt(&ok);
         if (ok && unit >= 0 && unit < lists[i]->count()) *units[i] = unit;
     }
-    m_noiseMethod = settings.value(kNoiseMethodKey).toInt() == static_cast<int>(NoiseMethod::Iec)
-                        ? NoiseMethod::Iec
-                        : NoiseMethod::Tables;
+    m_noiseMethod = ChosenNoiseMethod();
     m_comboNoiseMethod->setCurrentIndex(static_cast<int>(m_noiseMethod));
 }
 
@@ -735,7 +730,7 @@ void CAddValveDlg::CreateNoteControls(const DialogUnits& du) {
     connect(m_comboNoiseMethod, qOverload<int>(&QComboBox::currentIndexChanged), this,
             [this](int index) {
                 m_noiseMethod = index == 1 ? NoiseMethod::Iec : NoiseMethod::Tables;
-                QSettings().setValue(kNoiseMethodKey, index);
+                KeepNoiseMethod(m_noiseMethod);
             });
     // Over the empty list, where the rows would be: why there are none.
     m_labelNoSize = Place(new QLabel(this), du, -1, 12, 155, 289, 60);

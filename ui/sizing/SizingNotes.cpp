@@ -1,6 +1,7 @@
 #include "ui/sizing/SizingNotes.h"
 
 #include <QCoreApplication>
+#include <QSettings>
 
 #include "document/SizedValveTexts.h"
 #include "engine/Catalogue.h"
@@ -14,6 +15,23 @@ QString Kv(double kv) {
 }
 
 }  // namespace
+
+namespace {
+
+const char kNoiseMethodKey[] = "Sizing/NoiseMethod";
+
+}  // namespace
+
+NoiseMethod ChosenNoiseMethod() {
+    return QSettings().value(QLatin1String(kNoiseMethodKey)).toInt() ==
+                   static_cast<int>(NoiseMethod::Iec)
+               ? NoiseMethod::Iec
+               : NoiseMethod::Tables;
+}
+
+void KeepNoiseMethod(NoiseMethod method) {
+    QSettings().setValue(QLatin1String(kNoiseMethodKey), static_cast<int>(method));
+}
 
 QString RequiredKvNote(double kv, bool showCv) {
     if (showCv) {

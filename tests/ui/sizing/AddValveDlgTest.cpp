@@ -78,8 +78,14 @@ TEST_F(SizingDialogTest, TemplateControlsSitAtTheirPlaces) {
         {"Kv - value", 21, 95, 40, 8},
         // Added beside the template's controls: the Kv field's unit, Kv or Cv.
         {"Unit", 65, 95, 13, 8},
+        // In the room between the series, "Calculate valves" and the list: the required Kv
+        // (empty until a calculation), the noise method's label.
+        {"", 119, 112, 122, 8},
+        {"Noise level by:", 119, 125, 48, 8},
     };
-    const QList<QLabel*> shown = dialog->findChildren<QLabel*>();
+    QList<QLabel*> shown = dialog->findChildren<QLabel*>();
+    // The note over the empty list is placed over the list, not in the template's room.
+    shown.removeAll(dialog->findChild<QLabel*>(QStringLiteral("NoSizeNote")));
     ASSERT_EQ(shown.size(), int(std::size(labels)));
     for (int i = 0; i < shown.size(); ++i) {
         SCOPED_TRACE(labels[i].text);
@@ -316,7 +322,9 @@ TEST_F(SizingDialogTest, InputsAreCheckedBeforeAnythingIsCalculated) {
         {"flow of 0.0", Parameters, 1009, "0.0", &kCheck, 0, 0},
         {"inlet pressure above 40 bar", ParametersWithOption, 1004, "40.0001", &kCheck, 0, 0},
         {"blanks and tabs around", Parameters, 1007, " \t10\t ", nullptr, 0, 8},
-        {"lowest Kv", KvMode, 1016, "0.1", nullptr, 0, 2},
+        // Below every size's smallest measured Kv (DN 20's 0.14): closed, nothing listed.
+        {"lowest Kv", KvMode, 1016, "0.1", nullptr, 0, 0},
+        {"DN 20's first measured Kv", KvMode, 1016, "0.14", nullptr, 0, 1},
         {"highest Kv, which no size passes", KvMode, 1016, "1840", nullptr, 0, 0},
     };
     for (const auto& c : cases) {
@@ -496,7 +504,8 @@ TEST_F(SizingDialogKeyboardTest, EnterOnAnotherPushButtonPressesThatButton) {
 }
 
 // Tab stops at the enabled controls in template order; a radio pair is one stop, at its
-// checked button, and the arrow keys choose within the pair.
+// checked button, and the arrow keys choose within the pair. The noise method's choice, added
+// later, comes last.
 TEST_F(SizingDialogKeyboardTest, TabVisitsTheControlsInTemplateOrder) {
     const struct {
         const char* name;
@@ -506,10 +515,11 @@ TEST_F(SizingDialogKeyboardTest, TabVisitsTheControlsInTemplateOrder) {
         {"parameters mode with the option",
          {1006},
          {"1013", "CalculationSheet", "2", "1001", "1002", "1004", "1005", "1006", "1007", "1008",
-          "1009", "1010", "1011", "1012", "1014", "1022"}},
+          "1009", "1010", "1011", "1012", "1014", "1022", "NoiseMethod"}},
         {"Kv mode, control series",
          {1015, 1023},
-         {"1013", "CalculationSheet", "2", "1011", "1012", "1015", "1016", "KvUnit", "1023"}},
+         {"1013", "CalculationSheet", "2", "1011", "1012", "1015", "1016", "KvUnit", "1023",
+          "NoiseMethod"}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);

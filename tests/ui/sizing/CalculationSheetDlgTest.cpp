@@ -97,7 +97,8 @@ TEST_F(CalculationSheetTest, AMissingTableIsSaidOnTheSheet) {
     CalculateWorkedExample(empty.path());
     SelectRow(4);
     const QString text = ShowSheet();
-    EXPECT_TRUE(text.contains(SheetLine("Sound level, described method", "LpA", "-")))
+    // The level that could not be worked out says so in the value's place.
+    EXPECT_TRUE(text.contains(SheetLine("Sound level, described method", "LpA", "no data")))
         << text.toStdString();
     EXPECT_TRUE(text.contains(QStringLiteral("no noise data (dlf50.prn missing or damaged)")))
         << text.toStdString();

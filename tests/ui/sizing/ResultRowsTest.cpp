@@ -310,21 +310,32 @@ TEST_F(SizingDialogTest, TheChosenNoiseMethodGivesTheRowsTheirLevelAndIsRemember
 }
 
 TEST_F(SizingDialogTest, AChokedRowSaysSoInItsToolTip) {
-    // 1.5 bar across at 2 bar and 80 C is past the choked limit of every size.
+    // 1.52 bar across at 2 bar and 80 C: past the choked limit (cavitation figure 2) where the
+    // opening's FL is below 1.
     ZeroNoiseTables tables;
     dialog->SetDataFolder(tables.path());
     Click(1006);
     DropDown(1008)->setCurrentIndex(Bar);
-    Type(1007, QStringLiteral("1.5"));
+    Type(1007, QStringLiteral("1.52"));
     DropDown(1010)->setCurrentIndex(M3h);
     Type(1009, QStringLiteral("2"));
     Type(1005, QStringLiteral("80"));
     Calculate();
     ASSERT_GT(RowCount(), 0);
+    int choked = 0;
     for (int row = 0; row < RowCount(); ++row) {
-        EXPECT_TRUE(dialog->RunResults()[row].choked) << row;
-        EXPECT_TRUE(List()->topLevelItem(row)->toolTip(0).contains(QStringLiteral("choked flow")))
-            << List()->topLevelItem(row)->toolTip(0).toStdString();
+        const SizingResult& result = dialog->RunResults()[row];
+        const QString tip = List()->topLevelItem(row)->toolTip(0);
+        EXPECT_EQ(tip.contains(QStringLiteral("choked flow")), result.choked)
+            << tip.toStdString();
+        if (result.cavitation > 2.001) {
+            EXPECT_TRUE(result.choked) << row;
+        }
+        if (result.cavitation < 1.999) {
+            EXPECT_FALSE(result.choked) << row;
+        }
+        choked += result.choked ? 1 : 0;
     }
+    EXPECT_GT(choked, 0);
     EXPECT_EQ(dialog->RecommendedResultRow(), -1);
 }

@@ -67,7 +67,7 @@ TEST_F(UsUnitsDialogTest, TheOptionsInputsInPsiaAndFahrenheit) {
     Calculate();
     EXPECT_EQ(Column(2), metricNoise);
     ASSERT_GT(RowCount(), 0);
-    EXPECT_EQ(Record(0).m_strInletPressure, "29.01 psi");
+    EXPECT_EQ(Record(0).m_strInletPressure, "29.01 psia");  // an inlet pressure is absolute
     EXPECT_EQ(Record(0).m_strTemperature, "122.0 F");
 }
 
@@ -139,6 +139,29 @@ TEST_F(UsUnitsDialogTest, EditValveReadsUsUnitsBack) {
     EXPECT_EQ(Edit(1004)->text(), QStringLiteral("60"));
     EXPECT_EQ(DropDown(1002)->currentIndex(), Fahrenheit);
     EXPECT_EQ(Edit(1005)->text(), QStringLiteral("140"));
+}
+
+TEST_F(UsUnitsDialogTest, GaugeInletPressureSizesAsItsAbsoluteAndComesBackAsTyped) {
+    // 0.98675 bar g is 2 bar absolute (the standard atmosphere is 1.01325 bar): the same rows
+    // as the default 2 bar; the record says "bar g", and Edit valve picks the unit again.
+    ZeroNoiseTables tables;
+    dialog->SetDataFolder(tables.path());
+    Click(1006);
+    Calculate();
+    const QStringList absolute = Column(2);
+    DropDown(1001)->setCurrentIndex(6);  // bar g, after bar, kPa, Pa, psia, mbar, psig
+    EXPECT_EQ(DropDown(1001)->currentText(), QStringLiteral("bar g"));
+    Type(1004, QStringLiteral("0.98675"));
+    Calculate();
+    ASSERT_GT(RowCount(), 0);
+    EXPECT_EQ(Column(2), absolute);
+    const CValveRecord record = Record(0);
+    EXPECT_EQ(record.m_strInletPressure, "0.9868 bar g");
+
+    dialog = std::make_unique<CAddValveDlg>(&document);
+    dialog->BeginEdit(record, [](const CValveRecord&) { return true; });
+    EXPECT_EQ(DropDown(1001)->currentIndex(), 6);
+    EXPECT_EQ(Edit(1004)->text(), QStringLiteral("0.9868"));
 }
 
 TEST_F(UsUnitsDialogTest, SmallFlowSurvivesEditValve) {
