@@ -282,11 +282,11 @@
     </message>
     <message>
         <source>Required Kv: %1 m³/h (Cv %2)</source>
-        <translation>Erforderlicher Kv-Wert: %1 m³/h (Cv %2)</translation>
+        <translation>Kv erforderlich: %1 m³/h (Cv %2)</translation>
     </message>
     <message>
         <source>Required Kv: %1 m³/h</source>
-        <translation>Erforderlicher Kv-Wert: %1 m³/h</translation>
+        <translation>Kv erforderlich: %1 m³/h</translation>
     </message>
     <message>
         <source>No size listed: the pressure-temperature limits leave every size that passes Kv %1 m³/h out.</source>

@@ -715,14 +715,14 @@ QString CAddValveDlg::ShownAssessment(const RowAssessmentWords& words) {
 }
 
 void CAddValveDlg::CreateNoteControls(const DialogUnits& du) {
-    // In the free room between the series buttons, "Calculate valves" and the list; the
-    // template's controls stay where they are.
-    m_labelRequiredKv = AddStatic(this, du, QString(), 119, 112, 122, 8);
+    // In free room the template leaves, its controls where they are: the required Kv under the
+    // Kv box, the noise method between the series buttons and "Calculate valves".
+    m_labelRequiredKv = AddStatic(this, du, QString(), 7, 128, 110, 8);
     m_labelRequiredKv->setObjectName(QStringLiteral("RequiredKv"));
-    QLabel* method = AddStatic(this, du, tr("Noise level by:"), 119, 125, 48, 8);
-    m_comboNoiseMethod = AddDropDown(this, du, -1, tr("Noise level by"), 168, 122);
+    QLabel* method = AddStatic(this, du, tr("Noise level by:"), 119, 113, 121, 8);
+    m_comboNoiseMethod = AddDropDown(this, du, -1, tr("Noise level by"), 119, 122);
     m_comboNoiseMethod->setObjectName(QStringLiteral("NoiseMethod"));
-    m_comboNoiseMethod->resize(du.size(72, kDropDownClosedHeight).width(),
+    m_comboNoiseMethod->resize(du.size(121, kDropDownClosedHeight).width(),
                                m_comboNoiseMethod->height());
     m_comboNoiseMethod->addItems({tr("correction tables (VDMA 24422)"), tr("IEC 60534-8-4")});
     m_comboNoiseMethod->view()->setMinimumWidth(m_comboNoiseMethod->sizeHint().width());

@@ -78,10 +78,10 @@ TEST_F(SizingDialogTest, TemplateControlsSitAtTheirPlaces) {
         {"Kv - value", 21, 95, 40, 8},
         // Added beside the template's controls: the Kv field's unit, Kv or Cv.
         {"Unit", 65, 95, 13, 8},
-        // In the room between the series, "Calculate valves" and the list: the required Kv
-        // (empty until a calculation), the noise method's label.
-        {"", 119, 112, 122, 8},
-        {"Noise level by:", 119, 125, 48, 8},
+        // In free room: the required Kv under the Kv box (empty until a calculation), the
+        // noise method's label between the series buttons and "Calculate valves".
+        {"", 7, 128, 110, 8},
+        {"Noise level by:", 119, 113, 121, 8},
     };
     QList<QLabel*> shown = dialog->findChildren<QLabel*>();
     // The note over the empty list is placed over the list, not in the template's room.
