@@ -6,8 +6,8 @@
 #include "cli/SizeDuty.h"
 
 // The options that describe one duty, shared by every command that sizes one: --dp, --flow,
-// --kv, --cv, --p1, --temp, --noise, --series, --noise-method and --data-dir. The texts land in `duty` as typed
-// (units and all); ResolveDuty reads them.
+// --kv, --cv, --p1, --temp, --noise, --series, --noise-method and --data-dir. The texts land in
+// `duty` as typed (units and all); ResolveDuty reads them.
 void AddDutyOptions(CLI::App& command, DutyEntry& duty, std::string& dataDir);
 
 // True when any duty option other than --data-dir and --noise-method (a choice of method that

@@ -28,15 +28,15 @@ struct UnitName {
 // Longer spellings come before the shorter ones they end with ("kpa" before "pa", "°c" before
 // "c"), so that "10kPa" is never read as "10k" + "Pa".
 const UnitName kPressureDropUnits[] = {
-    {"mbar", MBar, 1.0},  {"bar", Bar, 1.0},     {"kpa", KPa, 1.0},     {"pa", Pa, 1.0},
+    {"mbar", MBar, 1.0},  {"bar", Bar, 1.0},      {"kpa", KPa, 1.0},     {"pa", Pa, 1.0},
     {"psi", Psi, 1.0},    {"ft h2o", FtH2O, 1.0}, {"fth2o", FtH2O, 1.0}, {"ft", FtH2O, 1.0},
     {"m h2o", MH2O, 1.0}, {"mh2o", MH2O, 1.0}};
 // An inlet pressure is absolute unless a gauge unit says otherwise; plain psi says neither and
 // is refused (kAmbiguousPsi).
 const UnitName kInletPressureUnits[] = {
-    {"mbar", MBar, 1.0}, {"bar g", BarG, 1.0}, {"barg", BarG, 1.0}, {"bar", Bar, 1.0},
-    {"kpa g", KPaG, 1.0}, {"kpag", KPaG, 1.0}, {"kpa", KPa, 1.0},   {"pa", Pa, 1.0},
-    {"psia", Psi, 1.0},  {"psig", Psig, 1.0}, {"psi", kAmbiguousPsi, 1.0}};
+    {"mbar", MBar, 1.0},  {"bar g", BarG, 1.0}, {"barg", BarG, 1.0},        {"bar", Bar, 1.0},
+    {"kpa g", KPaG, 1.0}, {"kpag", KPaG, 1.0},  {"kpa", KPa, 1.0},          {"pa", Pa, 1.0},
+    {"psia", Psi, 1.0},   {"psig", Psig, 1.0},  {"psi", kAmbiguousPsi, 1.0}};
 const UnitName kFlowUnits[] = {{"m3/h", M3h, 1.0},   {"m\xc2\xb3/h", M3h, 1.0},
                                {"dm3/s", Dm3s, 1.0}, {"dm\xc2\xb3/s", Dm3s, 1.0},
                                {"l/s", Ls, 1.0},     {"l/h", Lh, 1.0},

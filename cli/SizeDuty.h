@@ -36,10 +36,10 @@ bool ResolveDuty(const DutyEntry& entry, ResolvedDuty& duty, std::string& messag
 struct SizedDuty {
     std::string name;
     double kv = 0.0;
-    SizingInput input;       // the run's duty in base units
+    SizingInput input;          // the run's duty in base units
     int inletPressureUnit = 0;  // as it was entered (a gauge unit is said on the sheet)
-    int series = Balancing;  // how the rows write the opening
-    bool showCv = false;     // a US customary unit is in use: the Cv goes beside the Kv
+    int series = Balancing;     // how the rows write the opening
+    bool showCv = false;        // a US customary unit is in use: the Cv goes beside the Kv
     bool noiseDataMissing = false;
     std::vector<std::string> damagedNoiseFiles;  // read but holding no usable correction
     std::size_t rowCount = 0;

@@ -13,8 +13,7 @@ namespace {
 
 using sheet_lines::Add;
 
-const char* const kBeyondRange =
-    QT_TRANSLATE_NOOP("CalculationSheet", "beyond the method's range");
+const char* const kBeyondRange = QT_TRANSLATE_NOOP("CalculationSheet", "beyond the method's range");
 // The value column's word for a level the described method could not give.
 const char* const kNoDataWords = QT_TRANSLATE_NOOP("CalculationSheet", "no data");
 // The rows' cavitation words as the sheet repeats them.
@@ -125,8 +124,9 @@ SheetSection WorkingSection(const IecNoiseResult& r) {
         r.fpTurb, "Hz", "fp,turb = Stp\u00b7Uvc / Dj");
     Add(s, QT_TRANSLATE_NOOP("CalculationSheet", "Peak frequency, cavitation"), "fp,cav", "fpCav",
         r.cavitating ? r.fpCav : kNone, "Hz",
-        r.cavitating || r.beyondRange ? QT_TRANSLATE_NOOP("CalculationSheet", "from fp,turb, xF and xFzp1")
-                     : QT_TRANSLATE_NOOP("CalculationSheet", "not used: no cavitation"));
+        r.cavitating || r.beyondRange
+            ? QT_TRANSLATE_NOOP("CalculationSheet", "from fp,turb, xF and xFzp1")
+            : QT_TRANSLATE_NOOP("CalculationSheet", "not used: no cavitation"));
     Add(s, QT_TRANSLATE_NOOP("CalculationSheet", "Ring frequency of the pipe"), "fr", "fr", r.fr,
         "Hz", "fr = c_pipe / (\u03c0\u00b7Di)");
     Add(s, QT_TRANSLATE_NOOP("CalculationSheet", "Transmission loss at the ring frequency"),
@@ -184,7 +184,8 @@ void AddIecSections(CalculationSheet& sheet, const SheetRequest& request) {
                    {},
                    {}};
     const bool iecGoverns = request.input.noiseMethod == NoiseMethod::Iec;
-    const char* const governs = QT_TRANSLATE_NOOP("CalculationSheet", "governs: the result rows' level");
+    const char* const governs =
+        QT_TRANSLATE_NOOP("CalculationSheet", "governs: the result rows' level");
     const char* const shownBeside =
         QT_TRANSLATE_NOOP("CalculationSheet", "shown beside; the setting chooses the other");
     const double described = Level(sheet, "LpA");

@@ -16,12 +16,12 @@ struct UnitText {
 
 // The units a record's texts may carry, as the sizing dialog writes them (the inlet pressure
 // list has no head of water; an inlet pressure in "psi" comes from before "psia" was written).
-constexpr UnitText kPressureDropUnits[] = {{"bar", Bar}, {"kPa", KPa},   {"Pa", Pa},
-                                           {"psi", Psi}, {"ft", FtH2O},  {"mbar", MBar},
+constexpr UnitText kPressureDropUnits[] = {{"bar", Bar},  {"kPa", KPa},  {"Pa", Pa},
+                                           {"psi", Psi},  {"ft", FtH2O}, {"mbar", MBar},
                                            {"mH2O", MH2O}};
-constexpr UnitText kInletPressureUnits[] = {
-    {"bar", Bar},   {"kPa", KPa},    {"Pa", Pa},      {"psi", Psi},     {"psia", Psi},
-    {"mbar", MBar}, {"psig", Psig}, {"bar g", BarG}, {"kPa g", KPaG}};
+constexpr UnitText kInletPressureUnits[] = {{"bar", Bar},   {"kPa", KPa},    {"Pa", Pa},
+                                            {"psi", Psi},   {"psia", Psi},   {"mbar", MBar},
+                                            {"psig", Psig}, {"bar g", BarG}, {"kPa g", KPaG}};
 constexpr UnitText kFlowUnits[] = {
     {"m3/h", M3h}, {"dm3/s", Dm3s}, {"gpm", Gpm}, {"l/s", Ls}, {"l/h", Lh}};
 constexpr UnitText kTemperatureUnits[] = {{"C", Celsius}, {"K", Kelvin}, {"F", Fahrenheit}};

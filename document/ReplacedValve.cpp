@@ -15,7 +15,7 @@ bool IsSizingNote(const CValveRecord& valve) {
     // on the figure as its cell showed it; valves sized before that were judged on the figure
     // itself, and their notes count as the sizing's too.
     const auto unrounded = [](double figure) {
-        return figure > 1.4 ? CavitationVerdict::Heavy
+        return figure > 1.4   ? CavitationVerdict::Heavy
                : figure > 1.0 ? CavitationVerdict::Cavitation
                               : CavitationVerdict::None;
     };

@@ -21,8 +21,7 @@ inline void Add(SheetSection& section, const char* quantity, const char* symbol,
 
 // Adds a line whose number could not be worked out, with the reason in the value's place.
 inline void AddMissing(SheetSection& section, const char* quantity, const char* symbol,
-                       const char* key, const char* unit, std::string source,
-                       const char* reason) {
+                       const char* key, const char* unit, std::string source, const char* reason) {
     Add(section, quantity, symbol, key, kNone, unit, std::move(source));
     section.lines.back().missing = reason;
 }

@@ -32,8 +32,8 @@ constexpr double kMaxKv = 1840.0;
 constexpr double kMinCv = 0.12;
 constexpr double kMaxCv = 2127.0;
 
-// True when the entries use a US customary unit (psi, psig, ft of water, gpm, Fahrenheit or Cv): the
-// required Kv is then shown with its Cv beside it.
+// True when the entries use a US customary unit (psi, psig, ft of water, gpm, Fahrenheit or Cv):
+// the required Kv is then shown with its Cv beside it.
 bool UsesUsUnits(const SizingEntries& entries);
 
 // The text of a Kv (m3/h) as the records write it: one decimal, more where one decimal would

@@ -16,19 +16,19 @@ struct DescribedWorking {
     double temperature = 0.0;     // T
     double sizeCorrection = 0.0;  // the size's constant noise correction, dB
     // Intermediates.
-    double vapourPressure = 0.0;  // pv, bar
-    double outletPressure = 0.0;  // p2 = p1 - dp, bar
-    double pressureRatio = 0.0;   // x = dp / (p1 - pv)
-    double z = 0.0;               // cavitation coefficient at the opening
-    double relativeRatio = 0.0;   // y = x / z
-    double fl = 0.0;              // pressure recovery factor at the opening
-    double ff = 0.0;              // liquid critical pressure ratio factor
-    double chokedRatio = 0.0;     // x at choked flow
+    double vapourPressure = 0.0;      // pv, bar
+    double outletPressure = 0.0;      // p2 = p1 - dp, bar
+    double pressureRatio = 0.0;       // x = dp / (p1 - pv)
+    double z = 0.0;                   // cavitation coefficient at the opening
+    double relativeRatio = 0.0;       // y = x / z
+    double fl = 0.0;                  // pressure recovery factor at the opening
+    double ff = 0.0;                  // liquid critical pressure ratio factor
+    double chokedRatio = 0.0;         // x at choked flow
     double chokedPressureDrop = 0.0;  // dp at choked flow after IEC 60534-2-1, bar
     bool choked = false;              // dp >= chokedPressureDrop
-    double chokedKv = 0.0;  // with a flow: Q / sqrt(chokedPressureDrop), m3/h, the Kv it needs
-    double cv = 0.0;              // kv as a Cv
-    double baseLevel = 0.0;       // dB
+    double chokedKv = 0.0;   // with a flow: Q / sqrt(chokedPressureDrop), m3/h, the Kv it needs
+    double cv = 0.0;         // kv as a Cv
+    double baseLevel = 0.0;  // dB
     double cavitationTerm = 0.0;  // K, dB
     bool tableRead = false;       // the size's correction table was available
     TableCorrectionTerms table;   // L and the entries it came from (tableRead only)

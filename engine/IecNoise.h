@@ -36,14 +36,14 @@ struct IecNoiseInputs {
 
 // Every intermediate figure of one calculation, in the order they are worked out.
 struct IecNoiseResult {
-    double Cv = 0.0;            // flow coefficient in US units (gal/min at 1 psi)
-    double xF = 0.0;            // differential pressure ratio
-    double dPc = 0.0;           // effective pressure drop (limited at choked flow), Pa
-    double xFzp1 = 0.0;         // incipient-cavitation ratio at the actual inlet pressure
-    double Dj = 0.0;            // jet diameter, m
-    double Uvc = 0.0;           // jet speed at the vena contracta, m/s
-    double Wm = 0.0;            // mechanical stream power, W
-    bool cavitating = false;    // xF > xFzp1
+    double Cv = 0.0;          // flow coefficient in US units (gal/min at 1 psi)
+    double xF = 0.0;          // differential pressure ratio
+    double dPc = 0.0;         // effective pressure drop (limited at choked flow), Pa
+    double xFzp1 = 0.0;       // incipient-cavitation ratio at the actual inlet pressure
+    double Dj = 0.0;          // jet diameter, m
+    double Uvc = 0.0;         // jet speed at the vena contracta, m/s
+    double Wm = 0.0;          // mechanical stream power, W
+    bool cavitating = false;  // xF > xFzp1
     // xF is 1 or more (the outlet at or below the vapour pressure), where the method's
     // cavitation terms have no value: etaCav and everything that depends on it (Wa, Lpi, fpCav,
     // the bands, LpAi, TL, LpAe1m) are NaN, and no level is given.
@@ -92,7 +92,8 @@ double IecPeakStrouhal(double FL, double Cv, double Fd, double xFzp1, double d, 
 double IecTurbulentPeakFrequency(double Stp, double Uvc, double Dj);
 // Peak frequency of the cavitation noise in Hz, from the turbulent one.
 double IecCavitationPeakFrequency(double fpTurb, double xF, double xFzp1);
-// Spectrum shape of the turbulent noise at a frequency, dB (8.97 dB below the peak at fp: -0.8 - lg 1.25 bels).
+// Spectrum shape of the turbulent noise at a frequency, dB (8.97 dB below the peak at fp: -0.8 -
+// lg 1.25 bels).
 double IecTurbulentSpectrum(double f, double fpTurb);
 // Spectrum shape of the cavitation noise at a frequency, dB.
 double IecCavitationSpectrum(double f, double fpCav);

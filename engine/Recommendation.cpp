@@ -28,7 +28,8 @@ bool QualifiesForRecommendation(const SizingResult& row, bool noiseOption, int s
     if (!InBand(ShownOpening(row.opening, series), series)) return false;
     if (!noiseOption) return true;
     return !row.noiseDataMissing && !row.choked &&
-           CavitationVerdictOf(row) == CavitationVerdict::None && ShownNoise(row.noise) < kNoisyFrom;
+           CavitationVerdictOf(row) == CavitationVerdict::None &&
+           ShownNoise(row.noise) < kNoisyFrom;
 }
 
 int RecommendedRow(const SizingResult* rows, std::size_t count, bool noiseOption, int series) {

@@ -38,8 +38,8 @@ struct SizingResult {
     // the Kv = Q / sqrt(dp) it was sized with understates what the valve must pass.
     bool choked = false;
     NoiseMethod noiseMethod = NoiseMethod::Tables;  // which method gave `noise`
-    bool iecCavitating = false;    // IEC: xF > xFzp1, the method's onset
-    bool noiseBeyondRange = false;  // IEC: xF >= 1, where the method gives no level
+    bool iecCavitating = false;                     // IEC: xF > xFzp1, the method's onset
+    bool noiseBeyondRange = false;                  // IEC: xF >= 1, where the method gives no level
 };
 
 class SizingReceiver {

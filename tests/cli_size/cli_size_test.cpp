@@ -295,8 +295,9 @@ TEST_F(CliSize, RefusedValuesAndUsage) {
          "--p1: unit 'ft' not understood; use bar, mbar, kPa, Pa or psia (absolute), or psig, "
          "bar g or kPa g (gauge)"},
         // An inlet pressure in plain psi doesn't say whether it is absolute or gauge.
-        {{"--p1", "50psi"}, "--p1: psi does not say whether the pressure is absolute or gauge; "
-                            "use psia (absolute) or psig (gauge)"},
+        {{"--p1", "50psi"},
+         "--p1: psi does not say whether the pressure is absolute or gauge; "
+         "use psia (absolute) or psig (gauge)"},
         {{"--noise-method", "vdi"}, "--noise-method: use tables or iec"},
         {{"--temp", "80 Grad"}, "--temp: unit 'Grad' not understood; use C, K or F"},
         {{"--kv", "5x"}, "--kv: Please enter a number."},
@@ -408,9 +409,9 @@ TEST_F(CliSize, GaugeAndAddedUnitsOnTheCommandLine) {
 TEST_F(CliSize, ChokedRowsAndTheNoiseMethod) {
     // 1.52 bar across at 2 bar abs and 80 C (pv 0.473 bar): x = 0.995. Where the opening's FL
     // is below 1 that is past the choked limit (cavitation figure 2); where FL is 1 it is not.
-    const std::vector<std::string> duty = {"--dp", "1.52bar", "--flow", "2m3/h", "--noise",
-                                           "--p1", "2bar",    "--temp", "80",    "--format",
-                                           "json"};
+    const std::vector<std::string> duty = {"--dp",    "1.52bar",  "--flow", "2m3/h",
+                                           "--noise", "--p1",     "2bar",   "--temp",
+                                           "80",      "--format", "json"};
     const CliRun tables = Run(duty);
     ASSERT_EQ(tables.exitCode, 0) << tables.err;
     const Json t = Json::parse(tables.out);
@@ -432,8 +433,8 @@ TEST_F(CliSize, ChokedRowsAndTheNoiseMethod) {
     EXPECT_GT(choked, 0) << tables.out;
     EXPECT_GT(free, 0) << tables.out;
     // A calm duty is not choked.
-    const Json calm = Json::parse(
-        Run({"--dp", "0.2bar", "--flow", "2m3/h", "--noise", "--format", "json"}).out);
+    const Json calm =
+        Json::parse(Run({"--dp", "0.2bar", "--flow", "2m3/h", "--noise", "--format", "json"}).out);
     for (const Json& row : calm["rows"])
         EXPECT_FALSE(row["choked"].get<bool>()) << row;
 

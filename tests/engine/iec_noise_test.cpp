@@ -182,8 +182,7 @@ TEST(IecNoise, ASizingRunAtThePressureRatioOfOneGivesNoLevelAndSaysWhy) {
                 EXPECT_FALSE(row.noiseBeyondRange);
                 continue;
             }
-            const IecNoiseInputs in =
-                IecInputsForDuty(g_valveCatalogue[0], row.opening, prepared);
+            const IecNoiseInputs in = IecInputsForDuty(g_valveCatalogue[0], row.opening, prepared);
             EXPECT_EQ(row.noiseBeyondRange, !(IecPressureRatio(in.P1, in.P2, in.Psat) < 1.0));
             EXPECT_EQ(row.noiseDataMissing, row.noiseBeyondRange);
             beyond += row.noiseBeyondRange ? 1 : 0;

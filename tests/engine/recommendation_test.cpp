@@ -94,13 +94,18 @@ TEST(Recommendation, ThresholdsOverSmallTables) {
         {"cavitation shown as 1", {{40, 6.0, 1.004, 30}}, true, 40},
         {"cavitation shown as 1.1", {{40, 6.0, 1.05, 30}}, true, 0},
         // Choked flow: Kv = Q / sqrt(dp) understates what the valve must pass.
-        {"choked flow is passed over", {{40, 6.0, 0.9, 30, false, true}, {50, 5.5, 0.9, 30}},
-         true, 50},
+        {"choked flow is passed over",
+         {{40, 6.0, 0.9, 30, false, true}, {50, 5.5, 0.9, 30}},
+         true,
+         50},
         // With the published method the words follow its onset, not the figure.
         {"IEC: below its onset despite the figure",
-         {{40, 6.0, 1.3, 30, false, false, NoiseMethod::Iec, false}}, true, 40},
+         {{40, 6.0, 1.3, 30, false, false, NoiseMethod::Iec, false}},
+         true,
+         40},
         {"IEC: past its onset below figure 1",
-         {{40, 6.0, 0.8, 30, false, false, NoiseMethod::Iec, true}, {50, 5.5, 0.9, 30}}, true,
+         {{40, 6.0, 0.8, 30, false, false, NoiseMethod::Iec, true}, {50, 5.5, 0.9, 30}},
+         true,
          50},
         {"no rows", {}, false, 0},
     };
@@ -133,11 +138,17 @@ TEST(Recommendation, RowAssessmentSaysWhatSpeaksForOrAgainst) {
         {{40, 6.0, 0.5, 34.507}, true, 0, "Good setting, noise 35 dB(A) or more"},
         {{40, 6.0, 0.5, 0.0, true}, true, 0, "Good setting, no noise data"},
         {{40, 8.04, 1, 1}, false, 40, "Recommended: good setting"},
-        {{40, 6.0, 2.1, 40, false, true}, true, 0,
+        {{40, 6.0, 2.1, 40, false, true},
+         true,
+         0,
          "Good setting, choked flow, heavy cavitation, noise 35 dB(A) or more"},
-        {{40, 6.0, 2.1, 0.0, true, true, NoiseMethod::Iec, true, true}, true, 0,
+        {{40, 6.0, 2.1, 0.0, true, true, NoiseMethod::Iec, true, true},
+         true,
+         0,
          "Good setting, choked flow, heavy cavitation, beyond the method's range"},
-        {{40, 6.0, 1.3, 20, false, false, NoiseMethod::Iec, true}, true, 0,
+        {{40, 6.0, 1.3, 20, false, false, NoiseMethod::Iec, true},
+         true,
+         0,
          "Good setting, cavitation"},
         // The control series says the band in its percentages (3.9 is 51.1 %).
         {{65, 3.9, 1, 1}, false, 40, "Setting below 62%", Control},
@@ -152,7 +163,8 @@ TEST(Recommendation, WithoutARecommendationTheBandsSizeSaysWhy) {
     // DN 40 is in the band but cavitates heavily; DN 25 is outside it.
     const std::vector<SizingResult> rows = {{25, 8.8, 1.6, 50}, {40, 6.0, 1.6, 30}};
     ASSERT_LT(RecommendedRow(rows.data(), rows.size(), true, Balancing), 0);
-    const std::vector<const char*> reasons = BandReasonsAgainst(rows.data(), rows.size(), true, Balancing);
+    const std::vector<const char*> reasons =
+        BandReasonsAgainst(rows.data(), rows.size(), true, Balancing);
     ASSERT_EQ(reasons.size(), 1u);
     EXPECT_STREQ(reasons[0], "heavy cavitation");
     // Nothing in the band: no reasons, the band itself is the reason.

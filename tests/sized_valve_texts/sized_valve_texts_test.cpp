@@ -97,7 +97,8 @@ TEST(ResultRowTexts, NoiseAndCavitationWithTheOption) {
         {1.004, 30.0, false, "30", "1", "30 dB(A)", "1.00", ""},
         {1.006, 30.0, false, "30", "1", "30 dB(A)", "1.01", ""},
         {1.05, 30.0, false, "30", "1.1 (cavitation!)", "30 dB(A)", "1.05", "cavitation"},
-        {1.46, 30.0, false, "30", "1.5 (heavy cavitation!)", "30 dB(A)", "1.46", "heavy cavitation"},
+        {1.46, 30.0, false, "30", "1.5 (heavy cavitation!)", "30 dB(A)", "1.46",
+         "heavy cavitation"},
         {1.55, 27.0, false, "<28", "1.6 (heavy cavitation!)", "<28 dB(A)", "1.55",
          "heavy cavitation"},
         // A level that could not be worked out is no quiet level.

@@ -31,8 +31,8 @@
 #include "ui/list/ValveListUndo.h"
 #include "ui/report/ReportPrinting.h"
 #include "ui/sheet/CalculationSheetDlg.h"
-#include "ui/sizing/SizingNotes.h"
 #include "ui/sizing/AddValveDlg.h"
+#include "ui/sizing/SizingNotes.h"
 
 namespace {
 

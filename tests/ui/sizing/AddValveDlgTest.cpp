@@ -110,7 +110,8 @@ TEST_F(SizingDialogTest, DropDownsHoldTheUnitsInCodeOrderAndFieldsAreNamed) {
         const char* name;
     } dropDowns[] = {
         // Units added later come after the original ones, which keep their codes.
-        {1001, {"bar", "kPa", "Pa", "psia", "mbar", "psig", "bar g", "kPa g"},
+        {1001,
+         {"bar", "kPa", "Pa", "psia", "mbar", "psig", "bar g", "kPa g"},
          "Abs. input pressure unit"},
         {1002, {"Celsius", "Kelvin", "\u00b0F"}, "Temperature unit"},
         {1008, {"bar", "kPa", "Pa", "psi", "ft H2O", "mbar", "m H2O"}, "Pressure drop unit"},

@@ -1,6 +1,6 @@
 #include <QDir>
-#include <QLabel>
 #include <QFile>
+#include <QLabel>
 #include <QTemporaryDir>
 
 #include "SizingDialogHarness.h"
@@ -298,8 +298,8 @@ TEST_F(SizingDialogTest, TheChosenNoiseMethodGivesTheRowsTheirLevelAndIsRemember
         EXPECT_EQ(results[row].noiseMethod, NoiseMethod::Iec);
         EXPECT_EQ(Column(2)[row].toStdString(), NoiseCellText(results[row].noise));
         // The words follow the published method's onset.
-        EXPECT_EQ(Record(row).m_strNotes.empty(), !results[row].iecCavitating ||
-                                                      results[row].cavitation <= 0.0);
+        EXPECT_EQ(Record(row).m_strNotes.empty(),
+                  !results[row].iecCavitating || results[row].cavitation <= 0.0);
     }
     EXPECT_NE(Column(2), described);
 
@@ -326,8 +326,7 @@ TEST_F(SizingDialogTest, AChokedRowSaysSoInItsToolTip) {
     for (int row = 0; row < RowCount(); ++row) {
         const SizingResult& result = dialog->RunResults()[row];
         const QString tip = List()->topLevelItem(row)->toolTip(0);
-        EXPECT_EQ(tip.contains(QStringLiteral("choked flow")), result.choked)
-            << tip.toStdString();
+        EXPECT_EQ(tip.contains(QStringLiteral("choked flow")), result.choked) << tip.toStdString();
         if (result.cavitation > 2.001) {
             EXPECT_TRUE(result.choked) << row;
         }
