@@ -255,7 +255,7 @@ TEST_F(ExportCommand, OutputsThatAreNoFilesAreWrittenInto) {
         {"report", {"report", project}, "%PDF"},
         {"chart", {"chart", "-o"}, "<?xml"},
     };
-    const std::string cli = ShellQuoted(std::string(QUELM_BIN_DIR) + "/quelm-cli");
+    const std::string cli = ShellQuoted(TestBinDir() + "/quelm-cli");
     for (const auto& command : commands) {
         for (const std::string kind : {"stdout", "fifo", "null"}) {
             SCOPED_TRACE(std::string(command.name) + " into " + kind);

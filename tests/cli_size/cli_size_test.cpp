@@ -158,7 +158,7 @@ TEST_F(CliSize, JsonFiguresReadBackAsTheEnginesDoubles) {
         ASSERT_EQ(o.exitCode, 0) << o.err;
         SizingInput input = c.input;
         ASSERT_TRUE(PrepareSizingInput(input));
-        const std::vector<SizingResult> results = SizingResults(input, QUELM_BIN_DIR "/data");
+        const std::vector<SizingResult> results = SizingResults(input, TestDataDir());
         const Json json = Json::parse(o.out);
         EXPECT_EQ(json["kv"].get<double>(), input.kv) << o.out;
         ASSERT_EQ(json["rows"].size(), results.size()) << o.out;

@@ -9,6 +9,7 @@
 #include "engine/VapourPressure.h"
 #include "tests/engine/FifoGuard.h"
 #include "tests/support/TestFiles.h"
+#include "tests/support/TestPaths.h"
 
 #ifndef _WIN32
 #include <sys/stat.h>
@@ -56,7 +57,7 @@ SizingInput DefaultDuty() {
 }
 
 const char* DataDir() {
-    return QUELM_BIN_DIR "/data";
+    return TestDataDir();
 }
 
 TEST(Sizing, DefaultDutyListsEightSizesAtTheirOpenings) {
