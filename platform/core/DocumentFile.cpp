@@ -139,12 +139,13 @@ WriteIntoResult WriteInto(const fs::path& path, std::string_view bytes, std::str
     return ok ? WriteIntoResult::Written : WriteIntoResult::Failed;
 }
 
-bool WriteThroughDescriptor(int, std::string_view, std::string& why) {
+// Windows has no names of descriptors in its file system: never called there.
+[[maybe_unused]] bool WriteThroughDescriptor(int, std::string_view, std::string& why) {
     why = "it names an open descriptor";
     return false;
 }
 
-bool AppendInto(const fs::path&, std::string_view, std::string& why) {
+[[maybe_unused]] bool AppendInto(const fs::path&, std::string_view, std::string& why) {
     why = "it names an open descriptor";
     return false;
 }

@@ -84,7 +84,9 @@ TEST(OutputRedirection, EachCommandWritesBetweenItsNeighboursInAGroup) {
         EXPECT_TRUE(StartsWith(out, std::string("head\n"))) << out.substr(0, 80);
         EXPECT_NE(out.find(c.start), std::string::npos) << out.substr(0, 80);
         EXPECT_TRUE(EndsWith(out, "tail\n")) << out.substr(out.size() > 80 ? out.size() - 80 : 0);
-        if (c.link) EXPECT_TRUE(fs::is_symlink(folder.Path() / c.link));
+        if (c.link) {
+            EXPECT_TRUE(fs::is_symlink(folder.Path() / c.link));
+        }
         EXPECT_EQ(ReadBytes(folder.Path() / "p.qlm"), kProject);
     }
 }

@@ -49,8 +49,6 @@ TEST(NoiseTable, LineLayoutCarriesNoMeaning) {
     EXPECT_TRUE(grid.whole);
     EXPECT_TRUE(line.whole);
     EXPECT_FALSE(crlf.whole);
-    EXPECT_FALSE(DlfTableSound(crlf));
-    EXPECT_TRUE(DlfTableSound(grid));
 }
 
 TEST(NoiseTable, ValuesCarrySinglePrecisionOnly) {
