@@ -47,7 +47,7 @@ std::unique_ptr<CValveRecord> ReadValveRecord(CArchive& archive, bool* partialWi
 
 std::string ValveRecordFault(const CValveRecord& record) {
     static constexpr const char* kFieldNames[] = {
-        "item name", "size",           "opening", "Kv",          "flow",  "pressure drop",
+        "item name",      "size",  "opening",     "Kv",         "flow", "pressure drop",
         "inlet pressure", "noise", "temperature", "cavitation", "notes"};
     const std::string valve = record.m_strItem.empty() ? "a valve" : record.m_strItem;
     for (std::size_t f = 0; f < kLinesPerValve; ++f) {

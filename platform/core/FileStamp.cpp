@@ -80,7 +80,6 @@ bool FileChangedSince(const std::string& path, const FileStamp& stamp) {
     if (!stamp.hashed) return false;
     std::ifstream in(fs::u8path(path), std::ios::binary);
     if (!in.is_open()) return true;
-    const std::string bytes((std::istreambuf_iterator<char>(in)),
-                            std::istreambuf_iterator<char>());
+    const std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
     return HashOf(bytes) != stamp.hash;
 }

@@ -9,9 +9,11 @@
 #include <unistd.h>
 #endif
 
-namespace {
-
 namespace fs = std::filesystem;
+
+#ifndef _WIN32
+
+namespace {
 
 bool AllDigits(std::string_view text) {
     if (text.empty() || text.size() > 9) return false;
@@ -23,8 +25,6 @@ bool AllDigits(std::string_view text) {
 
 }  // namespace
 
-#ifndef _WIN32
-
 DescriptorName DescriptorNamedBy(const fs::path& path) {
     DescriptorName result;
     const std::string name = path.filename().string();
@@ -32,7 +32,8 @@ DescriptorName DescriptorNamedBy(const fs::path& path) {
     // The folder as the system resolves it: /dev/fd and /proc/self/fd both end in
     // /proc/<pid>/fd, a thread's own in /proc/<pid>/task/<tid>/fd.
     std::error_code ec;
-    const fs::path folder = fs::canonical(path.parent_path().empty() ? "." : path.parent_path(), ec);
+    const fs::path folder =
+        fs::canonical(path.parent_path().empty() ? "." : path.parent_path(), ec);
     if (ec || folder.filename() != "fd") return result;
     fs::path process = folder.parent_path();
     if (process.parent_path().filename() == "task") process = process.parent_path().parent_path();
@@ -54,8 +55,9 @@ bool LinkMayBeFollowed(const fs::path& link, std::string& why) {
     if (!shared || linkInfo.st_uid == ::geteuid() || linkInfo.st_uid == folderInfo.st_uid) {
         return true;
     }
-    why = "it is a link of another user in a folder shared by all users, which is not followed "
-          "(another user could point it at any file); choose another name";
+    why =
+        "it is a link of another user in a folder shared by all users, which is not followed "
+        "(another user could point it at any file); choose another name";
     return false;
 }
 

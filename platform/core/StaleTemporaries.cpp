@@ -49,8 +49,7 @@ bool TemporaryProcess(std::string_view name, unsigned long& pid) {
     if (name.empty() || name.back() != '-') return false;
     name.remove_suffix(1);
     if (!TakeTrailingNumber(name, pid) || pid == 0) return false;
-    if (name.size() < kMark.size() + 2 ||
-        name.substr(name.size() - kMark.size()) != kMark) {
+    if (name.size() < kMark.size() + 2 || name.substr(name.size() - kMark.size()) != kMark) {
         return false;
     }
     return true;
@@ -63,8 +62,7 @@ bool ProcessGone(unsigned long pid) {
 
 bool OursAndRegular(const fs::path& file) {
     struct stat info {};
-    return ::lstat(file.c_str(), &info) == 0 && S_ISREG(info.st_mode) &&
-           info.st_uid == ::geteuid();
+    return ::lstat(file.c_str(), &info) == 0 && S_ISREG(info.st_mode) && info.st_uid == ::geteuid();
 }
 #else
 bool ProcessGone(unsigned long pid) {

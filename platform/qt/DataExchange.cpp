@@ -49,12 +49,13 @@ void DDX_Text(CDataExchange* pDX, QLineEdit* edit, double& value) {
     // A number longer than a field takes is refused, never cut to its first characters:
     // cut, 1.00000000000000000000000000000e2 would be read as 1.
     const QString entered = edit->text();
-    const QString trimmed = QString(entered).remove(QRegularExpression(QStringLiteral("^[ \t]+|[ \t]+$")));
+    const QString trimmed =
+        QString(entered).remove(QRegularExpression(QStringLiteral("^[ \t]+|[ \t]+$")));
     if (trimmed.size() > static_cast<int>(kMaxNumberChars)) {
         if (!edit->isEnabled()) return;
-        pDX->Fail(QCoreApplication::translate("DataExchange",
-                                              "Please enter no more than %1 characters.")
-                      .arg(kMaxNumberChars));
+        pDX->Fail(
+            QCoreApplication::translate("DataExchange", "Please enter no more than %1 characters.")
+                .arg(kMaxNumberChars));
         return;
     }
     const QByteArray typed = trimmed.toUtf8();

@@ -82,7 +82,8 @@ TEST(ValveClipboard, TabTextThatHoldsNoValvesSaysWhyAndWhere) {
     const std::string twelve = "a\tb\tc\td\te\tf\tg\th\ti\tj\tk\tl";
     const Case cases[] = {
         {"other text", "Valve 1\t20\t62%\n", TabTextProblem::NotOurTitles, 1, 0},
-        {"a row of twelve cells", std::string(kTitles) + twelve + "\n", TabTextProblem::TooManyCells, 2, 12},
+        {"a row of twelve cells", std::string(kTitles) + twelve + "\n",
+         TabTextProblem::TooManyCells, 2, 12},
         {"after a cell of two lines", std::string(kTitles) + "\"a\nb\"\n\n" + twelve + "\t\t\n",
          TabTextProblem::TooManyCells, 5, 14},
         {"a size cell holding no size", std::string(kTitles) + "Valve 1\t20\nsecond\tValve 2\n",

@@ -82,9 +82,9 @@ INSTANTIATE_TEST_SUITE_P(
         // Sizes as a size line holds them; empty lines at the end are the file's end.
         FileCase{"SizesWithDn", FileOf({WithSize(kSeven, "DN 65"), WithSize(kNine, "")}),
                  Valves{WithSize(kSeven, "DN 65"), WithSize(kNine, "")}},
-        FileCase{"TenEmptyLinesAtTheEnd", FileOf({kSeven}) + std::string(10, '\n'),
-                 Valves{kSeven}},
-        FileCase{"NoteEndingInLf", FileOf({WithNotes(kSeven, "a\n")}), Valves{WithNotes(kSeven, "a")}},
+        FileCase{"TenEmptyLinesAtTheEnd", FileOf({kSeven}) + std::string(10, '\n'), Valves{kSeven}},
+        FileCase{"NoteEndingInLf", FileOf({WithNotes(kSeven, "a\n")}),
+                 Valves{WithNotes(kSeven, "a")}},
         // CR CR keeps one CR in the line, which a record cannot hold: it becomes a blank.
         FileCase{"CrCrInALine", FirstLines(kSeven, 10) + "cavi\r\r\n",
                  Valves{WithNotes(kSeven, "cavi ")}},
@@ -95,8 +95,8 @@ INSTANTIATE_TEST_SUITE_P(
         FileCase{"NoFinalLf", WithoutLast(FileOf({kSeven, kNineNoted}, "\n"), 1),
                  Valves{kSeven, kNineNoted}},
         FileCase{"ExtraEmptyLine", FileOf({kSeven, kNine}) + "\r\n", Valves{kSeven, kNine}},
-        FileCase{"CrFollowedByAnotherByte", FirstLines(kSeven, 10) + "cavi\rXtation\r\n",
-                 Valves{}, true},
+        FileCase{"CrFollowedByAnotherByte", FirstLines(kSeven, 10) + "cavi\rXtation\r\n", Valves{},
+                 true},
         FileCase{"CrFollowedByAnotherByteAtTheEnd", FirstLines(kSeven, 10) + "cavi\rX",
                  Valves{WithNotes(kSeven, "caviX")}},
         FileCase{"AnyElevenLinesMakeAValve", std::string(11, '\n'), Valves{CValveRecord()}}),
@@ -132,8 +132,8 @@ TEST(ValveFile, ReadValveRecordYieldsNothingForAnIncompleteValve) {
 }
 
 TEST(ValveFile, ReadValveRecordTellsAnIncompleteValveWithTextFromTrailingEmptyLines) {
-    for (const auto& [tail, withText] :
-         std::vector<std::pair<std::string, bool>>{{"", false}, {"\r\n\r\n", false}, {"\r\nb\r\n", true}}) {
+    for (const auto& [tail, withText] : std::vector<std::pair<std::string, bool>>{
+             {"", false}, {"\r\n\r\n", false}, {"\r\nb\r\n", true}}) {
         const std::string bytes = FileOf({kSeven}) + tail;
         CArchive archive = CArchive::ForLoading(bytes);
         bool partial = true;
@@ -189,13 +189,12 @@ TEST_F(ValveFileOnDisk, ADamagedFileIsReportedByNameAndLoadsNothing) {
 TEST_F(ValveFileOnDisk, ATextThatWouldShiftTheFileIsRefusedAndTheFileKept) {
     const std::string path = folder.File("p.qlm");
     const std::string before = FileOf({kSeven});
-    for (const CValveRecord& bad :
-         {WithNotes(kNine, "first\nsecond"), WithNotes(kNine, "a\rb"), WithSize(kNine, "Valve 2"),
-          [] {
-              CValveRecord r = kNine;
-              r.m_strKv = "0.8\r\n";
-              return r;
-          }()}) {
+    for (const CValveRecord& bad : {WithNotes(kNine, "first\nsecond"), WithNotes(kNine, "a\rb"),
+                                    WithSize(kNine, "Valve 2"), [] {
+                                        CValveRecord r = kNine;
+                                        r.m_strKv = "0.8\r\n";
+                                        return r;
+                                    }()}) {
         WriteBytes(path, before);
         CQuelm2Doc list;
         list.InsertValves(0, {kSeven, bad});
@@ -212,11 +211,11 @@ TEST_F(ValveFileOnDisk, ATextThatWouldShiftTheFileIsRefusedAndTheFileKept) {
 TEST(ValveFile, NotesAreOneLine) {
     CQuelm2Doc list;
     list.AddValve(kSeven);
-    for (const auto& [typed, kept] : std::vector<std::pair<std::string, std::string>>{
-             {"first\nsecond", "first second"},
-             {"first\rsecond", "first second"},
-             {"first\r\nsecond", "first second"},
-             {"\r\n\n\r", "   "}}) {
+    for (const auto& [typed, kept] :
+         std::vector<std::pair<std::string, std::string>>{{"first\nsecond", "first second"},
+                                                          {"first\rsecond", "first second"},
+                                                          {"first\r\nsecond", "first second"},
+                                                          {"\r\n\n\r", "   "}}) {
         list.SetValveNotes(0, typed);
         EXPECT_EQ(list.m_pValves[0]->m_strNotes, kept);
     }

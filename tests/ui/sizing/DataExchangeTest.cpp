@@ -74,9 +74,10 @@ TEST_F(DataExchangeTest, ReadsOneNumberOfAtMost31Characters) {
         // 1.00000000000000000000000000000e2 as 1); blanks around do not count.
         {QStringLiteral("1.") + QString(29, QLatin1Char('0')) + QStringLiteral("e2"), tooLong, 0},
         {QStringLiteral("1") + blanks29 + QStringLiteral(" x"), tooLong, 0},
-        {QStringLiteral("1.") + QString(27, QLatin1Char('0')) + QStringLiteral("e2"), QString(), 100},
-        {QStringLiteral("  1.") + QString(27, QLatin1Char('0')) + QStringLiteral("e2\t "), QString(),
+        {QStringLiteral("1.") + QString(27, QLatin1Char('0')) + QStringLiteral("e2"), QString(),
          100},
+        {QStringLiteral("  1.") + QString(27, QLatin1Char('0')) + QStringLiteral("e2\t "),
+         QString(), 100},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.text.toStdString());
