@@ -120,7 +120,7 @@ std::string BalanceTable(const std::vector<Circuit>& circuits, const SystemData&
     out += "\n";
     std::vector<std::string> headings = {"Circuit", "Flow m3/h", "Drop kPa"};
     if (anyControlValve) headings.push_back("Control valve kPa");
-    for (const char* h : {"Valve kPa", "Kv", "DN", "Setting", "Flow at setting m3/h", "Dev. %"})
+    for (const char* h : {"Valve kPa", "Kv", "DN", "Setting", "At setting m3/h", "Dev. %"})
         headings.push_back(h);
     if (anyControlValve) headings.push_back("Authority");
     if (system.noiseCheck) {
