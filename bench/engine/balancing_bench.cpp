@@ -26,13 +26,19 @@ std::vector<Circuit> Circuits(int count) {
     return circuits;
 }
 
-// Balancing with the noise check at every valve; the noise tables are read once beforehand.
-void BM_Balance1000CircuitsWithNoiseCheck(benchmark::State& state) {
-    const std::vector<Circuit> circuits = Circuits(1000);
+// Valves at 4 bar abs and 70 C, each with the noise check.
+SystemData NoiseCheckedSystem() {
     SystemData system;
     system.noiseCheck = true;
     system.inletPressure = 4.0;
     system.supplyTemperature = 70.0;
+    return system;
+}
+
+// Balancing with the noise check at every valve; the noise tables are read once beforehand.
+void BM_Balance1000CircuitsWithNoiseCheck(benchmark::State& state) {
+    const std::vector<Circuit> circuits = Circuits(1000);
+    const SystemData system = NoiseCheckedSystem();
     NoiseTableSet tables;
     LoadNoiseTableSet(tables, QUELM_BIN_DIR "/data");
     for (auto _ : state) {
@@ -45,10 +51,7 @@ BENCHMARK(BM_Balance1000CircuitsWithNoiseCheck)->Unit(benchmark::kMillisecond);
 // The same with the reading of the 13 noise tables counted in.
 void BM_Balance1000CircuitsReadingTheTables(benchmark::State& state) {
     const std::vector<Circuit> circuits = Circuits(1000);
-    SystemData system;
-    system.noiseCheck = true;
-    system.inletPressure = 4.0;
-    system.supplyTemperature = 70.0;
+    const SystemData system = NoiseCheckedSystem();
     for (auto _ : state) {
         NoiseTableSet tables;
         LoadNoiseTableSet(tables, QUELM_BIN_DIR "/data");
