@@ -101,8 +101,10 @@ bool ReadSystem(const BalanceOptions& o, SystemData& system) {
                                 system.pumpHead))
             return false;
     }
+    // A valve that takes nothing neither measures nor controls, and the index circuit's would
+    // read as short of pump head.
     if (!o.minDp.empty() && !ReadPressureOption(o.minDp, "--min-dp", QuantityKind::PressureDrop,
-                                                KPa, true, system.settings.minValveDrop))
+                                                KPa, false, system.settings.minValveDrop))
         return false;
     if (!o.commonDp.empty() &&
         !ReadPressureOption(o.commonDp, "--common-dp", QuantityKind::PressureDrop, KPa, true,

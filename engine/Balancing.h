@@ -12,7 +12,7 @@
 
 // What the engineer may set about the method.
 struct BalancingSettings {
-    double minValveDrop = 0.03;      // bar: least drop a balancing valve needs (3 kPa)
+    double minValveDrop = 0.03;      // bar, above 0: least drop a balancing valve needs
     double tolerance = 10.0;         // %: allowed deviation of the flow at the setting
     double authorityLow = 0.5;       // control valve authority below this: a warning
     double authorityVeryLow = 0.25;  // ... below this: the stronger warning

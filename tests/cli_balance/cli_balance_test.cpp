@@ -225,6 +225,7 @@ TEST_F(CliBalance, UsageErrorsAndOutputFiles) {
         {file, "--temp", "250C"},
         {file, "--pump-head", "0"},
         {file, "--min-dp", "3 apples"},
+        {file, "--min-dp", "0"},
         {file, "--wobble"},
     };
     for (const auto& args : refused) {
