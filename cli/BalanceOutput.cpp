@@ -127,7 +127,6 @@ std::string BalanceTable(const std::vector<Circuit>& circuits, const SystemData&
         headings.push_back("Cavitation");
         headings.push_back("Noise dB(A)");
     }
-    headings.push_back("Warnings");
     std::vector<std::vector<std::string>> rows{headings};
     for (std::size_t i = 0; i < circuits.size(); ++i) {
         const CircuitResult& c = result.circuits[i];
@@ -147,7 +146,6 @@ std::string BalanceTable(const std::vector<Circuit>& circuits, const SystemData&
             row.push_back(c.noiseChecked ? FormatF(c.cavitation, 2) : "-");
             row.push_back(c.noiseChecked && !c.noiseDataMissing ? NoiseCellText(c.noise) : "-");
         }
-        row.push_back(JoinedTexts(CircuitWarningTexts(circuits[i], c, system), "; "));
         rows.push_back(row);
     }
     std::vector<std::size_t> widths(headings.size(), 0);
@@ -157,6 +155,13 @@ std::string BalanceTable(const std::vector<Circuit>& circuits, const SystemData&
     for (const auto& row : rows)
         AppendBalanceRow(out, row, widths);
     out += "* index circuit: the largest drop without its balancing valve\n";
+    // The warnings under the table, one a line: they are too long for a column.
+    std::string warnings;
+    for (std::size_t i = 0; i < circuits.size(); ++i) {
+        for (const std::string& text : CircuitWarningTexts(circuits[i], result.circuits[i], system))
+            warnings += "  " + TerminalText(circuits[i].name) + ": " + TerminalText(text) + "\n";
+    }
+    if (!warnings.empty()) out += "\nWarnings:\n" + warnings;
     return out;
 }
 

@@ -118,6 +118,7 @@ TEST_F(CliBalance, TableMarksTheIndexCircuitAndCsvHasEveryCircuit) {
     EXPECT_NE(table.out.find("Valve kPa"), std::string::npos);
     EXPECT_NE(table.out.find("42.78"), std::string::npos);
     EXPECT_NE(table.out.find("20.79"), std::string::npos);
+    EXPECT_NE(table.out.find("\nWarnings:\n  Loop 1: coarse setting\n"), std::string::npos);
 
     const CliRun csv = Run({file, "--format", "csv", "--common-dp", "10"});
     ASSERT_EQ(csv.exitCode, 0) << csv.err;
