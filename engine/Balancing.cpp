@@ -186,6 +186,7 @@ double CircuitFlow(const Circuit& circuit, const SystemData& system) {
     const double difference = circuit.temperatureDifference > 0.0
                                   ? circuit.temperatureDifference
                                   : system.supplyTemperature - system.returnTemperature;
+    if (!(difference > 0.0)) return 0.0;  // no difference carries no heat: no flow to size for
     // The water's properties at the circuit's mean temperature, which is the mean of the
     // system's supply and return when the circuit has the system's difference.
     const double mean = system.supplyTemperature - difference / 2.0;

@@ -128,7 +128,8 @@ double FlowDeviation(double flow, double designFlow);
 // (bar).
 double ControlValveAuthority(double flow, double kvs, double headerDrop);
 
-// The design flow (m3/h) of a circuit: given, or from its heat load.
+// The design flow (m3/h) of a circuit: given, or from its heat load (0 when the temperature
+// difference is not above 0, which no valve is then sized for).
 double CircuitFlow(const Circuit& circuit, const SystemData& system);
 // Balances the circuits; `tables` holds the noise tables for the noise check (read once by
 // the caller, LoadNoiseTableSet).

@@ -357,6 +357,12 @@ TEST(Balancing, FlowFromHeatLoad) {
     // Through the whole method: the flow the valve is sized for.
     const BalancingResult r = BalanceSystem({c}, system, Tables());
     EXPECT_DOUBLE_EQ(r.circuits[0].flow, exact);
+    // A system whose return is as warm as its supply gives such a circuit nothing to size.
+    system.returnTemperature = system.supplyTemperature;
+    const BalancingResult none = BalanceSystem({c}, system, Tables());
+    EXPECT_EQ(none.circuits[0].flow, 0.0);
+    EXPECT_FALSE(none.circuits[0].hasValve);
+    EXPECT_TRUE(Has(none.circuits[0], CircuitIssue::NoValveFits));
 }
 
 }  // namespace
