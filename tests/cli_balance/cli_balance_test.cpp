@@ -235,6 +235,11 @@ TEST_F(CliBalance, UsageErrorsAndOutputFiles) {
         EXPECT_EQ(o.out, "");
         EXPECT_NE(o.err.find("quelm-cli balance: "), std::string::npos);
     }
+    // The help text, with the exit codes every command shares.
+    const CliRun help = Run({"--help"});
+    EXPECT_EQ(help.exitCode, 0);
+    EXPECT_EQ(help.out.rfind("Usage: quelm-cli balance CIRCUITS.csv", 0), 0u) << help.out;
+    EXPECT_NE(help.out.find("Exit codes (the same for every command)"), std::string::npos);
     // Written into a file, the output is what stdout would have had.
     const CliRun toStdout = Run({file, "--format", "csv", "--tolerance", "1%", "--min-dp", "5kPa"});
     ASSERT_EQ(toStdout.exitCode, 0) << toStdout.err;
