@@ -18,7 +18,7 @@ namespace fs = std::filesystem;
 namespace {
 
 int Shell(const fs::path& dir, const std::string& script) {
-    const std::string cli = ShellQuoted(std::string(QUELM_BIN_DIR) + "/quelm-cli");
+    const std::string cli = ShellQuoted(TestBinDir() + "/quelm-cli");
     const std::string command =
         "cd " + ShellQuoted(dir.string()) + " && CLI=" + cli + " && " + script + " 2>err.txt";
     const int status = std::system(command.c_str());

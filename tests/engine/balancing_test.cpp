@@ -12,6 +12,7 @@
 #include "engine/VapourPressure.h"
 #include "engine/Water.h"
 #include "engine/WaterHeat.h"
+#include "tests/support/TestPaths.h"
 
 namespace {
 
@@ -19,7 +20,7 @@ constexpr double kBarPerKPa = 0.01;
 
 const NoiseTableSet& Tables() {
     static NoiseTableSet tables;
-    static const bool loaded = (LoadNoiseTableSet(tables, QUELM_BIN_DIR "/data"), true);
+    static const bool loaded = (LoadNoiseTableSet(tables, TestDataDir()), true);
     (void)loaded;
     return tables;
 }
@@ -269,7 +270,7 @@ TEST(Balancing, NoiseCheckTakesTheSizingRowsFigures) {
         input.noiseOption = true;
         ASSERT_TRUE(PrepareSizingInput(input));
         bool found = false;
-        for (const SizingResult& row : SizingResults(input, QUELM_BIN_DIR "/data")) {
+        for (const SizingResult& row : SizingResults(input, TestDataDir())) {
             if (row.size != c.size) continue;
             found = true;
             EXPECT_DOUBLE_EQ(c.cavitation, row.cavitation);
