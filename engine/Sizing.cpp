@@ -63,7 +63,7 @@ enum class TableState { Loaded, Missing, Damaged };
 // Whether a table just read can be used.
 TableState StateOfRead(bool read, const DlfTable& table) {
     if (!read) return TableState::Missing;
-    return DlfValuesSound(table.values) ? TableState::Loaded : TableState::Damaged;
+    return DlfTableSound(table) ? TableState::Loaded : TableState::Damaged;
 }
 
 // The published method's level and onset take the place of the described level; the table's
