@@ -11,8 +11,6 @@
 namespace {
 
 constexpr double kSecondsPerHour = 3600.0;
-// Above this cavitation figure the sizing's note says "heavy cavitation".
-constexpr double kHeavyCavitationAbove = 1.4;
 
 // Collects a sizing run's rows into storage kept from circuit to circuit.
 class ValveRowCollector : public SizingReceiver {
@@ -106,9 +104,11 @@ void ChooseValve(CircuitResult& c, double headerDrop, int fixedSize, const Syste
     c.cavitation = row.cavitation;
     c.noise = row.noise;
     c.noiseDataMissing = row.noiseDataMissing;
-    if (row.cavitation > kHeavyCavitationAbove)
+    // The same verdict as the sizing's rows: the figure as shown, the method's onset.
+    const CavitationVerdict verdict = CavitationVerdictOf(row);
+    if (verdict == CavitationVerdict::Heavy)
         Warn(c, CircuitIssue::HeavyCavitation, row.cavitation);
-    else if (row.cavitation > kCavitationLimit)
+    else if (verdict == CavitationVerdict::Cavitation)
         Warn(c, CircuitIssue::Cavitation, row.cavitation);
     if (row.noiseDataMissing)
         Warn(c, CircuitIssue::NoNoiseData, row.size);

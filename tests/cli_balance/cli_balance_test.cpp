@@ -137,7 +137,9 @@ TEST_F(CliBalance, HeatLoadsControlValvesAndAPumpHeadTooLow) {
                                    "dp,circuit,load,dt,kvs,size\n"
                                    "12kPa,Radiators,12kW,20K,2.5,\n"
                                    "0.3bar,Far coil,3000,20,,DN 20\n"
-                                   "5,Near,1.5kW,10K,1.6,25\n");
+                                   // DN 25 given: its Kv here (0.5) lies above the
+                                   // smallest it can be set to (0.35; closed below).
+                                   "5,Near,2.5kW,10K,1.6,25\n");
     const CliRun o = Run({file, "--pump-head", "25kPa", "--format", "json", "--noise", "--p1",
                           "3bar", "--temp", "70C"});
     ASSERT_EQ(o.exitCode, 0) << o.err;
@@ -186,7 +188,8 @@ TEST_F(CliBalance, BadFilesNameTheirCellAndGiveNothing) {
         {"circuit,dp\nA,2\n", "line 1: no column flow (or load and dt)"},
         {"circuit,flow,dp,flow\n", "line 1, column 4: column 'flow' named twice"},
         {"circuit,flow,dp\nA,1,2\nB,0.7 gallons,2\n",
-         "line 3, column 2 (flow): unit 'gallons' not understood; use m3/h, dm3/s, l/s or gpm"},
+         "line 3, column 2 (flow): unit 'gallons' not understood; use m3/h, dm3/s, l/s, l/h or "
+         "gpm"},
         {"circuit,flow,dp\nA,-1,2\n", "line 2, column 2 (flow): give a value above 0"},
         {"circuit,flow,dp\nA,1,abc\n", "line 2, column 3 (dp): Please enter a number."},
         {"circuit,flow,dp\n,1,2\n", "line 2, column 1 (circuit): a circuit needs a name"},
