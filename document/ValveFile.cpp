@@ -44,6 +44,10 @@ long long SkipValveRecords(CArchive& archive) {
 }
 
 void CQuelm2Doc::Serialize(CArchive& archive) {
+    if (m_fileFormat == FileFormat::Project) {
+        SerializeProject(archive);
+        return;
+    }
     if (archive.IsStoring()) {
         for (int i = 0; i < m_nValves; ++i)
             WriteValveRecord(archive, *m_pValves[i]);
