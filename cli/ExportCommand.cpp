@@ -12,6 +12,7 @@
 #include "cli/RecordJson.h"
 #include "cli/TextOutput.h"
 #include "document/Quelm2Doc.h"
+#include "document/ProjectFile.h"
 #include "document/TextEncoding.h"
 #include "document/XlsxExport.h"
 
@@ -40,12 +41,15 @@ const char kUsage[] =
     "                    once it is completely written; a device or a named pipe\n"
     "                    (/dev/stdout, a FIFO) is written into, never replaced\n"
     "  -h, --help        this text\n"
+    "A FILE ending in .qvp gets the valves as a Quelm Valves project (no --format).\n"
+    "PROJECT may be a valve list (.qlm) or a project (.qvp).\n"
     "\n"
     "Examples:\n"
     "  quelm-cli export plant-room.qlm\n"
     "  quelm-cli export plant-room.qlm --format csv --bom > plant-room.csv\n"
     "  quelm-cli export plant-room.qlm --format=json\n"
-    "  quelm-cli export plant-room.qlm --format xlsx -o plant-room.xlsx\n";
+    "  quelm-cli export plant-room.qlm --format xlsx -o plant-room.xlsx\n"
+    "  quelm-cli export plant-room.qlm -o plant-room.qvp\n";
 
 const char kUtf8ByteOrderMark[] = "\xEF\xBB\xBF";
 
@@ -165,6 +169,19 @@ int RunExportCommand(int argc, char** argv) {
         PrintError("export",
                    "the output " + output + " is the project file itself; choose another name");
         return kExitUsage;
+    }
+    // A project named as the output: the list becomes a project, with every text kept as it
+    // displays.
+    if (IsProjectFilePath(output)) {
+        if (command.count("--format") > 0 || byteOrderMark) {
+            PrintError("export", "-o " + output + " writes a project; it takes no --format or --bom");
+            return kExitUsage;
+        }
+        if (!doc.OnSaveDocument(output, error)) {
+            PrintError("export", error);
+            return kExitOutputFailed;
+        }
+        return kExitOk;
     }
     std::string out;
     if (format == "xlsx") {

@@ -24,7 +24,7 @@ struct ProjectData {
 // The texts in the order the dialog and the report show them, with their JSON names.
 struct ProjectDataField {
     const char* json;   // the member's name in the project file
-    const char* label;  // what people read, in English
+    const char* label;  // its name in English
     std::string ProjectData::*text;
 };
 constexpr int kProjectDataFieldCount = 9;

@@ -330,6 +330,14 @@
         <source>The valve list was exported, but not every text fitted its cell:</source>
         <translation>Die Ventilliste wurde exportiert, aber nicht jeder Text passte in seine Zelle:</translation>
     </message>
+    <message>
+        <source>A valve list (.qlm) keeps the eleven texts of each valve only. The duties the valves were sized with and the project data are left out; Edit valve and the calculation sheet will then work from the rounded texts. Save as a Quelm Valves project (.qvp) to keep them.
+
+Save %1 as a valve list all the same?</source>
+        <translation>Eine Ventilliste (.qlm) enthält nur die elf Texte jedes Ventils. Die Auslegungsdaten der Ventile und die Projektdaten gehen verloren; Ventil bearbeiten und das Rechenblatt arbeiten dann mit den gerundeten Texten. Als Quelm-Ventile-Projekt (.qvp) speichern, um sie zu behalten.
+
+%1 trotzdem als Ventilliste speichern?</translation>
+    </message>
 </context>
 <context>
     <name>CHelpMissingDlg</name>
@@ -539,6 +547,14 @@
     <message>
         <source>Calculation &amp;sheet...</source>
         <translation>&amp;Rechenblatt...</translation>
+    </message>
+    <message>
+        <source>Quelm Valves project (*.qvp)</source>
+        <translation>Quelm-Ventile-Projekt (*.qvp)</translation>
+    </message>
+    <message>
+        <source>Quelm files (*.qlm *.qvp)</source>
+        <translation>Quelm-Dateien (*.qlm *.qvp)</translation>
     </message>
 </context>
 <context>
@@ -1341,6 +1357,18 @@
         <source>DN %1 cannot pass the valve&apos;s duty.</source>
         <translation>DN %1 reicht für die Betriebsdaten des Ventils nicht aus.</translation>
     </message>
+    <message>
+        <source>The valve&apos;s texts cannot be read: %1.</source>
+        <translation>Die Texte des Ventils sind nicht lesbar: %1.</translation>
+    </message>
+    <message>
+        <source>Duty read from rounded texts</source>
+        <translation>Auslegungsdaten aus gerundeten Texten gelesen</translation>
+    </message>
+    <message>
+        <source>read back from the valve&apos;s rounded texts: it may differ from the duty the valve was sized for</source>
+        <translation>aus den gerundeten Texten des Ventils zurückgelesen: sie können von den Daten abweichen, mit denen das Ventil ausgelegt wurde</translation>
+    </message>
 </context>
 <context>
     <name>ChartDrawing</name>
@@ -1394,7 +1422,8 @@
 
 Quelm Valves, sizing and selection of water valves.
 
-  PROJECT.qlm               the project file to open; further names are ignored
+  PROJECT.qlm               the file to open, a valve list (.qlm) or a project
+                            (.qvp); further names are ignored
   /Embedding, /Automation   start without the title picture
   /Unregister, /Unregserver remove this user&apos;s file-type registration and the
                             program&apos;s settings, then end
@@ -1410,7 +1439,8 @@ are ignored. A path that names an existing file or folder is always a path.
 
 Quelm Valves, Auslegung und Auswahl von Wasserventilen.
 
-  PROJEKT.qlm               die zu öffnende Projektdatei; weitere Namen werden übergangen
+  PROJEKT.qlm               die zu öffnende Datei, eine Ventilliste (.qlm) oder ein
+                            Projekt (.qvp); weitere Namen werden übergangen
   /Embedding, /Automation   ohne Startbild starten
   /Unregister, /Unregserver die Dateityp-Registrierung dieses Benutzers und die
                             Einstellungen des Programms entfernen, dann enden
