@@ -12,8 +12,9 @@
 int AddSizedValveToProject(const ResolvedDuty& duty, const SizedDuty& sized, int size,
                            const std::string& projectPath) {
     if (!IsProjectFilePath(projectPath)) {
-        PrintError("size", "--add-to: give a project file ending in .qvp (a valve list file "
-                           "cannot keep the duty)");
+        PrintError("size",
+                   "--add-to: give a project file ending in .qvp (a valve list file "
+                   "cannot keep the duty)");
         return kExitUsage;
     }
     std::size_t row = 0;

@@ -1,4 +1,5 @@
 // quelm-cli explain: the calculation sheet of one listed valve.
+#include <cstdio>
 #include <cstdlib>
 #include <nlohmann/json.hpp>
 #include <string>
@@ -38,17 +39,17 @@ const char kUsage[] =
 
 int ExplainUsageError(const std::string& message) {
     PrintError("explain", message);
-    std::fprintf(stderr, "\n%s", kUsage);
+    std::fputs("(see quelm-cli explain --help)\n", stderr);
     return kExitUsage;
 }
 
 }  // namespace
 
 int RunExplainCommand(int argc, char** argv) {
-    std::string format = "text";
-    std::string valveText;
-    std::string dataDir;
     std::vector<std::string> files;
+    std::string valveText;
+    std::string format = "text";
+    std::string dataDir;
     CLI::App command;
     SetHelpText(command, kUsage);
     AddValueOption(command, "--valve", valveText);

@@ -11,8 +11,8 @@
 #include "cli/Commands.h"
 #include "cli/RecordJson.h"
 #include "cli/TextOutput.h"
-#include "document/Quelm2Doc.h"
 #include "document/ProjectFile.h"
+#include "document/Quelm2Doc.h"
 #include "document/TextEncoding.h"
 #include "document/XlsxExport.h"
 
@@ -174,7 +174,8 @@ int RunExportCommand(int argc, char** argv) {
     // displays.
     if (IsProjectFilePath(output)) {
         if (command.count("--format") > 0 || byteOrderMark) {
-            PrintError("export", "-o " + output + " writes a project; it takes no --format or --bom");
+            PrintError("export",
+                       "-o " + output + " writes a project; it takes no --format or --bom");
             return kExitUsage;
         }
         if (!doc.OnSaveDocument(output, error)) {

@@ -50,8 +50,7 @@ bool ListedValveRequest(const CValveRecord& record, SheetRequest& request, bool&
             named += name;
             named += " \"" + NamedText(record, name) + "\"";
         }
-        return Fail({QT_TRANSLATE_NOOP("CalculationSheet",
-                                       "The valve's texts cannot be read: %1."),
+        return Fail({QT_TRANSLATE_NOOP("CalculationSheet", "The valve's texts cannot be read: %1."),
                      {named}},
                     reason, reasonForm);
     }

@@ -9,8 +9,7 @@ const ProjectDataField kProjectDataFields[kProjectDataFieldCount] = {
     {"company", "Company", &ProjectData::company},
     {"date", "Date", &ProjectData::date},
     {"revision", "Revision", &ProjectData::revision},
-    {"revision_note", "Revision note",
-     &ProjectData::revisionNote},
+    {"revision_note", "Revision note", &ProjectData::revisionNote},
 };
 
 bool ProjectData::IsEmpty() const {

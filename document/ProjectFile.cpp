@@ -90,7 +90,8 @@ json DutyJson(const ValveDuty& d) {
     out["series"] = d.series == Control ? "control" : "balancing";
     out["noise_option"] = d.noiseOption;
     if (d.useParameters) {
-        out["pressure_drop"] = Quantity(d.pressureDrop, UnitName(kPressureUnits, d.pressureDropUnit));
+        out["pressure_drop"] =
+            Quantity(d.pressureDrop, UnitName(kPressureUnits, d.pressureDropUnit));
         out["flow"] = Quantity(d.flow, UnitName(kFlowUnits, d.flowUnit));
     }
     out["kv"] = d.kv;
@@ -98,7 +99,8 @@ json DutyJson(const ValveDuty& d) {
     if (d.noiseOption) {
         out["inlet_pressure"] =
             Quantity(d.inletPressure, UnitName(kPressureUnits, d.inletPressureUnit));
-        out["temperature"] = Quantity(d.temperature, UnitName(kTemperatureUnits, d.temperatureUnit));
+        out["temperature"] =
+            Quantity(d.temperature, UnitName(kTemperatureUnits, d.temperatureUnit));
     }
     out["size"] = d.size;
     out["opening"] = d.opening;
@@ -295,8 +297,9 @@ bool ReadProjectFile(std::string_view bytes, ProjectContents& contents, std::str
                      "; this program knows version " + std::to_string(kProjectFormatVersion) +
                      ". Saving it here keeps the members it does not know as they are";
             if (!newer.empty()) notice += " (" + Joined(newer) + ")";
-            notice += ", but what a newer version changed in the project data and the valves "
-                      "may be lost.";
+            notice +=
+                ", but what a newer version changed in the project data and the valves "
+                "may be lost.";
         }
         if (!unknownValveMembers.empty()) {
             if (!notice.empty()) notice += "\n";
@@ -320,7 +323,8 @@ bool IsProjectFilePath(std::string_view path) {
     const std::string_view ext = path.substr(path.size() - 4);
     const char want[] = ".qvp";
     for (std::size_t i = 0; i < 4; ++i) {
-        const char c = ext[i] >= 'A' && ext[i] <= 'Z' ? static_cast<char>(ext[i] - 'A' + 'a') : ext[i];
+        const char c =
+            ext[i] >= 'A' && ext[i] <= 'Z' ? static_cast<char>(ext[i] - 'A' + 'a') : ext[i];
         if (c != want[i]) return false;
     }
     return true;

@@ -55,8 +55,8 @@ RecordDuty DutyOfRecord(const CValveRecord& record) {
     duty.useParameters = pressureDrop && flow;
     // A duty given by pressure drop and flow needs both; one that is there but unreadable is
     // named rather than passed over for the Kv.
-    if (!duty.useParameters && (pressureDrop || flow || !record.m_strPressureDrop.empty() ||
-                                !record.m_strFlow.empty())) {
+    if (!duty.useParameters &&
+        (pressureDrop || flow || !record.m_strPressureDrop.empty() || !record.m_strFlow.empty())) {
         if (!pressureDrop && !record.m_strPressureDrop.empty())
             duty.unreadable.push_back("pressure drop");
         if (!flow && !record.m_strFlow.empty()) duty.unreadable.push_back("flow");

@@ -9,14 +9,14 @@
 #include "engine/Units.h"
 
 bool ValveDuty::operator==(const ValveDuty& o) const {
-    return useParameters == o.useParameters && series == o.series &&
-           noiseOption == o.noiseOption && pressureDrop == o.pressureDrop &&
-           pressureDropUnit == o.pressureDropUnit && flow == o.flow && flowUnit == o.flowUnit &&
-           kv == o.kv && cvEntered == o.cvEntered && cv == o.cv &&
-           inletPressure == o.inletPressure && inletPressureUnit == o.inletPressureUnit &&
-           temperature == o.temperature && temperatureUnit == o.temperatureUnit &&
-           size == o.size && opening == o.opening && cavitation == o.cavitation &&
-           noise == o.noise && iecNoiseKnown == o.iecNoiseKnown && iecNoise == o.iecNoise;
+    return useParameters == o.useParameters && series == o.series && noiseOption == o.noiseOption &&
+           pressureDrop == o.pressureDrop && pressureDropUnit == o.pressureDropUnit &&
+           flow == o.flow && flowUnit == o.flowUnit && kv == o.kv && cvEntered == o.cvEntered &&
+           cv == o.cv && inletPressure == o.inletPressure &&
+           inletPressureUnit == o.inletPressureUnit && temperature == o.temperature &&
+           temperatureUnit == o.temperatureUnit && size == o.size && opening == o.opening &&
+           cavitation == o.cavitation && noise == o.noise && iecNoiseKnown == o.iecNoiseKnown &&
+           iecNoise == o.iecNoise;
 }
 
 ValveDuty ValveDutyOf(const SizingResult& result, const SizingEntries& entered, double cv) {

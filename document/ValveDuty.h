@@ -17,9 +17,9 @@ struct ValveDuty {
     int pressureDropUnit = 0;
     double flow = 0.0;  // in flowUnit
     int flowUnit = 0;
-    double kv = 0.0;         // m3/h: the entered Kv, or the one the run worked out
-    bool cvEntered = false;  // the coefficient was typed as Cv ...
-    double cv = 0.0;         // ... this one (US gpm at 1 psi)
+    double kv = 0.0;             // m3/h: the entered Kv, or the one the run worked out
+    bool cvEntered = false;      // the coefficient was typed as Cv ...
+    double cv = 0.0;             // ... this one (US gpm at 1 psi)
     double inletPressure = 0.0;  // absolute, in inletPressureUnit; with the noise option only
     int inletPressureUnit = 0;
     double temperature = 0.0;  // in temperatureUnit; with the noise option only

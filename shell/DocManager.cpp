@@ -193,13 +193,14 @@ bool CDocManager::MayLeaveOutOfValveList(const QString& path) {
     if (IsProjectFilePath(FileNameBytes(path)) || m_bValveListAgreed ||
         !m_document.HoldsMoreThanValveList())
         return true;
-    const QString question = QCoreApplication::translate(
-        "CDocManager",
-        "A valve list (.qlm) keeps the eleven texts of each valve only. The duties the valves "
-        "were sized with and the project data are left out; Edit valve and the calculation "
-        "sheet will then work from the rounded texts. Save as a Quelm Valves project (.qvp) "
-        "to keep them.\n\nSave %1 as a valve list all the same?")
-                                 .arg(ShownFileName(QFileInfo(path).fileName()));
+    const QString question =
+        QCoreApplication::translate(
+            "CDocManager",
+            "A valve list (.qlm) keeps the eleven texts of each valve only. The duties the valves "
+            "were sized with and the project data are left out; Edit valve and the calculation "
+            "sheet will then work from the rounded texts. Save as a Quelm Valves project (.qvp) "
+            "to keep them.\n\nSave %1 as a valve list all the same?")
+            .arg(ShownFileName(QFileInfo(path).fileName()));
     if (ShowAppMessage(m_pFrame, question, MessageButtons::YesNo) != IDYES) return false;
     // Asked once for each document.
     m_bValveListAgreed = true;

@@ -146,9 +146,13 @@ TEST(ProjectFile, RefusesWhatIsNotAProjectSayingWhy) {
 
 TEST(ProjectFile, WritesWindows1252TextsAsTheyDisplay) {
     ProjectContents p;
-    p.valves = {FullValve("Valve 1", "Stra\xdf" "e 3 \x80")};
+    p.valves = {FullValve("Valve 1",
+                          "Stra\xdf"
+                          "e 3 \x80")};
     const nlohmann::json json = nlohmann::json::parse(WriteProjectFile(p));
-    EXPECT_EQ(json["valves"][0]["notes"], "Stra\xc3\x9f" "e 3 \xe2\x82\xac");
+    EXPECT_EQ(json["valves"][0]["notes"],
+              "Stra\xc3\x9f"
+              "e 3 \xe2\x82\xac");
 }
 
 TEST(ProjectFile, KnowsItsPathsAndItsClipboardForm) {

@@ -133,7 +133,8 @@ void CCharacteristicPanel::ShowValve(const CValveRecord* record) {
         request.chosenSize = duty->size;
         request.chosenSetting = duty->opening;
     }
-    request.showCv = record->m_duty ? UsesUsUnits(*record->m_duty) : UsesUsUnits(DutyOfRecord(*record));
+    request.showCv =
+        record->m_duty ? UsesUsUnits(*record->m_duty) : UsesUsUnits(DutyOfRecord(*record));
     if (request.showCv) caption += tr(", Cv %1").arg(QString::fromStdString(CvText(CvFromKv(kv))));
     SetChart(request, caption);
 }

@@ -580,8 +580,8 @@ void CAddValveDlg::OnAddValve() {
 void CAddValveDlg::BeginEdit(const CValveRecord& record, ValveHook replace) {
     // A valve sized here is filled from the numbers it was sized with; any other from its
     // texts, which hold a Kv.
-    const RecordDuty duty = record.m_duty ? RecordDutyOfValveDuty(*record.m_duty)
-                                          : DutyOfRecord(record);
+    const RecordDuty duty =
+        record.m_duty ? RecordDutyOfValveDuty(*record.m_duty) : DutyOfRecord(record);
     m_dPressureDrop = duty.pressureDrop;
     m_nPressureDropUnit = duty.pressureDropUnit;
     m_dFlow = duty.flow;
