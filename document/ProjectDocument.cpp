@@ -38,15 +38,20 @@ void CQuelm2Doc::SetProjectData(const ProjectData& data) {
     UpdateAllViews(nullptr);
 }
 
-void CQuelm2Doc::SerializeProject(CArchive& archive) {
+std::string CQuelm2Doc::ProjectFileBytes() const {
     ProjectContents contents;
+    contents.data = m_project;
+    contents.valves = Valves();
+    contents.unknown = m_strProjectUnknown;
+    return WriteProjectFile(contents);
+}
+
+void CQuelm2Doc::SerializeProject(CArchive& archive) {
     if (archive.IsStoring()) {
-        contents.data = m_project;
-        contents.valves = Valves();
-        contents.unknown = m_strProjectUnknown;
-        archive.WriteString(WriteProjectFile(contents));
+        archive.WriteString(ProjectFileBytes());
         return;
     }
+    ProjectContents contents;
     // JSON is free of line breaks outside its whitespace, so the lines joined again by line
     // feeds are the file as far as JSON can tell.
     std::string bytes;

@@ -61,6 +61,8 @@ public:
     // Replaces the project data; refreshes the views.
     void SetProjectData(const ProjectData& data);
     const ProjectData& GetProjectData() const { return m_project; }
+    // The document as a project file's bytes, as a save as .qvp writes them.
+    std::string ProjectFileBytes() const;
 
     std::unique_ptr<CValveRecord> m_pValves[MAX_VALVES];
     int m_nValves = 0;

@@ -148,6 +148,7 @@ void CMainFrame::CreateMenus() {
     AddMenuCommand(file, ID_FILE_SAVE, tr("&Save\tCtrl+S"));
     AddMenuCommand(file, ID_FILE_SAVE_AS, tr("Save &As..."));
     AddMenuCommand(file, ID_FILE_EXPORT, tr("&Export..."));
+    AddMenuCommand(file, ID_PROJECT_DATA, tr("Project &data..."));
     file->addSeparator();
     AddMenuCommand(file, ID_FILE_PRINT, tr("&Print...\tCtrl+P"));
     AddMenuCommand(file, ID_FILE_PRINT_PREVIEW, tr("Print Pre&view"));

@@ -556,6 +556,10 @@ Save %1 as a valve list all the same?</source>
         <source>Quelm files (*.qlm *.qvp)</source>
         <translation>Quelm-Dateien (*.qlm *.qvp)</translation>
     </message>
+    <message>
+        <source>Project &amp;data...</source>
+        <translation>Pro&amp;jektdaten...</translation>
+    </message>
 </context>
 <context>
     <name>CNotesDlg</name>
@@ -617,6 +621,81 @@ Save %1 as a valve list all the same?</source>
     <message>
         <source>Print to File (PDF)</source>
         <translation>In Datei drucken (PDF)</translation>
+    </message>
+</context>
+<context>
+    <name>CProjectDataDlg</name>
+    <message>
+        <source>Project &amp;name:</source>
+        <translation>Projekt&amp;name:</translation>
+    </message>
+    <message>
+        <source>Project n&amp;umber:</source>
+        <translation>Projekt&amp;nummer:</translation>
+    </message>
+    <message>
+        <source>&amp;Client:</source>
+        <translation>&amp;Auftraggeber:</translation>
+    </message>
+    <message>
+        <source>&amp;Site:</source>
+        <translation>&amp;Baustelle:</translation>
+    </message>
+    <message>
+        <source>&amp;Engineer:</source>
+        <translation>&amp;Bearbeiter:</translation>
+    </message>
+    <message>
+        <source>C&amp;ompany:</source>
+        <translation>&amp;Firma:</translation>
+    </message>
+    <message>
+        <source>&amp;Date:</source>
+        <translation>&amp;Datum:</translation>
+    </message>
+    <message>
+        <source>&amp;Revision:</source>
+        <translation>&amp;Revision:</translation>
+    </message>
+    <message>
+        <source>Revision no&amp;te:</source>
+        <translation>Revisions&amp;vermerk:</translation>
+    </message>
+    <message>
+        <source>Company:</source>
+        <translation>Firma:</translation>
+    </message>
+    <message>
+        <source>Street:</source>
+        <translation>Straße:</translation>
+    </message>
+    <message>
+        <source>Town:</source>
+        <translation>Ort:</translation>
+    </message>
+    <message>
+        <source>Telephone:</source>
+        <translation>Telefon:</translation>
+    </message>
+    <message>
+        <source>Telefax:</source>
+        <translation>Telefax:</translation>
+    </message>
+    <message>
+        <source>Web:</source>
+        <translation>Web:</translation>
+    </message>
+    <message>
+        <source>Project data</source>
+        <translation>Projektdaten</translation>
+    </message>
+    <message>
+        <source>This project</source>
+        <translation>Dieses Projekt</translation>
+    </message>
+    <message>
+        <source>Your contact block on the report</source>
+        <translation>Ihr Adressblock im Bericht</translation>
     </message>
 </context>
 <context>
@@ -686,6 +765,38 @@ Save %1 as a valve list all the same?</source>
     <message>
         <source>Page %1 of %2</source>
         <translation>Seite %1 von %2</translation>
+    </message>
+    <message>
+        <source>Project: %1</source>
+        <translation>Projekt: %1</translation>
+    </message>
+    <message>
+        <source>No. %1</source>
+        <translation>Nr. %1</translation>
+    </message>
+    <message>
+        <source>Client: %1</source>
+        <translation>Auftraggeber: %1</translation>
+    </message>
+    <message>
+        <source>Site: %1</source>
+        <translation>Baustelle: %1</translation>
+    </message>
+    <message>
+        <source>Engineer: %1</source>
+        <translation>Bearbeiter: %1</translation>
+    </message>
+    <message>
+        <source>Company: %1</source>
+        <translation>Firma: %1</translation>
+    </message>
+    <message>
+        <source>Date: %1</source>
+        <translation>Datum: %1</translation>
+    </message>
+    <message>
+        <source>Revision: %1</source>
+        <translation>Revision: %1</translation>
     </message>
 </context>
 <context>
@@ -1638,6 +1749,14 @@ Ordner nennt, ist immer ein Pfad.
     <message>
         <source>Calculation sheet</source>
         <translation>Rechenblatt</translation>
+    </message>
+    <message>
+        <source>Edit the project&apos;s name, client, engineer and revision, and your contact block</source>
+        <translation>Name, Auftraggeber, Bearbeiter und Revision des Projekts und Ihren Adressblock bearbeiten</translation>
+    </message>
+    <message>
+        <source>Project data</source>
+        <translation>Projektdaten</translation>
     </message>
 </context>
 <context>
