@@ -9,6 +9,7 @@
 
 #include "document/ProjectData.h"
 #include "document/Quelm2Doc.h"
+#include "document/RecordColumns.h"
 #include "document/TextEncoding.h"
 #include "engine/SettingScale.h"
 #include "platform/core/NumberText.h"
@@ -16,16 +17,16 @@
 namespace {
 
 // The unit names of the headings, by unit code.
-constexpr const char* kPressureUnits[] = {"bar", "kPa", "Pa", "psi", "ft of water"};
-constexpr const char* kFlowUnits[] = {"m3/h", "dm3/s", "US gpm", "l/s"};
-constexpr const char* kTemperatureUnits[] = {"C", "K", "F"};
+constexpr const char* kHeadingPressureUnits[] = {"bar", "kPa", "Pa", "psi", "ft of water"};
+constexpr const char* kHeadingFlowUnits[] = {"m3/h", "dm3/s", "US gpm", "l/s"};
+constexpr const char* kHeadingTemperatureUnits[] = {"C", "K", "F"};
 
 template <std::size_t N>
-const char* UnitName(const char* const (&names)[N], int code) {
+const char* HeadingUnit(const char* const (&names)[N], int code) {
     return code >= 0 && code < static_cast<int>(N) ? names[code] : names[0];
 }
 
-ScheduleCell Number(double value, int decimals) {
+ScheduleCell NumberCell(double value, int decimals) {
     ScheduleCell cell;
     cell.isNumber = true;
     cell.number = value;
@@ -33,7 +34,7 @@ ScheduleCell Number(double value, int decimals) {
     return cell;
 }
 
-ScheduleCell Text(const std::string& bytes) {
+ScheduleCell TextCell(const std::string& bytes) {
     ScheduleCell cell;
     cell.text = DisplayText(bytes);
     return cell;
@@ -54,7 +55,8 @@ void Use(UnitColumns& columns, int unit) {
 }
 
 int ColumnCount(const UnitColumns& columns) {
-    return columns.units.empty() ? (columns.anyText ? 1 : 0) : static_cast<int>(columns.units.size());
+    return columns.units.empty() ? (columns.anyText ? 1 : 0)
+                                 : static_cast<int>(columns.units.size());
 }
 
 template <std::size_t N>
@@ -62,7 +64,7 @@ void AddHeadings(const UnitColumns& columns, const char* const (&names)[N],
                  std::vector<std::string>& headings) {
     if (columns.units.empty() && columns.anyText) headings.push_back(columns.name);
     for (int unit : columns.units)
-        headings.push_back(std::string(columns.name) + " (" + UnitName(names, unit) + ")");
+        headings.push_back(std::string(columns.name) + " (" + HeadingUnit(names, unit) + ")");
 }
 
 // Puts a duty's value into its unit's column, or a text into the first column.
@@ -70,9 +72,10 @@ void Fill(const UnitColumns& columns, std::vector<ScheduleCell>& row, int first,
           std::optional<std::pair<double, int>> value, const std::string& text, int decimals) {
     if (value) {
         const auto at = std::find(columns.units.begin(), columns.units.end(), value->second);
-        row[first + static_cast<int>(at - columns.units.begin())] = Number(value->first, decimals);
+        row[first + static_cast<int>(at - columns.units.begin())] =
+            NumberCell(value->first, decimals);
     } else if (!text.empty() && ColumnCount(columns) > 0) {
-        row[first] = Text(text);
+        row[first] = TextCell(text);
     }
 }
 
@@ -136,17 +139,17 @@ ScheduleTable ValveSchedule(const CQuelm2Doc& document) {
     const int percentColumn = anyPercent ? static_cast<int>(h.size()) : -1;
     if (anyPercent) h.push_back("Opening (%)");
     const int flowColumn = static_cast<int>(h.size());
-    AddHeadings(flow, kFlowUnits, h);
+    AddHeadings(flow, kHeadingFlowUnits, h);
     const int dropColumn = static_cast<int>(h.size());
-    AddHeadings(drop, kPressureUnits, h);
+    AddHeadings(drop, kHeadingPressureUnits, h);
     const int kvColumn = static_cast<int>(h.size());
     h.push_back("Kv (m3/h)");
     const int cvColumn = anyCv ? static_cast<int>(h.size()) : -1;
     if (anyCv) h.push_back("Cv (US gpm at 1 psi)");
     const int inletColumn = static_cast<int>(h.size());
-    AddHeadings(inlet, kPressureUnits, h);
+    AddHeadings(inlet, kHeadingPressureUnits, h);
     const int temperatureColumn = static_cast<int>(h.size());
-    AddHeadings(temperature, kTemperatureUnits, h);
+    AddHeadings(temperature, kHeadingTemperatureUnits, h);
     const int cavitationColumn = static_cast<int>(h.size());
     h.push_back("Cavitation figure");
     h.push_back("Noise (dB(A))");
@@ -157,29 +160,29 @@ ScheduleTable ValveSchedule(const CQuelm2Doc& document) {
     for (int i = 0; i < document.m_nValves; ++i) {
         const CValveRecord& valve = *document.m_pValves[i];
         std::vector<ScheduleCell> row(h.size());
-        row[0] = Text(valve.m_strItem);
-        row.back() = Text(valve.m_strNotes);
+        row[0] = TextCell(valve.m_strItem);
+        row.back() = TextCell(valve.m_strNotes);
         const int opening = IsControl(valve) ? percentColumn : settingColumn;
         if (const std::optional<ValveDuty>& d = valve.m_duty) {
-            row[1] = Number(d->size, 0);
-            row[opening] = d->series == Control ? Number(ControlSeriesPercent(d->opening), 0)
-                                                : Number(d->opening, 1);
+            row[1] = NumberCell(d->size, 0);
+            row[opening] = d->series == Control ? NumberCell(ControlSeriesPercent(d->opening), 0)
+                                                : NumberCell(d->opening, 1);
             using Value = std::optional<std::pair<double, int>>;
             const Value none;
-            Fill(flow, row, flowColumn, d->useParameters ? Value({d->flow, d->flowUnit}) : none,
-                 "", 2);
+            Fill(flow, row, flowColumn, d->useParameters ? Value({d->flow, d->flowUnit}) : none, "",
+                 2);
             Fill(drop, row, dropColumn,
                  d->useParameters ? Value({d->pressureDrop, d->pressureDropUnit}) : none, "", 2);
-            row[kvColumn] = Number(d->kv, 2);
-            if (d->cvEntered) row[cvColumn] = Number(d->cv, 2);
+            row[kvColumn] = NumberCell(d->kv, 2);
+            if (d->cvEntered) row[cvColumn] = NumberCell(d->cv, 2);
             Fill(inlet, row, inletColumn,
                  d->noiseOption ? Value({d->inletPressure, d->inletPressureUnit}) : none, "", 2);
             Fill(temperature, row, temperatureColumn,
                  d->noiseOption ? Value({d->temperature, d->temperatureUnit}) : none, "", 1);
             if (d->noiseOption) {
-                row[cavitationColumn] = Number(d->cavitation, 2);
-                if (d->noise > 0.0) row[cavitationColumn + 1] = Number(d->noise, 0);
-                if (d->iecNoiseKnown) row[cavitationColumn + 2] = Number(d->iecNoise, 0);
+                row[cavitationColumn] = NumberCell(d->cavitation, 2);
+                if (d->noise > 0.0) row[cavitationColumn + 1] = NumberCell(d->noise, 0);
+                if (d->iecNoiseKnown) row[cavitationColumn + 2] = NumberCell(d->iecNoise, 0);
             }
             table.rows.push_back(std::move(row));
             continue;
@@ -190,11 +193,11 @@ ScheduleTable ValveSchedule(const CQuelm2Doc& document) {
             if (!bytes.empty() && bytes.find_first_not_of("0123456789.") == std::string::npos &&
                 ParseDialogNumber(bytes, value)) {
                 const std::size_t point = bytes.find('.');
-                return Number(value, point == std::string::npos
-                                         ? 0
-                                         : static_cast<int>(bytes.size() - point - 1));
+                return NumberCell(value, point == std::string::npos
+                                             ? 0
+                                             : static_cast<int>(bytes.size() - point - 1));
             }
-            return Text(bytes);
+            return TextCell(bytes);
         };
         row[1] = textOrNumber(valve.m_strSize);
         std::string openingText = valve.m_strOpening;
@@ -206,7 +209,7 @@ ScheduleTable ValveSchedule(const CQuelm2Doc& document) {
         Fill(inlet, row, inletColumn, std::nullopt, valve.m_strInletPressure, 0);
         Fill(temperature, row, temperatureColumn, std::nullopt, valve.m_strTemperature, 0);
         row[cavitationColumn] = textOrNumber(valve.m_strCavitation);
-        row[cavitationColumn + 1] = Text(valve.m_strNoise);
+        row[cavitationColumn + 1] = TextCell(valve.m_strNoise);
         table.rows.push_back(std::move(row));
     }
     return table;
@@ -227,8 +230,8 @@ ScheduleTable BillOfMaterials(const CQuelm2Doc& document) {
         const auto& [control, size, text] = key;
         std::vector<ScheduleCell> row(3);
         row[0].text = control ? "Control" : "Balancing";
-        row[1] = size > 0 ? Number(size, 0) : ScheduleCell{false, 0.0, 0, text};
-        row[2] = Number(count, 0);
+        row[1] = size > 0 ? NumberCell(size, 0) : ScheduleCell{false, 0.0, 0, text};
+        row[2] = NumberCell(count, 0);
         table.rows.push_back(std::move(row));
     }
     return table;
@@ -236,18 +239,8 @@ ScheduleTable BillOfMaterials(const CQuelm2Doc& document) {
 
 namespace {
 
-std::string CsvField(const std::string& text) {
-    if (text.find_first_of(",\"\r\n") == std::string::npos) return text;
-    std::string quoted = "\"";
-    for (char c : text) {
-        if (c == '"') quoted += '"';
-        quoted += c;
-    }
-    return quoted + "\"";
-}
-
 // The fewest significant digits (up to 17) that read back as the same number.
-std::string NumberText(double value) {
+std::string ShortestNumberText(double value) {
     for (int digits = 6; digits < 17; ++digits) {
         const std::string text = FormatG(value, digits);
         double back = 0;
@@ -261,18 +254,27 @@ std::string NumberText(double value) {
 std::string ValveScheduleCsv(const CQuelm2Doc& document) {
     const ScheduleTable table = ValveSchedule(document);
     std::string out;
-    for (const auto& [label, value] : table.project)
-        out += CsvField(label) + "," + CsvField(value) + "\n";
-    if (!table.project.empty()) out += "\n";
-    for (std::size_t c = 0; c < table.headings.size(); ++c)
-        out += (c ? "," : "") + CsvField(table.headings[c]);
-    out += "\n";
+    for (const auto& [label, value] : table.project) {
+        AppendCsvField(out, label);
+        out += ',';
+        AppendCsvField(out, value);
+        out += '\n';
+    }
+    if (!table.project.empty()) out += '\n';
+    for (std::size_t c = 0; c < table.headings.size(); ++c) {
+        if (c) out += ',';
+        AppendCsvField(out, table.headings[c]);
+    }
+    out += '\n';
     for (const std::vector<ScheduleCell>& row : table.rows) {
         for (std::size_t c = 0; c < row.size(); ++c) {
-            if (c) out += ",";
-            out += row[c].isNumber ? NumberText(row[c].number) : CsvField(row[c].text);
+            if (c) out += ',';
+            if (row[c].isNumber)
+                out += ShortestNumberText(row[c].number);
+            else
+                AppendCsvField(out, row[c].text);
         }
-        out += "\n";
+        out += '\n';
     }
     return out;
 }

@@ -73,6 +73,10 @@ with tempfile.TemporaryDirectory() as folder:
     csv = run("export", project, "--format", "csv").stdout.decode()
     check(csv.count("\n") == 4, f"csv of the project: {csv}")
     run("report", project, os.path.join(folder, "plant.pdf"))
+    schedule = run("export", project, "--format", "csv", "--schedule").stdout.decode()
+    check("Flow (dm3/s)" in schedule and "Flow (US gpm)" in schedule, f"schedule: {schedule}")
+    check("\nValve 1,32,8.6" in schedule, f"schedule row: {schedule}")
+    run("export", project, "--schedule", expect=2)
 
     # Refusals.
     run("size", "--size", "20", "--add-to", project, expect=2)  # DN 20 cannot pass 1 dm3/s

@@ -77,11 +77,19 @@ TEST(ProjectSchedule, FiguresAsNumbersInTheUnitsEachValveWasSizedIn) {
         const char* heading;
         double number;  // NaN: an empty cell
     } numbers[] = {
-        {0, "Size (DN)", 32},     {0, "Setting", 8.612},         {0, "Flow (dm3/s)", 1.04},
-        {0, "Pressure drop (kPa)", 10}, {1, "Flow (dm3/s)", 2.0}, {2, "Flow (US gpm)", 20},
-        {2, "Inlet pressure (abs.) (psi)", 60}, {2, "Temperature (F)", 140},
-        {2, "Cavitation figure", 0.45}, {2, "Noise (dB(A))", 30.2},
-        {2, "Noise IEC 60534-8-4 (dB(A))", 33.4}, {3, "Size (DN)", 65}, {3, "Setting", 3.5},
+        {0, "Size (DN)", 32},
+        {0, "Setting", 8.612},
+        {0, "Flow (dm3/s)", 1.04},
+        {0, "Pressure drop (kPa)", 10},
+        {1, "Flow (dm3/s)", 2.0},
+        {2, "Flow (US gpm)", 20},
+        {2, "Inlet pressure (abs.) (psi)", 60},
+        {2, "Temperature (F)", 140},
+        {2, "Cavitation figure", 0.45},
+        {2, "Noise (dB(A))", 30.2},
+        {2, "Noise IEC 60534-8-4 (dB(A))", 33.4},
+        {3, "Size (DN)", 65},
+        {3, "Setting", 3.5},
         {3, "Kv (m3/h)", 11.4},
     };
     for (const auto& n : numbers) {

@@ -40,7 +40,8 @@ CProjectDataDlg::CProjectDataDlg(const ProjectData& data, QWidget* parent)
     auto* project = new QGroupBox(tr("This project"), this);
     auto* projectForm = new QFormLayout(project);
     for (int i = 0; i < kProjectDataFieldCount; ++i) {
-        m_fields[i] = new QLineEdit(QString::fromStdString(data.*kProjectDataFields[i].text), project);
+        m_fields[i] =
+            new QLineEdit(QString::fromStdString(data.*kProjectDataFields[i].text), project);
         m_fields[i]->setObjectName(QString::fromLatin1(kProjectDataFields[i].json));
         projectForm->addRow(tr(kFieldLabels[i]), m_fields[i]);
     }

@@ -56,7 +56,8 @@ void CValveReport::OnPrint(ReportCanvas& canvas, const ReportPrintInfo& info) {
 
     const ReportRect band{area.left, area.top + margin, area.right, area.top + margin + h / 8};
     // The project's data goes in the margin above the band, which nothing else uses.
-    if (info.m_nCurPage == 1) PrintProjectBlock(canvas, {area.left, area.top, area.right, band.top});
+    if (info.m_nCurPage == 1)
+        PrintProjectBlock(canvas, {area.left, area.top, area.right, band.top});
     PrintHeaderBand(canvas, band);
 
     // One heading row and at most 20 valve rows share the height below the band.
@@ -98,8 +99,9 @@ QString ReportDocumentTitle(const CQuelm2Doc& document) {
 QStringList CValveReport::ProjectBlockLines(const ProjectData& data) {
     // Each line names only what the project has.
     auto part = [](const char* label, const std::string& text) {
-        return text.empty() ? QString()
-                            : QCoreApplication::translate("CValveReport", label).arg(ShownText(text));
+        return text.empty()
+                   ? QString()
+                   : QCoreApplication::translate("CValveReport", label).arg(ShownText(text));
     };
     const QStringList parts[] = {
         {part(QT_TRANSLATE_NOOP("CValveReport", "Project: %1"), data.name),
