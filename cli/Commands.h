@@ -7,3 +7,4 @@ int RunExportCommand(int argc, char** argv);
 int RunReportCommand(int argc, char** argv);
 int RunChartCommand(int argc, char** argv);
 int RunExplainCommand(int argc, char** argv);
+int RunBalanceCommand(int argc, char** argv);

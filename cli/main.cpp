@@ -25,6 +25,8 @@ const CliCommand kCommands[] = {
      RunReportCommand},
     {"chart", "draw the valve characteristics for a duty as SVG, PNG or PDF", RunChartCommand},
     {"explain", "print the calculation sheet of a listed valve", RunExplainCommand},
+    {"balance", "balance circuits off one pump: valve sizes, settings and the pump head",
+     RunBalanceCommand},
 };
 
 std::string Usage() {
@@ -54,6 +56,7 @@ std::string Usage() {
         "  quelm-cli export plant-room.qlm --format csv\n"
         "  quelm-cli report plant-room.qlm plant-room.pdf --orientation landscape\n"
         "  quelm-cli chart --dp 10kPa --flow 1dm3/s -o duty.svg\n"
+        "  quelm-cli balance circuits.csv --format json\n"
         "\n";
     return usage + kExitCodesHelp;
 }
