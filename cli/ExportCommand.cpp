@@ -11,6 +11,8 @@
 #include "cli/Commands.h"
 #include "cli/RecordJson.h"
 #include "cli/TextOutput.h"
+#include "document/ProjectFile.h"
+#include "document/ProjectSchedule.h"
 #include "document/Quelm2Doc.h"
 #include "document/TextEncoding.h"
 #include "document/XlsxExport.h"
@@ -18,7 +20,8 @@
 namespace {
 
 const char kUsage[] =
-    "Usage: quelm-cli export PROJECT.qlm [--format table|csv|json|xlsx] [--bom] [-o FILE]\n"
+    "Usage: quelm-cli export PROJECT.qlm [--format table|csv|json|xlsx] [--bom] [--schedule]\n"
+    "                        [-o FILE]\n"
     "\n"
     "Prints the valves of a project file in list order with the texts of the list's eleven\n"
     "columns: Item, Valve size, Opening, Kv - value, Flow, Pressure drop, Abs. input pressure,\n"
@@ -34,18 +37,26 @@ const char kUsage[] =
     "                    xlsx: an Excel workbook with one sheet \"Valves\" (needs -o);\n"
     "                    size, setting, Kv and cavitation as numbers; a text a cell\n"
     "                    cannot hold whole is said on stderr\n"
+    "  --schedule        csv only: the schedule instead of the list's columns: the\n"
+    "                    project's data, then one row per valve with its figures as numbers\n"
+    "                    from the duty it was sized with, the unit in each heading (a valve\n"
+    "                    without a duty keeps its texts); xlsx always has it as the sheet\n"
+    "                    \"Schedule\", with \"Bill of materials\" beside it\n"
     "  --bom             csv only: begin with a UTF-8 byte-order mark, so that a\n"
     "                    spreadsheet's default import reads the texts as UTF-8\n"
     "  -o, --output FILE write to FILE instead of standard output; FILE is replaced only\n"
     "                    once it is completely written; a device or a named pipe\n"
     "                    (/dev/stdout, a FIFO) is written into, never replaced\n"
     "  -h, --help        this text\n"
+    "A FILE ending in .qvp gets the valves as a Quelm Valves project (no --format).\n"
+    "PROJECT may be a valve list (.qlm) or a project (.qvp).\n"
     "\n"
     "Examples:\n"
     "  quelm-cli export plant-room.qlm\n"
     "  quelm-cli export plant-room.qlm --format csv --bom > plant-room.csv\n"
     "  quelm-cli export plant-room.qlm --format=json\n"
-    "  quelm-cli export plant-room.qlm --format xlsx -o plant-room.xlsx\n";
+    "  quelm-cli export plant-room.qlm --format xlsx -o plant-room.xlsx\n"
+    "  quelm-cli export plant-room.qlm -o plant-room.qvp\n";
 
 const char kUtf8ByteOrderMark[] = "\xEF\xBB\xBF";
 
@@ -127,10 +138,12 @@ int RunExportCommand(int argc, char** argv) {
     std::string output;
     std::vector<std::string> files;
     bool byteOrderMark = false;
+    bool schedule = false;
     CLI::App command;
     SetHelpText(command, kUsage);
     AddValueOption(command, "--format", format);
     command.add_flag("--bom", byteOrderMark);
+    command.add_flag("--schedule", schedule);
     AddValueOption(command, "-o,--output", output);
     command.add_option("PROJECT", files);
     std::string error;
@@ -149,6 +162,7 @@ int RunExportCommand(int argc, char** argv) {
     // A workbook is no text for a terminal or a pipe.
     if (format == "xlsx" && output.empty()) return ExportUsageError("--format xlsx needs -o FILE");
     if (byteOrderMark && format != "csv") return ExportUsageError("--bom goes with --format csv");
+    if (schedule && format != "csv") return ExportUsageError("--schedule goes with --format csv");
     if (files.size() != 1) {
         return ExportUsageError(files.empty() ? "no project file given" : "give one project file");
     }
@@ -166,6 +180,20 @@ int RunExportCommand(int argc, char** argv) {
                    "the output " + output + " is the project file itself; choose another name");
         return kExitUsage;
     }
+    // A project named as the output: the list becomes a project, with every text kept as it
+    // displays.
+    if (IsProjectFilePath(output)) {
+        if (command.count("--format") > 0 || byteOrderMark || schedule) {
+            PrintError("export",
+                       "-o " + output + " writes a project; it takes no --format or --bom");
+            return kExitUsage;
+        }
+        if (!doc.OnSaveDocument(output, error)) {
+            PrintError("export", error);
+            return kExitOutputFailed;
+        }
+        return kExitOk;
+    }
     std::string out;
     if (format == "xlsx") {
         std::vector<std::string> warnings;
@@ -176,7 +204,8 @@ int RunExportCommand(int argc, char** argv) {
         for (const std::string& warning : warnings)
             PrintError("export", warning);
     } else if (format == "csv") {
-        out = (byteOrderMark ? kUtf8ByteOrderMark : "") + ValveListCsv(doc);
+        out = (byteOrderMark ? kUtf8ByteOrderMark : "") +
+              (schedule ? ValveScheduleCsv(doc) : ValveListCsv(doc));
     } else {
         out = format == "json" ? Json(doc) : Table(RowsOf(doc));
     }

@@ -141,7 +141,7 @@ int RunReportCommand(int argc, char** argv) {
         QPdfWriter writer(&buffer);
         writer.setResolution(1200);
         writer.setCreator(QStringLiteral("Quelm Valves"));
-        writer.setTitle(QString::fromStdString(DisplayText(document.GetTitle())));
+        writer.setTitle(ReportDocumentTitle(document));
         writer.setPageLayout(QPageLayout(QPageSize(options.paper), options.orientation,
                                          QMarginsF(10, 10, 10, 10), QPageLayout::Point));
         const int pageCount = CValveReport::PageCount(document.m_nValves);

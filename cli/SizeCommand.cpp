@@ -1,8 +1,10 @@
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <string>
 #include <vector>
 
+#include "cli/AddToProject.h"
 #include "cli/BatchCsv.h"
 #include "cli/CommandLine.h"
 #include "cli/Commands.h"
@@ -21,7 +23,7 @@ const char kSizeHelp[] =
     "                      [--noise] [--p1 VALUE[bar|mbar|kPa|Pa|psia|psig|barg|kPag]]\n"
     "                      [--temp VALUE[C|K|F]] [--noise-method tables|iec]\n"
     "                      [--series balancing|control] [--format table|csv|json]\n"
-    "                      [--explain] [--data-dir DIR]\n"
+    "                      [--explain] [--data-dir DIR] [--size DN --add-to PROJECT.qvp]\n"
     "       quelm-cli size --batch DUTIES.csv [--format table|csv|json] [--explain]\n"
     "                      [--noise-method tables|iec] [--data-dir DIR]\n"
     "\n"
@@ -58,6 +60,9 @@ const char kSizeHelp[] =
     "                               source, every step with its formula, each result (table:\n"
     "                               a sheet under the rows; json: an \"explain\" object per row)\n"
     "  --data-dir DIR               the noise correction files (default: data beside quelm-cli)\n"
+    "  --size DN --add-to FILE      also append the valve of size DN, its texts and the duty\n"
+    "                               it was sized with, to the project FILE (.qvp) as \"Add\n"
+    "                               valve\" does; the project is made when FILE does not exist\n"
     "  Every option with a value also takes the form --dp=VALUE (needed for negative values).\n"
     "\n"
     "Batch:\n"
@@ -89,6 +94,8 @@ struct SizeOptions {
     std::string dataDir;
     OutputFormat format = OutputFormat::Table;
     bool explain = false;
+    std::string size;   // --size: the DN to add
+    std::string addTo;  // --add-to: the project it goes to
 };
 
 void PrintUsageError(const std::string& message) {
@@ -117,6 +124,8 @@ int ParseOptions(int argc, char** argv, SizeOptions& options) {
     std::string formatText;
     AddValueOption(command, "--format", formatText);
     command.add_flag("--explain", options.explain);
+    AddValueOption(command, "--size", options.size);
+    AddValueOption(command, "--add-to", options.addTo);
     std::string error;
     switch (ParseCommand(command, argc, argv, error)) {
         case ParseResult::HelpShown:
@@ -133,6 +142,14 @@ int ParseOptions(int argc, char** argv, SizeOptions& options) {
     }
     if (options.explain && options.format == OutputFormat::Csv) {
         PrintUsageError("--explain: use it with --format table or json");
+        return 2;
+    }
+    if (command.count("--size") + command.count("--add-to") == 1) {
+        PrintUsageError("--size and --add-to go together");
+        return 2;
+    }
+    if (!options.addTo.empty() && !options.batchFile.empty()) {
+        PrintUsageError("--add-to adds one duty's valve; it does not go with --batch");
         return 2;
     }
     if (!options.batchFile.empty() && DutyOptionsGiven(command)) {
@@ -161,7 +178,15 @@ int RunSingle(const SizeOptions& options) {
     BeginSizeOutput(out, options.format, false);
     AppendSizedDuty(out, options.format, false, true, sized);
     EndSizeOutput(out, options.format, false);
-    return WriteStdout(out) ? kExitOk : OutputFailed("size");
+    if (!WriteStdout(out)) return OutputFailed("size");
+    if (options.addTo.empty()) return kExitOk;
+    char* end = nullptr;
+    const long size = std::strtol(options.size.c_str(), &end, 10);
+    if (options.size.empty() || *end != '\0' || size <= 0 || size > 10000) {
+        PrintError("size", "--size: give the valve's DN as a whole number, e.g. 32");
+        return kExitUsage;
+    }
+    return AddSizedValveToProject(duty, sized, static_cast<int>(size), options.addTo);
 }
 
 std::string Trimmed(const std::string& text) {

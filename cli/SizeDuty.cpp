@@ -258,6 +258,7 @@ bool ResolveDuty(const DutyEntry& entry, ResolvedDuty& duty, std::string& messag
             return false;
         }
         kv = KvFromCv(cv);
+        duty.cv = cv;
     } else {
         if (!ReadPlainNumber(entry.kv, "--kv", 1.0, kv, message)) return false;
         if (kv < kMinKv || kv > kMaxKv) {
@@ -266,6 +267,12 @@ bool ResolveDuty(const DutyEntry& entry, ResolvedDuty& duty, std::string& messag
         }
     }
 
+    // As typed, for a valve that keeps the duty it was sized with.
+    duty.entered = e;
+    duty.entered.pressureDrop = pressureDrop;
+    duty.entered.flow = flow;
+    duty.entered.inletPressure = inletPressure;
+    duty.entered.temperature = temperature;
     // Into base units, in the dialog's order.
     e.flow = FlowToM3h(flow, e.flowUnit);
     e.pressureDrop = PressureToBar(pressureDrop, e.pressureDropUnit);
@@ -280,6 +287,7 @@ bool ResolveDuty(const DutyEntry& entry, ResolvedDuty& duty, std::string& messag
         return false;
     }
     e.kv = input.kv;
+    duty.entered.kv = input.kv;
     return true;
 }
 

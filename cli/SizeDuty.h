@@ -25,6 +25,10 @@ struct DutyEntry {
 struct ResolvedDuty {
     SizingInput input;
     SizingEntries entries;
+    // The same entries with the four quantities as typed, in their units, and the Kv as the
+    // run takes it; `cv` is the typed Cv where one was given.
+    SizingEntries entered;
+    double cv = 0.0;
 };
 
 // Reads, checks and converts a duty as the dialog's "Calculate valves" does; false with the

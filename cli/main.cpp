@@ -20,10 +20,11 @@ struct CliCommand {
 
 const CliCommand kCommands[] = {
     {"size", "list every valve size that can pass a duty, with its opening", RunSizeCommand},
-    {"export", "print the valves of a project file (.qlm)", RunExportCommand},
+    {"export", "print the valves of a project file (.qlm, .qvp)", RunExportCommand},
     {"report", "write the printed \"Valve Information\" report of a project as PDF",
      RunReportCommand},
     {"chart", "draw the valve characteristics for a duty as SVG, PNG or PDF", RunChartCommand},
+    {"explain", "print the calculation sheet of a listed valve", RunExplainCommand},
     {"balance", "balance circuits off one pump: valve sizes, settings and the pump head",
      RunBalanceCommand},
 };

@@ -113,6 +113,7 @@ void CQuelm2Doc::RenumberValves() {
 bool CQuelm2Doc::OnNewDocument() {
     const bool hadValves = m_nValves > 0;
     if (!CDocument::OnNewDocument()) return false;
+    m_fileFormat = FileFormat::ValveList;
     if (hadValves) UpdateAllViews(nullptr);
     return true;
 }
@@ -121,4 +122,6 @@ void CQuelm2Doc::DeleteContents() {
     for (int i = 0; i < m_nValves; ++i)
         m_pValves[i].reset();
     m_nValves = 0;
+    m_project = ProjectData();
+    m_strProjectUnknown.clear();
 }

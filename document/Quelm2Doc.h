@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "document/ProjectData.h"
 #include "document/ValveRecord.h"
 #include "platform/core/Document.h"
 
@@ -45,9 +46,32 @@ public:
     std::vector<CValveRecord> Valves() const;
 
     bool OnNewDocument() override;
+    // A path ending in .qvp is read and written as a project file, any other as a valve list.
+    bool OnOpenDocument(const std::string& path, std::string& error) override;
+    bool OnSaveDocument(const std::string& path, std::string& error) override;
     void DeleteContents() override;
     void Serialize(CArchive& archive) override;
 
+    // The forms the document is read from and written in.
+    enum class FileFormat { ValveList, Project };
+    FileFormat GetFileFormat() const { return m_fileFormat; }
+    // True when a valve list file would leave something out: a valve's duty or project data
+    // (or members of a project file this version does not know).
+    bool HoldsMoreThanValveList() const;
+    // Replaces the project data; refreshes the views.
+    void SetProjectData(const ProjectData& data);
+    const ProjectData& GetProjectData() const { return m_project; }
+    // The document as a project file's bytes, as a save as .qvp writes them.
+    std::string ProjectFileBytes() const;
+
     std::unique_ptr<CValveRecord> m_pValves[MAX_VALVES];
     int m_nValves = 0;
+
+private:
+    void SerializeProject(CArchive& archive);
+
+    FileFormat m_fileFormat = FileFormat::ValveList;
+    ProjectData m_project;
+    // Members of the project file this version does not know, written back as they were.
+    std::string m_strProjectUnknown;
 };

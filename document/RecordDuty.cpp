@@ -55,18 +55,51 @@ RecordDuty DutyOfRecord(const CValveRecord& record) {
                                            duty.pressureDrop, duty.pressureDropUnit);
     const bool flow = ReadQuantity(record.m_strFlow, kFlowUnits, duty.flow, duty.flowUnit);
     duty.useParameters = pressureDrop && flow;
+    // A duty given by pressure drop and flow needs both; one that is there but unreadable is
+    // named rather than passed over for the Kv.
+    if (!duty.useParameters &&
+        (pressureDrop || flow || !record.m_strPressureDrop.empty() || !record.m_strFlow.empty())) {
+        if (!pressureDrop && !record.m_strPressureDrop.empty())
+            duty.unreadable.push_back("pressure drop");
+        if (!flow && !record.m_strFlow.empty()) duty.unreadable.push_back("flow");
+    }
 
     // A Kv the dialog would refuse (a computed one may lie outside its range) stays at the
     // start value, so that it cannot block the calculation.
     double kv = 0;
-    if (ParseDialogNumber(record.m_strKv, kv) && kv >= kMinKv && kv <= kMaxKv) duty.kv = kv;
+    const bool kvRead = ParseDialogNumber(record.m_strKv, kv);
+    if (kvRead && kv >= kMinKv && kv <= kMaxKv) duty.kv = kv;
+    if (!duty.useParameters && !kvRead) duty.unreadable.push_back("Kv");
 
     if (duty.useParameters && !record.m_strInletPressure.empty()) {
         duty.noiseOption = true;
-        ReadQuantity(record.m_strInletPressure, kInletPressureUnits, duty.inletPressure,
-                     duty.inletPressureUnit);
-        ReadQuantity(record.m_strTemperature, kTemperatureUnits, duty.temperature,
-                     duty.temperatureUnit);
+        if (!ReadQuantity(record.m_strInletPressure, kInletPressureUnits, duty.inletPressure,
+                          duty.inletPressureUnit))
+            duty.unreadable.push_back("inlet pressure");
+        if (!ReadQuantity(record.m_strTemperature, kTemperatureUnits, duty.temperature,
+                          duty.temperatureUnit))
+            duty.unreadable.push_back("temperature");
+    }
+    return duty;
+}
+
+RecordDuty RecordDutyOfValveDuty(const ValveDuty& kept) {
+    RecordDuty duty;
+    duty.useParameters = kept.useParameters;
+    duty.series = kept.series;
+    duty.noiseOption = kept.noiseOption;
+    if (kept.useParameters) {
+        duty.pressureDrop = kept.pressureDrop;
+        duty.pressureDropUnit = kept.pressureDropUnit;
+        duty.flow = kept.flow;
+        duty.flowUnit = kept.flowUnit;
+    }
+    duty.kv = kept.kv;
+    if (kept.noiseOption) {
+        duty.inletPressure = kept.inletPressure;
+        duty.inletPressureUnit = kept.inletPressureUnit;
+        duty.temperature = kept.temperature;
+        duty.temperatureUnit = kept.temperatureUnit;
     }
     return duty;
 }

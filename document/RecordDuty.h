@@ -1,5 +1,8 @@
 #pragma once
 
+#include <vector>
+
+#include "document/ValveDuty.h"
 #include "document/ValveRecord.h"
 #include "engine/Sizing.h"
 #include "engine/Units.h"
@@ -22,9 +25,15 @@ struct RecordDuty {
     int inletPressureUnit = Bar;
     double temperature = 50;
     int temperatureUnit = Celsius;
+    // The texts the duty needs that hold something it cannot read (a decimal comma, a unit it
+    // does not know), by name in English ("pressure drop", "flow", "Kv", "inlet pressure",
+    // "temperature"); their values above are start values, not the valve's.
+    std::vector<const char*> unreadable;
 };
 
 // Reads the mode, the series, the option and every value with its unit from the record.
 RecordDuty DutyOfRecord(const CValveRecord& record);
+// The same form filled from a duty kept beside the record, exactly as it was entered.
+RecordDuty RecordDutyOfValveDuty(const ValveDuty& duty);
 // True when the record's duty names a US customary unit (psi, ft, gpm, F).
 bool UsesUsUnits(const RecordDuty& duty);

@@ -70,6 +70,10 @@ long long SkipValveRecords(CArchive& archive) {
 }
 
 void CQuelm2Doc::Serialize(CArchive& archive) {
+    if (m_fileFormat == FileFormat::Project) {
+        SerializeProject(archive);
+        return;
+    }
     if (archive.IsStoring()) {
         // Checked before a byte is written: a text that would shift every later valve by a
         // line is refused, and the file on disk stays as it was.

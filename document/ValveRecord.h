@@ -1,9 +1,14 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
 
-// One valve of the project list as its eleven ready-made texts (bytes, kept as held).
+#include "document/ValveDuty.h"
+
+// One valve of the project list as its eleven ready-made texts (bytes, kept as held), and the
+// duty it was sized from where this program sized it (a valve read from a valve list file or
+// pasted as text has none). The texts are never rewritten from the duty.
 class CValveRecord {
 public:
     CValveRecord() = default;
@@ -15,6 +20,7 @@ public:
     CValveRecord& operator=(const CValveRecord&) = default;
     virtual ~CValveRecord() = default;
 
+    // Same texts and the same duty (or both without one).
     bool operator==(const CValveRecord& other) const;
     bool operator!=(const CValveRecord& other) const { return !(*this == other); }
 
@@ -29,6 +35,7 @@ public:
     std::string m_strTemperature;
     std::string m_strCavitation;
     std::string m_strNotes;
+    std::optional<ValveDuty> m_duty;
 };
 
 // A record keeps each text on one line of its file: the text with every line break (CR LF, a

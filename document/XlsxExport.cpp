@@ -9,10 +9,12 @@
 #include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <iterator>
 #include <map>
 #include <string_view>
 
+#include "document/ProjectSchedule.h"
 #include "document/Quelm2Doc.h"
 #include "document/RecordColumns.h"
 #include "document/TextEncoding.h"
@@ -127,6 +129,49 @@ bool ReadFileBytes(const fs::path& path, std::string& bytes) {
     return !in.bad();
 }
 
+// A schedule's sheet: the project's data at the top, then a bold heading row and the rows,
+// numbers as numbers showing their decimals.
+void WriteTableSheet(lxw_workbook* workbook, const char* name, const ScheduleTable& table,
+                     lxw_format* bold, const std::function<lxw_format*(int)>& numberFormat) {
+    lxw_worksheet* sheet = workbook_add_worksheet(workbook, name);
+    lxw_row_t row = 0;
+    for (const auto& [label, value] : table.project) {
+        worksheet_write_string(sheet, row, 0, label.c_str(), bold);
+        worksheet_write_string(sheet, row, 1, value.c_str(), nullptr);
+        ++row;
+    }
+    if (!table.project.empty()) ++row;
+    std::vector<std::size_t> widths(table.headings.size());
+    for (std::size_t c = 0; c < table.headings.size(); ++c) {
+        worksheet_write_string(sheet, row, static_cast<lxw_col_t>(c), table.headings[c].c_str(),
+                               bold);
+        widths[c] = CharacterCount(table.headings[c]);
+    }
+    worksheet_freeze_panes(sheet, row + 1, 0);
+    for (const std::vector<ScheduleCell>& cells : table.rows) {
+        ++row;
+        for (std::size_t c = 0; c < cells.size(); ++c) {
+            const ScheduleCell& cell = cells[c];
+            const auto column = static_cast<lxw_col_t>(c);
+            if (cell.isNumber) {
+                worksheet_write_number(sheet, row, column, cell.number,
+                                       numberFormat(std::min(cell.decimals, 6)));
+            } else if (!cell.text.empty()) {
+                // A text that does not fit is said once, on the list's own sheet.
+                std::vector<std::string> saidThere;
+                const std::string text = CellText(cell.text, std::string(), saidThere);
+                worksheet_write_string(sheet, row, column, text.c_str(), nullptr);
+                widths[c] = std::max(widths[c], CharacterCount(text));
+            }
+        }
+    }
+    for (std::size_t c = 0; c < widths.size(); ++c) {
+        const double width = static_cast<double>(std::min<std::size_t>(widths[c], 60)) + 2;
+        worksheet_set_column(sheet, static_cast<lxw_col_t>(c), static_cast<lxw_col_t>(c), width,
+                             nullptr);
+    }
+}
+
 // Writes the workbook into a file of the private scratch folder, which also takes the
 // writer's own temporary files; false with the reason.
 bool WriteWorkbook(const CQuelm2Doc& document, const PrivateScratchFolder& scratch,
@@ -188,6 +233,9 @@ bool WriteWorkbook(const CQuelm2Doc& document, const PrivateScratchFolder& scrat
                              nullptr);
     }
     worksheet_freeze_panes(sheet, 1, 0);
+    // The schedule from the duties and the bill of materials after the list's own sheet.
+    WriteTableSheet(workbook, "Schedule", ValveSchedule(document), bold, numberFormat);
+    WriteTableSheet(workbook, "Bill of materials", BillOfMaterials(document), bold, numberFormat);
 
     const lxw_error error = workbook_close(workbook);
     if (error != LXW_NO_ERROR) {

@@ -5,9 +5,10 @@
 
 class CQuelm2Doc;
 
-// Exporting the valve list for other programs: the list's CSV, or an Excel workbook with one
+// Exporting the valve list for other programs: the list's CSV, or an Excel workbook with the
 // sheet "Valves" (a bold, frozen title row; the record texts as they are; valve size, a
-// balancing setting, Kv and the cavitation figure as numbers wherever their text is one).
+// balancing setting, Kv and the cavitation figure as numbers wherever their text is one),
+// then "Schedule" and "Bill of materials" (see ProjectSchedule.h) with the project's data.
 
 enum class ExportFormat { Csv, Xlsx };
 

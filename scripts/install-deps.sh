@@ -17,6 +17,8 @@ packages=(
     cups-daemon cups-client printer-driver-cups-pdf
     # Test-time references for the published noise method and for water; never run-time.
     python3-fluids python3-iapws
+    # Checks the project files we write against their documented schema, at test time.
+    python3-jsonschema
 )
 for group in "$@"; do
     case $group in

@@ -59,6 +59,11 @@ constexpr CommandText kCommandTexts[] = {
     {ID_CALCULATION_SHEET,
      QT_TRANSLATE_NOOP("CommandTable", "Show how the figures of the selected valve are worked out"),
      QT_TRANSLATE_NOOP("CommandTable", "Calculation sheet")},
+    {ID_PROJECT_DATA,
+     QT_TRANSLATE_NOOP("CommandTable",
+                       "Edit the project's name, client, engineer and revision, and your contact "
+                       "block"),
+     QT_TRANSLATE_NOOP("CommandTable", "Project data")},
     {ID_FILE_EXPORT,
      QT_TRANSLATE_NOOP("CommandTable", "Write the valve list to a CSV file or an Excel workbook"),
      QT_TRANSLATE_NOOP("CommandTable", "Export")},

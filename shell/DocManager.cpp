@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <system_error>
 
+#include "document/ProjectFile.h"
 #include "document/Quelm2Doc.h"
 #include "document/SpreadsheetCsv.h"
 #include "document/XlsxExport.h"
@@ -72,6 +73,7 @@ void CDocManager::RefreshFrame() {
 
 bool CDocManager::NewDocument() {
     if (!m_document.OnNewDocument()) return false;
+    m_bValveListAgreed = false;
     InitialUpdateFrame();
     return true;
 }
@@ -121,6 +123,7 @@ CDocManager::OpenResult CDocManager::OpenDocumentFile(const QString& path) {
         return OpenResult::Failed;
     }
     m_recentFiles.Add(fullPath);
+    m_bValveListAgreed = false;
     ResetUndoHistory();
     RefreshFrame();
     if (!m_document.GetLoadNotice().empty()) {
@@ -172,6 +175,7 @@ bool CDocManager::DoSave(const QString& path) {
         if (newName.isEmpty()) return false;
     }
     const QString fullPath = QFileInfo(newName).absoluteFilePath();
+    if (!MayLeaveOutOfValveList(fullPath)) return false;
     // Another program (or another window) saved over the file since we read it: saving now
     // would drop its changes unseen, so the user decides.
     const QString current = FileNameFromBytes(m_document.GetPathName());
@@ -193,6 +197,24 @@ bool CDocManager::DoSave(const QString& path) {
     if (m_pFrame) m_pFrame->GetActiveView()->MarkSaved();
     m_recentFiles.Add(fullPath);
     RefreshFrame();
+    return true;
+}
+
+bool CDocManager::MayLeaveOutOfValveList(const QString& path) {
+    if (IsProjectFilePath(FileNameBytes(path)) || m_bValveListAgreed ||
+        !m_document.HoldsMoreThanValveList())
+        return true;
+    const QString question =
+        QCoreApplication::translate(
+            "CDocManager",
+            "A valve list (.qlm) keeps the eleven texts of each valve only. The duties the valves "
+            "were sized with and the project data are left out; Edit valve and the calculation "
+            "sheet will then work from the rounded texts. Save as a Quelm Valves project (.qvp) "
+            "to keep them.\n\nSave %1 as a valve list all the same?")
+            .arg(ShownFileName(QFileInfo(path).fileName()));
+    if (ShowAppMessage(m_pFrame, question, MessageButtons::YesNo) != IDYES) return false;
+    // Asked once for each document.
+    m_bValveListAgreed = true;
     return true;
 }
 

@@ -42,8 +42,12 @@ private:
     void InitialUpdateFrame();
     void RefreshFrame();
     void ResetUndoHistory();
+    // Before the document is saved as a valve list at `path`: true when nothing would be left
+    // out or the user agrees to leave it out (asked once for each document).
+    bool MayLeaveOutOfValveList(const QString& path);
 
     CQuelm2Doc& m_document;
     CRecentFileList& m_recentFiles;
     CMainFrame* m_pFrame = nullptr;
+    bool m_bValveListAgreed = false;
 };

@@ -148,6 +148,7 @@ void CMainFrame::CreateMenus() {
     AddMenuCommand(file, ID_FILE_SAVE, tr("&Save\tCtrl+S"));
     AddMenuCommand(file, ID_FILE_SAVE_AS, tr("Save &As..."));
     AddMenuCommand(file, ID_FILE_EXPORT, tr("&Export..."));
+    AddMenuCommand(file, ID_PROJECT_DATA, tr("Project &data..."));
     file->addSeparator();
     AddMenuCommand(file, ID_FILE_PRINT, tr("&Print...\tCtrl+P"));
     AddMenuCommand(file, ID_FILE_PRINT_PREVIEW, tr("Print Pre&view"));
@@ -428,7 +429,8 @@ QString CMainFrame::DroppedProjectFile(const QMimeData* data) {
     if (!data || !data->hasUrls()) return QString();
     for (const QUrl& url : data->urls()) {
         const QString path = url.toLocalFile();
-        if (!path.isEmpty() && path.endsWith(QStringLiteral(".qlm"), Qt::CaseInsensitive))
+        if (!path.isEmpty() && (path.endsWith(QStringLiteral(".qlm"), Qt::CaseInsensitive) ||
+                                path.endsWith(QStringLiteral(".qvp"), Qt::CaseInsensitive)))
             return path;
     }
     return QString();
@@ -493,6 +495,9 @@ void CMainFrame::UpdateFrameTitle() {
     // Qt drops a "[*]" from captions as its modified marker; a doubled one shows as written.
     QString title = IsUntitled(*m_pDocument) ? UntitledTitle()
                                              : QString::fromStdString(m_pDocument->GetTitle());
+    // A project with a name shows it beside the file name.
+    const std::string& project = m_pDocument->GetProjectData().name;
+    if (!project.empty()) title += QStringLiteral(" (") + QString::fromStdString(project) + ')';
     title.replace(QStringLiteral("[*]"), QStringLiteral("[*][*]"));
     setWindowTitle(title + QStringLiteral(" - ") + tr(kWindowTitleText));
 }
@@ -554,9 +559,19 @@ QString CMainFrame::RunFileDialog(FileDialogKind kind, const QString& start) {
         return dialog.selectedFiles().value(0);
     }
     const bool open = kind == FileDialogKind::Open;
+    const QString list = tr("Quelm Document (*.qlm)");
+    const QString project = tr("Quelm Valves project (*.qvp)");
+    QStringList filters = {list, project};
+    // Opening offers both at once; saving starts with the type of the suggested name.
+    if (open) filters.prepend(tr("Quelm files (*.qlm *.qvp)"));
     QFileDialog dialog(this, open ? tr("Open") : tr("Save As"), QString(),
-                       tr("Quelm Document (*.qlm)"));
-    dialog.setDefaultSuffix(QStringLiteral("qlm"));
+                       filters.join(QStringLiteral(";;")));
+    const bool startsAsProject = start.endsWith(QStringLiteral(".qvp"), Qt::CaseInsensitive);
+    if (!open && startsAsProject) dialog.selectNameFilter(project);
+    dialog.setDefaultSuffix(startsAsProject ? QStringLiteral("qvp") : QStringLiteral("qlm"));
+    connect(&dialog, &QFileDialog::filterSelected, &dialog, [&dialog, project](const QString& f) {
+        dialog.setDefaultSuffix(f == project ? QStringLiteral("qvp") : QStringLiteral("qlm"));
+    });
     if (open) {
         dialog.setDirectory(start);
         dialog.setAcceptMode(QFileDialog::AcceptOpen);

@@ -18,6 +18,7 @@
 #include "shell/DocManager.h"
 #include "shell/MainFrame.h"
 #include "shell/SplashWnd.h"
+#include "ui/project/ProjectDataDlg.h"
 #include "ui/report/ReportPrinting.h"
 
 QString ApplicationVersion() {
@@ -117,6 +118,7 @@ void CQuelm2App::BindAppCommands() {
     frame.SetOpenFileHandler(
         [&documents](const QString& path) { documents.OpenDocumentFile(path); });
     frame.SetCommandHandler(ID_FILE_PRINT_SETUP, [this] { OnFilePrintSetup(); });
+    frame.SetCommandHandler(ID_PROJECT_DATA, [this] { OnProjectData(); });
     frame.SetCommandHandler(ID_APP_EXIT, [this] { OnAppExit(); });
     frame.SetCommandHandler(ID_APP_ABOUT, [this] { OnAppAbout(); });
     for (int i = 0; i < kRecentFileCount; ++i) {
@@ -134,6 +136,15 @@ void CQuelm2App::OnAppAbout() {
 
 void CQuelm2App::OnFilePrintSetup() {
     PrintSetup(m_pMainWnd.get());
+}
+
+void CQuelm2App::OnProjectData() {
+    CProjectDataDlg dialog(m_pDocument->GetProjectData(), m_pMainWnd.get());
+    if (RunModalDialog(dialog) != QDialog::Accepted) return;
+    if (dialog.m_data == m_pDocument->GetProjectData()) return;
+    m_pDocument->SetProjectData(dialog.m_data);
+    m_pDocument->SetModifiedFlag(true);
+    m_pMainWnd->UpdateFrameTitle();
 }
 
 void CQuelm2App::OnAppExit() {

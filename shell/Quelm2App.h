@@ -36,6 +36,8 @@ public:
 
     void OnAppAbout();
     void OnFilePrintSetup();
+    // File > Project data: edits the project's data and the engineer's contact block.
+    void OnProjectData();
     void OnAppExit();
 
 private:

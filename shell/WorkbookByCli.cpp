@@ -7,21 +7,10 @@
 #include <QTemporaryDir>
 
 #include "document/Quelm2Doc.h"
-#include "document/ValveFile.h"
-#include "platform/core/Archive.h"
 
 namespace {
 
 QString g_program;
-
-// The list in the project file format, byte for byte as a save writes it.
-std::string ProjectBytes(const CQuelm2Doc& document) {
-    std::string bytes;
-    CArchive archive = CArchive::ForStoring(bytes);
-    for (int i = 0; i < document.m_nValves; ++i)
-        WriteValveRecord(archive, *document.m_pValves[i]);
-    return bytes;
-}
 
 }  // namespace
 
@@ -44,10 +33,11 @@ bool ValveListXlsxByCli(const CQuelm2Doc& document, std::string& bytes, std::str
         why = "no private temporary folder: " + folder.errorString().toStdString();
         return false;
     }
-    const QString project = folder.filePath(QStringLiteral("list.qlm"));
+    // A project, so that the workbook's schedule has the valves' duties and the project data.
+    const QString project = folder.filePath(QStringLiteral("list.qvp"));
     const QString workbook = folder.filePath(QStringLiteral("list.xlsx"));
     QSaveFile file(project);
-    const std::string list = ProjectBytes(document);
+    const std::string list = document.ProjectFileBytes();
     if (!file.open(QIODevice::WriteOnly) ||
         file.write(list.data(), static_cast<qint64>(list.size())) !=
             static_cast<qint64>(list.size()) ||

@@ -398,6 +398,14 @@
         <source>The valve list was exported, but not every text fitted its cell:</source>
         <translation>Die Ventilliste wurde exportiert, aber nicht jeder Text passte in seine Zelle:</translation>
     </message>
+    <message>
+        <source>A valve list (.qlm) keeps the eleven texts of each valve only. The duties the valves were sized with and the project data are left out; Edit valve and the calculation sheet will then work from the rounded texts. Save as a Quelm Valves project (.qvp) to keep them.
+
+Save %1 as a valve list all the same?</source>
+        <translation>Eine Ventilliste (.qlm) enthält nur die elf Texte jedes Ventils. Die Auslegungsdaten der Ventile und die Projektdaten gehen verloren; Ventil bearbeiten und das Rechenblatt arbeiten dann mit den gerundeten Texten. Als Quelm-Ventile-Projekt (.qvp) speichern, um sie zu behalten.
+
+%1 trotzdem als Ventilliste speichern?</translation>
+    </message>
 </context>
 <context>
     <name>CHelpMissingDlg</name>
@@ -608,6 +616,18 @@
         <source>Calculation &amp;sheet...</source>
         <translation>&amp;Rechenblatt...</translation>
     </message>
+    <message>
+        <source>Quelm Valves project (*.qvp)</source>
+        <translation>Quelm-Ventile-Projekt (*.qvp)</translation>
+    </message>
+    <message>
+        <source>Quelm files (*.qlm *.qvp)</source>
+        <translation>Quelm-Dateien (*.qlm *.qvp)</translation>
+    </message>
+    <message>
+        <source>Project &amp;data...</source>
+        <translation>Pro&amp;jektdaten...</translation>
+    </message>
 </context>
 <context>
     <name>CNotesDlg</name>
@@ -669,6 +689,81 @@
     <message>
         <source>Print to File (PDF)</source>
         <translation>In Datei drucken (PDF)</translation>
+    </message>
+</context>
+<context>
+    <name>CProjectDataDlg</name>
+    <message>
+        <source>Project &amp;name:</source>
+        <translation>Projekt&amp;name:</translation>
+    </message>
+    <message>
+        <source>Project n&amp;umber:</source>
+        <translation>Projekt&amp;nummer:</translation>
+    </message>
+    <message>
+        <source>&amp;Client:</source>
+        <translation>&amp;Auftraggeber:</translation>
+    </message>
+    <message>
+        <source>&amp;Site:</source>
+        <translation>&amp;Baustelle:</translation>
+    </message>
+    <message>
+        <source>&amp;Engineer:</source>
+        <translation>&amp;Bearbeiter:</translation>
+    </message>
+    <message>
+        <source>C&amp;ompany:</source>
+        <translation>&amp;Firma:</translation>
+    </message>
+    <message>
+        <source>&amp;Date:</source>
+        <translation>&amp;Datum:</translation>
+    </message>
+    <message>
+        <source>&amp;Revision:</source>
+        <translation>&amp;Revision:</translation>
+    </message>
+    <message>
+        <source>Revision no&amp;te:</source>
+        <translation>Revisions&amp;vermerk:</translation>
+    </message>
+    <message>
+        <source>Company:</source>
+        <translation>Firma:</translation>
+    </message>
+    <message>
+        <source>Street:</source>
+        <translation>Straße:</translation>
+    </message>
+    <message>
+        <source>Town:</source>
+        <translation>Ort:</translation>
+    </message>
+    <message>
+        <source>Telephone:</source>
+        <translation>Telefon:</translation>
+    </message>
+    <message>
+        <source>Telefax:</source>
+        <translation>Telefax:</translation>
+    </message>
+    <message>
+        <source>Web:</source>
+        <translation>Web:</translation>
+    </message>
+    <message>
+        <source>Project data</source>
+        <translation>Projektdaten</translation>
+    </message>
+    <message>
+        <source>This project</source>
+        <translation>Dieses Projekt</translation>
+    </message>
+    <message>
+        <source>Your contact block on the report</source>
+        <translation>Ihr Adressblock im Bericht</translation>
     </message>
 </context>
 <context>
@@ -738,6 +833,38 @@
     <message>
         <source>Page %1 of %2</source>
         <translation>Seite %1 von %2</translation>
+    </message>
+    <message>
+        <source>Project: %1</source>
+        <translation>Projekt: %1</translation>
+    </message>
+    <message>
+        <source>No. %1</source>
+        <translation>Nr. %1</translation>
+    </message>
+    <message>
+        <source>Client: %1</source>
+        <translation>Auftraggeber: %1</translation>
+    </message>
+    <message>
+        <source>Site: %1</source>
+        <translation>Baustelle: %1</translation>
+    </message>
+    <message>
+        <source>Engineer: %1</source>
+        <translation>Bearbeiter: %1</translation>
+    </message>
+    <message>
+        <source>Company: %1</source>
+        <translation>Firma: %1</translation>
+    </message>
+    <message>
+        <source>Date: %1</source>
+        <translation>Datum: %1</translation>
+    </message>
+    <message>
+        <source>Revision: %1</source>
+        <translation>Revision: %1</translation>
     </message>
 </context>
 <context>
@@ -1490,6 +1617,18 @@
         <translation>Kavitationshinweis der Zeilen</translation>
     </message>
     <message>
+        <source>The valve&apos;s texts cannot be read: %1.</source>
+        <translation>Die Texte des Ventils sind nicht lesbar: %1.</translation>
+    </message>
+    <message>
+        <source>Duty read from rounded texts</source>
+        <translation>Auslegungsdaten aus gerundeten Texten gelesen</translation>
+    </message>
+    <message>
+        <source>read back from the valve&apos;s rounded texts: it may differ from the duty the valve was sized for</source>
+        <translation>aus den gerundeten Texten des Ventils zurückgelesen: sie können von den Daten abweichen, mit denen das Ventil ausgelegt wurde</translation>
+    </message>
+    <message>
         <source>none</source>
         <translation>keiner</translation>
     </message>
@@ -1550,7 +1689,8 @@
 
 Quelm Valves, sizing and selection of water valves.
 
-  PROJECT.qlm               the project file to open; further names are ignored
+  PROJECT.qlm               the file to open, a valve list (.qlm) or a project
+                            (.qvp); further names are ignored
   /Embedding, /Automation   start without the title picture
   /Unregister, /Unregserver remove this user&apos;s file-type registration and the
                             program&apos;s settings, then end
@@ -1566,7 +1706,8 @@ are ignored. A path that names an existing file or folder is always a path.
 
 Quelm Valves, Auslegung und Auswahl von Wasserventilen.
 
-  PROJEKT.qlm               die zu öffnende Projektdatei; weitere Namen werden übergangen
+  PROJEKT.qlm               die zu öffnende Datei, eine Ventilliste (.qlm) oder ein
+                            Projekt (.qvp); weitere Namen werden übergangen
   /Embedding, /Automation   ohne Startbild starten
   /Unregister, /Unregserver die Dateityp-Registrierung dieses Benutzers und die
                             Einstellungen des Programms entfernen, dann enden
@@ -1764,6 +1905,14 @@ Ordner nennt, ist immer ein Pfad.
     <message>
         <source>Calculation sheet</source>
         <translation>Rechenblatt</translation>
+    </message>
+    <message>
+        <source>Edit the project&apos;s name, client, engineer and revision, and your contact block</source>
+        <translation>Name, Auftraggeber, Bearbeiter und Revision des Projekts und Ihren Adressblock bearbeiten</translation>
+    </message>
+    <message>
+        <source>Project data</source>
+        <translation>Projektdaten</translation>
     </message>
 </context>
 <context>

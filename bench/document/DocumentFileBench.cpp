@@ -1,4 +1,5 @@
-// Open and save of a full project (1024 valves) through the document on real files.
+// Open and save of a full list (1024 valves) through the document on real files, as a valve
+// list and as a project with duties, and the schedule of a full project.
 
 #include <benchmark/benchmark.h>
 
@@ -7,7 +8,9 @@
 #include <string>
 #include <system_error>
 
+#include "document/ProjectSchedule.h"
 #include "document/Quelm2Doc.h"
+#include "document/XlsxExport.h"
 #include "platform/core/Archive.h"
 
 namespace fs = std::filesystem;
@@ -113,6 +116,100 @@ void BM_StoreToMemory(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_StoreToMemory)->Unit(benchmark::kMillisecond);
+
+// The same list as a project: every valve with the duty it was sized with, every other one
+// with the noise option, and the project's data.
+void FillProjectWithDuties(CQuelm2Doc& doc) {
+    FillProject(doc);
+    for (int i = 0; i < doc.m_nValves; ++i) {
+        ValveDuty d;
+        d.useParameters = i % 4 != 3;
+        d.series = i % 6 >= 4 ? Control : Balancing;
+        d.pressureDrop = 5 + i % 40;
+        d.pressureDropUnit = i % 3;
+        d.flow = 0.1 * (1 + i % 90);
+        d.flowUnit = i % 4;
+        d.kv = 1.0 + (i % 250) * 0.7;
+        d.noiseOption = d.useParameters && i % 2 == 0;
+        d.inletPressure = 2 + i % 8;
+        d.temperature = 40 + i % 60;
+        d.size = kSizes[i % 13];
+        d.opening = 1.0 + (i % 80) * 0.1;
+        d.cavitation = 0.1 + (i % 89) * 0.01;
+        d.noise = 30 + i % 40;
+        d.iecNoise = 32.5 + i % 40;
+        d.iecNoiseKnown = d.noiseOption;
+        doc.m_pValves[i]->m_duty = d;
+    }
+    ProjectData data;
+    data.name = "Harbour Building";
+    data.engineer = "A. Engineer";
+    doc.SetProjectData(data);
+}
+
+void BM_OpenProjectFile(benchmark::State& state) {
+    const std::string path = (Folder() / "open.qvp").u8string();
+    {
+        CQuelm2Doc source;
+        FillProjectWithDuties(source);
+        std::string error;
+        if (!source.OnSaveDocument(path, error)) state.SkipWithError(error.c_str());
+    }
+    CQuelm2Doc doc;
+    std::string error;
+    for (auto _ : state) {
+        if (!doc.OnOpenDocument(path, error)) state.SkipWithError(error.c_str());
+        benchmark::DoNotOptimize(doc.m_nValves);
+    }
+    state.counters["valves"] = doc.m_nValves;
+    state.counters["bytes"] = static_cast<double>(fs::file_size(path));
+}
+BENCHMARK(BM_OpenProjectFile)->Unit(benchmark::kMillisecond);
+
+void BM_SaveProjectFile(benchmark::State& state) {
+    const std::string path = (Folder() / "save.qvp").u8string();
+    CQuelm2Doc doc;
+    FillProjectWithDuties(doc);
+    std::string error;
+    for (auto _ : state) {
+        doc.SetModifiedFlag(true);
+        if (!doc.OnSaveDocument(path, error)) state.SkipWithError(error.c_str());
+    }
+    state.counters["bytes"] = static_cast<double>(fs::file_size(path));
+}
+BENCHMARK(BM_SaveProjectFile)->Unit(benchmark::kMillisecond);
+
+// The schedule of a full project: the table, its CSV, and the whole workbook with it.
+void BM_Schedule(benchmark::State& state) {
+    CQuelm2Doc doc;
+    FillProjectWithDuties(doc);
+    for (auto _ : state) {
+        const ScheduleTable table = ValveSchedule(doc);
+        benchmark::DoNotOptimize(table.rows.data());
+    }
+}
+BENCHMARK(BM_Schedule)->Unit(benchmark::kMillisecond);
+
+void BM_ScheduleCsv(benchmark::State& state) {
+    CQuelm2Doc doc;
+    FillProjectWithDuties(doc);
+    for (auto _ : state) {
+        const std::string csv = ValveScheduleCsv(doc);
+        benchmark::DoNotOptimize(csv.data());
+    }
+}
+BENCHMARK(BM_ScheduleCsv)->Unit(benchmark::kMillisecond);
+
+void BM_WorkbookWithSchedule(benchmark::State& state) {
+    CQuelm2Doc doc;
+    FillProjectWithDuties(doc);
+    for (auto _ : state) {
+        std::string bytes, why;
+        if (!ValveListXlsx(doc, bytes, why)) state.SkipWithError(why.c_str());
+        benchmark::DoNotOptimize(bytes.data());
+    }
+}
+BENCHMARK(BM_WorkbookWithSchedule)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

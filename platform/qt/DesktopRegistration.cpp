@@ -133,6 +133,12 @@ QByteArray MimePackage() {
         "        <generic-icon name=\"quelm\"/>\n"
         "        <glob pattern=\"*.qlm\"/>\n"
         "    </mime-type>\n"
+        "    <mime-type type=\"application/x-quelm-valves-project\">\n"
+        "        <comment>Quelm Valves project</comment>\n"
+        "        <sub-class-of type=\"application/json\"/>\n"
+        "        <generic-icon name=\"quelm\"/>\n"
+        "        <glob pattern=\"*.qvp\"/>\n"
+        "    </mime-type>\n"
         "</mime-info>\n");
 }
 
@@ -147,7 +153,7 @@ QByteArray DesktopEntry(const QString& executablePath) {
                               "Exec=%1\n"
                               "Icon=%2\n"
                               "Terminal=false\n"
-                              "MimeType=application/x-quelm-document;\n"
+                              "MimeType=application/x-quelm-document;application/x-quelm-valves-project;\n"
                               "Categories=Science;Engineering;\n"
                               "Keywords=valve;sizing;Kv;balancing;hydronic;cavitation;\n"
                               "Keywords[de]=Ventil;Auslegung;Kv;Strangregulierung;Hydraulik;"

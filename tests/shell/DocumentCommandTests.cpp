@@ -1,11 +1,17 @@
 #include <gtest/gtest.h>
 
 #include <QFile>
+#include <QLineEdit>
+#include <QMimeData>
+#include <QUrl>
 #include <QWindow>
 
 #include "shell/CommandIds.h"
+#include "shell/DocManager.h"
 #include "tests/shell/ShellFixture.h"
+#include "tests/support/DialogDriver.h"
 #include "tests/support/MessageRecorder.h"
+#include "ui/project/EngineerSettings.h"
 
 namespace {
 
@@ -241,3 +247,110 @@ TEST_F(DocumentCommands, SavingOverAFileChangedByAnotherProgramAsksFirst) {
 }
 
 }  // namespace
+
+// A list whose valves keep their duties saves as a project without a question; as a valve
+// list it asks once what it leaves out. The project's name shows in the caption.
+TEST_F(DocumentCommands, AProjectSavesAsQvpAndAsksOnceBeforeAValveListLeavesItsDutiesOut) {
+    ASSERT_TRUE(Start());
+    ChooseFiles();
+    CValveRecord sized = SampleValve();
+    ValveDuty duty;
+    duty.size = 25;
+    duty.opening = 2.5;
+    duty.kv = 4.74;
+    sized.m_duty = duty;
+    Doc().AddValve(sized);
+
+    const QString project = FilePath("plant.qvp");
+    m_saveNames << project;
+    {
+        MessageRecorder none;
+        Frame().OnCommand(ID_FILE_SAVE_AS);
+        EXPECT_TRUE(none.messages().empty());
+    }
+    EXPECT_EQ(Doc().GetFileFormat(), CQuelm2Doc::FileFormat::Project);
+
+    const QString list = FilePath("plant.qlm");
+    m_saveNames << list << list << FilePath("again.qlm");
+    {
+        MessageRecorder messages;
+        messages.Expect(IDNO);
+        Frame().OnCommand(ID_FILE_SAVE_AS);
+        ASSERT_EQ(messages.messages().size(), 1u);
+        EXPECT_EQ(messages.messages()[0].buttons, MessageButtons::YesNo);
+        EXPECT_TRUE(messages.texts()[0].contains(QStringLiteral("duties")));
+        EXPECT_FALSE(QFile::exists(list));
+    }
+    {
+        MessageRecorder messages;
+        messages.Expect(IDYES);
+        Frame().OnCommand(ID_FILE_SAVE_AS);
+        EXPECT_EQ(messages.messages().size(), 1u);
+        EXPECT_TRUE(QFile::exists(list));
+    }
+    MessageRecorder onlyOnce;
+    Frame().OnCommand(ID_FILE_SAVE_AS);
+    EXPECT_TRUE(onlyOnce.messages().empty());
+    EXPECT_TRUE(QFile::exists(FilePath("again.qlm")));
+
+    // Opened again, the project has its duty; the caption names the project.
+    ProjectData data;
+    data.name = "Harbour";
+    CQuelm2Doc named;
+    named.AddValve(sized);
+    named.SetProjectData(data);
+    std::string error;
+    ASSERT_TRUE(named.OnSaveDocument(FilePath("named.qvp").toStdString(), error)) << error;
+    EXPECT_EQ(App().GetDocManager().OpenDocumentFile(FilePath("named.qvp")),
+              CDocManager::OpenResult::Opened);
+    ASSERT_EQ(Doc().m_nValves, 1);
+    EXPECT_TRUE(Doc().m_pValves[0]->m_duty);
+    EXPECT_EQ(Frame().windowTitle(),
+              QStringLiteral("named.qvp (Harbour) - Valve sizing & selection program 2.1"));
+}
+
+TEST_F(DocumentCommands, BothFileTypesCanBeDropped) {
+    for (const char* name : {"a.qlm", "b.QVP"}) {
+        QMimeData data;
+        data.setUrls({QUrl::fromLocalFile(FilePath(QString::fromLatin1(name)))});
+        EXPECT_EQ(CMainFrame::DroppedProjectFile(&data), FilePath(QString::fromLatin1(name)));
+    }
+    QMimeData other;
+    other.setUrls({QUrl::fromLocalFile(FilePath(QStringLiteral("c.txt")))});
+    EXPECT_TRUE(CMainFrame::DroppedProjectFile(&other).isEmpty());
+}
+
+// File > Project data: the project's texts go into the document, the engineer's name,
+// company and contact block into the settings, from where the next project is offered them.
+TEST_F(DocumentCommands, ProjectDataEditsTheProjectAndKeepsTheEngineersOwnInTheSettings) {
+    ASSERT_TRUE(Start());
+    DialogDriver dialogs;
+    dialogs.Expect([](QDialog& dialog) {
+        EXPECT_EQ(ReportContactBlock().section(QLatin1Char('\n'), 0, 0),
+                  QStringLiteral("Quelm Applications"));
+        dialog.findChild<QLineEdit*>(QStringLiteral("name"))->setText(QStringLiteral("Harbour"));
+        dialog.findChild<QLineEdit*>(QStringLiteral("engineer"))
+            ->setText(QStringLiteral("A. Engineer"));
+        dialog.findChild<QLineEdit*>(QStringLiteral("contact1"))
+            ->setText(QStringLiteral("Engineers & Co"));
+        dialog.accept();
+    });
+    Frame().OnCommand(ID_PROJECT_DATA);
+    EXPECT_EQ(Doc().GetProjectData().name, "Harbour");
+    EXPECT_EQ(Doc().GetProjectData().engineer, "A. Engineer");
+    EXPECT_TRUE(Doc().IsModified());
+    EXPECT_EQ(Frame().windowTitle(),
+              QStringLiteral("Untitled (Harbour) - Valve sizing & selection program 2.1"));
+    EXPECT_EQ(ReportContactBlock().section(QLatin1Char('\n'), 0, 0),
+              QStringLiteral("Engineers & Co"));
+
+    App().GetDocManager().NewDocument();
+    dialogs.Expect([](QDialog& dialog) {
+        EXPECT_EQ(dialog.findChild<QLineEdit*>(QStringLiteral("engineer"))->text(),
+                  QStringLiteral("A. Engineer"));
+        EXPECT_TRUE(dialog.findChild<QLineEdit*>(QStringLiteral("name"))->text().isEmpty());
+        dialog.reject();
+    });
+    Frame().OnCommand(ID_PROJECT_DATA);
+    EXPECT_TRUE(Doc().GetProjectData().IsEmpty());
+}

@@ -65,12 +65,15 @@ TEST_F(Registration, WritesTheTypeTheEntryAndTheDefault) {
     EXPECT_TRUE(package.contains("<mime-type type=\"application/x-quelm-document\">"));
     EXPECT_TRUE(package.contains("<glob pattern=\"*.qlm\"/>"));
     EXPECT_TRUE(package.contains("<comment>Quelm Document</comment>"));
+    EXPECT_TRUE(package.contains("<mime-type type=\"application/x-quelm-valves-project\">"));
+    EXPECT_TRUE(package.contains("<glob pattern=\"*.qvp\"/>"));
 
     const QList<QByteArray> entry = ReadFile(DesktopEntry()).split('\n');
     EXPECT_EQ(entry.value(0), "[Desktop Entry]");
     EXPECT_TRUE(entry.contains("Type=Application"));
     EXPECT_TRUE(entry.contains("Exec=\"/opt/Quelm Valves/bin/quelm\" %f"));
-    EXPECT_TRUE(entry.contains("MimeType=application/x-quelm-document;"));
+    EXPECT_TRUE(entry.contains(
+        "MimeType=application/x-quelm-document;application/x-quelm-valves-project;"));
 
     EXPECT_EQ(ReadFile(MimeApps()),
               "[Default Applications]\napplication/x-quelm-document=quelm-valves.desktop\n");

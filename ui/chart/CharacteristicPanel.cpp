@@ -127,7 +127,14 @@ void CCharacteristicPanel::ShowValve(const CValveRecord* record) {
     caption += tr("DN %1, opening %2, Kv %3 m³/h")
                    .arg(ShownText(record->m_strSize), ShownText(record->m_strOpening),
                         ShownText(record->m_strKv));
-    request.showCv = UsesUsUnits(DutyOfRecord(*record));
+    // A valve sized here is shown at the exact Kv and setting it was sized with.
+    if (const std::optional<ValveDuty>& duty = record->m_duty) {
+        request.kv = duty->kv;
+        request.chosenSize = duty->size;
+        request.chosenSetting = duty->opening;
+    }
+    request.showCv =
+        record->m_duty ? UsesUsUnits(*record->m_duty) : UsesUsUnits(DutyOfRecord(*record));
     if (request.showCv) caption += tr(", Cv %1").arg(QString::fromStdString(CvText(CvFromKv(kv))));
     SetChart(request, caption);
 }

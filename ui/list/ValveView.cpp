@@ -15,6 +15,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "document/ListedValveSheet.h"
+#include "document/ProjectFile.h"
 #include "document/Quelm2Doc.h"
 #include "document/RecordColumns.h"
 #include "document/TextEncoding.h"
@@ -363,6 +365,9 @@ void CValveView::CopySelection() {
     data->setHtml(QString::fromStdString(ValvesAsHtml(valves)));
     data->setData(QString::fromLatin1(kValveClipboardType),
                   QByteArray::fromStdString(ValvesAsFileForm(valves)));
+    // With the duties the valves were sized from, which the file form leaves out.
+    data->setData(QString::fromLatin1(kProjectClipboardType),
+                  QByteArray::fromStdString(ValvesAsProjectForm(valves)));
     QGuiApplication::clipboard()->setMimeData(data);
     // Some platforms tell of the change later, or not at all for our own data.
     OnClipboardChanged();
@@ -409,6 +414,12 @@ std::vector<CValveRecord> CValveView::ClipboardValves() {
     const QMimeData* data = QGuiApplication::clipboard()->mimeData();
     const QString type = QString::fromLatin1(kValveClipboardType);
     std::vector<CValveRecord> valves;
+    const QString projectType = QString::fromLatin1(kProjectClipboardType);
+    if (data && data->hasFormat(projectType)) {
+        const QByteArray bytes = data->data(projectType);
+        valves = ValvesFromProjectForm(std::string_view(bytes.constData(), bytes.size()));
+        if (!valves.empty()) return valves;
+    }
     if (data && data->hasFormat(type)) {
         const QByteArray bytes = data->data(type);
         valves = ValvesFromFileForm(std::string_view(bytes.constData(), bytes.size()));
@@ -485,15 +496,14 @@ void CValveView::OnUpdateCalculationSheet(QAction* cmdUI) const {
 void CValveView::OnCalculationSheet() {
     const std::vector<int> rows = SelectedRows();
     if (rows.size() != 1 || rows[0] >= m_pDocument->m_nValves) return;
-    SheetRequest request;
+    CalculationSheet sheet;
     std::string reason;
     TextForm reasonForm;
-    if (!SheetRequestOfRecord(*m_pDocument->m_pValves[rows[0]], request, reason, &reasonForm)) {
+    if (!ListedValveSheet(*m_pDocument->m_pValves[rows[0]], NoiseDataDirectory().c_str(), sheet,
+                          reason, &reasonForm)) {
         ShowErrorMessage(this, SheetTextInLanguage(reason, reasonForm));
         return;
     }
-    // The record doesn't keep the method; the sheet says the one chosen now governs.
-    request.input.noiseMethod = ChosenNoiseMethod();
-    CCalculationSheetDlg dialog(SizeCalculationSheet(request, NoiseDataDirectory().c_str()), this);
+    CCalculationSheetDlg dialog(sheet, this);
     RunModalDialog(dialog);
 }

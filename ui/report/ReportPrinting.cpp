@@ -83,7 +83,7 @@ std::unique_ptr<QPrintDialog> CreateReportPrintDialog(QPrinter& printer, int pag
 
 bool PrintValveReportOn(QPrinter& printer, const CQuelm2Doc& document, QWidget* parent) {
     const int pageCount = CValveReport::PageCount(document.m_nValves);
-    printer.setDocName(QString::fromStdString(DisplayText(document.GetTitle())));
+    printer.setDocName(ReportDocumentTitle(document));
     QString error;
     if (!PaintValveReport(printer, document, ReportPagesForPrinter(printer, pageCount), &error)) {
         ShowAppMessage(parent, error);

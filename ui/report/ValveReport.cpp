@@ -6,9 +6,9 @@
 
 #include "document/Quelm2Doc.h"
 #include "document/TextEncoding.h"
-#include "platform/core/ContactLines.h"
 #include "platform/qt/Translations.h"
 #include "ui/ShownText.h"
+#include "ui/project/EngineerSettings.h"
 
 const char* const kReportColumnLabels[11] = {
     QT_TRANSLATE_NOOP("CValveReport", "Item"),
@@ -55,6 +55,9 @@ void CValveReport::OnPrint(ReportCanvas& canvas, const ReportPrintInfo& info) {
     m_nPrintFontSize = portrait ? 7 : 9;
 
     const ReportRect band{area.left, area.top + margin, area.right, area.top + margin + h / 8};
+    // The project's data goes in the margin above the band, which nothing else uses.
+    if (info.m_nCurPage == 1)
+        PrintProjectBlock(canvas, {area.left, area.top, area.right, band.top});
     PrintHeaderBand(canvas, band);
 
     // One heading row and at most 20 valve rows share the height below the band.
@@ -72,7 +75,7 @@ void CValveReport::OnPrint(ReportCanvas& canvas, const ReportPrintInfo& info) {
     PrintPageFooter(canvas, info);
 }
 
-void CValveReport::PrintPageFooter(ReportCanvas& canvas, const ReportPrintInfo& info) {
+void CValveReport::PrintPageFooter(ReportCanvas& canvas, const ReportPrintInfo& info) const {
     const ReportRect& footer = info.m_rectFooter;
     if (footer.Width() <= 0 || footer.Height() <= 0) return;
     const QString page = QCoreApplication::translate("CValveReport", "Page %1 of %2")
@@ -80,6 +83,49 @@ void CValveReport::PrintPageFooter(ReportCanvas& canvas, const ReportPrintInfo& 
                              .arg(info.m_nMaxPage);
     PrintCell(canvas, footer, info.m_strDate, kFooterPoints, kDtLeft | kDtVCenter | kDtSingleLine);
     PrintCell(canvas, footer, page, kFooterPoints, kDtRight | kDtVCenter | kDtSingleLine);
+    const std::string& project = m_document.GetProjectData().name;
+    if (!project.empty()) {
+        PrintCell(canvas, footer, ShownText(project), kFooterPoints,
+                  kDtCenter | kDtVCenter | kDtSingleLine);
+    }
+}
+
+QString ReportDocumentTitle(const CQuelm2Doc& document) {
+    const QString title = QString::fromStdString(DisplayText(document.GetTitle()));
+    const std::string& project = document.GetProjectData().name;
+    return project.empty() ? title : ShownText(project) + QStringLiteral(" - ") + title;
+}
+
+QStringList CValveReport::ProjectBlockLines(const ProjectData& data) {
+    // Each line names only what the project has.
+    auto part = [](const char* label, const std::string& text) {
+        return text.empty()
+                   ? QString()
+                   : QCoreApplication::translate("CValveReport", label).arg(ShownText(text));
+    };
+    const QStringList parts[] = {
+        {part(QT_TRANSLATE_NOOP("CValveReport", "Project: %1"), data.name),
+         part(QT_TRANSLATE_NOOP("CValveReport", "No. %1"), data.number),
+         part(QT_TRANSLATE_NOOP("CValveReport", "Client: %1"), data.client),
+         part(QT_TRANSLATE_NOOP("CValveReport", "Site: %1"), data.site)},
+        {part(QT_TRANSLATE_NOOP("CValveReport", "Engineer: %1"), data.engineer),
+         part(QT_TRANSLATE_NOOP("CValveReport", "Company: %1"), data.company),
+         part(QT_TRANSLATE_NOOP("CValveReport", "Date: %1"), data.date),
+         part(QT_TRANSLATE_NOOP("CValveReport", "Revision: %1"), data.revision),
+         ShownText(data.revisionNote)},
+    };
+    QStringList lines;
+    for (QStringList line : parts) {
+        line.removeAll(QString());
+        if (!line.isEmpty()) lines << line.join(QStringLiteral(" \u00b7 "));
+    }
+    return lines;
+}
+
+void CValveReport::PrintProjectBlock(ReportCanvas& canvas, const ReportRect& block) const {
+    const QStringList lines = ProjectBlockLines(m_document.GetProjectData());
+    if (lines.isEmpty() || block.Height() <= 0) return;
+    PrintCell(canvas, block, lines.join(QLatin1Char('\n')), kFooterPoints, kDtLeft | kDtVCenter);
 }
 
 void CValveReport::PrintHeaderBand(ReportCanvas& canvas, const ReportRect& band) const {
@@ -92,7 +138,7 @@ void CValveReport::PrintHeaderBand(ReportCanvas& canvas, const ReportRect& band)
     PrintCell(canvas, {band.left + q, band.top, band.left + q + s, band.bottom},
               QCoreApplication::translate("CValveReport", "Valve Information"), 16, kCellFormat);
     PrintCell(canvas, {band.left + q + s, band.top, band.left + 2 * q + s, band.bottom},
-              ShownText(ContactBlock()), 10, kBlockFormat);
+              ReportContactBlock(), 10, kBlockFormat);
 }
 
 void CValveReport::PrintColumnHeadings(ReportCanvas& canvas, const ReportRect& row) const {

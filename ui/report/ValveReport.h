@@ -1,10 +1,12 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 
 #include "ui/report/ReportCanvas.h"
 
 class CQuelm2Doc;
+struct ProjectData;
 class CValveRecord;
 
 constexpr int kValvesPerPage = 20;
@@ -42,8 +44,13 @@ public:
     void PrintColumnHeadings(ReportCanvas& canvas, const ReportRect& row) const;
     void PrintValveRow(ReportCanvas& canvas, const ReportRect& row,
                        const CValveRecord& valve) const;
-    // The date at the left and "Page N of M" at the right of m_rectFooter, when there is one.
-    static void PrintPageFooter(ReportCanvas& canvas, const ReportPrintInfo& info);
+    // The date at the left, the project's name in the middle and "Page N of M" at the right of
+    // m_rectFooter, when there is one.
+    void PrintPageFooter(ReportCanvas& canvas, const ReportPrintInfo& info) const;
+    // The project's data in lines of a few parts each, in the margin above the first page's
+    // band; nothing for a project without data.
+    void PrintProjectBlock(ReportCanvas& canvas, const ReportRect& block) const;
+    static QStringList ProjectBlockLines(const ProjectData& data);
     // Draws one text in its own "Arial" font of `points`; a font that cannot be made leaves
     // the text out.
     static void PrintCell(ReportCanvas& canvas, const ReportRect& rect, const QString& text,
@@ -55,6 +62,10 @@ public:
 private:
     const CQuelm2Doc& m_document;
 };
+
+// The report's title for the PDF and the print job: the file's title, after the project's
+// name where the project has one ("Harbour Building - plant.qvp").
+QString ReportDocumentTitle(const CQuelm2Doc& document);
 
 // The eleven printed column labels, left to right.
 extern const char* const kReportColumnLabels[11];

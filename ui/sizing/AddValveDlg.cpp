@@ -543,6 +543,13 @@ bool CAddValveDlg::AddResultRow(int size, double opening, double cavitation, dou
 bool CAddValveDlg::AddResultRow(const SizingResult& result) {
     ResultRowTexts texts;
     if (!BuildResultRow(result, CurrentEntries(), texts)) return false;
+    // The valve keeps the duty as it was typed, so that it is sized again from the same numbers.
+    SizingEntries entered = CurrentEntries();
+    entered.pressureDrop = m_enteredPressureDrop;
+    entered.flow = m_enteredFlow;
+    entered.inletPressure = m_enteredInletPressure;
+    entered.temperature = m_enteredTemperature;
+    texts.record.m_duty = ValveDutyOf(result, entered, m_dCv);
     auto* row = new CResultListRow(std::make_unique<CValveRecord>(texts.record));
     const int cells = std::min(texts.cellCount, m_listResults->columnCount());
     for (int column = 0; column < cells; ++column)
@@ -591,7 +598,10 @@ void CAddValveDlg::OnAddValve() {
 }
 
 void CAddValveDlg::BeginEdit(const CValveRecord& record, ValveHook replace) {
-    const RecordDuty duty = DutyOfRecord(record);
+    // A valve sized here is filled from the numbers it was sized with; any other from its
+    // texts, which hold a Kv.
+    const RecordDuty duty =
+        record.m_duty ? RecordDutyOfValveDuty(*record.m_duty) : DutyOfRecord(record);
     m_dPressureDrop = duty.pressureDrop;
     m_nPressureDropUnit = duty.pressureDropUnit;
     m_dFlow = duty.flow;
@@ -601,8 +611,8 @@ void CAddValveDlg::BeginEdit(const CValveRecord& record, ValveHook replace) {
     m_nInletPressureUnit = std::max(0, InletPressureListIndex(duty.inletPressureUnit));
     m_dTemperature = duty.temperature;
     m_nTemperatureUnit = duty.temperatureUnit;
-    // The record holds a Kv.
-    m_nKvUnit = kKvUnitKv;
+    m_nKvUnit = record.m_duty && record.m_duty->cvEntered ? kKvUnitCv : kKvUnitKv;
+    if (m_nKvUnit == kKvUnitCv) m_dCv = record.m_duty->cv;
     m_bEditing = true;
     UpdateData(false);
     m_checkNoise->setChecked(duty.noiseOption);

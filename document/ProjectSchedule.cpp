@@ -1,0 +1,280 @@
+#include "document/ProjectSchedule.h"
+
+#include <algorithm>
+#include <cstdlib>
+#include <map>
+#include <optional>
+#include <tuple>
+#include <utility>
+
+#include "document/ProjectData.h"
+#include "document/Quelm2Doc.h"
+#include "document/RecordColumns.h"
+#include "document/TextEncoding.h"
+#include "engine/SettingScale.h"
+#include "platform/core/NumberText.h"
+
+namespace {
+
+// The unit names of the headings, by unit code.
+constexpr const char* kHeadingPressureUnits[] = {"bar", "kPa", "Pa", "psi", "ft of water"};
+constexpr const char* kHeadingFlowUnits[] = {"m3/h", "dm3/s", "US gpm", "l/s"};
+constexpr const char* kHeadingTemperatureUnits[] = {"C", "K", "F"};
+
+template <std::size_t N>
+const char* HeadingUnit(const char* const (&names)[N], int code) {
+    return code >= 0 && code < static_cast<int>(N) ? names[code] : names[0];
+}
+
+ScheduleCell NumberCell(double value, int decimals) {
+    ScheduleCell cell;
+    cell.isNumber = true;
+    cell.number = value;
+    cell.decimals = decimals;
+    return cell;
+}
+
+ScheduleCell TextCell(const std::string& bytes) {
+    ScheduleCell cell;
+    cell.text = DisplayText(bytes);
+    return cell;
+}
+
+// A quantity that may be shown in several units: its columns, one per unit in use.
+struct UnitColumns {
+    const char* name;
+    std::vector<int> units;  // codes in use, ascending
+    bool anyText = false;    // a valve without a duty has a text for it
+};
+
+void Use(UnitColumns& columns, int unit) {
+    if (std::find(columns.units.begin(), columns.units.end(), unit) == columns.units.end()) {
+        columns.units.push_back(unit);
+        std::sort(columns.units.begin(), columns.units.end());
+    }
+}
+
+int ColumnCount(const UnitColumns& columns) {
+    return columns.units.empty() ? (columns.anyText ? 1 : 0)
+                                 : static_cast<int>(columns.units.size());
+}
+
+template <std::size_t N>
+void AddHeadings(const UnitColumns& columns, const char* const (&names)[N],
+                 std::vector<std::string>& headings) {
+    if (columns.units.empty() && columns.anyText) headings.push_back(columns.name);
+    for (int unit : columns.units)
+        headings.push_back(std::string(columns.name) + " (" + HeadingUnit(names, unit) + ")");
+}
+
+// Puts a duty's value into its unit's column, or a text into the first column.
+void Fill(const UnitColumns& columns, std::vector<ScheduleCell>& row, int first,
+          std::optional<std::pair<double, int>> value, const std::string& text, int decimals) {
+    if (value) {
+        const auto at = std::find(columns.units.begin(), columns.units.end(), value->second);
+        row[first + static_cast<int>(at - columns.units.begin())] =
+            NumberCell(value->first, decimals);
+    } else if (!text.empty() && ColumnCount(columns) > 0) {
+        row[first] = TextCell(text);
+    }
+}
+
+// The DN of a valve: its duty's, else the number in its size text; 0 when there is none.
+int SizeOf(const CValveRecord& valve) {
+    if (valve.m_duty) return valve.m_duty->size;
+    const std::size_t digits = valve.m_strSize.find_first_of("0123456789");
+    return digits == std::string::npos ? 0 : std::atoi(valve.m_strSize.c_str() + digits);
+}
+
+bool IsControl(const CValveRecord& valve) {
+    if (valve.m_duty) return valve.m_duty->series == Control;
+    return !valve.m_strOpening.empty() && valve.m_strOpening.back() == '%';
+}
+
+std::vector<std::pair<std::string, std::string>> ProjectLines(const ProjectData& data) {
+    std::vector<std::pair<std::string, std::string>> lines;
+    for (const ProjectDataField& field : kProjectDataFields) {
+        const std::string& text = data.*field.text;
+        if (!text.empty()) lines.emplace_back(field.label, DisplayText(text));
+    }
+    return lines;
+}
+
+}  // namespace
+
+ScheduleTable ValveSchedule(const CQuelm2Doc& document) {
+    UnitColumns flow{"Flow", {}, false};
+    UnitColumns drop{"Pressure drop", {}, false};
+    UnitColumns inlet{"Inlet pressure (abs.)", {}, false};
+    UnitColumns temperature{"Temperature", {}, false};
+    bool anyCv = false, anySetting = false, anyPercent = false;
+    for (int i = 0; i < document.m_nValves; ++i) {
+        const CValveRecord& valve = *document.m_pValves[i];
+        if (const std::optional<ValveDuty>& d = valve.m_duty) {
+            if (d->useParameters) {
+                Use(flow, d->flowUnit);
+                Use(drop, d->pressureDropUnit);
+            }
+            if (d->noiseOption) {
+                Use(inlet, d->inletPressureUnit);
+                Use(temperature, d->temperatureUnit);
+            }
+            anyCv = anyCv || d->cvEntered;
+            (d->series == Control ? anyPercent : anySetting) = true;
+        } else {
+            flow.anyText = flow.anyText || !valve.m_strFlow.empty();
+            drop.anyText = drop.anyText || !valve.m_strPressureDrop.empty();
+            inlet.anyText = inlet.anyText || !valve.m_strInletPressure.empty();
+            temperature.anyText = temperature.anyText || !valve.m_strTemperature.empty();
+            (IsControl(valve) ? anyPercent : anySetting) = true;
+        }
+    }
+
+    ScheduleTable table;
+    table.project = ProjectLines(document.GetProjectData());
+    std::vector<std::string>& h = table.headings;
+    h = {"Item", "Size (DN)"};
+    const int settingColumn = anySetting ? static_cast<int>(h.size()) : -1;
+    if (anySetting) h.push_back("Setting");
+    const int percentColumn = anyPercent ? static_cast<int>(h.size()) : -1;
+    if (anyPercent) h.push_back("Opening (%)");
+    const int flowColumn = static_cast<int>(h.size());
+    AddHeadings(flow, kHeadingFlowUnits, h);
+    const int dropColumn = static_cast<int>(h.size());
+    AddHeadings(drop, kHeadingPressureUnits, h);
+    const int kvColumn = static_cast<int>(h.size());
+    h.push_back("Kv (m3/h)");
+    const int cvColumn = anyCv ? static_cast<int>(h.size()) : -1;
+    if (anyCv) h.push_back("Cv (US gpm at 1 psi)");
+    const int inletColumn = static_cast<int>(h.size());
+    AddHeadings(inlet, kHeadingPressureUnits, h);
+    const int temperatureColumn = static_cast<int>(h.size());
+    AddHeadings(temperature, kHeadingTemperatureUnits, h);
+    const int cavitationColumn = static_cast<int>(h.size());
+    h.push_back("Cavitation figure");
+    h.push_back("Noise (dB(A))");
+    h.push_back("Noise IEC 60534-8-4 (dB(A))");
+    h.push_back("Notes");
+
+    table.rows.reserve(static_cast<std::size_t>(document.m_nValves));
+    for (int i = 0; i < document.m_nValves; ++i) {
+        const CValveRecord& valve = *document.m_pValves[i];
+        std::vector<ScheduleCell> row(h.size());
+        row[0] = TextCell(valve.m_strItem);
+        row.back() = TextCell(valve.m_strNotes);
+        const int opening = IsControl(valve) ? percentColumn : settingColumn;
+        if (const std::optional<ValveDuty>& d = valve.m_duty) {
+            row[1] = NumberCell(d->size, 0);
+            row[opening] = d->series == Control ? NumberCell(ControlSeriesPercent(d->opening), 0)
+                                                : NumberCell(d->opening, 1);
+            using Value = std::optional<std::pair<double, int>>;
+            const Value none;
+            Fill(flow, row, flowColumn, d->useParameters ? Value({d->flow, d->flowUnit}) : none, "",
+                 2);
+            Fill(drop, row, dropColumn,
+                 d->useParameters ? Value({d->pressureDrop, d->pressureDropUnit}) : none, "", 2);
+            row[kvColumn] = NumberCell(d->kv, 2);
+            if (d->cvEntered) row[cvColumn] = NumberCell(d->cv, 2);
+            Fill(inlet, row, inletColumn,
+                 d->noiseOption ? Value({d->inletPressure, d->inletPressureUnit}) : none, "", 2);
+            Fill(temperature, row, temperatureColumn,
+                 d->noiseOption ? Value({d->temperature, d->temperatureUnit}) : none, "", 1);
+            if (d->noiseOption) {
+                row[cavitationColumn] = NumberCell(d->cavitation, 2);
+                if (d->noise > 0.0) row[cavitationColumn + 1] = NumberCell(d->noise, 0);
+                if (d->iecNoiseKnown) row[cavitationColumn + 2] = NumberCell(d->iecNoise, 0);
+            }
+            table.rows.push_back(std::move(row));
+            continue;
+        }
+        // Without a duty: the texts as they are, a plain number as a number.
+        auto textOrNumber = [](const std::string& bytes) {
+            double value = 0;
+            if (!bytes.empty() && bytes.find_first_not_of("0123456789.") == std::string::npos &&
+                ParseDialogNumber(bytes, value)) {
+                const std::size_t point = bytes.find('.');
+                return NumberCell(value, point == std::string::npos
+                                             ? 0
+                                             : static_cast<int>(bytes.size() - point - 1));
+            }
+            return TextCell(bytes);
+        };
+        row[1] = textOrNumber(valve.m_strSize);
+        std::string openingText = valve.m_strOpening;
+        if (IsControl(valve)) openingText.pop_back();
+        row[opening] = textOrNumber(openingText);
+        Fill(flow, row, flowColumn, std::nullopt, valve.m_strFlow, 0);
+        Fill(drop, row, dropColumn, std::nullopt, valve.m_strPressureDrop, 0);
+        row[kvColumn] = textOrNumber(valve.m_strKv);
+        Fill(inlet, row, inletColumn, std::nullopt, valve.m_strInletPressure, 0);
+        Fill(temperature, row, temperatureColumn, std::nullopt, valve.m_strTemperature, 0);
+        row[cavitationColumn] = textOrNumber(valve.m_strCavitation);
+        row[cavitationColumn + 1] = TextCell(valve.m_strNoise);
+        table.rows.push_back(std::move(row));
+    }
+    return table;
+}
+
+ScheduleTable BillOfMaterials(const CQuelm2Doc& document) {
+    // (control, DN, size text) -> count; a size without a number keeps its text.
+    std::map<std::tuple<bool, int, std::string>, int> counts;
+    for (int i = 0; i < document.m_nValves; ++i) {
+        const CValveRecord& valve = *document.m_pValves[i];
+        const int size = SizeOf(valve);
+        ++counts[{IsControl(valve), size, size > 0 ? std::string() : DisplayText(valve.m_strSize)}];
+    }
+    ScheduleTable table;
+    table.project = ProjectLines(document.GetProjectData());
+    table.headings = {"Series", "Size (DN)", "Count"};
+    for (const auto& [key, count] : counts) {
+        const auto& [control, size, text] = key;
+        std::vector<ScheduleCell> row(3);
+        row[0].text = control ? "Control" : "Balancing";
+        row[1] = size > 0 ? NumberCell(size, 0) : ScheduleCell{false, 0.0, 0, text};
+        row[2] = NumberCell(count, 0);
+        table.rows.push_back(std::move(row));
+    }
+    return table;
+}
+
+namespace {
+
+// The fewest significant digits (up to 17) that read back as the same number.
+std::string ShortestNumberText(double value) {
+    for (int digits = 6; digits < 17; ++digits) {
+        const std::string text = FormatG(value, digits);
+        double back = 0;
+        if (ParseDialogNumber(text, back) && back == value) return text;
+    }
+    return FormatG(value, 17);
+}
+
+}  // namespace
+
+std::string ValveScheduleCsv(const CQuelm2Doc& document) {
+    const ScheduleTable table = ValveSchedule(document);
+    std::string out;
+    for (const auto& [label, value] : table.project) {
+        AppendCsvField(out, label);
+        out += ',';
+        AppendCsvField(out, value);
+        out += '\n';
+    }
+    if (!table.project.empty()) out += '\n';
+    for (std::size_t c = 0; c < table.headings.size(); ++c) {
+        if (c) out += ',';
+        AppendCsvField(out, table.headings[c]);
+    }
+    out += '\n';
+    for (const std::vector<ScheduleCell>& row : table.rows) {
+        for (std::size_t c = 0; c < row.size(); ++c) {
+            if (c) out += ',';
+            if (row[c].isNumber)
+                out += ShortestNumberText(row[c].number);
+            else
+                AppendCsvField(out, row[c].text);
+        }
+        out += '\n';
+    }
+    return out;
+}

@@ -1,0 +1,148 @@
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "document/ListedValveSheet.h"
+#include "document/RecordDuty.h"
+#include "document/SizedValveTexts.h"
+#include "document/ValveDuty.h"
+#include "engine/Units.h"
+#include "tests/support/TestPaths.h"
+
+namespace {
+
+// A valve sized as the sizing dialog sizes it: the entries as typed, converted to base units
+// for the run, the record's texts from the base values and the duty from the typed ones.
+CValveRecord SizedValve(SizingEntries entered, int size) {
+    SizingEntries base = entered;
+    base.pressureDrop = PressureToBar(entered.pressureDrop, entered.pressureDropUnit);
+    base.flow = FlowToM3h(entered.flow, entered.flowUnit);
+    base.inletPressure = PressureToBar(entered.inletPressure, entered.inletPressureUnit);
+    base.temperature = TemperatureToCelsius(entered.temperature, entered.temperatureUnit);
+    SizingInput input = SizingInputOf(base);
+    EXPECT_TRUE(PrepareSizingInput(input));
+    base.kv = entered.kv = input.kv;
+    for (const SizingResult& result : SizingResults(input, TestDataDir())) {
+        if (result.size != size) continue;
+        ResultRowTexts row;
+        EXPECT_TRUE(BuildResultRow(result, base, row));
+        row.record.m_duty = ValveDutyOf(result, entered);
+        return row.record;
+    }
+    ADD_FAILURE() << "DN " << size << " does not pass the duty";
+    return CValveRecord();
+}
+
+double SheetValue(const CalculationSheet& sheet, const std::string& key) {
+    for (const SheetSection& section : sheet.sections) {
+        for (const SheetLine& line : section.lines) {
+            if (line.key == key) return line.value;
+        }
+    }
+    ADD_FAILURE() << "no line " << key;
+    return 0.0;
+}
+
+bool HasSection(const CalculationSheet& sheet, const std::string& key) {
+    for (const SheetSection& section : sheet.sections) {
+        if (section.key == key) return true;
+    }
+    return false;
+}
+
+SizingEntries TenKpaAndOnePointOhFour() {
+    SizingEntries entered;
+    entered.pressureDrop = 10;
+    entered.pressureDropUnit = KPa;
+    entered.flow = 1.04;
+    entered.flowUnit = Dm3s;
+    return entered;
+}
+
+}  // namespace
+
+// The rounded flow text (1.0 dm3/s) would give another opening; the kept duty gives the one
+// the list shows.
+TEST(SizedDuty, TheSheetOfAListedValveShowsTheOpeningItWasSizedAt) {
+    const CValveRecord valve = SizedValve(TenKpaAndOnePointOhFour(), 32);
+    ASSERT_TRUE(valve.m_duty);
+    EXPECT_EQ(valve.m_strOpening, "8.6");
+    EXPECT_EQ(valve.m_strFlow, "1.0 dm3/s");
+
+    CalculationSheet sheet;
+    std::string reason;
+    ASSERT_TRUE(ListedValveSheet(valve, TestDataDir(), sheet, reason)) << reason;
+    EXPECT_EQ(SheetValue(sheet, "opening"), valve.m_duty->opening);
+    EXPECT_NEAR(SheetValue(sheet, "opening"), 8.6, 0.05);
+    EXPECT_FALSE(HasSection(sheet, "duty_source"));
+
+    // The same valve without its duty, as a valve list file gives it back: the sheet says
+    // where its duty came from.
+    CValveRecord textsOnly = valve;
+    textsOnly.m_duty.reset();
+    CalculationSheet fromTexts;
+    ASSERT_TRUE(ListedValveSheet(textsOnly, TestDataDir(), fromTexts, reason)) << reason;
+    EXPECT_TRUE(HasSection(fromTexts, "duty_source"));
+    EXPECT_NE(SheetValue(fromTexts, "opening"), valve.m_duty->opening);
+}
+
+TEST(SizedDuty, KeepsTheEntriesAsTypedAndGivesTheRunsInputBack) {
+    SizingEntries entered = TenKpaAndOnePointOhFour();
+    entered.noiseOption = true;
+    entered.inletPressure = 45;
+    entered.inletPressureUnit = Psi;
+    entered.temperature = 140;
+    entered.temperatureUnit = Fahrenheit;
+    const CValveRecord valve = SizedValve(entered, 32);
+    ASSERT_TRUE(valve.m_duty);
+    const ValveDuty& duty = *valve.m_duty;
+    EXPECT_EQ(duty.flow, 1.04);
+    EXPECT_EQ(duty.flowUnit, Dm3s);
+    EXPECT_EQ(duty.inletPressure, 45);
+    EXPECT_EQ(duty.temperatureUnit, Fahrenheit);
+    EXPECT_TRUE(duty.iecNoiseKnown);
+    EXPECT_TRUE(UsesUsUnits(duty));
+    // Bit for bit the run's base values.
+    const SizingInput input = SizingInputOfDuty(duty);
+    EXPECT_EQ(input.flow, FlowToM3h(1.04, Dm3s));
+    EXPECT_EQ(input.inletPressure, PressureToBar(45, Psi));
+    // Edit valve fills the dialog with the typed numbers, not the rounded texts.
+    const RecordDuty form = RecordDutyOfValveDuty(duty);
+    EXPECT_EQ(form.flow, 1.04);
+    EXPECT_EQ(form.temperature, 140);
+    EXPECT_TRUE(form.noiseOption);
+}
+
+// A text the duty needs and cannot read is named, never taken as a start value.
+TEST(SizedDuty, AnUnreadableTextIsNamedRatherThanReplaced) {
+    struct Case {
+        const char* name;
+        CValveRecord record;
+        const char* named;  // "" when the sheet can be made
+    } cases[] = {
+        {"Kv with a decimal comma", CValveRecord("32", "5.0", "", "", "11,4", "", "", "", "", ""),
+         "Kv \"11,4\""},
+        {"flow with a decimal comma",
+         CValveRecord("32", "8.6", "10 kPa", "1,0 dm3/s", "11.4", "", "", "", "", ""),
+         "flow \"1,0 dm3/s\""},
+        {"unknown pressure unit",
+         CValveRecord("32", "8.6", "10 hPa", "1.0 dm3/s", "11.4", "", "", "", "", ""),
+         "pressure drop \"10 hPa\""},
+        {"unknown temperature unit",
+         CValveRecord("32", "8.6", "10 kPa", "1.0 dm3/s", "11.4", "2 bar", "", "50 R", "", ""),
+         "temperature \"50 R\""},
+        {"readable", CValveRecord("32", "8.6", "10 kPa", "1.0 dm3/s", "11.4", "", "", "", "", ""),
+         ""},
+    };
+    for (const Case& c : cases) {
+        CalculationSheet sheet;
+        std::string reason;
+        const bool made = ListedValveSheet(c.record, TestDataDir(), sheet, reason);
+        if (*c.named) {
+            EXPECT_FALSE(made) << c.name;
+            EXPECT_NE(reason.find(c.named), std::string::npos) << c.name << ": " << reason;
+        } else {
+            EXPECT_TRUE(made) << c.name << ": " << reason;
+        }
+    }
+}
