@@ -36,8 +36,11 @@ constexpr TextMember kTextMembers[] = {
 };
 
 // Unit names by unit code, as the file writes them.
-constexpr const char* kPressureUnits[] = {"bar", "kPa", "Pa", "psi", "ftH2O"};
-constexpr const char* kFlowUnits[] = {"m3/h", "dm3/s", "gpm", "l/s"};
+// By unit code: every code has its name, so no duty is written in a unit it wasn't typed in.
+// "psi" is absolute for an inlet pressure; the gauge units serve the inlet pressure only.
+constexpr const char* kPressureUnits[] = {"bar",  "kPa",  "Pa",   "psi",  "ftH2O",
+                                          "mbar", "mH2O", "psig", "barg", "kPag"};
+constexpr const char* kFlowUnits[] = {"m3/h", "dm3/s", "gpm", "l/s", "l/h"};
 constexpr const char* kTemperatureUnits[] = {"C", "K", "F"};
 
 struct ReadError : std::runtime_error {
@@ -128,6 +131,8 @@ ValveDuty DutyOfJson(const json& in) {
         const json& dp = Member(in, "pressure_drop");
         d.pressureDrop = Number(dp, "value");
         d.pressureDropUnit = UnitCode(kPressureUnits, dp.value("unit", json()), "pressure drop");
+        if (IsGaugePressureUnit(d.pressureDropUnit))
+            throw ReadError("the unit of a duty's pressure drop is not one it can have");
         const json& flow = Member(in, "flow");
         d.flow = Number(flow, "value");
         d.flowUnit = UnitCode(kFlowUnits, flow.value("unit", json()), "flow");
@@ -141,7 +146,7 @@ ValveDuty DutyOfJson(const json& in) {
         const json& p1 = Member(in, "inlet_pressure");
         d.inletPressure = Number(p1, "value");
         d.inletPressureUnit = UnitCode(kPressureUnits, p1.value("unit", json()), "inlet pressure");
-        if (d.inletPressureUnit == FtH2O)
+        if (d.inletPressureUnit == FtH2O || d.inletPressureUnit == MH2O)
             throw ReadError("the unit of a duty's inlet pressure is not one it can have");
         const json& t = Member(in, "temperature");
         d.temperature = Number(t, "value");

@@ -35,7 +35,7 @@ with tempfile.TemporaryDirectory() as folder:
     project = os.path.join(folder, "plant.qvp")
     # Each kind of duty: parameters, the noise option in US units, Cv and a control valve.
     run("size", "--dp", "10kPa", "--flow", "1.04dm3/s", "--size", "32", "--add-to", project)
-    run("size", "--dp", "5psi", "--flow", "20gpm", "--noise", "--p1", "60psi", "--temp", "140F",
+    run("size", "--dp", "5psi", "--flow", "20gpm", "--noise", "--p1", "60psia", "--temp", "140F",
         "--size", "40", "--add-to", project)
     run("size", "--cv", "5", "--series", "control", "--size", "25", "--add-to", project)
     with open(project, encoding="utf-8") as f:

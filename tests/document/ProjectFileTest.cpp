@@ -84,6 +84,50 @@ TEST(ProjectFile, KeepsTextsDutiesAndProjectDataExactly) {
     EXPECT_TRUE(json["valves"][2]["duty"].is_null());
 }
 
+TEST(ProjectFile, KeepsEveryUnitOfTheDialogsLists) {
+    // The units added after the first ones: each keeps its own name, none falls back to bar.
+    const struct {
+        int dropUnit, flowUnit, inletUnit;
+        const char *drop, *flow, *inlet;
+    } cases[] = {
+        {MBar, Lh, Psig, "mbar", "l/h", "psig"},
+        {MH2O, Ls, BarG, "mH2O", "l/s", "barg"},
+        {FtH2O, Gpm, KPaG, "ftH2O", "gpm", "kPag"},
+        {Psi, M3h, MBar, "psi", "m3/h", "mbar"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.drop);
+        ProjectContents written = SampleProject();
+        ValveDuty& d = *written.valves[0].m_duty;
+        d.pressureDropUnit = c.dropUnit;
+        d.flowUnit = c.flowUnit;
+        d.inletPressureUnit = c.inletUnit;
+        const std::string bytes = WriteProjectFile(written);
+        const nlohmann::json json = nlohmann::json::parse(bytes);
+        const nlohmann::json& duty = json["valves"][0]["duty"];
+        EXPECT_EQ(duty["pressure_drop"]["unit"], c.drop);
+        EXPECT_EQ(duty["flow"]["unit"], c.flow);
+        EXPECT_EQ(duty["inlet_pressure"]["unit"], c.inlet);
+        ProjectContents read;
+        std::string error, notice;
+        ASSERT_TRUE(ReadProjectFile(bytes, read, error, notice)) << error;
+        EXPECT_EQ(read.valves[0], written.valves[0]);
+    }
+    // A head of water is no inlet pressure, a gauge unit no pressure drop.
+    for (const int inlet : {FtH2O, MH2O}) {
+        ProjectContents written = SampleProject();
+        written.valves[0].m_duty->inletPressureUnit = inlet;
+        ProjectContents read;
+        std::string error, notice;
+        EXPECT_FALSE(ReadProjectFile(WriteProjectFile(written), read, error, notice)) << inlet;
+    }
+    ProjectContents gaugeDrop = SampleProject();
+    gaugeDrop.valves[0].m_duty->pressureDropUnit = BarG;
+    ProjectContents read;
+    std::string error, notice;
+    EXPECT_FALSE(ReadProjectFile(WriteProjectFile(gaugeDrop), read, error, notice));
+}
+
 TEST(ProjectFile, KeepsMembersItDoesNotKnowAndWarnsOfANewerVersion) {
     nlohmann::json file = nlohmann::json::parse(WriteProjectFile(SampleProject()));
     file["circuits"] = nlohmann::json::array({{{"name", "C1"}, {"valves", {1, 2}}}});

@@ -34,7 +34,6 @@
 #include "ui/report/ReportPrinting.h"
 #include "ui/sheet/CalculationSheetDlg.h"
 #include "ui/sizing/AddValveDlg.h"
-#include "ui/sizing/SizingNotes.h"
 
 namespace {
 

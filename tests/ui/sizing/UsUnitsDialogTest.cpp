@@ -161,7 +161,8 @@ TEST_F(UsUnitsDialogTest, GaugeInletPressureSizesAsItsAbsoluteAndComesBackAsType
     dialog = std::make_unique<CAddValveDlg>(&document);
     dialog->BeginEdit(record, [](const CValveRecord&) { return true; });
     EXPECT_EQ(DropDown(1001)->currentIndex(), 6);
-    EXPECT_EQ(Edit(1004)->text(), QStringLiteral("0.9868"));
+    // The valve keeps the duty as typed, so Edit valve shows the number itself.
+    EXPECT_EQ(Edit(1004)->text(), QStringLiteral("0.98675"));
 }
 
 TEST_F(UsUnitsDialogTest, SmallFlowSurvivesEditValve) {
