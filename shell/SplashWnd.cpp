@@ -6,6 +6,8 @@
 #include <QScreen>
 #include <QWindow>
 
+#include "platform/qt/Translations.h"
+
 CSplashWnd* CSplashWnd::s_pSplash = nullptr;
 bool CSplashWnd::s_bSplashEnabled = false;
 
@@ -31,13 +33,18 @@ CSplashWnd::~CSplashWnd() {
     if (s_pSplash == this) s_pSplash = nullptr;
 }
 
+QString CSplashWnd::PicturePath() {
+    return CurrentLanguage() == QLatin1String("de") ? QStringLiteral(":/images/splash_de.png")
+                                                    : QStringLiteral(":/images/splash.png");
+}
+
 void CSplashWnd::EnableSplash(bool enable) {
     s_bSplashEnabled = enable;
 }
 
 void CSplashWnd::ShowSplash(QWidget* parent) {
     if (!s_bSplashEnabled || s_pSplash) return;
-    const QPixmap picture(QStringLiteral(":/images/splash.png"));
+    const QPixmap picture(PicturePath());
     if (picture.isNull()) return;
     // A window manager keeps the picture above its owner only as the owner's transient, and
     // only when the owner is already on the screen as the picture comes: the owner's window is

@@ -14,6 +14,8 @@ public:
 
     ~CSplashWnd() override;
 
+    // The picture in the run's language: the German one carries the German subtitle.
+    static QString PicturePath();
     // Whether ShowSplash may show the picture; start-up decides it from the command line.
     static void EnableSplash(bool enable);
     // Shows the splash in front of `parent` unless it is disabled or already showing.

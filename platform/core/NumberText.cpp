@@ -5,6 +5,7 @@
 #include <cmath>
 #include <cstdio>
 #include <system_error>
+#include <vector>
 
 namespace {
 
@@ -151,4 +152,47 @@ std::string WithDecimalPoint(std::string_view text) {
         return result;
     result[comma] = '.';
     return result;
+}
+
+bool ReadsAsThousands(std::string_view text, std::string& whole, std::string& decimal) {
+    std::size_t begin = 0;
+    std::size_t end = text.size();
+    while (begin < end && IsBlankOrTab(text[begin]))
+        ++begin;
+    while (end > begin && IsBlankOrTab(text[end - 1]))
+        --end;
+    std::string_view number = text.substr(begin, end - begin);
+    std::string sign;
+    if (!number.empty() && (number[0] == '+' || number[0] == '-')) {
+        sign = number.substr(0, 1);
+        number.remove_prefix(1);
+    }
+    // A leading 0 ("0.500") or a first group of four digits ("1234.567") is no grouping.
+    if (number.empty() || number[0] == '0') return false;
+    std::vector<std::string_view> groups;
+    std::size_t start = 0;
+    for (;;) {
+        const std::size_t point = number.find('.', start);
+        groups.push_back(number.substr(start, point == std::string_view::npos ? point : point - start));
+        if (point == std::string_view::npos) break;
+        start = point + 1;
+    }
+    if (groups.size() < 2 || groups[0].size() > 3) return false;
+    for (std::size_t g = 0; g < groups.size(); ++g) {
+        const std::string_view group = groups[g];
+        if (!std::all_of(group.begin(), group.end(), IsDigit)) return false;
+        if (group.empty() || (g > 0 && group.size() != 3)) return false;
+    }
+    whole = sign;
+    for (const std::string_view group : groups)
+        whole += group;
+    decimal.clear();
+    if (groups.size() == 2) {
+        std::string fraction(groups[1]);
+        // The decimal reading keeps one decimal at least: "15,0", "1,5", "1,25".
+        while (fraction.size() > 1 && fraction.back() == '0')
+            fraction.pop_back();
+        decimal = sign + std::string(groups[0]) + ',' + fraction;
+    }
+    return true;
 }

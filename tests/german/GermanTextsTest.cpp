@@ -17,6 +17,7 @@
 #include "tests/german/WindowTexts.h"
 #include "tests/support/SheetKinds.h"
 #include "tests/ui/report/RecordingCanvas.h"
+#include "ui/ShownRecord.h"
 #include "ui/chart/ChartCanvas.h"
 #include "ui/chart/ChartDrawing.h"
 #include "ui/help/HelpMissingDlg.h"
@@ -35,7 +36,6 @@ const QStringList kSameInBoth = {
     QStringLiteral("Kv (m³/h)"), QStringLiteral("&English"),     QStringLiteral("&Deutsch"),
     QStringLiteral("English"),   QStringLiteral("Deutsch"),      QStringLiteral("Quelm v2.1"),
     QStringLiteral("Quelm"),     QStringLiteral("Quelm Valves"),
-    QStringLiteral("Valve 1"),  // a record text: data, English in every language
 };
 
 CValveRecord Valve() {
@@ -92,14 +92,16 @@ std::vector<ShownText> ReportTexts() {
     ReportPrintInfo info;
     info.m_rectDraw = {0, 0, 4800, 6800};
     report.OnPrint(canvas, info);
-    // The valve's own texts are data, written in English whatever the language.
-    const CValveRecord valve = Valve();
+    // The valve's figures are data; the program's own words among them (the item name, the
+    // sizing's note) are checked on their own (ShownRecord).
     QStringList data;
-    for (const std::string* field :
-         {&valve.m_strSize, &valve.m_strOpening, &valve.m_strPressureDrop, &valve.m_strFlow,
-          &valve.m_strKv, &valve.m_strInletPressure, &valve.m_strNoise, &valve.m_strTemperature,
-          &valve.m_strCavitation, &valve.m_strNotes})
-        data << QString::fromStdString(*field);
+    for (std::string CValveRecord::*field :
+         {&CValveRecord::m_strItem, &CValveRecord::m_strSize, &CValveRecord::m_strOpening,
+          &CValveRecord::m_strPressureDrop, &CValveRecord::m_strFlow, &CValveRecord::m_strKv,
+          &CValveRecord::m_strInletPressure, &CValveRecord::m_strNoise,
+          &CValveRecord::m_strTemperature, &CValveRecord::m_strCavitation,
+          &CValveRecord::m_strNotes})
+        data << ShownRecordField(*document.m_pValves[0], field);
     std::vector<ShownText> texts;
     for (const RecordedText& text : canvas.texts) {
         if (!data.contains(text.text)) texts.push_back({QStringLiteral("report"), text.text});
@@ -231,7 +233,7 @@ TEST(GermanSheet, CopiedTextIsPlainGermanWithTheFiguresAsInEnglish) {
     const CCalculationSheetDlg dialog(EverySheetKind().front());
     const QString text = dialog.SheetText();
     InstallTranslations(QStringLiteral("en"));
-    EXPECT_TRUE(text.startsWith(QStringLiteral("Rechenblatt: DN 50 bei Voreinstellung 3.50\n")))
+    EXPECT_TRUE(text.startsWith(QStringLiteral("Rechenblatt: DN 50 bei Handradstellung 3.50\n")))
         << text.toStdString();
     // Figures keep their decimal point; the breaking hints of the table's long words stay out of
     // the plain text, whose columns line up by the letters people see.

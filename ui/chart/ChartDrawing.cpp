@@ -9,6 +9,8 @@
 #include "document/SizedValveTexts.h"
 #include "engine/SettingScale.h"
 #include "engine/Units.h"
+#include "platform/core/NumberText.h"
+#include "ui/ShownRecord.h"
 #include "ui/chart/ChartCanvas.h"
 
 namespace {
@@ -78,16 +80,16 @@ double ChartGeometry::Y(double kv) const {
 
 QString SettingText(double setting, int series) {
     if (series == Control)
-        return QString::number(ControlSeriesPercent(setting), 'f', 0) + QStringLiteral(" %");
-    return QString::number(setting, 'f', 1);
+        return ShownNumber(FormatF(ControlSeriesPercent(setting), 0)) + QStringLiteral(" %");
+    return ShownNumber(FormatF(setting, 1));
 }
 
 QString RequiredKvText(const CharacteristicChart& chart) {
     QString text =
-        QStringLiteral("Kv %1 m\u00b3/h").arg(QString::fromStdString(KvText(chart.requiredKv)));
+        QStringLiteral("Kv %1 m\u00b3/h").arg(ShownNumber(KvText(chart.requiredKv)));
     if (chart.showCv) {
         text += QCoreApplication::translate("ChartDrawing", ", Cv %1")
-                    .arg(QString::fromStdString(CvText(CvFromKv(chart.requiredKv))));
+                    .arg(ShownNumber(CvText(CvFromKv(chart.requiredKv))));
     }
     return text;
 }

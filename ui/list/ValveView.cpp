@@ -25,6 +25,7 @@
 #include "platform/qt/ModalDialog.h"
 #include "platform/qt/ShellOpen.h"
 #include "platform/qt/Translations.h"
+#include "ui/ShownRecord.h"
 #include "ui/ShownText.h"
 #include "ui/help/HelpMissingDlg.h"
 #include "ui/list/NotesDlg.h"
@@ -171,9 +172,10 @@ QTreeWidgetItem* CValveView::MakeValveRow(const CValveRecord& valve,
                                           const ValveColumns& columns) const {
     auto* row = new QTreeWidgetItem;
     row->setFlags(Qt::ItemIsSelectable | Qt::ItemIsEnabled | Qt::ItemNeverHasChildren);
-    row->setText(0, ShownText(valve.m_strItem));
+    row->setText(0, ShownRecordField(valve, &CValveRecord::m_strItem));
     for (std::size_t i = 0; i < columns.size(); ++i) {
-        if (columns[i] >= 0) row->setText(columns[i], ShownText(valve.*kRowFields[i].second));
+        if (columns[i] >= 0)
+            row->setText(columns[i], ShownRecordField(valve, kRowFields[i].second));
     }
     return row;
 }
@@ -482,10 +484,14 @@ void CValveView::OnCalculationSheet() {
     SheetRequest request;
     std::string reason;
     TextForm reasonForm;
-    if (!SheetRequestOfRecord(*m_pDocument->m_pValves[rows[0]], request, reason, &reasonForm)) {
+    const CValveRecord& valve = *m_pDocument->m_pValves[rows[0]];
+    if (!SheetRequestOfRecord(valve, request, reason, &reasonForm)) {
         ShowErrorMessage(this, SheetTextInLanguage(reason, reasonForm));
         return;
     }
-    CCalculationSheetDlg dialog(SizeCalculationSheet(request, NoiseDataDirectory().c_str()), this);
+    request.typed = TypedDutyOf(valve);
+    CCalculationSheetDlg dialog(
+        SizeCalculationSheet(request, NoiseDataDirectory().c_str()), this,
+        SheetHeaderOf(*m_pDocument, ShownRecordField(valve, &CValveRecord::m_strItem)));
     RunModalDialog(dialog);
 }
