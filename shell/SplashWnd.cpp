@@ -2,14 +2,23 @@
 
 #include <QApplication>
 #include <QEvent>
+#include <QImage>
 #include <QPainter>
 #include <QScreen>
 #include <QWindow>
+#include <future>
 
 #include "platform/qt/Translations.h"
 
 CSplashWnd* CSplashWnd::s_pSplash = nullptr;
 bool CSplashWnd::s_bSplashEnabled = false;
+
+namespace {
+
+// The picture being decoded since the splash was enabled; taken once by ShowSplash.
+std::future<QImage> g_picture;
+
+}  // namespace
 
 CSplashWnd::CSplashWnd(const QPixmap& picture, QWidget* parent)
     : QWidget(parent, Qt::SplashScreen | Qt::FramelessWindowHint | Qt::WindowDoesNotAcceptFocus),
@@ -40,11 +49,15 @@ QString CSplashWnd::PicturePath() {
 
 void CSplashWnd::EnableSplash(bool enable) {
     s_bSplashEnabled = enable;
+    // QImage reads the resource and decodes it safely away from the interface thread.
+    if (enable && !g_picture.valid())
+        g_picture = std::async(std::launch::async, [path = PicturePath()] { return QImage(path); });
 }
 
 void CSplashWnd::ShowSplash(QWidget* parent) {
     if (!s_bSplashEnabled || s_pSplash) return;
-    const QPixmap picture(PicturePath());
+    const QPixmap picture = QPixmap::fromImage(g_picture.valid() ? g_picture.get()
+                                                                 : QImage(PicturePath()));
     if (picture.isNull()) return;
     // A window manager keeps the picture above its owner only as the owner's transient, and
     // only when the owner is already on the screen as the picture comes: the owner's window is

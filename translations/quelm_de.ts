@@ -237,6 +237,18 @@
         <comment>control series</comment>
         <translation>Öffnung (%)</translation>
     </message>
+    <message>
+        <source>Unit system</source>
+        <translation>Einheiten</translation>
+    </message>
+    <message>
+        <source>SI</source>
+        <translation>SI</translation>
+    </message>
+    <message>
+        <source>US customary</source>
+        <translation>US-Einheiten</translation>
+    </message>
 </context>
 <context>
     <name>CCalculationSheetDlg</name>
@@ -1350,6 +1362,38 @@
     <message>
         <source>DN %1 cannot pass the valve&apos;s duty.</source>
         <translation>DN %1 reicht für die Betriebsdaten des Ventils nicht aus.</translation>
+    </message>
+    <message>
+        <source>Project: %1</source>
+        <translation>Projekt: %1</translation>
+    </message>
+    <message>
+        <source>Valve: %1</source>
+        <translation>Ventil: %1</translation>
+    </message>
+    <message>
+        <source>Date: %1</source>
+        <translation>Datum: %1</translation>
+    </message>
+    <message>
+        <source>entered as %1</source>
+        <translation>eingegeben als %1</translation>
+    </message>
+    <message>
+        <source>entry %1 of the Kv table of DN %2</source>
+        <translation>Eintrag %1 der Kv-Tabelle für DN %2</translation>
+    </message>
+    <message>
+        <source>Kv at that opening</source>
+        <translation>Kv-Wert bei dieser Handrad­stellung</translation>
+    </message>
+    <message>
+        <source>Table opening below</source>
+        <translation>Handrad­stellung der Tabelle darunter</translation>
+    </message>
+    <message>
+        <source>Table opening above</source>
+        <translation>Handrad­stellung der Tabelle darüber</translation>
     </message>
 </context>
 <context>

@@ -40,7 +40,7 @@ const QStringList kSameInBoth = {
 
 CValveRecord Valve() {
     return CValveRecord("DN 25", "2.5", "10.0 kPa", "1.50 m3/h", "4.74 m3/h", "3.0 bar", "30 dB(A)",
-                        "60.0 C", "1.20", "cavitation");
+                        "60.0 C", "1.20", "heavy cavitation");
 }
 
 std::vector<ShownText> MainWindowTexts() {

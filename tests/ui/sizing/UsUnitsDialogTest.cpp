@@ -207,27 +207,28 @@ TEST_F(UnitSystemTest, TheSystemSetsEveryUnitAndTheNumbersFollow) {
 
 TEST_F(UnitSystemTest, AChangedUnitConvertsItsFieldAndSizesTheSameDuty) {
     const struct {
-        int dialogId;
+        int field;
+        int list;
+        int start;
         const char* typed;
         int unit;
         const char* shown;
     } cases[] = {
-        {1007, "15", Bar, "0.15"},    {1007, "15", Pa, "15000"},   {1007, "1", Psi, "0.145038"},
-        {1009, "1", Ls, "1"},         {1009, "3.6", M3h, "12.96"}, {1004, "2", KPa, "200"},
-        {1005, "50", Kelvin, "323.15"}, {1007, "abc", Bar, "abc"},  // no number: left alone
+        {1007, 1008, KPa, "15", Bar, "0.15"},
+        {1007, 1008, KPa, "15", Pa, "15000"},
+        {1007, 1008, KPa, "1", Psi, "0.145038"},
+        {1009, 1010, Dm3s, "1", Ls, "1"},
+        {1009, 1010, Dm3s, "3.6", M3h, "12.96"},
+        {1004, 1001, Bar, "2", KPa, "200"},
+        {1005, 1002, Celsius, "50", Kelvin, "323.15"},
+        {1007, 1008, KPa, "abc", Bar, "abc"},  // no number: left for the exchange to refuse
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(std::string(c.typed) + " to unit " + std::to_string(c.unit));
-        QComboBox* units = DropDown(c.dialogId == 1007   ? 1008
-                                    : c.dialogId == 1009 ? 1010
-                                    : c.dialogId == 1004 ? 1001
-                                                         : 1002);
-        units->setCurrentIndex(c.dialogId == 1009 ? Dm3s : c.dialogId == 1007 ? KPa
-                                                       : c.dialogId == 1004  ? Bar
-                                                                             : Celsius);
-        Type(c.dialogId, QString::fromUtf8(c.typed));
-        units->setCurrentIndex(c.unit);
-        EXPECT_EQ(Edit(c.dialogId)->text(), c.shown);
+        DropDown(c.list)->setCurrentIndex(c.start);
+        Type(c.field, QString::fromUtf8(c.typed));
+        DropDown(c.list)->setCurrentIndex(c.unit);
+        EXPECT_EQ(Edit(c.field)->text(), c.shown);
     }
 
     // 10 kPa and 1 dm3/s, converted field by field, still size the default duty.
