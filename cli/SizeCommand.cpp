@@ -207,9 +207,8 @@ bool ReadDecimalComma(std::string& value, const char* column, std::string& messa
     std::string whole;
     std::string decimal;
     if (ReadsAsThousands(number, whole, decimal)) {
-        message = std::string(column) + ": '" + Trimmed(number) +
-                  "' reads as thousands; write " + whole +
-                  (decimal.empty() ? std::string() : " or " + decimal) +
+        message = std::string(column) + ": '" + Trimmed(number) + "' reads as thousands; write " +
+                  whole + (decimal.empty() ? std::string() : " or " + decimal) +
                   " (no thousands points)";
         return false;
     }
@@ -221,7 +220,8 @@ bool ReadDecimalComma(std::string& value, const char* column, std::string& messa
                   "' has a point and a comma; write " + withoutPoints + " (no thousands points)";
         return false;
     }
-    value = WithDecimalPoint(number) + (numberEnd == std::string::npos ? "" : value.substr(numberEnd));
+    value =
+        WithDecimalPoint(number) + (numberEnd == std::string::npos ? "" : value.substr(numberEnd));
     return true;
 }
 

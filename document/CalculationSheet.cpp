@@ -49,8 +49,8 @@ SheetSection DutySection(const SizingInput& input, bool applies, const TypedDuty
     const char* const entered = QT_TRANSLATE_NOOP("CalculationSheet", "entered");
     const char* const kvWords = QT_TRANSLATE_NOOP("CalculationSheet", "Required flow coefficient");
     if (input.useParameters) {
-        AddComposed(s, QT_TRANSLATE_NOOP("CalculationSheet", "Flow"), "Q", "Q", input.flow,
-                    "m3/h", Entered(typed.flow));
+        AddComposed(s, QT_TRANSLATE_NOOP("CalculationSheet", "Flow"), "Q", "Q", input.flow, "m3/h",
+                    Entered(typed.flow));
         AddComposed(s, QT_TRANSLATE_NOOP("CalculationSheet", "Pressure drop"), "\u0394p", "dp",
                     input.pressureDrop, "bar", Entered(typed.pressureDrop));
         Add(s, kvWords, "Kv", "Kv", input.kv, "m3/h", "Kv = Q / \u221a\u0394p");
@@ -76,9 +76,10 @@ SheetSection DutySection(const SizingInput& input, bool applies, const TypedDuty
 // lookup interpolates o = o_a + 0.5 (Kv - Kv_a) / (Kv_b - Kv_a) between them.
 void AddKvTableEntries(SheetSection& s, const CValveSize& size, double opening) {
     if (!(opening >= 1.0)) return;
-    const int lower = std::min(static_cast<int>(std::floor(2.0 * (opening - 1.0))),
-                               kKvTableSize - 2);
-    const char* const entry = QT_TRANSLATE_NOOP("CalculationSheet", "entry %1 of the Kv table of DN %2");
+    const int lower =
+        std::min(static_cast<int>(std::floor(2.0 * (opening - 1.0))), kKvTableSize - 2);
+    const char* const entry =
+        QT_TRANSLATE_NOOP("CalculationSheet", "entry %1 of the Kv table of DN %2");
     const char* const kvThere = QT_TRANSLATE_NOOP("CalculationSheet", "Kv at that opening");
     for (const int i : {lower, lower + 1}) {
         const bool below = i == lower;

@@ -22,8 +22,8 @@ bool IsUsUnit(int field, int unit) {
 
 FieldUnits UnitsOfSystem(UnitSystem system, const FieldUnits& current) {
     const bool us = system == UnitSystem::UsCustomary;
-    const FieldUnits usual = us ? FieldUnits{Psi, Gpm, Psi, Fahrenheit, 1}
-                                : FieldUnits{KPa, Dm3s, Bar, Celsius, 0};
+    const FieldUnits usual =
+        us ? FieldUnits{Psi, Gpm, Psi, Fahrenheit, 1} : FieldUnits{KPa, Dm3s, Bar, Celsius, 0};
     FieldUnits units = current;
     for (std::size_t f = 0; f < units.size(); ++f) {
         if (IsUsUnit(static_cast<int>(f), units[f]) != us) units[f] = usual[f];

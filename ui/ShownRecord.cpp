@@ -24,7 +24,7 @@ struct UnitWriting {
     const char* german;
 };
 const UnitWriting kUnits[] = {
-    {" m3/h", " m³/h"}, {" dm3/s", " dm³/s"}, {" C", " °C"},       {" F", " °F"},
+    {" m3/h", " m³/h"}, {" dm3/s", " dm³/s"}, {" C", " °C"},      {" F", " °F"},
     {" ft", " ft WS"},  {" mWS", " m WS"},    {" m WS", " m WS"},
 };
 
@@ -91,8 +91,9 @@ QString ShownRecordText(const std::string& bytes, RecordPart part) {
     switch (part) {
         case RecordPart::ItemName: {
             const std::size_t prefix = std::strlen(kItemPrefix);
-            const bool numbered = bytes.size() > prefix && bytes.compare(0, prefix, kItemPrefix) == 0 &&
-                                  bytes.find_first_not_of("0123456789", prefix) == std::string::npos;
+            const bool numbered =
+                bytes.size() > prefix && bytes.compare(0, prefix, kItemPrefix) == 0 &&
+                bytes.find_first_not_of("0123456789", prefix) == std::string::npos;
             if (!numbered) return ShownText(bytes);
             return QCoreApplication::translate("RecordText", "Valve %1")
                 .arg(QString::fromStdString(bytes.substr(prefix)));

@@ -173,7 +173,8 @@ bool ReadsAsThousands(std::string_view text, std::string& whole, std::string& de
     std::size_t start = 0;
     for (;;) {
         const std::size_t point = number.find('.', start);
-        groups.push_back(number.substr(start, point == std::string_view::npos ? point : point - start));
+        groups.push_back(
+            number.substr(start, point == std::string_view::npos ? point : point - start));
         if (point == std::string_view::npos) break;
         start = point + 1;
     }

@@ -23,7 +23,8 @@ QString ThousandsMessage(const std::string& typed, const std::string& whole,
     const QString shown = QString::fromStdString(typed).trimmed();
     if (decimal.empty())
         return QCoreApplication::translate(
-                   "DataExchange", "\"%1\" reads as thousands. Please type it without points: \"%2\".")
+                   "DataExchange",
+                   "\"%1\" reads as thousands. Please type it without points: \"%2\".")
             .arg(shown, QString::fromStdString(whole));
     return QCoreApplication::translate("DataExchange",
                                        "\"%1\" can be read two ways. Please type \"%2\" "

@@ -631,7 +631,8 @@ TEST_F(CliSize, BatchReadsAGermanSpreadsheetsCsv) {
     } same[] = {
         {"semicolons, decimal comma", "name;dp;flow;kv\nA;12,5 kPa;1,5m3/h;\nB;;;11,4\n"},
         {"a point still reads", "name;dp;flow;kv\r\nA;12.5 kPa;1.5m3/h;\r\nB;;;11.4\r\n"},
-        {"a comma inside a quoted name", "\xEF\xBB\xBF\n\"name\";dp;flow;kv\nA;12,5kPa;1,5 m3/h;\nB;;;\"11,4\"\n"},
+        {"a comma inside a quoted name",
+         "\xEF\xBB\xBF\n\"name\";dp;flow;kv\nA;12,5kPa;1,5 m3/h;\nB;;;\"11,4\"\n"},
     };
     for (const auto& c : same) {
         Write("duties.csv", c.csv);

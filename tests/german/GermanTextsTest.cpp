@@ -149,6 +149,33 @@ std::vector<ShownText> ChartTexts() {
     return texts;
 }
 
+// The German chart writes its figures with the decimal comma, ticks and caption alike.
+TEST(GermanChart, FiguresTakeTheDecimalComma) {
+    const SizingResult rows[] = {{25, 6.5, 1.0, 20.0}, {32, 4.0, 1.0, 20.0}};
+    QStringList shown;
+    for (const int series : {Balancing, Control}) {
+        ChartRequest request;
+        request.series = series;
+        request.kv = 2.5;
+        request.rows = rows;
+        request.rowCount = 2;
+        request.chosenSize = 32;
+        CharacteristicChart chart;
+        BuildCharacteristicChart(request, chart);
+        ChartTextCanvas canvas;
+        InstallTranslations(QStringLiteral("de"));
+        DrawCharacteristicChart(canvas, chart, QRectF(0, 0, 800, 500), RunCaption(chart, series));
+        InstallTranslations(QStringLiteral("en"));
+        for (const ShownText& text : canvas.texts)
+            shown << text.text;
+    }
+    EXPECT_TRUE(shown.contains(QStringLiteral("Kv 2,5 m³/h"))) << shown.join(u'|').toStdString();
+    EXPECT_TRUE(shown.contains(QStringLiteral("0,5"))) << shown.join(u'|').toStdString();
+    for (const QString& text : shown)
+        EXPECT_FALSE(text.contains(QRegularExpression(QStringLiteral("\\d\\.\\d"))))
+            << text.toStdString();
+}
+
 std::vector<ShownText> MessageTexts() {
     std::vector<ShownText> texts;
     const MessageHandler previous = SetMessageHandler([&texts](const MessageRequest& request) {

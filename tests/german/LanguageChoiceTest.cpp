@@ -135,12 +135,15 @@ TEST(DecimalComma, AThousandsPointIsRefusedWithBothWaysToTypeIt) {
         const char* drop;
         const char* shown;
     } cases[] = {
-        {"15.000", "„15.000“ ist mehrdeutig. Bitte „15000“ (ohne Tausenderpunkt) oder „15,0“ "
-                   "(mit Dezimalkomma) eingeben."},
-        {" 1.250 ", "„1.250“ ist mehrdeutig. Bitte „1250“ (ohne Tausenderpunkt) oder „1,25“ "
-                    "(mit Dezimalkomma) eingeben."},
-        {"1.000.000", "„1.000.000“ wird als Tausender gelesen. Bitte ohne Punkte eingeben: "
-                      "„1000000“."},
+        {"15.000",
+         "„15.000“ ist mehrdeutig. Bitte „15000“ (ohne Tausenderpunkt) oder „15,0“ "
+         "(mit Dezimalkomma) eingeben."},
+        {" 1.250 ",
+         "„1.250“ ist mehrdeutig. Bitte „1250“ (ohne Tausenderpunkt) oder „1,25“ "
+         "(mit Dezimalkomma) eingeben."},
+        {"1.000.000",
+         "„1.000.000“ wird als Tausender gelesen. Bitte ohne Punkte eingeben: "
+         "„1000000“."},
     };
     for (const auto& c : cases) {
         const Typed typed = SizeTyped("de", c.drop, "1,5");

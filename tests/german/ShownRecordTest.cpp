@@ -86,10 +86,10 @@ TEST(ShownRecord, ListAndReportShowGermanAndTheRecordKeepsItsBytes) {
         printed << text.text;
     InstallTranslations(QStringLiteral("en"));
 
-    for (const char* shown : {"Ventil 1", "8,8", "12,5 kPa", "1,0 dm³/s", "11,4", "50,0 °C", "1,20",
-                              "Kavitation"}) {
-        EXPECT_TRUE(row.contains(QString::fromUtf8(shown))) << shown << " not in the list row "
-                                                            << row.join(u'|').toStdString();
+    for (const char* shown :
+         {"Ventil 1", "8,8", "12,5 kPa", "1,0 dm³/s", "11,4", "50,0 °C", "1,20", "Kavitation"}) {
+        EXPECT_TRUE(row.contains(QString::fromUtf8(shown)))
+            << shown << " not in the list row " << row.join(u'|').toStdString();
         EXPECT_TRUE(printed.contains(QString::fromUtf8(shown)))
             << shown << " not in the report " << printed.join(u'|').toStdString();
     }

@@ -167,11 +167,11 @@ TEST(NumberText, PointsGroupingThreeDigitsReadAsThousands) {
         {"1.5", false, "", ""},
         {"1.50", false, "", ""},
         {"1.5000", false, "", ""},
-        {"0.500", false, "", ""},     // a leading zero groups nothing
+        {"0.500", false, "", ""},  // a leading zero groups nothing
         {".500", false, "", ""},
         {"1234.567", false, "", ""},  // four digits before the point: no grouping
         {"1.500e3", false, "", ""},
-        {"1.500,5", false, "", ""},   // not a number at all; the number rule refuses it
+        {"1.500,5", false, "", ""},  // not a number at all; the number rule refuses it
         {"15000", false, "", ""},
         {"1,5", false, "", ""},
         {"1.000.00", false, "", ""},

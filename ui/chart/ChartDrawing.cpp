@@ -85,8 +85,7 @@ QString SettingText(double setting, int series) {
 }
 
 QString RequiredKvText(const CharacteristicChart& chart) {
-    QString text =
-        QStringLiteral("Kv %1 m\u00b3/h").arg(ShownNumber(KvText(chart.requiredKv)));
+    QString text = QStringLiteral("Kv %1 m\u00b3/h").arg(ShownNumber(KvText(chart.requiredKv)));
     if (chart.showCv) {
         text += QCoreApplication::translate("ChartDrawing", ", Cv %1")
                     .arg(ShownNumber(CvText(CvFromKv(chart.requiredKv))));
@@ -123,7 +122,7 @@ ChartGeometry LayOutChart(ChartCanvas& canvas, const CharacteristicChart& chart,
 
     double tickWidth = 0.0;
     for (const AxisTick& tick : chart.kvAxis.ticks)
-        tickWidth = std::max(tickWidth, canvas.TextSize(Utf8(tick.label), font).width());
+        tickWidth = std::max(tickWidth, canvas.TextSize(ShownNumber(tick.label), font).width());
     double labelWidth = 0.0;
     for (const ChartCurve& curve : chart.curves)
         labelWidth = std::max(labelWidth, canvas.TextSize(Utf8(curve.label), bold).width());
@@ -188,8 +187,8 @@ void DrawAxes(ChartCanvas& canvas, const CharacteristicChart& chart, const Chart
         canvas.DrawLine(QPointF(plot.left(), y), QPointF(plot.right(), y),
                         ChartPen{tick.major ? kGridMajor : kGridMinor, 1.0});
         if (tick.label.empty() || (!tick.major && !labelAllKv)) continue;
-        canvas.DrawText(Utf8(tick.label), QPointF(plot.left() - 6, y), ChartAnchor::MiddleRight,
-                        st.font, kInk);
+        canvas.DrawText(ShownNumber(tick.label), QPointF(plot.left() - 6, y),
+                        ChartAnchor::MiddleRight, st.font, kInk);
     }
     for (const AxisTick& tick : chart.settingAxis.ticks) {
         const double x = g.X(tick.value);
@@ -198,8 +197,8 @@ void DrawAxes(ChartCanvas& canvas, const CharacteristicChart& chart, const Chart
         if (tick.label.empty()) continue;
         canvas.DrawLine(QPointF(x, plot.bottom()), QPointF(x, plot.bottom() + 4),
                         ChartPen{kInk, 1.0});
-        canvas.DrawText(Utf8(tick.label), QPointF(x, plot.bottom() + 5), ChartAnchor::TopCenter,
-                        st.font, kInk);
+        canvas.DrawText(ShownNumber(tick.label), QPointF(x, plot.bottom() + 5),
+                        ChartAnchor::TopCenter, st.font, kInk);
     }
     canvas.DrawText(AxisTitle(chart.settingAxis.title),
                     QPointF(plot.center().x(), plot.bottom() + 7 + st.line), ChartAnchor::TopCenter,

@@ -106,7 +106,7 @@ void CValveReport::PrintColumnHeadings(ReportCanvas& canvas, const ReportRect& r
 
 void CValveReport::PrintValveRow(ReportCanvas& canvas, const ReportRect& row,
                                  const CValveRecord& valve) const {
-    std::string CValveRecord::* const fields[kColumnCount] = {
+    std::string CValveRecord::*const fields[kColumnCount] = {
         &CValveRecord::m_strItem,          &CValveRecord::m_strSize,
         &CValveRecord::m_strOpening,       &CValveRecord::m_strKv,
         &CValveRecord::m_strFlow,          &CValveRecord::m_strPressureDrop,

@@ -85,7 +85,8 @@ SheetHeader SheetHeaderOf(const CDocument& document, const QString& valve) {
     SheetHeader header;
     const QString path = QString::fromStdString(document.GetPathName());
     header.project = IsUntitled(document) ? UntitledTitle() : QFileInfo(path).completeBaseName();
-    if (header.project.isEmpty()) header.project = QString::fromStdString(DisplayText(document.GetTitle()));
+    if (header.project.isEmpty())
+        header.project = QString::fromStdString(DisplayText(document.GetTitle()));
     if (!path.isEmpty()) header.folder = QFileInfo(path).absolutePath();
     header.valve = valve;
     header.date = QDate::currentDate();
@@ -138,13 +139,13 @@ QString CalculationSheetHtml(const CalculationSheet& sheet, const SheetHeader& h
                     .arg(headings[0], headings[1], headings[2], headings[3], headings[4]);
         for (const SheetLine& line : section.lines) {
             const std::string value = std::isnan(line.value) ? "-" : FormatG(line.value, 6);
-            html += QStringLiteral(
-                        "<tr><td>%1</td><td>%2</td><td align=\"right\">%3</td>"
-                        "<td>%4</td><td>%5</td></tr>")
-                        .arg(Html(SheetWord(line.quantity)), Html(line.symbol),
-                             ShownNumber(value).toHtmlEscaped(),
-                             ShownUnit(line.unit).toHtmlEscaped(),
-                             Html(TextInWords(SheetWord, line.source, line.sourceForm)));
+            html +=
+                QStringLiteral(
+                    "<tr><td>%1</td><td>%2</td><td align=\"right\">%3</td>"
+                    "<td>%4</td><td>%5</td></tr>")
+                    .arg(Html(SheetWord(line.quantity)), Html(line.symbol),
+                         ShownNumber(value).toHtmlEscaped(), ShownUnit(line.unit).toHtmlEscaped(),
+                         Html(TextInWords(SheetWord, line.source, line.sourceForm)));
         }
         html += QStringLiteral("</table>");
     }
@@ -236,8 +237,9 @@ QString CCalculationSheetDlg::ProposedPdfPath() const {
     }
     if (parts.isEmpty()) parts << FileNamePart(m_strTitle);
     const QString folder =
-        !m_header.folder.isEmpty() ? m_header.folder
-                                   : QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+        !m_header.folder.isEmpty()
+            ? m_header.folder
+            : QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
     return QDir(folder).filePath(parts.join(QStringLiteral(" - ")) + QStringLiteral(".pdf"));
 }
 

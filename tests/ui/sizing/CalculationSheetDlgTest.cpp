@@ -1,13 +1,13 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
-#include <QDate>
-#include <QStandardPaths>
 #include <QClipboard>
+#include <QDate>
 #include <QDir>
 #include <QMimeData>
 #include <QPushButton>
 #include <QRegularExpression>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 
 #include "SizingDialogHarness.h"

@@ -167,7 +167,9 @@ namespace {
 // its field with it, so that what is typed keeps meaning the same quantity.
 class UnitSystemTest : public UsUnitsDialogTest {
 protected:
-    QComboBox* System() const { return dialog->findChild<QComboBox*>(QStringLiteral("UnitSystem")); }
+    QComboBox* System() const {
+        return dialog->findChild<QComboBox*>(QStringLiteral("UnitSystem"));
+    }
     void Choose(int system) const {
         System()->setCurrentIndex(system);
         emit System()->activated(system);
