@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <QAbstractButton>
+#include <QImage>
 #include <QLineEdit>
 #include <QSettings>
 #include <QTreeWidget>
@@ -9,6 +10,7 @@
 #include "document/Quelm2Doc.h"
 #include "platform/qt/MessageBox.h"
 #include "platform/qt/Translations.h"
+#include "shell/SplashWnd.h"
 #include "ui/sizing/AddValveDlg.h"
 #include "ui/sizing/ResultListRow.h"
 
@@ -150,6 +152,23 @@ TEST(DecimalComma, AThousandsPointIsRefusedWithBothWaysToTypeIt) {
         ASSERT_EQ(typed.messages.size(), 1) << c.drop;
         EXPECT_EQ(typed.messages.front().toStdString(), c.shown);
     }
+}
+
+// The German program's start-up picture carries its German subtitle: a picture of its own, of
+// the described size.
+TEST(GermanSplash, TheGermanProgramShowsTheGermanPicture) {
+    for (const char* language : {"en", "de"}) {
+        InstallTranslations(QLatin1String(language));
+        const QString path = CSplashWnd::PicturePath();
+        const QImage picture(path);
+        InstallTranslations(QStringLiteral("en"));
+        EXPECT_EQ(path, QLatin1String(language) == QLatin1String("de")
+                            ? QStringLiteral(":/images/splash_de.png")
+                            : QStringLiteral(":/images/splash.png"));
+        EXPECT_EQ(picture.size(), QSize(716, 422)) << language;
+    }
+    EXPECT_NE(QImage(QStringLiteral(":/images/splash_de.png")),
+              QImage(QStringLiteral(":/images/splash.png")));
 }
 
 }  // namespace
