@@ -70,11 +70,11 @@ struct TypedDuty {
 // What a sheet is worked out from: the duty as the sizing run took it (base units, Kv
 // prepared), the size and its opening, and the size's correction table.
 struct SheetRequest {
-    TypedDuty typed;
     SizingInput input;
     int size = 0;                         // DN
     double opening = 0.0;                 // from the size's Kv table
     const double* tableValues = nullptr;  // the size's 110 corrections; null: file missing
+    TypedDuty typed{};                    // named beside the base units where given
 };
 
 // True when the duty's inlet pressure and temperature let the noise and cavitation method be

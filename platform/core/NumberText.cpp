@@ -27,6 +27,17 @@ bool IsDigit(char c) {
     return c >= '0' && c <= '9';
 }
 
+// The text without the blanks and tabs around it.
+std::string_view WithoutBlanks(std::string_view text) {
+    std::size_t begin = 0;
+    std::size_t end = text.size();
+    while (begin < end && IsBlankOrTab(text[begin]))
+        ++begin;
+    while (end > begin && IsBlankOrTab(text[end - 1]))
+        --end;
+    return text.substr(begin, end - begin);
+}
+
 // For an unsigned number text that no double can hold: true when it is too small (it then
 // reads as zero, as a C conversion gives it), false when it is too large. The decimal exponent
 // of its first significant digit tells them apart.
@@ -92,13 +103,7 @@ std::string FormatFClose(double value, int precision) {
 bool ParseDialogNumber(std::string_view text, double& value) {
     // An edit field is read into a buffer of 32 characters.
     if (text.size() > kMaxNumberChars) text = text.substr(0, kMaxNumberChars);
-    std::size_t begin = 0;
-    std::size_t end = text.size();
-    while (begin < end && IsBlankOrTab(text[begin]))
-        ++begin;
-    while (end > begin && IsBlankOrTab(text[end - 1]))
-        --end;
-    const std::string_view number = text.substr(begin, end - begin);
+    const std::string_view number = WithoutBlanks(text);
 
     // One decimal number: sign, digits with an optional point, optional exponent.
     std::size_t i = 0;
@@ -155,13 +160,7 @@ std::string WithDecimalPoint(std::string_view text) {
 }
 
 bool ReadsAsThousands(std::string_view text, std::string& whole, std::string& decimal) {
-    std::size_t begin = 0;
-    std::size_t end = text.size();
-    while (begin < end && IsBlankOrTab(text[begin]))
-        ++begin;
-    while (end > begin && IsBlankOrTab(text[end - 1]))
-        --end;
-    std::string_view number = text.substr(begin, end - begin);
+    std::string_view number = WithoutBlanks(text);
     std::string sign;
     if (!number.empty() && (number[0] == '+' || number[0] == '-')) {
         sign = number.substr(0, 1);

@@ -14,6 +14,7 @@
 #include "platform/qt/MessageBox.h"
 #include "shell/AboutDlg.h"
 #include "shell/MainFrame.h"
+#include "tests/german/PrintedTexts.h"
 #include "tests/german/WindowTexts.h"
 #include "tests/support/SheetKinds.h"
 #include "tests/ui/report/RecordingCanvas.h"
@@ -87,11 +88,6 @@ std::vector<ShownText> PrintSetupTexts() {
 std::vector<ShownText> ReportTexts() {
     CQuelm2Doc document;
     document.AddValve(Valve());
-    CValveReport report(document);
-    RecordingCanvas canvas;
-    ReportPrintInfo info;
-    info.m_rectDraw = {0, 0, 4800, 6800};
-    report.OnPrint(canvas, info);
     // The valve's figures are data; the program's own words among them (the item name, the
     // sizing's note) are checked on their own (ShownRecord).
     QStringList data;
@@ -103,8 +99,8 @@ std::vector<ShownText> ReportTexts() {
           &CValveRecord::m_strNotes})
         data << ShownRecordField(*document.m_pValves[0], field);
     std::vector<ShownText> texts;
-    for (const RecordedText& text : canvas.texts) {
-        if (!data.contains(text.text)) texts.push_back({QStringLiteral("report"), text.text});
+    for (const QString& text : PrintedTexts(document)) {
+        if (!data.contains(text)) texts.push_back({QStringLiteral("report"), text});
     }
     return texts;
 }

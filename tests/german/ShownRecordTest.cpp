@@ -4,10 +4,9 @@
 
 #include "document/Quelm2Doc.h"
 #include "platform/qt/Translations.h"
-#include "tests/ui/report/RecordingCanvas.h"
+#include "tests/german/PrintedTexts.h"
 #include "ui/ShownRecord.h"
 #include "ui/list/ValveView.h"
-#include "ui/report/ValveReport.h"
 
 namespace {
 
@@ -76,14 +75,7 @@ TEST(ShownRecord, ListAndReportShowGermanAndTheRecordKeepsItsBytes) {
     QStringList row;
     for (int column = 0; column < view.columnCount(); ++column)
         row << view.topLevelItem(0)->text(column);
-    CValveReport report(document);
-    RecordingCanvas canvas;
-    ReportPrintInfo info;
-    info.m_rectDraw = {0, 0, 4800, 6800};
-    report.OnPrint(canvas, info);
-    QStringList printed;
-    for (const RecordedText& text : canvas.texts)
-        printed << text.text;
+    const QStringList printed = PrintedTexts(document);
     InstallTranslations(QStringLiteral("en"));
 
     for (const char* shown :
