@@ -806,7 +806,7 @@
     </message>
     <message>
         <source>Nothing pasted: line %1 of the clipboard&apos;s text has no valve size in its size cell.</source>
-        <translation>Nichts eingefügt: Zeile %1 des Textes in der Zwischenablage hat in der Zelle der Größe keine Ventilgröße.</translation>
+        <translation>Nichts eingefügt: Zeile %1 des Textes in der Zwischenablage hat in der Spalte Nennweite keine Nennweite.</translation>
     </message>
     <message>
         <source>Nothing pasted: the clipboard&apos;s text does not start with the list&apos;s column titles.</source>
