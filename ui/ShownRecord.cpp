@@ -24,8 +24,7 @@ struct UnitWriting {
     const char* german;
 };
 const UnitWriting kUnits[] = {
-    {" m3/h", " m³/h"}, {" dm3/s", " dm³/s"}, {" C", " °C"},      {" F", " °F"},
-    {" ft", " ft WS"},  {" mWS", " m WS"},    {" m WS", " m WS"},
+    {" m3/h", " m³/h"}, {" dm3/s", " dm³/s"}, {" C", " °C"}, {" F", " °F"}, {" ft", " ft WS"},
 };
 
 bool German() {
