@@ -39,15 +39,17 @@ protected:
         EnterWorkedExample();
         Calculate();
     }
-    // Presses the sheet button and returns the text of the sheet it showed.
-    QString ShowSheet() const {
+    // Presses the sheet button and returns the text of the sheet it showed (and the file its
+    // "Save as PDF" proposes).
+    QString ShowSheet(QString* proposedPdf = nullptr) const {
         DialogDriver dialogs;
         QString text;
-        dialogs.Expect([&text](QDialog& shown) {
+        dialogs.Expect([&text, proposedPdf](QDialog& shown) {
             auto* sheet = qobject_cast<CCalculationSheetDlg*>(&shown);
             ASSERT_NE(sheet, nullptr);
             EXPECT_EQ(shown.windowTitle(), QStringLiteral("Calculation sheet"));
             text = sheet->SheetText();
+            if (proposedPdf) *proposedPdf = sheet->ProposedPdfPath();
             shown.reject();
         });
         SheetButton()->click();
@@ -149,17 +151,8 @@ TEST_F(CalculationSheetTest, NamesTheProjectTheDutyAsTypedAndTheTableEntries) {
     ZeroNoiseTables tables;
     CalculateWorkedExample(tables.path());
     SelectRow(4);
-    DialogDriver dialogs;
-    QString text;
     QString proposed;
-    dialogs.Expect([&](QDialog& shown) {
-        auto* sheet = qobject_cast<CCalculationSheetDlg*>(&shown);
-        ASSERT_NE(sheet, nullptr);
-        text = sheet->SheetText();
-        proposed = sheet->ProposedPdfPath();
-        shown.reject();
-    });
-    SheetButton()->click();
+    const QString text = ShowSheet(&proposed);
 
     const QString today = QDate::currentDate().toString(QStringLiteral("yyyy-MM-dd"));
     EXPECT_TRUE(text.startsWith(QStringLiteral("Calculation sheet: DN 50 at setting 3.50\n"
