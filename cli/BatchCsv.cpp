@@ -126,6 +126,7 @@ bool BatchCsvReader::FeedLine() {
             m_atStart = false;
             if (m_chunk.compare(0, 3, kByteOrderMark) == 0) m_chunkPos = 3;
         }
+        if (!m_separatorKnown) DetectSeparator();
     }
     // A line ends at LF, CR LF or a lone CR (older spreadsheets on the Mac).
     std::size_t end;
@@ -150,6 +151,29 @@ bool BatchCsvReader::FeedLine() {
     if (!Feed(m_chunk.data() + start, end - start)) return false;
     if (m_lineComplete && !restOfCRLF) LineEnded();
     return true;
+}
+
+void BatchCsvReader::DetectSeparator() {
+    // Blank lines before the header say nothing; a header longer than the piece read is judged
+    // by what the piece holds of it.
+    std::size_t begin = m_chunk.find_first_not_of(" \t\r\n", m_chunkPos);
+    if (begin == std::string::npos) return;
+    m_separatorKnown = true;
+    std::size_t commas = 0;
+    std::size_t semicolons = 0;
+    bool quoted = false;
+    for (std::size_t i = begin; i < m_chunk.size(); ++i) {
+        const char c = m_chunk[i];
+        if (c == '"') quoted = !quoted;
+        if (quoted) continue;
+        if (c == '\r' || c == '\n') break;
+        commas += c == ',' ? 1 : 0;
+        semicolons += c == ';' ? 1 : 0;
+    }
+    if (semicolons > commas) {
+        m_separator = ';';
+        csv_set_delim(&m_parser, ';');
+    }
 }
 
 bool BatchCsvReader::Next(Record& record) {

@@ -34,6 +34,10 @@ public:
     // lines are skipped.
     bool Next(Record& record);
     const std::string& Error() const { return m_error; }
+    // The cells' separator: ',' unless the first line that holds anything has more semicolons
+    // than commas outside quotes, as a spreadsheet writes CSV where the comma is the decimal
+    // sign. Known once the first record has been read.
+    char Separator() const { return m_separator; }
     // From now on keeps at most `count` cells of a record and only counts the others.
     void KeepCells(std::size_t count) { m_keepCells = count; }
 
@@ -44,6 +48,8 @@ private:
     static void OnCell(void* data, std::size_t size, void* reader);
     static void OnRecordEnd(int terminator, void* reader);
     bool FeedLine();
+    // Chooses the separator from the first line with text in the piece read.
+    void DetectSeparator();
     bool Feed(const char* bytes, std::size_t size);
     void LineEnded();
     bool Fail(int line, const std::string& message);
@@ -52,6 +58,8 @@ private:
     csv_parser m_parser;
     bool m_parserReady = false;
     bool m_atStart = true;
+    bool m_separatorKnown = false;
+    char m_separator = ',';
     bool m_finished = false;
     std::string m_chunk;
     std::size_t m_chunkPos = 0;

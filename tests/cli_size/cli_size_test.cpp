@@ -621,6 +621,46 @@ TEST_F(CliSize, BatchFilesAsSpreadsheetsWriteThem) {
     }
 }
 
+// A German spreadsheet saves CSV with semicolons and the decimal comma; the same duties as the
+// comma file, and every cell it cannot read named by line, column and text.
+TEST_F(CliSize, BatchReadsAGermanSpreadsheetsCsv) {
+    Write("points.csv", "name,dp,flow,kv\nA,12.5 kPa,1.5m3/h,\nB,,,11.4\n");
+    const CliRun points = Run({"--batch", "points.csv", "--format", "csv"});
+    ASSERT_EQ(points.exitCode, 0) << points.err;
+    const struct {
+        const char* name;
+        std::string csv;
+    } same[] = {
+        {"semicolons, decimal comma", "name;dp;flow;kv\nA;12,5 kPa;1,5m3/h;\nB;;;11,4\n"},
+        {"a point still reads", "name;dp;flow;kv\r\nA;12.5 kPa;1.5m3/h;\r\nB;;;11.4\r\n"},
+        {"a comma inside a quoted name",
+         "\xEF\xBB\xBF\n\"name\";dp;flow;kv\nA;12,5kPa;1,5 m3/h;\nB;;;\"11,4\"\n"},
+    };
+    for (const auto& c : same) {
+        Write("duties.csv", c.csv);
+        const CliRun o = Run({"--batch", "duties.csv", "--format", "csv"});
+        EXPECT_EQ(o.exitCode, 0) << c.name << "\n" << o.err;
+        EXPECT_EQ(o.out, points.out) << c.name;
+    }
+
+    Write("duties.csv",
+          "name;dp;flow;kv\nthousands;15.000;2;\ngood;15000Pa;2;\nmillion;1.000.000;2;\n"
+          "both;1.000,5;2;\nunit;10,5 psf;2;\n");
+    const CliRun o = Run({"--batch", "duties.csv", "--format", "csv"});
+    EXPECT_EQ(o.exitCode, 1);
+    for (const char* said :
+         {"line 2: column 2 (dp): '15.000' reads as thousands; write 15000 or 15,0 (no thousands "
+          "points) (the cell holds '15.000')",
+          "line 4: column 2 (dp): '1.000.000' reads as thousands; write 1000000 (no thousands "
+          "points)",
+          "line 5: column 2 (dp): '1.000,5' has a point and a comma; write 1000,5 (no thousands "
+          "points) (the cell holds '1.000,5')",
+          "line 6: column 2 (dp): unit 'psf' not understood"})
+        EXPECT_NE(o.err.find(said), std::string::npos) << said << "\n" << o.err;
+    EXPECT_NE(o.out.find("\r\ngood,"), std::string::npos) << o.out;
+    EXPECT_EQ(o.out.find("thousands"), std::string::npos) << o.out;
+}
+
 TEST_F(CliSize, AnUnclosedQuoteDoesNotSwallowTheRestOfALargeFile) {
     // Far more than a cell may hold after the open quote: the batch stops there with the
     // quote's line instead of gathering the rest of the file into one cell.

@@ -27,6 +27,7 @@
 #include "platform/qt/ModalDialog.h"
 #include "platform/qt/ShellOpen.h"
 #include "platform/qt/Translations.h"
+#include "ui/ShownRecord.h"
 #include "ui/ShownText.h"
 #include "ui/help/HelpMissingDlg.h"
 #include "ui/list/NotesDlg.h"
@@ -173,9 +174,10 @@ QTreeWidgetItem* CValveView::MakeValveRow(const CValveRecord& valve,
                                           const ValveColumns& columns) const {
     auto* row = new QTreeWidgetItem;
     row->setFlags(Qt::ItemIsSelectable | Qt::ItemIsEnabled | Qt::ItemNeverHasChildren);
-    row->setText(0, ShownText(valve.m_strItem));
+    row->setText(0, ShownRecordField(valve, &CValveRecord::m_strItem));
     for (std::size_t i = 0; i < columns.size(); ++i) {
-        if (columns[i] >= 0) row->setText(columns[i], ShownText(valve.*kRowFields[i].second));
+        if (columns[i] >= 0)
+            row->setText(columns[i], ShownRecordField(valve, kRowFields[i].second));
     }
     return row;
 }
@@ -498,11 +500,14 @@ void CValveView::OnCalculationSheet() {
     CalculationSheet sheet;
     std::string reason;
     TextForm reasonForm;
-    if (!ListedValveSheet(*m_pDocument->m_pValves[rows[0]], NoiseDataDirectory().c_str(), sheet,
-                          reason, &reasonForm)) {
+    const CValveRecord& valve = *m_pDocument->m_pValves[rows[0]];
+    if (!ListedValveSheet(valve, NoiseDataDirectory().c_str(), sheet, reason, &reasonForm,
+                          TypedDutyOf(valve))) {
         ShowErrorMessage(this, SheetTextInLanguage(reason, reasonForm));
         return;
     }
-    CCalculationSheetDlg dialog(sheet, this);
+    CCalculationSheetDlg dialog(
+        sheet, this,
+        SheetHeaderOf(*m_pDocument, ShownRecordField(valve, &CValveRecord::m_strItem)));
     RunModalDialog(dialog);
 }
