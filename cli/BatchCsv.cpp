@@ -4,6 +4,8 @@
 #include <cstring>
 #include <filesystem>
 
+#include "platform/core/OpenModes.h"
+
 namespace {
 
 constexpr std::size_t kChunkBytes = 64 * 1024;
@@ -29,7 +31,7 @@ bool BatchCsvReader::Open(const std::string& path, std::string& error) {
         error = path + " is a folder, not a CSV file";
         return false;
     }
-    m_file = std::fopen(path.c_str(), "rb");
+    m_file = std::fopen(path.c_str(), kReadBytes);
     if (m_file == nullptr) {
         error = "cannot open " + path + ": " + std::strerror(errno);
         return false;
@@ -57,26 +59,50 @@ void BatchCsvReader::OnCell(void* data, std::size_t size, void* reader) {
 void BatchCsvReader::OnRecordEnd(int, void* reader) {
     auto* self = static_cast<BatchCsvReader*>(reader);
     self->m_recordEnded = true;
-    // A blank line, or the LF of a CR LF, ends a record of no cells: nothing to hand out; nor
-    // is a record with a cell too long to take.
-    if (self->m_current.cellCount > 0 && self->m_longCellLine == 0) {
+    // A blank line, or the LF of a CR LF, ends a record of no cells: nothing to hand out.
+    if (self->m_longCellLine != 0) {
+        self->HandOutLongLine();
+    } else if (self->m_current.cellCount > 0) {
         self->m_current.line = self->m_recordLine;
         self->m_ready.push_back(std::move(self->m_current));
     }
     self->m_current = Record();
 }
 
+// A record whose cell was too long is handed out as its line and the reason alone, so that the
+// batch reports it and goes on.
+void BatchCsvReader::HandOutLongLine() {
+    Record refused;
+    refused.line = m_longCellLine;
+    refused.problem = "a cell longer than 64 KiB";
+    m_ready.push_back(std::move(refused));
+    m_longCellLine = 0;
+}
+
+// An unquoted cell past the limit: the parser lets go of what it gathered, and the rest of the
+// line is passed over without being parsed.
+void BatchCsvReader::SkipLongLine() {
+    if (m_longCellLine == 0) m_longCellLine = m_line;
+    csv_free(&m_parser);
+    m_parserReady = csv_init(&m_parser, CSV_REPALL_NL) == 0;
+    m_current = Record();
+    m_skippingLine = true;
+}
+
 bool BatchCsvReader::Feed(const char* bytes, std::size_t size) {
     if (csv_parse(&m_parser, bytes, size, OnCell, OnRecordEnd, this) != size)
         return Fail(m_line, csv_strerror(csv_error(&m_parser)));
-    if (m_longCellLine != 0) return Fail(m_longCellLine, "a cell longer than 64 KiB");
     // The parser's buffer holds the cell in progress: past the limit (with room for how it
-    // grows) that cell can only be refused, and no more of it is gathered.
+    // grows) that cell can only be refused, and no more of it is gathered. An unquoted cell
+    // ends with its line; a quoted one that long has almost surely lost its closing quote, and
+    // then no later line can be told apart from it.
     if (csv_get_buffer_size(&m_parser) > 2 * kMaxCellBytes) {
-        return m_quoteLine != 0
-                   ? Fail(m_quoteLine,
-                          "a quoted cell is not closed (it runs on for more than 64 KiB)")
-                   : Fail(m_line, "a cell longer than 64 KiB");
+        if (m_quoteLine != 0 || m_parser.quoted != 0) {
+            return Fail(m_quoteLine != 0 ? m_quoteLine : m_line,
+                        "a quoted cell is not closed (it runs on for more than 64 KiB)");
+        }
+        SkipLongLine();
+        if (!m_parserReady) return Fail(m_line, "out of memory");
     }
     return true;
 }
@@ -110,7 +136,10 @@ bool BatchCsvReader::FeedLine() {
             }
             m_finished = true;
             // A last line without its line break ends as if it had one.
-            if (!m_lineComplete) {
+            if (m_skippingLine) {
+                m_skippingLine = false;
+                HandOutLongLine();
+            } else if (!m_lineComplete) {
                 if (!Feed("\n", 1)) return false;
                 LineEnded();
             }
@@ -147,6 +176,15 @@ bool BatchCsvReader::FeedLine() {
     m_endedWithCR = m_chunk[end - 1] == '\r';
     const std::size_t start = m_chunkPos;
     m_chunkPos = end;
+    if (m_skippingLine) {
+        if (m_lineComplete && !restOfCRLF) {
+            m_skippingLine = false;
+            m_recordEnded = true;
+            HandOutLongLine();
+            LineEnded();
+        }
+        return true;
+    }
     if (!Feed(m_chunk.data() + start, end - start)) return false;
     if (m_lineComplete && !restOfCRLF) LineEnded();
     return true;

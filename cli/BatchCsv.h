@@ -20,6 +20,7 @@ public:
         std::vector<std::string> cells;  // at most the cells to keep (see KeepCells)
         std::size_t cellCount = 0;       // the cells of the line, also those not kept
         bool textNotKept = false;        // a cell that was not kept held something
+        std::string problem;             // why the line cannot be taken (its cells are dropped)
     };
 
     BatchCsvReader();
@@ -31,7 +32,8 @@ public:
     bool Open(const std::string& path, std::string& error);
     // The next record; false at the end of the file or when the file cannot be read on (then
     // Error() says why, naming the line). A byte-order mark before the first record and blank
-    // lines are skipped.
+    // lines are skipped. A line with a cell longer than kMaxCellBytes comes as a record with
+    // only its line and `problem`, and the reading goes on after it.
     bool Next(Record& record);
     const std::string& Error() const { return m_error; }
     // From now on keeps at most `count` cells of a record and only counts the others.
@@ -46,6 +48,8 @@ private:
     bool FeedLine();
     bool Feed(const char* bytes, std::size_t size);
     void LineEnded();
+    void SkipLongLine();
+    void HandOutLongLine();
     bool Fail(int line, const std::string& message);
 
     std::FILE* m_file = nullptr;
@@ -62,6 +66,7 @@ private:
     bool m_endedWithCR = false;   // ... with a CR, which an LF in the next piece may still follow
     bool m_recordEnded = false;   // the line being fed has ended a record (or was blank)
     int m_longCellLine = 0;       // the line of a cell longer than kMaxCellBytes
+    bool m_skippingLine = false;  // dropping the rest of a line whose cell grew too long
     std::size_t m_keepCells = 0;  // 0: keep every cell
     Record m_current;
     std::deque<Record> m_ready;
