@@ -174,11 +174,16 @@ std::string RangeMessage(const char* option, double low, double high) {
 // The name of a unit code in a message, as it may be typed.
 const char* PressureUnitName(int unit) {
     switch (unit) {
-        case KPa: return "kPa";
-        case Pa: return "Pa";
-        case Psi: return "psi";
-        case FtH2O: return "ft";
-        default: return "bar";
+        case KPa:
+            return "kPa";
+        case Pa:
+            return "Pa";
+        case Psi:
+            return "psi";
+        case FtH2O:
+            return "ft";
+        default:
+            return "bar";
     }
 }
 

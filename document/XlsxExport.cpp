@@ -76,15 +76,14 @@ struct CellPlace {
 
 // A text as a workbook cell can hold it: a NUL (which the sheet's XML cannot carry) written as
 // U+FFFD, and no more than a cell's characters. `warnings` gets one for each change.
-std::string CellText(std::string text, const CellPlace& where,
-                     std::vector<CellWarning>& warnings) {
+std::string CellText(std::string text, const CellPlace& where, std::vector<CellWarning>& warnings) {
     if (text.find('\0') != std::string::npos) {
         std::string kept;
         for (char c : text)
             kept += c == '\0' ? std::string("\xEF\xBF\xBD") : std::string(1, c);
         text = std::move(kept);
-        warnings.push_back(where.Warning(
-            "a NUL character, which a workbook cannot hold, was written as U+FFFD."));
+        warnings.push_back(
+            where.Warning("a NUL character, which a workbook cannot hold, was written as U+FFFD."));
     }
     const std::size_t characters = CharacterCount(text);
     if (characters > kMaxCellCharacters) {

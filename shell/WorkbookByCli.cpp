@@ -34,8 +34,8 @@ void ReadWarnings(const QByteArray& out, WorkbookByCli& run) {
     for (const QByteArray& line : out.split('\n')) {
         if (line.trimmed().isEmpty()) continue;
         const QJsonDocument json = QJsonDocument::fromJson(line);
-        const QJsonValue message = json.isObject() ? json.object().value(QStringLiteral("message"))
-                                                   : QJsonValue();
+        const QJsonValue message =
+            json.isObject() ? json.object().value(QStringLiteral("message")) : QJsonValue();
         if (message.isString()) {
             run.warnings.push_back(message.toString().toStdString());
         } else {
@@ -77,8 +77,8 @@ QString ShownProgramOutput(const QByteArray& bytes) {
             const QChar kind = text.at(i + 1);
             qsizetype end = i + 2;
             if (kind == QLatin1Char('[')) {
-                while (end < text.size() && !(text.at(end).unicode() >= 0x40 &&
-                                              text.at(end).unicode() <= 0x7E))
+                while (end < text.size() &&
+                       !(text.at(end).unicode() >= 0x40 && text.at(end).unicode() <= 0x7E))
                     ++end;
             } else if (kind == QLatin1Char(']')) {
                 while (end < text.size() && text.at(end) != QChar(0x07) &&
@@ -91,7 +91,8 @@ QString ShownProgramOutput(const QByteArray& bytes) {
             i = end;
             continue;
         }
-        if (c == QLatin1Char('\n') || c == QLatin1Char('\t') || c.category() != QChar::Other_Control)
+        if (c == QLatin1Char('\n') || c == QLatin1Char('\t') ||
+            c.category() != QChar::Other_Control)
             shown += c;
     }
     QStringList lines;

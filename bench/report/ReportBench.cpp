@@ -3,6 +3,7 @@
 #include <QBuffer>
 #include <QGuiApplication>
 #include <QPdfWriter>
+#include <string>
 
 #include "bench/support/QtBenchmarkMain.h"
 #include "document/Quelm2Doc.h"
@@ -20,6 +21,23 @@ const CQuelm2Doc& FullProject() {
             document.AddValve(CValveRecord("65", "3.5", "10 kPa", "1.0 dm3/s", "11.4", "2 bar",
                                            "45 dB(A)", "50.0 C", "0.46",
                                            i % 7 == 0 ? "heavy cavitation" : ""));
+        }
+    }
+    return document;
+}
+
+// The same project with a 64 KiB note on every valve: a cell shows a few words of it.
+const CQuelm2Doc& LongNotesProject() {
+    static CQuelm2Doc document;
+    if (document.m_nValves == 0) {
+        document.SetTitle("Hospital heating, site notes.qlm");
+        std::string note;
+        for (int i = 0; note.size() < 65536; ++i)
+            note += "Valve " + std::to_string(i) + " checked on site; preset as listed. ";
+        note.resize(65536);
+        for (int i = 0; i < MAX_VALVES; ++i) {
+            document.AddValve(CValveRecord("65", "3.5", "10 kPa", "1.0 dm3/s", "11.4", "2 bar",
+                                           "45 dB(A)", "50.0 C", "0.46", note));
         }
     }
     return document;
@@ -72,6 +90,26 @@ void BM_ReportPdf52Pages(benchmark::State& state) {
     state.counters["pdf_bytes"] = static_cast<double>(bytes);
 }
 BENCHMARK(BM_ReportPdf52Pages)->Unit(benchmark::kMillisecond);
+
+// A PDF as `quelm-cli report` writes it, of 1024 valves whose notes are 64 KiB each.
+void BM_ReportPdfLongNotes(benchmark::State& state) {
+    const CQuelm2Doc& document = LongNotesProject();
+    const int pages = CValveReport::PageCount(document.m_nValves);
+    qint64 bytes = 0;
+    for (auto _ : state) {
+        QBuffer buffer;
+        buffer.open(QIODevice::WriteOnly);
+        {
+            QPdfWriter writer(&buffer);
+            writer.setResolution(1200);
+            PaintValveReport(writer, document, ReportPageSequence(1, pages, 1, true, false));
+        }
+        bytes = buffer.size();
+    }
+    state.counters["pages"] = pages;
+    state.counters["pdf_bytes"] = static_cast<double>(bytes);
+}
+BENCHMARK(BM_ReportPdfLongNotes)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 }  // namespace
 

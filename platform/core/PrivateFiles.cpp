@@ -2,9 +2,9 @@
 
 #include "platform/core/OpenModes.h"
 
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
-#include <cstdio>
 #include <random>
 #include <system_error>
 

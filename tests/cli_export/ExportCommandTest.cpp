@@ -315,10 +315,11 @@ TEST_F(ExportCommand, AWorkbookSaysWhichCellItCouldNotWriteWhole) {
         Export({project, "--format", "xlsx", "--warnings-json", "-o", "long2.xlsx"});
     EXPECT_EQ(json.exitCode, 0);
     EXPECT_EQ(json.err, "");
-    EXPECT_EQ(json.out,
-              "{\"cell\":\"K2\",\"column\":\"Notes\",\"entry\":1,\"message\":\"Cell K2 (Notes, list "
-              "entry 1): only the first 32767 of its 40000 characters were written; a workbook "
-              "cell holds no more.\"}\n");
+    EXPECT_EQ(
+        json.out,
+        "{\"cell\":\"K2\",\"column\":\"Notes\",\"entry\":1,\"message\":\"Cell K2 (Notes, list "
+        "entry 1): only the first 32767 of its 40000 characters were written; a workbook "
+        "cell holds no more.\"}\n");
     EXPECT_EQ(Export({project, "--format", "csv", "--warnings-json"}).exitCode, 2);
 }
 

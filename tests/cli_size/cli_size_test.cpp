@@ -243,10 +243,11 @@ TEST_F(CliSize, CvEntersTheFlowCoefficient) {
 // conversion rounds: Cv 0.116 is Kv 0.1003, within the Kv range.
 TEST_F(CliSize, ValuesOnTheirLimitsAreTaken) {
     const std::vector<std::vector<std::string>> cases = {
-        {"--cv", "0.116"},           {"--cv", "2127"},           {"--temp", "200C"},
-        {"--temp", "0C"},            {"--temp", "392F"},         {"--temp", "473.15K"},
-        {"--p1", "40bar"},           {"--p1", "580.150950920837psi"}, {"--p1", "4000kPa"},
-        {"--p1", "0.001bar", "--temp", "0C"},
+        {"--cv", "0.116"},   {"--cv", "2127"},
+        {"--temp", "200C"},  {"--temp", "0C"},
+        {"--temp", "392F"},  {"--temp", "473.15K"},
+        {"--p1", "40bar"},   {"--p1", "580.150950920837psi"},
+        {"--p1", "4000kPa"}, {"--p1", "0.001bar", "--temp", "0C"},
     };
     for (const std::vector<std::string>& args : cases) {
         const CliRun o = Run(args);
@@ -324,9 +325,11 @@ TEST_F(CliSize, RefusedValuesAndUsage) {
         {{"--flow", "0gpm"}, "--flow: Please enter a number greater than 0."},
         {{"--dp", "1e400"}, "--dp: 1e400 is out of range"},
         {{"--flow", "-1e999l/s"}, "--flow: -1e999 is out of range"},
-        {{"--noise", "--p1", "41bar"}, "--p1: Please enter a number greater than 0 and at most 40 bar."},
+        {{"--noise", "--p1", "41bar"},
+         "--p1: Please enter a number greater than 0 and at most 40 bar."},
         {{"--p1=-5"}, "--p1: Please enter a number greater than 0 and at most 40 bar."},
-        {{"--p1", "581psi"}, "--p1: Please enter a number greater than 0 and at most 580.150950920837 psi."},
+        {{"--p1", "581psi"},
+         "--p1: Please enter a number greater than 0 and at most 580.150950920837 psi."},
         {{"--temp=-500C"}, "--temp: Please enter a number between 0 and 200 C."},
         {{"--temp", "10K"}, "--temp: Please enter a number between 273.15 and 473.15 K."},
         {{"--temp", "5000C"}, "--temp: Please enter a number between 0 and 200 C."},

@@ -267,7 +267,8 @@ TEST_F(ListCommands, ACancelledWorkbookExportLeavesTheFileAsItWas) {
 
     bool cancelled = false;
     std::function<void()> cancelOnceShown = [&] {
-        if (auto* progress = Frame().findChild<QProgressDialog*>(QStringLiteral("workbookProgress"))) {
+        if (auto* progress =
+                Frame().findChild<QProgressDialog*>(QStringLiteral("workbookProgress"))) {
             progress->cancel();
             cancelled = true;
         } else {
@@ -299,7 +300,8 @@ TEST(WorkbookByCliWords, EndsAndOutputInPlainWords) {
         {QProcess::CrashExit, 200, "quelm-cli was killed by signal 200"},
     };
     for (const auto& end : ends)
-        EXPECT_EQ(ProgramEndWords(QStringLiteral("/opt/q/quelm-cli"), end.status, end.code), end.words);
+        EXPECT_EQ(ProgramEndWords(QStringLiteral("/opt/q/quelm-cli"), end.status, end.code),
+                  end.words);
 
     EXPECT_EQ(ShownProgramOutput("\x1B[1;31merror:\x1B[0m no room\r\n\x1B]0;title\x07\n\n"
                                  "  K\xC3\xBChlung\tz\x07\n"),
