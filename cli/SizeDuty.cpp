@@ -171,38 +171,19 @@ std::string RangeMessage(const char* option, double low, double high) {
            FormatG(high, 15) + ".";
 }
 
-// The name of a unit code in a message, as it may be typed.
-const char* PressureUnitName(int unit) {
-    switch (unit) {
-        case KPa:
-            return "kPa";
-        case Pa:
-            return "Pa";
-        case Psi:
-            return "psi";
-        case FtH2O:
-            return "ft";
-        default:
-            return "bar";
-    }
-}
-
-const char* TemperatureUnitName(int unit) {
-    return unit == Kelvin ? "K" : unit == Fahrenheit ? "F" : "C";
-}
-
 // A given value against its limits in base units (`low` itself allowed or not); the message
 // names the option and gives the limits in the unit the value was entered in. A value just
 // past a limit by the rounding of its conversion counts as on it.
 bool WithinLimits(double base, double low, bool lowAllowed, double high, const char* option,
                   double shownLow, double shownHigh, const char* unit, std::string& message) {
+    // `unit` as the record texts write it after a value: " bar", " C".
     const double slack = 1e-9 * std::max(std::fabs(low), std::fabs(high));
     const bool aboveLow = lowAllowed ? base >= low - slack : base > low;
     if (aboveLow && base <= high + slack) return true;
     message = std::string(option) + ": Please enter a number " +
               (lowAllowed ? "between " + FormatG(shownLow, 15) + " and "
                           : "greater than " + FormatG(shownLow, 15) + " and at most ") +
-              FormatG(shownHigh, 15) + " " + unit + ".";
+              FormatG(shownHigh, 15) + unit + ".";
     return false;
 }
 
@@ -225,14 +206,14 @@ bool GivenValuesInRange(const DutyEntry& entry, const SizingEntries& e, std::str
     if (!entry.inletPressure.empty() &&
         !WithinLimits(e.inletPressure, 0.0, false, kMaxInletPressure, "--p1", 0.0,
                       PressureFromBar(kMaxInletPressure, e.inletPressureUnit),
-                      PressureUnitName(e.inletPressureUnit), message)) {
+                      PressureSuffix(e.inletPressureUnit), message)) {
         return false;
     }
     return entry.temperature.empty() ||
            WithinLimits(e.temperature, kMinTemperature, true, kMaxTemperature, "--temp",
                         TemperatureFromCelsius(kMinTemperature, e.temperatureUnit),
                         TemperatureFromCelsius(kMaxTemperature, e.temperatureUnit),
-                        TemperatureUnitName(e.temperatureUnit), message);
+                        TemperatureSuffix(e.temperatureUnit), message);
 }
 
 // What the stderr message says of a value out of range.

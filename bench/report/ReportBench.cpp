@@ -72,8 +72,8 @@ void BM_ReportLayout52Pages(benchmark::State& state) {
 }
 BENCHMARK(BM_ReportLayout52Pages)->Unit(benchmark::kMillisecond);
 
-void BM_ReportPdf52Pages(benchmark::State& state) {
-    const CQuelm2Doc& document = FullProject();
+// Every page of the project to a PDF at the resolution `quelm-cli report` uses.
+void PdfOfEveryPage(benchmark::State& state, const CQuelm2Doc& document) {
     const int pages = CValveReport::PageCount(document.m_nValves);
     qint64 bytes = 0;
     for (auto _ : state) {
@@ -89,25 +89,15 @@ void BM_ReportPdf52Pages(benchmark::State& state) {
     state.counters["pages"] = pages;
     state.counters["pdf_bytes"] = static_cast<double>(bytes);
 }
+
+void BM_ReportPdf52Pages(benchmark::State& state) {
+    PdfOfEveryPage(state, FullProject());
+}
 BENCHMARK(BM_ReportPdf52Pages)->Unit(benchmark::kMillisecond);
 
-// A PDF as `quelm-cli report` writes it, of 1024 valves whose notes are 64 KiB each.
+// 1024 valves whose notes are 64 KiB each: a cell shows a few words of its note.
 void BM_ReportPdfLongNotes(benchmark::State& state) {
-    const CQuelm2Doc& document = LongNotesProject();
-    const int pages = CValveReport::PageCount(document.m_nValves);
-    qint64 bytes = 0;
-    for (auto _ : state) {
-        QBuffer buffer;
-        buffer.open(QIODevice::WriteOnly);
-        {
-            QPdfWriter writer(&buffer);
-            writer.setResolution(1200);
-            PaintValveReport(writer, document, ReportPageSequence(1, pages, 1, true, false));
-        }
-        bytes = buffer.size();
-    }
-    state.counters["pages"] = pages;
-    state.counters["pdf_bytes"] = static_cast<double>(bytes);
+    PdfOfEveryPage(state, LongNotesProject());
 }
 BENCHMARK(BM_ReportPdfLongNotes)->Unit(benchmark::kMillisecond)->Iterations(1);
 

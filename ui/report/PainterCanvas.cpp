@@ -1,12 +1,10 @@
 #include "ui/report/PainterCanvas.h"
 
 #include <QFont>
+#include <QFontMetricsF>
 #include <QPaintDevice>
 #include <QPainter>
 #include <QRect>
-#include <QTextLayout>
-#include <QTextOption>
-#include <algorithm>
 
 namespace {
 
@@ -38,54 +36,32 @@ int QtAlignment(unsigned format) {
     return flags;
 }
 
-// A single line as the painter lays it out: line breaks read as blanks.
-QString SingleLine(QString text) {
-    for (QChar& c : text) {
-        if (c == QLatin1Char('\n') || c == QLatin1Char('\r') || c == QChar::LineSeparator)
-            c = QLatin1Char(' ');
-    }
-    return text;
+// Moves a cut off the low half of a surrogate pair, so no character is split.
+int CharacterStart(const QString& text, int at) {
+    return at > 0 && at < text.size() && text.at(at).isLowSurrogate() ? at - 1 : at;
 }
 
-// Draws the part of a one-line text that shows in the box, where the whole line would put
-// it; false, having drawn nothing, when the whole text fits.
-bool DrawVisiblePart(QPainter& painter, const QRect& box, int flags, const QString& text) {
-    QTextLayout layout(SingleLine(text), painter.font(), painter.device());
-    QTextOption option;
-    option.setWrapMode(QTextOption::NoWrap);
-    layout.setTextOption(option);
-    layout.beginLayout();
-    QTextLine line = layout.createLine();
-    if (!line.isValid()) {
-        layout.endLayout();
-        return false;
+// The part of a long one-line text that fills the box and reaches past both of its edges
+// where the text is cut, measured with the font's metrics: the start of a left-aligned text,
+// the end of a right-aligned one, the middle of a centred one. Drawn in the box with the same
+// flags it looks as the whole text does, cut at the box; the whole text when even that does
+// not reach past the box.
+QString PartThatShows(const QString& text, const QFontMetricsF& metrics, const QRect& box,
+                      int flags) {
+    // Past each edge by more than any one character, so the cut falls outside the box.
+    const qreal wanted = box.width() + 2 * metrics.maxWidth();
+    const int size = static_cast<int>(text.size());
+    for (int length = 16; length < size; length *= 2) {
+        int from = 0;
+        if (flags & Qt::AlignHCenter)
+            from = CharacterStart(text, (size - length) / 2);
+        else if (flags & Qt::AlignRight)
+            from = CharacterStart(text, size - length);
+        const int to = CharacterStart(text, from + length);
+        const QString part = text.mid(from, to - from);
+        if (metrics.horizontalAdvance(part) > wanted) return part;
     }
-    line.setLineWidth(0);
-    layout.endLayout();
-    const qreal width = line.naturalTextWidth();
-    if (width <= box.width()) return false;  // it fits: drawn whole as always
-
-    // Where the whole line would start, and the characters that reach into the box, with a
-    // few more on each side for glyphs that stand out of their advance.
-    const qreal start = (flags & Qt::AlignHCenter) ? box.left() + (box.width() - width) / 2
-                        : (flags & Qt::AlignRight) ? box.left() + box.width() - width
-                                                   : box.left();
-    const int slack = 4;
-    const int first =
-        std::max(0, line.xToCursor(box.left() - start, QTextLine::CursorOnCharacter) - slack);
-    const int last = std::min(
-        static_cast<int>(layout.text().size()),
-        line.xToCursor(box.left() + box.width() - start, QTextLine::CursorOnCharacter) + slack + 1);
-    const qreal from = start + line.cursorToX(first);
-    const qreal to = start + line.cursorToX(last);
-    const QString part = layout.text().mid(first, last - first);
-    // The same baseline as the whole line's, cut at the box's edges as it would have been.
-    painter.save();
-    painter.setClipRect(box);
-    painter.drawText(QRectF(from, box.top(), to - from, box.height()),
-                     (flags & ~Qt::AlignHorizontal_Mask) | Qt::AlignLeft | Qt::TextDontClip, part);
-    painter.restore();
-    return true;
+    return text;
 }
 
 // Texts no longer than this are drawn as they are: measuring them first would cost more than
@@ -112,12 +88,14 @@ void PainterCanvas::DrawText(const ReportFont& font, const QString& text, const 
     m_painter.setFont(static_cast<const PainterFont&>(font).m_font);
     const int flags = QtAlignment(format);
     // A long one-line text that is cut at the box shows a few words of it: only those are
-    // drawn, where the whole line would have put them. Drawing all of it would put every
-    // glyph into a PDF only to be clipped away.
-    if ((flags & Qt::TextSingleLine) && !(flags & Qt::TextDontClip) && text.size() > kLongText &&
-        DrawVisiblePart(m_painter, box, flags, text))
-        return;
+    // drawn. Drawing all of it would lay out every glyph and put it into a PDF only to be
+    // clipped away.
+    const bool cut = (flags & Qt::TextSingleLine) && !(flags & Qt::TextDontClip);
     // Without Qt::TextDontClip the painter clips to the box whenever the text overflows it,
     // and only then, which keeps the PDF free of a clip path per cell.
-    m_painter.drawText(box, flags, text);
+    m_painter.drawText(
+        box, flags,
+        cut && text.size() > kLongText
+            ? PartThatShows(text, QFontMetricsF(m_painter.font(), m_painter.device()), box, flags)
+            : text);
 }
