@@ -79,29 +79,56 @@ void BatchCsvReader::HandOutLongLine() {
     m_longCellLine = 0;
 }
 
-// An unquoted cell past the limit: the parser lets go of what it gathered, and the rest of the
-// line is passed over without being parsed.
-void BatchCsvReader::SkipLongLine() {
-    if (m_longCellLine == 0) m_longCellLine = m_line;
+// A cell past the limit while it is gathered: the parser lets go of what it holds, and the
+// rest of the cell (up to its closing quote, if it is quoted) and of its line are passed over
+// without being parsed.
+void BatchCsvReader::SkipLongCell() {
+    const bool quoted = m_parser.quoted != 0;
+    if (m_longCellLine == 0) m_longCellLine = quoted && m_quoteLine != 0 ? m_quoteLine : m_line;
     csv_free(&m_parser);
     m_parserReady = csv_init(&m_parser, CSV_REPALL_NL) == 0;
     m_current = Record();
-    m_skippingLine = true;
+    m_skip = quoted ? Skip::QuotedCell : Skip::RestOfLine;
+    m_quoteAtPieceEnd = false;
+}
+
+// Passes over one piece of a line while a cell that was too long is skipped: in a quoted cell
+// up to the quote that closes it (a doubled quote is text), then to the end of the line, where
+// the line is handed out as refused.
+void BatchCsvReader::SkipPiece(std::size_t start, std::size_t end, bool endsLine) {
+    std::size_t i = start;
+    if (m_skip == Skip::QuotedCell && m_quoteAtPieceEnd) {
+        m_quoteAtPieceEnd = false;
+        if (i < end && m_chunk[i] == '"')
+            ++i;  // the second quote of a doubled one that the pieces cut in two
+        else
+            m_skip = Skip::RestOfLine;
+    }
+    for (; m_skip == Skip::QuotedCell && i < end; ++i) {
+        if (m_chunk[i] != '"') continue;
+        if (i + 1 == end) {
+            m_quoteAtPieceEnd = true;
+        } else if (m_chunk[i + 1] == '"') {
+            ++i;
+        } else {
+            m_skip = Skip::RestOfLine;
+        }
+    }
+    if (m_skip == Skip::RestOfLine && endsLine) {
+        m_skip = Skip::None;
+        m_recordEnded = true;
+        HandOutLongLine();
+        LineEnded();
+    }
 }
 
 bool BatchCsvReader::Feed(const char* bytes, std::size_t size) {
     if (csv_parse(&m_parser, bytes, size, OnCell, OnRecordEnd, this) != size)
         return Fail(m_line, csv_strerror(csv_error(&m_parser)));
-    // The parser's buffer holds the cell in progress: past the limit (with room for how it
-    // grows) that cell can only be refused, and no more of it is gathered. An unquoted cell
-    // ends with its line; a quoted one that long has almost surely lost its closing quote, and
-    // then no later line can be told apart from it.
-    if (csv_get_buffer_size(&m_parser) > 2 * kMaxCellBytes) {
-        if (m_quoteLine != 0 || m_parser.quoted != 0) {
-            return Fail(m_quoteLine != 0 ? m_quoteLine : m_line,
-                        "a quoted cell is not closed (it runs on for more than 64 KiB)");
-        }
-        SkipLongLine();
+    // The cell in progress is past the limit: it can only be refused, and no more of it is
+    // gathered, so the parser never holds more than the limit and one piece.
+    if (m_parser.entry_pos > kMaxCellBytes) {
+        SkipLongCell();
         if (!m_parserReady) return Fail(m_line, "out of memory");
     }
     return true;
@@ -136,8 +163,13 @@ bool BatchCsvReader::FeedLine() {
             }
             m_finished = true;
             // A last line without its line break ends as if it had one.
-            if (m_skippingLine) {
-                m_skippingLine = false;
+            if (m_skip == Skip::QuotedCell && !m_quoteAtPieceEnd) {
+                return Fail(m_longCellLine,
+                            "a quoted cell is not closed (a quote that opens a cell needs one "
+                            "that closes it)");
+            }
+            if (m_skip != Skip::None) {
+                m_skip = Skip::None;
                 HandOutLongLine();
             } else if (!m_lineComplete) {
                 if (!Feed("\n", 1)) return false;
@@ -176,13 +208,8 @@ bool BatchCsvReader::FeedLine() {
     m_endedWithCR = m_chunk[end - 1] == '\r';
     const std::size_t start = m_chunkPos;
     m_chunkPos = end;
-    if (m_skippingLine) {
-        if (m_lineComplete && !restOfCRLF) {
-            m_skippingLine = false;
-            m_recordEnded = true;
-            HandOutLongLine();
-            LineEnded();
-        }
+    if (m_skip != Skip::None) {
+        SkipPiece(start, end, m_lineComplete && !restOfCRLF);
         return true;
     }
     if (!Feed(m_chunk.data() + start, end - start)) return false;

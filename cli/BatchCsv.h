@@ -48,7 +48,8 @@ private:
     bool FeedLine();
     bool Feed(const char* bytes, std::size_t size);
     void LineEnded();
-    void SkipLongLine();
+    void SkipLongCell();
+    void SkipPiece(std::size_t start, std::size_t end, bool endsLine);
     void HandOutLongLine();
     bool Fail(int line, const std::string& message);
 
@@ -59,15 +60,18 @@ private:
     bool m_finished = false;
     std::string m_chunk;
     std::size_t m_chunkPos = 0;
-    int m_line = 0;               // the line being fed
-    int m_recordLine = 0;         // the line the record in progress starts on
-    int m_quoteLine = 0;          // the line an open quoted cell starts on
-    bool m_lineComplete = true;   // the last piece fed ended its line
-    bool m_endedWithCR = false;   // ... with a CR, which an LF in the next piece may still follow
-    bool m_recordEnded = false;   // the line being fed has ended a record (or was blank)
-    int m_longCellLine = 0;       // the line of a cell longer than kMaxCellBytes
-    bool m_skippingLine = false;  // dropping the rest of a line whose cell grew too long
-    std::size_t m_keepCells = 0;  // 0: keep every cell
+    int m_line = 0;              // the line being fed
+    int m_recordLine = 0;        // the line the record in progress starts on
+    int m_quoteLine = 0;         // the line an open quoted cell starts on
+    bool m_lineComplete = true;  // the last piece fed ended its line
+    bool m_endedWithCR = false;  // ... with a CR, which an LF in the next piece may still follow
+    bool m_recordEnded = false;  // the line being fed has ended a record (or was blank)
+    int m_longCellLine = 0;      // the line of a cell longer than kMaxCellBytes
+    // Passing over a cell that grew too long: the rest of a quoted one, then of its line.
+    enum class Skip { None, QuotedCell, RestOfLine };
+    Skip m_skip = Skip::None;
+    bool m_quoteAtPieceEnd = false;  // a quote ended the last piece skipped in a quoted cell
+    std::size_t m_keepCells = 0;     // 0: keep every cell
     Record m_current;
     std::deque<Record> m_ready;
     std::string m_error;

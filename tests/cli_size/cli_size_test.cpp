@@ -763,18 +763,24 @@ TEST_F(CliSize, TheCellLimitHoldsWhereverTheCellIs) {
 }
 
 // A line with a cell too long to take is reported by its number and the batch goes on with
-// the lines after it, whether the cell is quoted or far longer than the reader's pieces.
+// the lines after it: an unquoted cell far longer than the reader's pieces, a quoted one, and
+// a quoted one that runs over many lines with doubled quotes in it.
 TEST_F(CliSize, ABatchGoesOnAfterALineWithAHugeCell) {
+    std::string manyLines;
+    for (int i = 0; i < 150; ++i)
+        manyLines += std::string(1000, 'x') + "\"\"\n";
     Write("duties.csv", "name,kv\nfirst,25\n" + std::string(300000, 'n') + ",25\nsecond,40\n\"" +
-                            std::string(70000, 'q') + "\",25\r\nthird,63\n" +
-                            std::string(200000, 'e'));
+                            std::string(70000, 'q') + "\",25\r\nthird,63\n\"" + manyLines +
+                            "\",25\nfourth,25\n" + std::string(200000, 'e'));
     const CliRun o = Run({"--batch", "duties.csv", "--format", "csv"});
     EXPECT_EQ(o.exitCode, 1);
     EXPECT_EQ(o.err,
               "quelm-cli size: duties.csv line 3: a cell longer than 64 KiB\n"
               "quelm-cli size: duties.csv line 5: a cell longer than 64 KiB\n"
-              "quelm-cli size: duties.csv line 7: a cell longer than 64 KiB\n");
-    for (const char* sized : {"\r\nfirst,,50,", "\r\nsecond,,50,", "\r\nthird,,80,"})
+              "quelm-cli size: duties.csv line 7: a cell longer than 64 KiB\n"
+              "quelm-cli size: duties.csv line 159: a cell longer than 64 KiB\n");
+    for (const char* sized :
+         {"\r\nfirst,,50,", "\r\nsecond,,50,", "\r\nthird,,80,", "\r\nfourth,,50,"})
         EXPECT_NE(o.out.find(sized), std::string::npos) << sized << "\n" << o.out.substr(0, 400);
     EXPECT_EQ(o.out.find("nnnn"), std::string::npos);
 }
