@@ -4,6 +4,7 @@
 #include <QEventLoop>
 #include <QFile>
 #include <QFileInfo>
+#include <QGuiApplication>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QProcessEnvironment>
@@ -148,7 +149,10 @@ WorkbookByCli MakeWorkbookByCli(const CQuelm2Doc& document, QWidget* parent) {
     });
     QObject::connect(&progress, &QProgressDialog::canceled, &loop, &QEventLoop::quit);
     cli.start();
+    // The window stays live, its cursor says it is busy.
+    QGuiApplication::setOverrideCursor(Qt::BusyCursor);
     loop.exec();
+    QGuiApplication::restoreOverrideCursor();
 
     if (progress.wasCanceled()) {
         cli.kill();

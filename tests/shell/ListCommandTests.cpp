@@ -16,7 +16,6 @@
 #include <QTimer>
 #include <QUndoStack>
 #include <QUrl>
-#include <functional>
 #include <memory>
 
 #include "document/RecordColumns.h"
@@ -265,17 +264,19 @@ TEST_F(ListCommands, ACancelledWorkbookExportLeavesTheFileAsItWas) {
     Frame().SetFileNameChooser(
         [this](CMainFrame::FileDialogKind, const QString&) { return m_saveNames.takeFirst(); });
 
+    // Cancel as soon as the export's progress dialog is there.
     bool cancelled = false;
-    std::function<void()> cancelOnceShown = [&] {
+    QTimer poll;
+    poll.setInterval(1);
+    QObject::connect(&poll, &QTimer::timeout, [&] {
         if (auto* progress =
                 Frame().findChild<QProgressDialog*>(QStringLiteral("workbookProgress"))) {
             progress->cancel();
             cancelled = true;
-        } else {
-            QTimer::singleShot(1, cancelOnceShown);
+            poll.stop();
         }
-    };
-    QTimer::singleShot(0, cancelOnceShown);
+    });
+    poll.start();
     MessageRecorder messages;
     ASSERT_TRUE(Frame().OnCommand(ID_FILE_EXPORT));
     qputenv("TMPDIR", oldTemporary);
@@ -284,6 +285,27 @@ TEST_F(ListCommands, ACancelledWorkbookExportLeavesTheFileAsItWas) {
     EXPECT_EQ(FileBytes(FilePath("old.xlsx")), QByteArray("the workbook before"));
     EXPECT_EQ(QDir(FilePath(".")).entryList(QDir::Files), QStringList{"old.xlsx"});
     EXPECT_TRUE(QDir(temporary).isEmpty(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden));
+}
+
+// A workbook writer that is not there: the message says which program could not be started,
+// and the file that was there stays.
+TEST_F(ListCommands, AWorkbookWriterThatCannotStartIsNamed) {
+    PasteOneValve();
+    SetWorkbookProgram(FilePath("no-such-folder/quelm-cli"));
+    m_saveNames << FilePath("list.xlsx");
+    Frame().SetFileNameChooser(
+        [this](CMainFrame::FileDialogKind, const QString&) { return m_saveNames.takeFirst(); });
+    MessageRecorder messages;
+    messages.Expect(IDOK);
+    ASSERT_TRUE(Frame().OnCommand(ID_FILE_EXPORT));
+    SetWorkbookProgram(QStringLiteral(QUELM_BIN_DIR "/quelm-cli"));
+    ASSERT_EQ(messages.messages().size(), 1u);
+    EXPECT_TRUE(messages.messages()[0].text.startsWith(
+        "Failed to export the valve list.\nCould not export to \"" + FilePath("list.xlsx") +
+        "\": the workbook writer " + FilePath("no-such-folder/quelm-cli") +
+        " could not be started: "))
+        << messages.messages()[0].text.toStdString();
+    EXPECT_FALSE(QFile::exists(FilePath("list.xlsx")));
 }
 
 // How a program that failed ended, said in words; what it wrote for a terminal, as text.
