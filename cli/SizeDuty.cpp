@@ -368,3 +368,49 @@ void SizeDuty(const ResolvedDuty& duty, const char* dataDir, const NoiseTableSet
         RunSizing(duty.input, collector, dataDir);
     }
 }
+
+bool ReadQuantityText(const std::string& text, const char* name, QuantityKind kind, int defaultUnit,
+                      double& value, std::string& message) {
+    int unit = defaultUnit;
+    bool read = false;
+    switch (kind) {
+        case QuantityKind::PressureDrop:
+            read = ReadQuantityWithUnit(text, name, kPressureDropUnits, kPressureDropUnitList, 0.0,
+                                        value, unit, message);
+            value = PressureToBar(value, unit);
+            break;
+        case QuantityKind::InletPressure:
+            read = ReadQuantityWithUnit(text, name, kInletPressureUnits, kInletPressureUnitList,
+                                        0.0, value, unit, message);
+            value = PressureToBar(value, unit);
+            break;
+        case QuantityKind::Flow:
+            read = ReadQuantityWithUnit(text, name, kFlowUnits, kFlowUnitList, 0.0, value, unit,
+                                        message);
+            value = FlowToM3h(value, unit);
+            break;
+        case QuantityKind::Temperature:
+            read = ReadQuantityWithUnit(text, name, kTemperatureUnits, kTemperatureUnitList, 0.0,
+                                        value, unit, message);
+            value = TemperatureToCelsius(value, unit);
+            break;
+    }
+    return read;
+}
+
+bool ReadScaledNumber(const std::string& text, const char* name, const ScaledUnit* units,
+                      std::size_t count, const char* unitList, double& value,
+                      std::string& message) {
+    std::string_view number = Trim(text);
+    double factor = 1.0;
+    for (std::size_t i = 0; i < count; ++i) {
+        if (EndsWithNoCase(number, units[i].text)) {
+            number.remove_suffix(std::string_view(units[i].text).size());
+            factor = units[i].factor;
+            break;
+        }
+    }
+    if (!ReadNumber(number, name, unitList, value, message)) return false;
+    value *= factor;
+    return true;
+}

@@ -24,6 +24,8 @@ const CliCommand kCommands[] = {
     {"report", "write the printed \"Valve Information\" report of a project as PDF",
      RunReportCommand},
     {"chart", "draw the valve characteristics for a duty as SVG, PNG or PDF", RunChartCommand},
+    {"balance", "balance circuits off one pump: valve sizes, settings and the pump head",
+     RunBalanceCommand},
 };
 
 std::string Usage() {
@@ -53,6 +55,7 @@ std::string Usage() {
         "  quelm-cli export plant-room.qlm --format csv\n"
         "  quelm-cli report plant-room.qlm plant-room.pdf --orientation landscape\n"
         "  quelm-cli chart --dp 10kPa --flow 1dm3/s -o duty.svg\n"
+        "  quelm-cli balance circuits.csv --format json\n"
         "\n";
     return usage + kExitCodesHelp;
 }

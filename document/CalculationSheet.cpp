@@ -256,7 +256,7 @@ CalculationSheet SizeCalculationSheet(const SheetRequest& request) {
 CalculationSheet SizeCalculationSheet(SheetRequest request, const char* dataDir) {
     DlfTable table;
     const bool read = SetDlfPath(table, dataDir, request.size) && table.Load();
-    request.tableValues = read && DlfValuesSound(table.values) ? table.values : nullptr;
+    request.tableValues = read && DlfTableSound(table) ? table.values : nullptr;
     return SizeCalculationSheet(request);
 }
 

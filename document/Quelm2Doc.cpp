@@ -26,7 +26,8 @@ void CQuelm2Doc::RemoveValve(int index) {
 }
 
 void CQuelm2Doc::SetValveNotes(int index, const std::string& notes) {
-    m_pValves[index]->m_strNotes = notes;
+    // A note is one line of the file, whatever was typed or pasted.
+    m_pValves[index]->m_strNotes = OneLineText(notes);
     UpdateAllViews(nullptr);
     SetModifiedFlag(true);
 }

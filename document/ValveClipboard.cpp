@@ -117,9 +117,7 @@ std::vector<std::string> NextRow(std::string_view& text, int& lines, bool& unclo
     text.remove_prefix(i);
     // A record holds each text on one line.
     for (std::string& field : cells) {
-        for (char& c : field) {
-            if (c == '\r' || c == '\n') c = ' ';
-        }
+        if (HasLineBreak(field)) field = OneLineText(field);
     }
     return cells;
 }
@@ -177,8 +175,11 @@ std::string ValvesAsFileForm(const std::vector<CValveRecord>& valves) {
 std::vector<CValveRecord> ValvesFromFileForm(std::string_view bytes) {
     std::vector<CValveRecord> valves;
     CArchive archive = CArchive::ForLoading(bytes);
-    while (std::unique_ptr<CValveRecord> valve = ReadValveRecord(archive))
+    while (std::unique_ptr<CValveRecord> valve = ReadValveRecord(archive)) {
+        // Lines out of step give no valves at all, rather than valves of shifted texts.
+        if (!IsSizeText(valve->m_strSize)) return {};
         valves.push_back(std::move(*valve));
+    }
     return valves;
 }
 
@@ -209,6 +210,11 @@ bool ValvesFromTabText(std::string_view text, std::vector<CValveRecord>& valves,
         CValveRecord valve;
         for (std::size_t c = 0; c < cells.size(); ++c)
             valve.*kRecordColumns[c].field = cells[c];
+        if (!IsSizeText(valve.m_strSize)) {
+            found = {TabTextProblem::NotASize, rowLine, cellCount};
+            if (problem) *problem = found;
+            return false;
+        }
         read.push_back(std::move(valve));
     }
     valves = std::move(read);

@@ -22,7 +22,8 @@ std::string ValvesAsHtml(const std::vector<CValveRecord>& valves);
 // The valves exactly as a project file holds them.
 std::string ValvesAsFileForm(const std::vector<CValveRecord>& valves);
 
-// The complete valves of the project-file form; an incomplete last group is dropped.
+// The complete valves of the project-file form; an incomplete last group is dropped, and a
+// group whose size line holds no size gives no valves at all.
 std::vector<CValveRecord> ValvesFromFileForm(std::string_view bytes);
 // Why tab-separated text gave no valves, and where.
 struct TabTextProblem {
@@ -30,6 +31,7 @@ struct TabTextProblem {
         None,
         NotOurTitles,  // the first line is not the list's column titles
         TooManyCells,  // a row has more cells than the list has columns
+        NotASize,      // a row's size cell holds no valve size (the file could not keep it)
     };
     Kind kind = None;
     int line = 0;   // 1-based line of the text where the row starts
@@ -40,6 +42,7 @@ struct TabTextProblem {
 // CR LF or LF line ends, trailing empty cells left out, and a cell that starts with a quote
 // runs to its closing quote, holding tabs, line breaks and doubled quotes (a line break in a
 // cell becomes a blank, as a record is one line per text). False, with no valves, for any
-// other text, or a row of more than eleven cells; `problem` then says which.
+// other text, a row of more than eleven cells, or a row whose size cell is no valve size;
+// `problem` then says which.
 bool ValvesFromTabText(std::string_view text, std::vector<CValveRecord>& valves,
                        TabTextProblem* problem = nullptr);

@@ -11,7 +11,13 @@
 
 // Writes the eleven lines of one valve; returns the archive.
 CArchive& WriteValveRecord(CArchive& archive, const CValveRecord& record);
-// Reads the next eleven lines as a new record; null when no complete valve is left.
-std::unique_ptr<CValveRecord> ReadValveRecord(CArchive& archive);
+// Reads the next eleven lines as a new record; null when no complete valve is left. A CR that
+// a line kept (the file held CR CR) becomes a blank, as no text of a record holds one. When
+// `partialWithText` is given it tells whether an incomplete last group held any text, which
+// only a damaged file does; an incomplete group of empty lines is a file's trailing blank line.
+std::unique_ptr<CValveRecord> ReadValveRecord(CArchive& archive, bool* partialWithText = nullptr);
+// Why the record cannot be written as eleven lines that read back as the same valve: a text
+// holding a line break, or a size line that no reader would take for one; empty when it can.
+std::string ValveRecordFault(const CValveRecord& record);
 // Reads to the end and counts the complete valves it passes, without keeping them.
 long long SkipValveRecords(CArchive& archive);

@@ -1,5 +1,6 @@
 #include "document/ValveRecord.h"
 
+#include <cctype>
 #include <utility>
 
 CValveRecord::CValveRecord(std::string size, std::string opening, std::string pressureDrop,
@@ -23,4 +24,32 @@ bool CValveRecord::operator==(const CValveRecord& o) const {
            m_strKv == o.m_strKv && m_strInletPressure == o.m_strInletPressure &&
            m_strNoise == o.m_strNoise && m_strTemperature == o.m_strTemperature &&
            m_strCavitation == o.m_strCavitation && m_strNotes == o.m_strNotes;
+}
+
+std::string OneLineText(std::string_view text) {
+    std::string line;
+    line.reserve(text.size());
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        const char c = text[i];
+        if (c == '\r' && i + 1 < text.size() && text[i + 1] == '\n') continue;
+        line += c == '\r' || c == '\n' ? ' ' : c;
+    }
+    return line;
+}
+
+bool HasLineBreak(std::string_view text) {
+    return text.find_first_of("\r\n") != std::string_view::npos;
+}
+
+bool IsSizeText(std::string_view text) {
+    if (text.empty()) return true;
+    if (text.substr(0, 2) == "DN") {
+        text.remove_prefix(2);
+        if (!text.empty() && text.front() == ' ') text.remove_prefix(1);
+    }
+    if (text.empty() || text.size() > 4) return false;
+    for (const char c : text) {
+        if (!std::isdigit(static_cast<unsigned char>(c))) return false;
+    }
+    return true;
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
 // One valve of the project list as its eleven ready-made texts (bytes, kept as held).
 class CValveRecord {
@@ -29,3 +30,12 @@ public:
     std::string m_strCavitation;
     std::string m_strNotes;
 };
+
+// A record keeps each text on one line of its file: the text with every line break (CR LF, a
+// lone CR or a lone LF) turned into one blank.
+std::string OneLineText(std::string_view text);
+// Whether the text holds a CR or an LF.
+bool HasLineBreak(std::string_view text);
+// Whether a text can stand in a record's size line: empty, or a whole number, "DN" and a blank
+// allowed before it (65, DN 65). An item name there ("Valve 2") shows a file out of step.
+bool IsSizeText(std::string_view text);

@@ -107,7 +107,8 @@ bool ReadNumber(CharSource& in, float& value) {
     return true;
 }
 
-void ReadValues(CharSource& in, double values[kDlfValueCount]) {
+// True when the text held exactly its 110 numbers and nothing else but blanks.
+bool ReadValues(CharSource& in, double values[kDlfValueCount]) {
     // The holding variable starts at zero: a file with nothing readable is all zeros, and a
     // failed read repeats the last number read.
     float holding = 0.0f;
@@ -116,13 +117,17 @@ void ReadValues(CharSource& in, double values[kDlfValueCount]) {
         if (!blocked && !ReadNumber(in, holding)) blocked = true;
         values[k] = static_cast<double>(holding);
     }
+    if (blocked) return false;
+    while (IsBlank(in.Peek()))
+        in.Skip();
+    return in.Peek() == EOF;
 }
 
 }  // namespace
 
-void ParseDlfValues(const char* text, std::size_t length, double values[kDlfValueCount]) {
+bool ParseDlfValues(const char* text, std::size_t length, double values[kDlfValueCount]) {
     CharSource in(text, length);
-    ReadValues(in, values);
+    return ReadValues(in, values);
 }
 
 bool DlfTable::Load() {
@@ -131,7 +136,7 @@ bool DlfTable::Load() {
     std::FILE* file = OpenRegularFileForReading(path);
     if (file == nullptr) return false;
     CharSource in(file);
-    ReadValues(in, values);
+    whole = ReadValues(in, values);
     std::fclose(file);
     return true;
 }
@@ -157,4 +162,8 @@ bool SetDlfPath(DlfTable& table, const char* dataDir, int size) {
         return false;
     }
     return true;
+}
+
+bool DlfTableSound(const DlfTable& table) {
+    return table.whole && DlfValuesSound(table.values);
 }

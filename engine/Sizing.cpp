@@ -62,7 +62,7 @@ enum class TableState { Loaded, Missing, Damaged };
 // Whether a table just read can be used.
 TableState StateOfRead(bool read, const DlfTable& table) {
     if (!read) return TableState::Missing;
-    return DlfValuesSound(table.values) ? TableState::Loaded : TableState::Damaged;
+    return DlfTableSound(table) ? TableState::Loaded : TableState::Damaged;
 }
 
 // The walk over the catalogue; `loadTable` fills the run's table for one catalogue entry and

@@ -13,7 +13,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     // An exact copy, no terminator: a read past the end is a finding of AddressSanitizer.
     const std::vector<char> text(bytes.begin(), bytes.end());
     double fromMemory[kDlfValueCount];
-    ParseDlfValues(text.data(), text.size(), fromMemory);
+    const bool whole = ParseDlfValues(text.data(), text.size(), fromMemory);
     for (double value : fromMemory) {
         fuzz::Check(!std::isnan(value), "no value is NaN");
         fuzz::Check(static_cast<double>(static_cast<float>(value)) == value,
@@ -29,5 +29,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         fuzz::Check(table.values[k] == fromMemory[k],
                     "the file gives the values the same text gives in memory");
     }
+    fuzz::Check(table.whole == whole, "the file and the same text in memory agree on damage");
     return 0;
 }

@@ -1,14 +1,17 @@
-// Feeds any bytes to the project file reader, compares what it loads with a plain reading of
-// the line rules, then saves and checks that the saved file gives the same valves back.
+// Feeds any bytes to the project file reader, compares what it loads (or its report of a damaged
+// file) with a plain reading of the line rules, then saves and checks that the saved file gives
+// the same valves back.
 
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
+#include <stdexcept>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "document/Quelm2Doc.h"
+#include "document/ValveRecord.h"
 #include "platform/core/Archive.h"
 
 namespace {
@@ -56,24 +59,40 @@ std::vector<std::string> FileLines(const CValveRecord& r) {
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     const std::string_view bytes(reinterpret_cast<const char*>(data), size);
-    const std::vector<std::string> lines = PlainLines(bytes);
+    std::vector<std::string> lines = PlainLines(bytes);
+    // A CR kept in a line (CR CR in the file) is a blank in the record.
+    for (std::string& line : lines)
+        line = OneLineText(line);
     const std::size_t complete = lines.size() / 11;
     const std::size_t expected = complete < MAX_VALVES ? complete : MAX_VALVES;
 
+    // Damaged: a size line of the valves read that holds no size, or an incomplete last group
+    // with text that the reading reaches.
+    bool damaged = false;
+    for (std::size_t v = 0; v < expected && !damaged; ++v)
+        damaged = !IsSizeText(lines[v * 11 + 1]);
+    if (complete < MAX_VALVES) {
+        for (std::size_t i = complete * 11; i < lines.size(); ++i)
+            damaged = damaged || !lines[i].empty();
+    }
+
     CQuelm2Doc doc;
-    {
+    bool threw = false;
+    try {
         CArchive archive = CArchive::ForLoading(bytes);
         doc.Serialize(archive);
+    } catch (const std::runtime_error&) {
+        threw = true;
     }
+    Check(threw == damaged);
+    if (damaged) return 0;
     Check(static_cast<std::size_t>(doc.m_nValves) == expected);
     Check(doc.GetLoadNotice().empty() == (complete <= MAX_VALVES));
     std::string plainSaved;
-    bool anyCr = false;
     for (std::size_t v = 0; v < expected; ++v) {
         const std::vector<std::string> texts = FileLines(*doc.m_pValves[v]);
         for (std::size_t f = 0; f < 11; ++f) {
             Check(texts[f] == lines[v * 11 + f]);
-            anyCr = anyCr || texts[f].find('\r') != std::string::npos;
             plainSaved += texts[f] + "\r\n";
         }
     }
@@ -85,15 +104,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     }
     Check(saved == plainSaved);
 
-    // A text can end in a CR only when the file held CR CR; such a text cannot come back from
-    // one line, so only files without one must survive the round trip.
-    if (!anyCr) {
-        CQuelm2Doc again;
-        CArchive archive = CArchive::ForLoading(saved);
-        again.Serialize(archive);
-        Check(again.m_nValves == doc.m_nValves);
-        for (int v = 0; v < doc.m_nValves; ++v)
-            Check(*again.m_pValves[v] == *doc.m_pValves[v]);
-    }
+    // No text holds a line break, so every file that loads comes back the same.
+    CQuelm2Doc again;
+    CArchive archive = CArchive::ForLoading(saved);
+    again.Serialize(archive);
+    Check(again.m_nValves == doc.m_nValves);
+    for (int v = 0; v < doc.m_nValves; ++v)
+        Check(*again.m_pValves[v] == *doc.m_pValves[v]);
     return 0;
 }

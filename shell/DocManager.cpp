@@ -171,6 +171,17 @@ bool CDocManager::DoSave(const QString& path) {
         if (newName.isEmpty()) return false;
     }
     const QString fullPath = QFileInfo(newName).absoluteFilePath();
+    // Another program (or another window) saved over the file since we read it: saving now
+    // would drop its changes unseen, so the user decides.
+    const QString current = FileNameFromBytes(m_document.GetPathName());
+    if (!current.isEmpty() && SameFile(current, fullPath) && m_document.ChangedOnDisk()) {
+        const QString question =
+            QCoreApplication::translate(
+                "CDocManager",
+                "%1 has been changed by another program since it was opened. Save anyway?")
+                .arg(ShownFileName(QFileInfo(fullPath).fileName()));
+        if (ShowAppMessage(m_pFrame, question, MessageButtons::YesNo) != IDYES) return false;
+    }
     std::string error;
     if (!m_document.OnSaveDocument(FileNameBytes(fullPath), error)) {
         ShowAppMessage(m_pFrame,

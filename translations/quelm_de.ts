@@ -307,6 +307,10 @@
         <translation>Änderungen an %1 speichern?</translation>
     </message>
     <message>
+        <source>%1 has been changed by another program since it was opened. Save anyway?</source>
+        <translation>%1 wurde seit dem Öffnen von einem anderen Programm geändert. Trotzdem speichern?</translation>
+    </message>
+    <message>
         <source>Failed to save document.
 </source>
         <translation>Das Dokument konnte nicht gespeichert werden.
@@ -777,6 +781,10 @@
     <message>
         <source>Nothing pasted: line %1 of the clipboard&apos;s text has %2 cells, and a valve has at most %3.</source>
         <translation>Nichts eingefügt: Zeile %1 des Textes in der Zwischenablage hat %2 Zellen, ein Ventil hat höchstens %3.</translation>
+    </message>
+    <message>
+        <source>Nothing pasted: line %1 of the clipboard&apos;s text has no valve size in its size cell.</source>
+        <translation>Nichts eingefügt: Zeile %1 des Textes in der Zwischenablage hat in der Zelle der Größe keine Ventilgröße.</translation>
     </message>
     <message>
         <source>Nothing pasted: the clipboard&apos;s text does not start with the list&apos;s column titles.</source>

@@ -29,6 +29,7 @@ void CDocument::SetPathName(const std::string& path) {
 bool CDocument::OnNewDocument() {
     DeleteContents();
     m_strPathName.clear();
+    m_fileStamp = FileStamp();
     m_strTitle = "Untitled";
     m_strLoadNotice.clear();
     m_bModified = false;

@@ -3,6 +3,8 @@
 #include <string>
 #include <vector>
 
+#include "platform/core/FileStamp.h"
+
 class CArchive;
 class CDocument;
 
@@ -52,6 +54,10 @@ public:
     // links is refused. On failure the old file is untouched, the document stays modified and
     // `error` says which file and why.
     virtual bool OnSaveDocument(const std::string& path, std::string& error);
+    // True when the document's file is no longer the one it last read or wrote: another
+    // program (or another window) has replaced or changed it since. False for a new document
+    // and for a file that is gone.
+    bool ChangedOnDisk() const;
     // Empties the contents; called by New and Open.
     virtual void DeleteContents() {}
     virtual void Serialize(CArchive& archive) = 0;
@@ -67,5 +73,6 @@ private:
     std::vector<CView*> m_views;
     std::string m_strTitle = "Untitled";
     std::string m_strPathName;
+    FileStamp m_fileStamp;
     bool m_bModified = false;
 };

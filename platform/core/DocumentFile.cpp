@@ -1,5 +1,6 @@
 #include <algorithm>
 #include <atomic>
+#include <cstdio>
 #include <exception>
 #include <filesystem>
 #include <string>
@@ -8,8 +9,11 @@
 
 #include "platform/core/Archive.h"
 #include "platform/core/Document.h"
+#include "platform/core/FileStamp.h"
+#include "platform/core/LinkChecks.h"
 #include "platform/core/PrivateFiles.h"
 #include "platform/core/SafeFile.h"
+#include "platform/core/StaleTemporaries.h"
 
 #ifdef _WIN32
 #ifndef NOMINMAX
@@ -117,10 +121,6 @@ bool MayReplace(const fs::path& target, std::string& why) {
     return false;
 }
 
-unsigned long ProcessNumber() {
-    return GetCurrentProcessId();
-}
-
 // Writes into an existing file that is no regular one; "changed" when it has become one.
 WriteIntoResult WriteInto(const fs::path& path, std::string_view bytes, std::string& why) {
     const HANDLE file = CreateFileW(path.c_str(), GENERIC_WRITE, FILE_SHARE_READ | FILE_SHARE_WRITE,
@@ -137,6 +137,17 @@ WriteIntoResult WriteInto(const fs::path& path, std::string_view bytes, std::str
     if (!ok) why = LastErrorText();
     CloseHandle(file);
     return ok ? WriteIntoResult::Written : WriteIntoResult::Failed;
+}
+
+// Windows has no names of descriptors in its file system: never called there.
+[[maybe_unused]] bool WriteThroughDescriptor(int, std::string_view, std::string& why) {
+    why = "it names an open descriptor";
+    return false;
+}
+
+[[maybe_unused]] bool AppendInto(const fs::path&, std::string_view, std::string& why) {
+    why = "it names an open descriptor";
+    return false;
 }
 
 #else
@@ -250,10 +261,6 @@ bool MayReplace(const fs::path& target, std::string& why) {
     return false;
 }
 
-unsigned long ProcessNumber() {
-    return static_cast<unsigned long>(::getpid());
-}
-
 // Writes into an existing file that is no regular one (a pipe waits for its reader, as with a
 // shell's redirection); never creates one. "BecameRegular" when a regular file has taken the
 // name since it was looked at.
@@ -274,20 +281,54 @@ WriteIntoResult WriteInto(const fs::path& path, std::string_view bytes, std::str
     return error == 0 ? WriteIntoResult::Written : WriteIntoResult::Failed;
 }
 
+// Writes into a descriptor this process holds open, as a shell's redirection made it: at its
+// own position, appending where it was opened to append, without opening anything anew (which
+// would start at the beginning of the file, or name a deleted file).
+bool WriteThroughDescriptor(int fd, std::string_view bytes, std::string& why) {
+    // What the C library still holds for the same descriptor goes first.
+    if (fd == STDOUT_FILENO) std::fflush(stdout);
+    if (fd == STDERR_FILENO) std::fflush(stderr);
+    const int error = WriteAll(fd, bytes);
+    if (error != 0) why = ErrnoText(error);
+    return error == 0;
+}
+
+// Writes at the end of a file that another process holds open, never truncating or creating it.
+bool AppendInto(const fs::path& path, std::string_view bytes, std::string& why) {
+    const int fd = ::open(path.c_str(), O_WRONLY | O_APPEND | O_CLOEXEC | O_NOCTTY);
+    if (fd < 0) {
+        why = ErrnoText(errno);
+        return false;
+    }
+    int error = WriteAll(fd, bytes);
+    if (::close(fd) != 0 && error == 0 && errno != EINTR) error = errno;
+    if (error != 0) why = ErrnoText(error);
+    return error == 0;
+}
+
 #endif
 
 // The file a save really replaces: the end of the chain of symbolic links the path ends in,
 // so that every link stays a link. A link to nothing names the file the save creates; a chain
-// that never ends (a loop) is refused rather than replaced by a plain file.
-bool FollowLinks(const fs::path& path, fs::path& target, std::string& why) {
+// that never ends (a loop) is refused rather than replaced by a plain file, and so is a link
+// that the system itself would not follow (another user's, in a folder shared by all). When
+// the chain passes a name of an open descriptor, `descriptor` says so and the chain stops.
+bool FollowLinks(const fs::path& path, fs::path& target, DescriptorName& descriptor,
+                 std::string& why) {
     constexpr int kMaxLinks = 40;  // what the system itself follows in one lookup
     fs::path current = path;
     for (int followed = 0; followed <= kMaxLinks; ++followed) {
+        descriptor = DescriptorNamedBy(current);
+        if (descriptor.named) {
+            target = current;
+            return true;
+        }
         std::error_code ec;
         if (!fs::is_symlink(fs::symlink_status(current, ec))) {
             target = current;
             return true;
         }
+        if (!LinkMayBeFollowed(current, why)) return false;
         const fs::path next = fs::read_symlink(current, ec);
         if (ec) {
             why = ec.message();
@@ -299,12 +340,9 @@ bool FollowLinks(const fs::path& path, fs::path& target, std::string& why) {
     return false;
 }
 
-fs::path TemporaryBeside(const fs::path& target) {
+fs::path NextTemporaryBeside(const fs::path& target) {
     static std::atomic<unsigned> counter{0};
-    fs::path name = ".";
-    name += target.filename();
-    name += ".tmp-" + std::to_string(ProcessNumber()) + "-" + std::to_string(++counter);
-    return target.parent_path() / name;
+    return TemporaryBeside(target, ++counter);
 }
 
 // What an existing file that is neither regular nor a folder is, for a message; empty for any
@@ -325,8 +363,20 @@ std::string SpecialFileKind(const fs::file_status& status) {
 
 bool WriteFileSafely(const fs::path& path, std::string_view bytes, std::string& why,
                      SpecialFileUse special) {
-    // Looked at through every link as the system resolves them, so that names such as
-    // /dev/stdout, whose links are no paths, count as what they stand for.
+    fs::path target;
+    DescriptorName descriptor;
+    if (!FollowLinks(path, target, descriptor, why)) return false;
+    if (descriptor.named) {
+        // /dev/stdout and its kind are what a shell's redirection opened: written into, never
+        // renamed over, so that ">>" keeps the old content and "{ ...; } >" the neighbours'.
+        if (special == SpecialFileUse::Refuse) {
+            why = "it names an open file descriptor, not a file; choose another name";
+            return false;
+        }
+        if (descriptor.own) return WriteThroughDescriptor(descriptor.fd, bytes, why);
+        return AppendInto(target, bytes, why);
+    }
+    // Looked at through every link as the system resolves them.
     std::error_code statusError;
     const std::string kind = SpecialFileKind(fs::status(path, statusError));
     if (!kind.empty()) {
@@ -338,8 +388,6 @@ bool WriteFileSafely(const fs::path& path, std::string_view bytes, std::string& 
         const WriteIntoResult result = WriteInto(path, bytes, why);
         if (result != WriteIntoResult::BecameRegular) return result == WriteIntoResult::Written;
     }
-    fs::path target;
-    if (!FollowLinks(path, target, why)) return false;
     std::error_code ec;
     const fs::file_status status = fs::status(target, ec);
     if (fs::is_directory(status)) {
@@ -348,10 +396,12 @@ bool WriteFileSafely(const fs::path& path, std::string_view bytes, std::string& 
     }
     const bool exists = fs::exists(status);
     if (exists && !MayReplace(target, why)) return false;
-    fs::path temp = TemporaryBeside(target);
+    // What a killed save left here goes before the next one adds its own.
+    RemoveStaleTemporaries(target.parent_path());
+    fs::path temp = NextTemporaryBeside(target);
     // A leftover of a crashed run may hold the name; take the next one.
     for (int attempt = 0; attempt < 8 && fs::exists(fs::symlink_status(temp, ec)); ++attempt) {
-        temp = TemporaryBeside(target);
+        temp = NextTemporaryBeside(target);
     }
     if (!WriteTemporary(temp, bytes, target, why)) return false;
     if (!ReplaceTarget(temp, target, exists, why)) {
@@ -388,6 +438,7 @@ bool CDocument::OnOpenDocument(const std::string& path, std::string& error) {
         }
     }
     SetPathName(path);
+    m_fileStamp = StampOfFile(path, bytes);
     SetModifiedFlag(false);
     UpdateAllViews(nullptr);
     return true;
@@ -408,6 +459,11 @@ bool CDocument::OnSaveDocument(const std::string& path, std::string& error) {
         return false;
     }
     SetPathName(path);
+    m_fileStamp = StampOfFile(path, bytes);
     SetModifiedFlag(false);
     return true;
+}
+
+bool CDocument::ChangedOnDisk() const {
+    return !m_strPathName.empty() && FileChangedSince(m_strPathName, m_fileStamp);
 }

@@ -3,6 +3,7 @@
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QLineEdit>
+#include <QRegularExpression>
 
 #include "platform/core/NumberText.h"
 #include "platform/qt/MessageBox.h"
@@ -45,7 +46,19 @@ void DDX_Text(CDataExchange* pDX, QLineEdit* edit, double& value) {
         edit->setText(NumberText(value));
         return;
     }
-    const QByteArray typed = edit->text().left(static_cast<int>(kMaxNumberChars)).toUtf8();
+    // A number longer than a field takes is refused, never cut to its first characters:
+    // cut, 1.00000000000000000000000000000e2 would be read as 1.
+    const QString entered = edit->text();
+    const QString trimmed =
+        QString(entered).remove(QRegularExpression(QStringLiteral("^[ \t]+|[ \t]+$")));
+    if (trimmed.size() > static_cast<int>(kMaxNumberChars)) {
+        if (!edit->isEnabled()) return;
+        pDX->Fail(
+            QCoreApplication::translate("DataExchange", "Please enter no more than %1 characters.")
+                .arg(kMaxNumberChars));
+        return;
+    }
+    const QByteArray typed = trimmed.toUtf8();
     std::string text(typed.constData(), static_cast<std::size_t>(typed.size()));
     // German writes 1,5; the value is the same, and only the value is kept.
     if (DecimalCommaAccepted()) text = WithDecimalPoint(text);

@@ -31,9 +31,10 @@ private:
     bool m_bFailed = false;
 };
 
-// A double as edit text: written "%.*g" with 15 significant digits, read from the first 31
-// characters as one number with blanks or tabs around, else "Please enter a number." (a
-// disabled field that holds no number keeps the value unchanged, without a message).
+// A double as edit text: written "%.*g" with 15 significant digits, read as one number with
+// blanks or tabs around, else "Please enter a number."; a number of more than 31 characters is
+// refused with "Please enter no more than 31 characters." rather than cut (a disabled field
+// that holds no number keeps the value unchanged, without a message).
 void DDX_Text(CDataExchange* pDX, QLineEdit* edit, double& value);
 // The edit's text as it stands.
 void DDX_Text(CDataExchange* pDX, QLineEdit* edit, QString& value);

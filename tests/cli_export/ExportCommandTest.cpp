@@ -116,8 +116,8 @@ TEST_F(ExportCommand, AFileThatCannotBeOpenedFailsWithExitCode1) {
 TEST_F(ExportCommand, ValvesBeyond1024AreReportedOnStderr) {
     std::string bytes;
     for (int i = 1; i <= 1026; ++i) {
-        bytes += "Valve " + std::to_string(i) + "\r\n";
-        for (int line = 0; line < 10; ++line)
+        bytes += "Valve " + std::to_string(i) + "\r\n65\r\n";
+        for (int line = 0; line < 9; ++line)
             bytes += "x\r\n";
     }
     const CliRun run = Export({Project("big.qlm", bytes), "--format", "csv"});
@@ -255,7 +255,7 @@ TEST_F(ExportCommand, OutputsThatAreNoFilesAreWrittenInto) {
         {"report", {"report", project}, "%PDF"},
         {"chart", {"chart", "-o"}, "<?xml"},
     };
-    const std::string cli = ShellQuoted(std::string(QUELM_BIN_DIR) + "/quelm-cli");
+    const std::string cli = ShellQuoted(TestBinDir() + "/quelm-cli");
     for (const auto& command : commands) {
         for (const std::string kind : {"stdout", "fifo", "null"}) {
             SCOPED_TRACE(std::string(command.name) + " into " + kind);

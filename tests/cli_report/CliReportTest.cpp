@@ -33,7 +33,7 @@ ReportRun RunHeadless(const QStringList& arguments, const QString& workingDir,
     QProcess process;
     process.setProcessEnvironment(env);
     process.setWorkingDirectory(workingDir);
-    process.start(QUELM_CLI, arguments);
+    process.start(QString::fromStdString(TestBinDir() + "/quelm-cli"), arguments);
     ReportRun run;
     if (!process.waitForFinished(120000) || process.exitStatus() != QProcess::NormalExit) {
         ADD_FAILURE() << "quelm-cli did not finish: " << process.errorString().toStdString();

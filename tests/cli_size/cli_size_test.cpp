@@ -158,7 +158,7 @@ TEST_F(CliSize, JsonFiguresReadBackAsTheEnginesDoubles) {
         ASSERT_EQ(o.exitCode, 0) << o.err;
         SizingInput input = c.input;
         ASSERT_TRUE(PrepareSizingInput(input));
-        const std::vector<SizingResult> results = SizingResults(input, QUELM_BIN_DIR "/data");
+        const std::vector<SizingResult> results = SizingResults(input, TestDataDir());
         const Json json = Json::parse(o.out);
         EXPECT_EQ(json["kv"].get<double>(), input.kv) << o.out;
         ASSERT_EQ(json["rows"].size(), results.size()) << o.out;
@@ -493,7 +493,9 @@ TEST_F(CliSize, DamagedDataFileIsNamedInTheWarnings) {
     const fs::path data = m_dir / "damaged";
     fs::create_directories(data);
     for (int dn : {20, 25, 32, 40, 50, 65, 80, 100, 125, 150, 200, 250, 300})
-        std::ofstream(data / ("dlf" + std::to_string(dn) + ".prn")) << (dn == 50 ? "3e38" : "2");
+        for (int k = 0; k < 110; ++k)
+            std::ofstream(data / ("dlf" + std::to_string(dn) + ".prn"), std::ios::app)
+                << (dn == 50 && k == 0 ? "3e38 " : "2 ");
     const std::string damaged = (data / "dlf50.prn").string();
     const CliRun o = Run({"--noise", "--dp", "1bar", "--flow", "15m3/h", "--p1", "4bar",
                           "--data-dir", data.string(), "--format", "json"});

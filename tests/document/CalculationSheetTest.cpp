@@ -10,6 +10,7 @@
 #include "document/SizedValveTexts.h"
 #include "engine/Units.h"
 #include "tests/support/SheetKinds.h"
+#include "tests/support/TestPaths.h"
 
 namespace {
 
@@ -98,7 +99,7 @@ TEST(CalculationSheet, AgreesWithTheSizingRunForEveryRow) {
                   {0.05, 40.0, 6.0, 10.0},
                   {2.0, 150.0, 16.0, 140.0}};
     NoiseTableSet tables;
-    LoadNoiseTableSet(tables, QUELM_BIN_DIR "/data");
+    LoadNoiseTableSet(tables, TestDataDir());
     for (const auto& d : duties) {
         SizingInput input;
         input.pressureDrop = d.dp;
@@ -107,7 +108,7 @@ TEST(CalculationSheet, AgreesWithTheSizingRunForEveryRow) {
         input.temperature = d.t;
         input.noiseOption = true;
         ASSERT_TRUE(PrepareSizingInput(input));
-        const std::vector<SizingResult> rows = SizingResults(input, QUELM_BIN_DIR "/data");
+        const std::vector<SizingResult> rows = SizingResults(input, TestDataDir());
         ASSERT_FALSE(rows.empty());
         for (const SizingResult& row : rows) {
             int index = 0;
@@ -168,7 +169,7 @@ TEST(CalculationSheet, ReadsTheDutyOfAListedValve) {
     SizingInput input = SizingInputOf(entries);
     ASSERT_TRUE(PrepareSizingInput(input));
     entries.kv = input.kv;
-    for (const SizingResult& row : SizingResults(input, QUELM_BIN_DIR "/data")) {
+    for (const SizingResult& row : SizingResults(input, TestDataDir())) {
         ResultRowTexts texts;
         ASSERT_TRUE(BuildResultRow(row, entries, texts));
         SheetRequest request;
@@ -274,7 +275,7 @@ TEST(CalculationSheet, ComposedTextsShowInOtherWords) {
 
 TEST(CalculationSheet, EnglishTextIsAsItWas) {
     // The English sheet is what scripts and people already read: kept to the byte.
-    std::ifstream file(QUELM_SOURCE_DIR "/tests/document/english_sheets.txt", std::ios::binary);
+    std::ifstream file(TestSourceDir() + "/tests/document/english_sheets.txt", std::ios::binary);
     ASSERT_TRUE(file.is_open());
     const std::string expected((std::istreambuf_iterator<char>(file)),
                                std::istreambuf_iterator<char>());

@@ -52,7 +52,8 @@ TEST(ValveClipboard, TabTextIsReadAsSpreadsheetsWriteIt) {
         {"a quoted cell with doubled quotes", "\"1/2\"\" riser\"\t20\r\n", "1/2\" riser", "", 1},
         {"a quote inside a cell is itself", "1/2\" riser\t20\n", "1/2\" riser", "", 1},
         {"a quoted tab stays in its cell", "\"a\tb\"\t20\t\t\t\t\t\t\t\t\tn\n", "a\tb", "n", 1},
-        {"a quoted line break is a blank", "\"two\r\nlines\"\t20\nValve 2\n", "two  lines", "", 2},
+        {"a quoted line break is a blank", "\"two\r\nlines\"\t20\nValve 2\n", "two lines", "", 2},
+        {"a quoted lone CR or LF is a blank", "\"a\rb\nc\"\t20\n", "a b c", "", 1},
         {"text after the closing quote is kept", "\"a\"b\t20\n", "ab", "", 1},
         {"a quote never closed is a character", "\"open\t20\nValve 2\n", "\"open", "", 2},
         {"an empty quoted cell", "\"\"\t20\n", "", "", 1},
@@ -81,9 +82,12 @@ TEST(ValveClipboard, TabTextThatHoldsNoValvesSaysWhyAndWhere) {
     const std::string twelve = "a\tb\tc\td\te\tf\tg\th\ti\tj\tk\tl";
     const Case cases[] = {
         {"other text", "Valve 1\t20\t62%\n", TabTextProblem::NotOurTitles, 1, 0},
-        {"a row of twelve cells", std::string(kTitles) + twelve + "\n", TabTextProblem::TooManyCells, 2, 12},
+        {"a row of twelve cells", std::string(kTitles) + twelve + "\n",
+         TabTextProblem::TooManyCells, 2, 12},
         {"after a cell of two lines", std::string(kTitles) + "\"a\nb\"\n\n" + twelve + "\t\t\n",
          TabTextProblem::TooManyCells, 5, 14},
+        {"a size cell holding no size", std::string(kTitles) + "Valve 1\t20\nsecond\tValve 2\n",
+         TabTextProblem::NotASize, 3, 2},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

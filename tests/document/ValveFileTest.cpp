@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <stdexcept>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "document/Quelm2Doc.h"
@@ -19,6 +21,7 @@ struct FileCase {
     const char* name;
     std::string bytes;
     Valves valves;
+    bool damaged = false;  // the file is out of step: reported, nothing loaded
     friend void PrintTo(const FileCase& c, std::ostream* os) { *os << c.name; }
 };
 
@@ -26,6 +29,10 @@ class ValveFileLoad : public ::testing::TestWithParam<FileCase> {};
 
 TEST_P(ValveFileLoad, LoadsTheCompleteValvesAsStored) {
     CQuelm2Doc doc;
+    if (GetParam().damaged) {
+        EXPECT_THROW(LoadBytes(doc, GetParam().bytes), std::runtime_error);
+        return;
+    }
     LoadBytes(doc, GetParam().bytes);
     EXPECT_EQ(ValvesOf(doc), GetParam().valves);
     EXPECT_EQ(doc.GetLoadNotice(), "");
@@ -50,14 +57,37 @@ CValveRecord WithNotes(CValveRecord r, const std::string& notes) {
     return r;
 }
 
+CValveRecord WithSize(CValveRecord r, const std::string& size) {
+    r.m_strSize = size;
+    return r;
+}
+
 const CValveRecord kNineNoted = WithNotes(kNine, "last");
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, ValveFileLoad,
     ::testing::Values(
         FileCase{"ZeroLength", "", Valves{}},
-        FileCase{"TwelveLines", FileOf({kSeven}) + "Valve 8\r\n", Valves{kSeven}},
-        FileCase{"TenLines", FirstLines(kSeven, 10), Valves{}},
+        // An incomplete last valve that holds text, or a size line holding something else,
+        // is a file out of step (a text broken over two lines): damaged, not shifted.
+        FileCase{"TwelveLines", FileOf({kSeven}) + "Valve 8\r\n", Valves{}, true},
+        FileCase{"TenLines", FirstLines(kSeven, 10), Valves{}, true},
+        FileCase{"NoteBrokenByLf", FileOf({WithNotes(kSeven, "first\nsecond"), kNine}), Valves{},
+                 true},
+        FileCase{"NoteBrokenByLfInTheLastValve", FileOf({kSeven, WithNotes(kNine, "a\nb")}),
+                 Valves{}, true},
+        FileCase{"NoteBrokenByCr", FileOf({WithNotes(kSeven, "first\rsecond"), kNine}), Valves{},
+                 true},
+        FileCase{"SizeLineOfWords", FileOf({kSeven, WithSize(kNine, "Valve 2")}), Valves{}, true},
+        // Sizes as a size line holds them; empty lines at the end are the file's end.
+        FileCase{"SizesWithDn", FileOf({WithSize(kSeven, "DN 65"), WithSize(kNine, "")}),
+                 Valves{WithSize(kSeven, "DN 65"), WithSize(kNine, "")}},
+        FileCase{"TenEmptyLinesAtTheEnd", FileOf({kSeven}) + std::string(10, '\n'), Valves{kSeven}},
+        FileCase{"NoteEndingInLf", FileOf({WithNotes(kSeven, "a\n")}),
+                 Valves{WithNotes(kSeven, "a")}},
+        // CR CR keeps one CR in the line, which a record cannot hold: it becomes a blank.
+        FileCase{"CrCrInALine", FirstLines(kSeven, 10) + "cavi\r\r\n",
+                 Valves{WithNotes(kSeven, "cavi ")}},
         FileCase{"CrLf", FileOf({kSeven, kNine}), Valves{kSeven, kNine}},
         FileCase{"LfOnly", FileOf({kSeven, kNine}, "\n"), Valves{kSeven, kNine}},
         FileCase{"NoFinalCrLf", WithoutLast(FileOf({kSeven, kNineNoted}), 2),
@@ -65,7 +95,9 @@ INSTANTIATE_TEST_SUITE_P(
         FileCase{"NoFinalLf", WithoutLast(FileOf({kSeven, kNineNoted}, "\n"), 1),
                  Valves{kSeven, kNineNoted}},
         FileCase{"ExtraEmptyLine", FileOf({kSeven, kNine}) + "\r\n", Valves{kSeven, kNine}},
-        FileCase{"CrFollowedByAnotherByte", FirstLines(kSeven, 10) + "cavi\rXtation\r\n",
+        FileCase{"CrFollowedByAnotherByte", FirstLines(kSeven, 10) + "cavi\rXtation\r\n", Valves{},
+                 true},
+        FileCase{"CrFollowedByAnotherByteAtTheEnd", FirstLines(kSeven, 10) + "cavi\rX",
                  Valves{WithNotes(kSeven, "caviX")}},
         FileCase{"AnyElevenLinesMakeAValve", std::string(11, '\n'), Valves{CValveRecord()}}),
     [](const ::testing::TestParamInfo<FileCase>& info) { return info.param.name; });
@@ -99,6 +131,19 @@ TEST(ValveFile, ReadValveRecordYieldsNothingForAnIncompleteValve) {
     EXPECT_EQ(ReadValveRecord(archive), nullptr);
 }
 
+TEST(ValveFile, ReadValveRecordTellsAnIncompleteValveWithTextFromTrailingEmptyLines) {
+    for (const auto& [tail, withText] : std::vector<std::pair<std::string, bool>>{
+             {"", false}, {"\r\n\r\n", false}, {"\r\nb\r\n", true}}) {
+        const std::string bytes = FileOf({kSeven}) + tail;
+        CArchive archive = CArchive::ForLoading(bytes);
+        bool partial = true;
+        ASSERT_NE(ReadValveRecord(archive, &partial), nullptr);
+        EXPECT_FALSE(partial);
+        EXPECT_EQ(ReadValveRecord(archive, &partial), nullptr);
+        EXPECT_EQ(partial, withText) << tail;
+    }
+}
+
 class ValveFileOnDisk : public ::testing::Test {
 protected:
     TempFolder folder;
@@ -125,6 +170,55 @@ TEST_F(ValveFileOnDisk, Windows1252TextsSaveBackByteForByte) {
               "e");
     ASSERT_TRUE(doc.OnSaveDocument(out, error)) << error;
     EXPECT_EQ(ReadBytes(out), bytes);
+}
+
+// A damaged file is reported with its name, and nothing of it is loaded.
+TEST_F(ValveFileOnDisk, ADamagedFileIsReportedByNameAndLoadsNothing) {
+    const std::string path = folder.File("p.qlm");
+    WriteBytes(path, FileOf({WithNotes(kSeven, "first\nsecond"), kNine}));
+    doc.AddValve(kSeven);
+    EXPECT_FALSE(doc.OnOpenDocument(path, error));
+    EXPECT_NE(error.find("p.qlm"), std::string::npos) << error;
+    EXPECT_NE(error.find("damaged"), std::string::npos) << error;
+    EXPECT_NE(error.find("line 13"), std::string::npos) << error;
+    EXPECT_EQ(doc.m_nValves, 0);
+}
+
+// The writer refuses a text that would break over two lines (or a size no reader would take),
+// and the file on disk stays as it was.
+TEST_F(ValveFileOnDisk, ATextThatWouldShiftTheFileIsRefusedAndTheFileKept) {
+    const std::string path = folder.File("p.qlm");
+    const std::string before = FileOf({kSeven});
+    for (const CValveRecord& bad : {WithNotes(kNine, "first\nsecond"), WithNotes(kNine, "a\rb"),
+                                    WithSize(kNine, "Valve 2"), [] {
+                                        CValveRecord r = kNine;
+                                        r.m_strKv = "0.8\r\n";
+                                        return r;
+                                    }()}) {
+        WriteBytes(path, before);
+        CQuelm2Doc list;
+        list.InsertValves(0, {kSeven, bad});
+        list.SetModifiedFlag(true);
+        EXPECT_FALSE(list.OnSaveDocument(path, error));
+        EXPECT_NE(error.find("p.qlm"), std::string::npos) << error;
+        EXPECT_NE(error.find("cannot keep"), std::string::npos) << error;
+        EXPECT_EQ(ReadBytes(path), before);
+        EXPECT_TRUE(list.IsModified());
+    }
+}
+
+// Every way a note enters the list turns a line break into one blank.
+TEST(ValveFile, NotesAreOneLine) {
+    CQuelm2Doc list;
+    list.AddValve(kSeven);
+    for (const auto& [typed, kept] :
+         std::vector<std::pair<std::string, std::string>>{{"first\nsecond", "first second"},
+                                                          {"first\rsecond", "first second"},
+                                                          {"first\r\nsecond", "first second"},
+                                                          {"\r\n\n\r", "   "}}) {
+        list.SetValveNotes(0, typed);
+        EXPECT_EQ(list.m_pValves[0]->m_strNotes, kept);
+    }
 }
 
 TEST_F(ValveFileOnDisk, OpeningAZeroLengthFileEmptiesAnOpenProject) {

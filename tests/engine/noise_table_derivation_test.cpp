@@ -12,6 +12,7 @@
 #include "engine/NoiseTableDerivation.h"
 #include "engine/Sizing.h"
 #include "engine/VapourPressure.h"
+#include "tests/support/TestPaths.h"
 
 namespace {
 
@@ -30,7 +31,7 @@ TEST(NoiseTableDerivation, CheckedInFilesAreWhatTheGeneratorWrites) {
     for (const CValveSize& size : g_valveCatalogue) {
         double values[kDlfValueCount];
         DeriveNoiseTable(size, values);
-        EXPECT_EQ(ReadText(DataFile(QUELM_SOURCE_DIR "/data", size.m_nSize)),
+        EXPECT_EQ(ReadText(DataFile((TestSourceDir() + "/data").c_str(), size.m_nSize)),
                   FormatNoiseTable(values))
             << "data/dlf" << size.m_nSize << ".prn is not what make noise-tables writes";
     }
@@ -53,7 +54,7 @@ TEST(NoiseTableDerivation, AtTheReferenceDutyTheDescribedMethodGivesThePublished
     const double ratios[] = {0.03, 0.1, 0.2, 0.3, 0.4, 0.5, 0.6, 0.7, 0.8, 0.9, 0.95};
     for (const CValveSize& size : g_valveCatalogue) {
         DlfTable table;
-        const std::string path = DataFile(QUELM_BIN_DIR "/data", size.m_nSize);
+        const std::string path = DataFile(TestDataDir(), size.m_nSize);
         std::snprintf(table.path, sizeof table.path, "%s", path.c_str());
         ASSERT_TRUE(table.Load()) << path;
         for (int opening = 1; opening <= 9; ++opening) {

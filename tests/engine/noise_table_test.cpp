@@ -35,7 +35,7 @@ TEST(NoiseTable, LineLayoutCarriesNoMeaning) {
     TempFolder folder;
     WriteBytes(folder.Path() / "grid.prn", Counting("\n"));
     WriteBytes(folder.Path() / "line.prn", Counting(" "));
-    WriteBytes(folder.Path() / "crlf.prn", Counting("\r\n") + "999 trailing words are ignored");
+    WriteBytes(folder.Path() / "crlf.prn", Counting("\r\n") + "999 trailing words");
     DlfTable grid, line, crlf;
     ASSERT_TRUE(LoadFile(folder, "grid.prn", grid));
     ASSERT_TRUE(LoadFile(folder, "line.prn", line));
@@ -45,6 +45,10 @@ TEST(NoiseTable, LineLayoutCarriesNoMeaning) {
         EXPECT_EQ(grid.values[k], crlf.values[k]) << k;
     }
     EXPECT_EQ(grid.values[109], static_cast<double>(109.4f));
+    // What follows the 110th number is read past, but makes the file damaged.
+    EXPECT_TRUE(grid.whole);
+    EXPECT_TRUE(line.whole);
+    EXPECT_FALSE(crlf.whole);
 }
 
 TEST(NoiseTable, ValuesCarrySinglePrecisionOnly) {
@@ -96,6 +100,7 @@ TEST(NoiseTable, MissingFileLeavesValuesAndEmptyFileReadsZeros) {
     EXPECT_TRUE(LoadFile(folder, "empty.prn", table));
     EXPECT_EQ(table.values[0], 0.0);
     EXPECT_EQ(table.values[109], 0.0);
+    EXPECT_FALSE(DlfTableSound(table)) << "an empty file is damaged, not a table of zeros";
 }
 
 // Whatever stands in a data file's place that is not a readable regular file counts as

@@ -4,12 +4,13 @@
 #include <vector>
 
 #include "engine/Recommendation.h"
+#include "tests/support/TestPaths.h"
 
 namespace {
 
 std::vector<SizingResult> SizeRows(SizingInput input) {
     EXPECT_TRUE(PrepareSizingInput(input));
-    return SizingResults(input, QUELM_BIN_DIR "/data");
+    return SizingResults(input, TestDataDir());
 }
 
 SizingInput Duty(double pressureDrop, double flow, double inletPressure, double temperature,

@@ -9,6 +9,7 @@
 #include "engine/VapourPressure.h"
 #include "tests/engine/FifoGuard.h"
 #include "tests/support/TestFiles.h"
+#include "tests/support/TestPaths.h"
 
 #ifndef _WIN32
 #include <sys/stat.h>
@@ -44,6 +45,17 @@ public:
 };
 
 // The dialog's defaults: 10 kPa, 1 dm3/s, 2 bar, 50 C, in base units.
+// A noise file of its 110 numbers, 11 lines of 10 (1 ... 10 on each line), entry 5 replaced by
+// `entry`, and `tail` after the last.
+std::string TableText(const std::string& entry = "6", const std::string& tail = "") {
+    std::string text;
+    for (int k = 0; k < 110; ++k) {
+        text += k == 5 ? entry : std::to_string(k % 10 + 1);
+        text += k % 10 == 9 ? "\n" : " ";
+    }
+    return text + tail;
+}
+
 SizingInput DefaultDuty() {
     SizingInput input;
     input.useParameters = true;
@@ -56,7 +68,7 @@ SizingInput DefaultDuty() {
 }
 
 const char* DataDir() {
-    return QUELM_BIN_DIR "/data";
+    return TestDataDir();
 }
 
 TEST(Sizing, DefaultDutyListsEightSizesAtTheirOpenings) {
@@ -212,7 +224,7 @@ TEST(Sizing, OneMissingFileAmongPresentOnes) {
     // DN 40's file is missing: its results come after the notice, its neighbours are predicted.
     TempFolder folder;
     for (int dn : {25, 32, 50, 65, 80, 100, 125}) {
-        WriteBytes(folder.Path() / ("dlf" + std::to_string(dn) + ".prn"), "1 2 3 4 5 6 7 8 9 10\n");
+        WriteBytes(folder.Path() / ("dlf" + std::to_string(dn) + ".prn"), TableText());
     }
     SizingInput input = DefaultDuty();
     input.noiseOption = true;
@@ -232,7 +244,7 @@ TEST(Sizing, AFolderOrAFifoInAFilesPlaceCountsAsMissing) {
     // and the run does not wait for a writer.
     TempFolder folder;
     for (int dn : {25, 32, 65, 80, 100, 125}) {
-        WriteBytes(folder.Path() / ("dlf" + std::to_string(dn) + ".prn"), "1 2 3 4 5 6 7 8 9 10\n");
+        WriteBytes(folder.Path() / ("dlf" + std::to_string(dn) + ".prn"), TableText());
     }
     std::filesystem::create_directory(folder.Path() / "dlf40.prn");
     std::vector<int> expectedEvents{25, 32, -1, 40, 50, 65, 80, 100, 125};
@@ -240,7 +252,7 @@ TEST(Sizing, AFolderOrAFifoInAFilesPlaceCountsAsMissing) {
     const std::filesystem::path fifo = folder.Path() / "dlf50.prn";
     ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
 #else
-    WriteBytes(folder.Path() / "dlf50.prn", "1 2 3 4 5 6 7 8 9 10\n");
+    WriteBytes(folder.Path() / "dlf50.prn", TableText());
 #endif
     SizingInput input = DefaultDuty();
     input.noiseOption = true;
@@ -283,24 +295,46 @@ TEST(Sizing, PreloadedTablesGiveTheSameRun) {
 }
 
 TEST(Sizing, ADamagedTableCountsAsNoNoiseDataAndIsNamed) {
-    // DN 40's file holds one entry no correction can have (an overflowing float, a huge
-    // level, a correction beyond 100 dB): DN 40 gets no level, the run names the file, the
-    // neighbours are predicted. Entries of exactly +-100 dB are still sound.
+    // DN 40's file is damaged: it does not hold exactly its 110 numbers (empty, cut short, one
+    // too many, a word, "nan", a decimal comma), or holds one entry no correction can have (an
+    // overflowing float, a huge level, a correction beyond 100 dB). DN 40 gets no level, the
+    // run names the file, the neighbours are predicted. Entries of exactly +-100 dB are sound.
+    const std::string whole = TableText();
     struct Case {
-        const char* entry;
+        std::string text;
         bool damaged;
     };
-    const Case cases[] = {{"1e39", true}, {"3e38", true}, {"-1e39", true}, {"100.5", true},
-                          {"-101", true}, {"100", false}, {"-100", false}, {"12.5", false}};
+    const Case cases[] = {
+        {"", true},
+        {"   \n\n", true},
+        {whole.substr(0, whole.size() / 2), true},
+        {whole.substr(0, whole.rfind(' ')), true},
+        {TableText("6", "11\n"), true},
+        {TableText("6", "end\n"), true},
+        {TableText("nan"), true},
+        {TableText("inf"), true},
+        {TableText("six"), true},
+        {TableText("6,5"), true},
+        {TableText("1e39"), true},
+        {TableText("3e38"), true},
+        {TableText("-1e39"), true},
+        {TableText("100.5"), true},
+        {TableText("-101"), true},
+        {TableText("100"), false},
+        {TableText("-100"), false},
+        {TableText("12.5", "\n\n  \t"), false},
+        {whole.substr(0, whole.size() - 1), false},  // no line end after the last number
+    };
     SizingInput input = DefaultDuty();
     input.noiseOption = true;
     ASSERT_TRUE(PrepareSizingInput(input));
     for (const Case& c : cases) {
+        SCOPED_TRACE("dlf40.prn: \"" + c.text.substr(0, 40) + "...\" of " +
+                     std::to_string(c.text.size()) + " bytes");
         TempFolder folder;
         for (int dn : {25, 32, 40, 50, 65, 80, 100, 125}) {
-            std::string text = "1 2 3 4 5 6 7 8 9 10\n";
-            if (dn == 40) text = std::string("0 0 0 0 0 ") + c.entry + " 0 0 0 0\n";
-            WriteBytes(folder.Path() / ("dlf" + std::to_string(dn) + ".prn"), text);
+            WriteBytes(folder.Path() / ("dlf" + std::to_string(dn) + ".prn"),
+                       dn == 40 ? c.text : whole);
         }
         const std::string dataDir = folder.Path().string();
         Recorder fromFiles;
@@ -310,20 +344,19 @@ TEST(Sizing, ADamagedTableCountsAsNoNoiseDataAndIsNamed) {
         Recorder fromSet;
         RunSizing(input, fromSet, set);
         for (const Recorder* r : {&fromFiles, &fromSet}) {
-            EXPECT_EQ(r->missing, 0) << c.entry;
-            ASSERT_EQ(r->results.size(), 8u) << c.entry;
-            EXPECT_GT(r->results[1].noise, 28.0) << c.entry;
-            EXPECT_TRUE(std::isfinite(r->results[2].noise)) << c.entry;
-            EXPECT_EQ(r->results[2].noiseDataMissing, c.damaged) << c.entry;
+            EXPECT_EQ(r->missing, 0);
+            ASSERT_EQ(r->results.size(), 8u);
+            EXPECT_GT(r->results[1].noise, 28.0);
+            EXPECT_TRUE(std::isfinite(r->results[2].noise));
+            EXPECT_EQ(r->results[2].noiseDataMissing, c.damaged);
             if (c.damaged) {
-                EXPECT_EQ(r->events, (std::vector<int>{25, 32, -2, 40, 50, 65, 80, 100, 125}))
-                    << c.entry;
-                ASSERT_EQ(r->damaged.size(), 1u) << c.entry;
+                EXPECT_EQ(r->events, (std::vector<int>{25, 32, -2, 40, 50, 65, 80, 100, 125}));
+                ASSERT_EQ(r->damaged.size(), 1u);
                 EXPECT_EQ(std::filesystem::path(r->damaged[0]), folder.Path() / "dlf40.prn");
-                EXPECT_EQ(r->results[2].noise, 0.0) << c.entry;
+                EXPECT_EQ(r->results[2].noise, 0.0);
             } else {
-                EXPECT_TRUE(r->damaged.empty()) << c.entry;
-                EXPECT_NE(r->results[2].noise, 0.0) << c.entry;
+                EXPECT_TRUE(r->damaged.empty());
+                EXPECT_NE(r->results[2].noise, 0.0);
             }
         }
     }

@@ -3,8 +3,10 @@
 #include <QFileInfo>
 #include <QProcess>
 
+#include "tests/support/TestPaths.h"
+
 TEST(HelpPdf, LiesBesideTheExecutablesAndHoldsTheManual) {
-    const QString path = QStringLiteral(QUELM_HELP_PDF);
+    const QString path = QString::fromStdString(TestBinDir() + "/help.pdf");
     ASSERT_TRUE(QFileInfo(path).isFile()) << path.toStdString();
 
     QProcess pdftotext;

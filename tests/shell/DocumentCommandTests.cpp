@@ -191,4 +191,53 @@ TEST_F(DocumentCommands, OpeningTheOpenFileAgainKeepsItsChanges) {
     EXPECT_TRUE(Doc().IsModified());
 }
 
+// Two windows (here: this one and another program) open the same project; the other adds a
+// valve and saves first. Saving here asks before replacing that work: No keeps the other's
+// file and this document modified, Yes saves; a save of an unchanged file asks nothing.
+TEST_F(DocumentCommands, SavingOverAFileChangedByAnotherProgramAsksFirst) {
+    const QString path = WriteProject(FilePath("p.qlm"), 1);
+    ASSERT_TRUE(Start({QStringLiteral("/Embedding"), path}));
+    ChooseFiles();
+
+    CQuelm2Doc other;
+    std::string error;
+    ASSERT_TRUE(other.OnOpenDocument(path.toStdString(), error)) << error;
+    other.AddValve(SampleValve("DN 80"));
+    ASSERT_TRUE(other.OnSaveDocument(path.toStdString(), error)) << error;
+
+    Doc().AddValve(SampleValve("DN 50"));
+    {
+        MessageRecorder messages;
+        messages.Expect(IDNO);
+        Frame().OnCommand(ID_FILE_SAVE);
+        ASSERT_EQ(messages.messages().size(), 1u);
+        EXPECT_EQ(messages.texts()[0],
+                  QStringLiteral("p.qlm has been changed by another program since it was opened. "
+                                 "Save anyway?"));
+        EXPECT_EQ(messages.messages()[0].buttons, MessageButtons::YesNo);
+    }
+    CQuelm2Doc onDisk;
+    ASSERT_TRUE(onDisk.OnOpenDocument(path.toStdString(), error)) << error;
+    ASSERT_EQ(onDisk.m_nValves, 2);
+    EXPECT_EQ(onDisk.m_pValves[1]->m_strSize, "DN 80");
+    EXPECT_TRUE(Doc().IsModified());
+
+    {
+        MessageRecorder messages;
+        messages.Expect(IDYES);
+        Frame().OnCommand(ID_FILE_SAVE);
+        EXPECT_EQ(messages.messages().size(), 1u);
+    }
+    ASSERT_TRUE(onDisk.OnOpenDocument(path.toStdString(), error)) << error;
+    ASSERT_EQ(onDisk.m_nValves, 2);
+    EXPECT_EQ(onDisk.m_pValves[1]->m_strSize, "DN 50");
+    EXPECT_FALSE(Doc().IsModified());
+
+    // The file is the one saved here now: the next save asks nothing.
+    Doc().AddValve(SampleValve("DN 65"));
+    MessageRecorder noQuestion;
+    Frame().OnCommand(ID_FILE_SAVE);
+    EXPECT_FALSE(Doc().IsModified());
+}
+
 }  // namespace

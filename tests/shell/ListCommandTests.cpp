@@ -24,6 +24,7 @@
 #include "tests/shell/ShellFixture.h"
 #include "tests/support/DialogDriver.h"
 #include "tests/support/MessageRecorder.h"
+#include "tests/support/TestPaths.h"
 #include "ui/sheet/CalculationSheetDlg.h"
 
 namespace {
@@ -213,7 +214,7 @@ TEST_F(ListCommands, ExportWritesCsvOrAWorkbookByTheNamesExtension) {
         return m_saveNames.takeFirst();
     });
     // The workbook comes from the built quelm-cli, which lies elsewhere than this suite.
-    SetWorkbookProgram(QStringLiteral(QUELM_BIN_DIR "/quelm-cli"));
+    SetWorkbookProgram(QString::fromStdString(TestBinDir() + "/quelm-cli"));
     m_saveNames << FilePath("list.csv") << FilePath("list.xlsx");
     ASSERT_TRUE(Frame().OnCommand(ID_FILE_EXPORT));
     // For a spreadsheet: the byte-order mark, then the list's CSV.

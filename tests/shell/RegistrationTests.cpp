@@ -6,6 +6,7 @@
 
 #include "platform/qt/DesktopRegistration.h"
 #include "tests/shell/ShellFixture.h"
+#include "tests/support/TestPaths.h"
 
 namespace {
 
@@ -186,7 +187,7 @@ TEST_F(Registration, TheEntryNamesTheWindowClassAndAnInstalledIcon) {
     EXPECT_EQ(QImage(Icon("256x256/apps/") + icon + ".png").size(), QSize(256, 256));
 
     // The package's entry says the same.
-    const QByteArray installed = ReadFile(QUELM_SOURCE_DIR "/shell/quelm-valves.desktop.in");
+    const QByteArray installed = ReadFile(QString::fromStdString(TestSourceDir() + "/shell/quelm-valves.desktop.in"));
     EXPECT_EQ(EntryValue(installed, "StartupWMClass"), DesktopWindowClass());
     EXPECT_EQ(EntryValue(installed, "Icon"), icon);
 }

@@ -12,6 +12,7 @@
 #include "shell/SplashWnd.h"
 #include "tests/shell/ShellFixture.h"
 #include "tests/support/MessageRecorder.h"
+#include "tests/support/TestPaths.h"
 #include "ui/report/ReportPrinting.h"
 
 namespace {
@@ -58,7 +59,7 @@ TEST_F(StartUp, VersionAndHelpOptionsPrintAndTouchNothing) {
         SCOPED_TRACE(c.form);
         QProcess quelm;
         quelm.setProcessEnvironment(environment);
-        quelm.start(QStringLiteral(QUELM_BIN_DIR "/quelm"), {QString::fromLatin1(c.form)});
+        quelm.start(QString::fromStdString(TestBinDir() + "/quelm"), {QString::fromLatin1(c.form)});
         ASSERT_TRUE(quelm.waitForFinished(30000)) << quelm.errorString().toStdString();
         EXPECT_EQ(quelm.exitStatus(), QProcess::NormalExit);
         EXPECT_EQ(quelm.exitCode(), 0) << quelm.readAllStandardError().toStdString();
@@ -80,7 +81,7 @@ TEST_F(StartUp, TheProgramDoesNotLoadTheWorkbookLibraries) {
         QStringLiteral("ldd"), {QStringLiteral("/usr/bin"), QStringLiteral("/bin")});
     if (tool.isEmpty()) GTEST_SKIP() << "no ldd here";
     QProcess ldd;
-    ldd.start(tool, {QStringLiteral(QUELM_BIN_DIR "/quelm")});
+    ldd.start(tool, {QString::fromStdString(TestBinDir() + "/quelm")});
     ASSERT_TRUE(ldd.waitForStarted(30000)) << ldd.errorString().toStdString();
     ASSERT_TRUE(ldd.waitForFinished(30000));
     ASSERT_EQ(ldd.exitCode(), 0) << ldd.readAllStandardError().toStdString();

@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+#include "tests/support/TestPaths.h"
+
 #ifndef _WIN32
 #include <sys/wait.h>
 #endif
@@ -34,8 +36,8 @@ inline std::string ReadWholeFile(const std::filesystem::path& file) {
 
 inline CliRun RunCli(const std::filesystem::path& workDir, const std::vector<std::string>& args,
                      const std::string& stdoutTarget = std::string()) {
-    std::string command = "cd " + ShellQuoted(workDir.string()) + " && " +
-                          ShellQuoted(std::string(QUELM_BIN_DIR) + "/quelm-cli");
+    std::string command =
+        "cd " + ShellQuoted(workDir.string()) + " && " + ShellQuoted(TestBinDir() + "/quelm-cli");
     for (const std::string& arg : args)
         command += " " + ShellQuoted(arg);
     const std::filesystem::path out = workDir / "cli-stdout.txt";

@@ -4,6 +4,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 
+#include "document/ValveRecord.h"
 #include "platform/qt/DialogUnits.h"
 #include "platform/qt/TemplateText.h"
 
@@ -41,7 +42,10 @@ CNotesDlg::CNotesDlg(QWidget* parent) : QDialog(parent) {
 }
 
 void CNotesDlg::accept() {
-    m_pNoteEdit->setText(m_pNoteEdit->text().left(kMaxNoteLength));
+    // A pasted line break would split the note over two lines of the project file: each
+    // break (CR LF, CR or LF) becomes one blank before the length is applied.
+    const QString oneLine = QString::fromStdString(OneLineText(m_pNoteEdit->text().toStdString()));
+    m_pNoteEdit->setText(oneLine.left(kMaxNoteLength));
     m_strNote = m_pNoteEdit->text();
     QDialog::accept();
 }

@@ -177,7 +177,7 @@ bool PushRemoveValves(QUndoStack& stack, CQuelm2Doc& document, std::vector<int> 
 bool PushValveNotes(QUndoStack& stack, CQuelm2Doc& document, int index, std::string notes) {
     if (!ValidIndex(document, index)) return false;
     CValveRecord after = *document.m_pValves[index];
-    after.m_strNotes = std::move(notes);
+    after.m_strNotes = OneLineText(notes);
     return PushChangedValve(stack, document, index, std::move(after),
                             QCoreApplication::translate("ValveListUndo", "Edit notes"));
 }

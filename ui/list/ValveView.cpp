@@ -436,6 +436,11 @@ std::vector<CValveRecord> CValveView::ClipboardValves() {
                                        .arg(problem.cells)
                                        .arg(kRecordColumnCount));
                 break;
+            case TabTextProblem::NotASize:
+                emit StatusMessage(tr("Nothing pasted: line %1 of the clipboard's text has no "
+                                      "valve size in its size cell.")
+                                       .arg(problem.line));
+                break;
             default:
                 emit StatusMessage(
                     tr("Nothing pasted: the clipboard's text does not start with "

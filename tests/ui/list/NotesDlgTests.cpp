@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QClipboard>
 #include <QCursor>
 #include <QLabel>
 #include <QLineEdit>
@@ -9,6 +10,7 @@
 
 #include "document/Quelm2Doc.h"
 #include "tests/support/DialogDriver.h"
+#include "tests/support/TestFiles.h"
 #include "ui/list/NotesDlg.h"
 #include "ui/list/ValveView.h"
 
@@ -154,6 +156,55 @@ TEST_F(NotesEditing, EnterEditsTheSelectedRowsNote) {
     QTest::keyClick(&view, Qt::Key_Return);
     EXPECT_EQ(doc.m_pValves[2]->m_strNotes, "Supply");
     EXPECT_EQ(doc.m_pValves[1]->m_strNotes, "old");
+}
+
+// A note with a line break, pasted or set, is stored as one line: the project saved and opened
+// again has every valve in its place.
+TEST_F(NotesEditing, ALineBreakInANoteBecomesABlankAndTheFileStaysInStep) {
+    struct Case {
+        const char* name;
+        QString text;
+        bool paste;
+    };
+    const Case cases[] = {
+        {"pasted LF", QStringLiteral("first\nsecond"), true},
+        {"pasted CR", QStringLiteral("first\rsecond"), true},
+        {"pasted CR LF", QStringLiteral("first\r\nsecond"), true},
+        {"set LF", QStringLiteral("first\nsecond"), false},
+        {"set CR", QStringLiteral("first\rsecond"), false},
+        {"set CR LF", QStringLiteral("first\r\nsecond"), false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        DialogDriver dialogs;
+        dialogs.Expect([&c](QDialog& dialog) {
+            auto* edit = dialog.findChild<QLineEdit*>(QStringLiteral("IDC_NOTE_TEXT"));
+            ASSERT_TRUE(edit);
+            if (c.paste) {
+                QGuiApplication::clipboard()->setText(c.text);
+                edit->setFocus();
+                edit->paste();
+            } else {
+                edit->setText(c.text);
+            }
+            QTest::mouseClick(dialog.findChild<QPushButton*>(QStringLiteral("IDOK")),
+                              Qt::LeftButton);
+        });
+        DoubleClick(view.visualItemRect(view.topLevelItem(1)).center());
+        EXPECT_EQ(doc.m_pValves[1]->m_strNotes, "first second");
+
+        TempFolder folder;
+        const std::string path = folder.File("p.qlm");
+        std::string error;
+        ASSERT_TRUE(doc.OnSaveDocument(path, error)) << error;
+        CQuelm2Doc reopened;
+        ASSERT_TRUE(reopened.OnOpenDocument(path, error)) << error;
+        ASSERT_EQ(reopened.m_nValves, 3);
+        EXPECT_EQ(reopened.m_pValves[1]->m_strNotes, "first second");
+        EXPECT_EQ(reopened.m_pValves[2]->m_strItem, "Valve 3");
+        EXPECT_EQ(reopened.m_pValves[2]->m_strSize, "DN 20");
+        EXPECT_EQ(reopened.m_pValves[2]->m_strNotes, "old");
+    }
 }
 
 }  // namespace

@@ -21,6 +21,7 @@ namespace {
 
 const QString kNumber = QStringLiteral("Please enter a number.");
 const QString kKvRange = QStringLiteral("Please enter a number between 0.1 and 1840.");
+const QString kTooLong = QStringLiteral("Please enter no more than 31 characters.");
 const QString kCheck = QStringLiteral("Check the input values");
 
 TEST_F(SizingDialogTest, TemplateControlsSitAtTheirPlaces) {
@@ -315,6 +316,11 @@ TEST_F(SizingDialogTest, InputsAreCheckedBeforeAnythingIsCalculated) {
         {"flow of 0.0", Parameters, 1009, "0.0", &kCheck, 0, 0},
         {"inlet pressure above 40 bar", ParametersWithOption, 1004, "40.0001", &kCheck, 0, 0},
         {"blanks and tabs around", Parameters, 1007, " \t10\t ", nullptr, 0, 8},
+        // 100 written with 33 characters is refused, not cut to the 31 that read as 1.
+        {"flow of 33 characters", Parameters, 1009, "1.00000000000000000000000000000e2", &kTooLong,
+         1009, 0},
+        {"flow of 31 characters", Parameters, 1009, "1.000000000000000000000000000e2", nullptr, 0,
+         2},
         {"lowest Kv", KvMode, 1016, "0.1", nullptr, 0, 2},
         {"highest Kv, which no size passes", KvMode, 1016, "1840", nullptr, 0, 0},
     };

@@ -51,40 +51,50 @@ TEST_F(DataExchangeTest, DoublesAreWrittenWithFifteenSignificantDigits) {
     }
 }
 
-TEST_F(DataExchangeTest, ReadsOneNumberFromTheFirst31Characters) {
+TEST_F(DataExchangeTest, ReadsOneNumberOfAtMost31Characters) {
     const QString blanks29(29, QLatin1Char(' '));
+    const QString notANumber = QStringLiteral("Please enter a number.");
+    const QString tooLong = QStringLiteral("Please enter no more than 31 characters.");
     const struct {
         QString text;
-        bool accepted;
+        QString message;  // empty: accepted
         double value;
     } cases[] = {
-        {QStringLiteral(" \t1.5\t "), true, 1.5},
-        {QStringLiteral("-2e3"), true, -2000},
-        {QStringLiteral("0"), true, 0},
-        {QStringLiteral("0.0"), true, 0},
-        {QStringLiteral(""), false, 0},
-        {QStringLiteral("   "), false, 0},
-        {QStringLiteral("1,5"), false, 0},
-        {QStringLiteral("1.5 bar"), false, 0},
-        {QStringLiteral("bar"), false, 0},
-        // The 32nd character is never looked at; the 31st is.
-        {QStringLiteral("1") + blanks29 + QStringLiteral(" x"), true, 1},
-        {QStringLiteral("1") + blanks29 + QStringLiteral("x"), false, 0},
+        {QStringLiteral(" \t1.5\t "), QString(), 1.5},
+        {QStringLiteral("-2e3"), QString(), -2000},
+        {QStringLiteral("0"), QString(), 0},
+        {QStringLiteral("0.0"), QString(), 0},
+        {QStringLiteral(""), notANumber, 0},
+        {QStringLiteral("   "), notANumber, 0},
+        {QStringLiteral("1,5"), notANumber, 0},
+        {QStringLiteral("1.5 bar"), notANumber, 0},
+        {QStringLiteral("bar"), notANumber, 0},
+        {QStringLiteral("1") + blanks29 + QStringLiteral("x"), notANumber, 0},
+        // A longer number is refused, never cut to its first 31 characters (which would read
+        // 1.00000000000000000000000000000e2 as 1); blanks around do not count.
+        {QStringLiteral("1.") + QString(29, QLatin1Char('0')) + QStringLiteral("e2"), tooLong, 0},
+        {QStringLiteral("1") + blanks29 + QStringLiteral(" x"), tooLong, 0},
+        {QStringLiteral("1.") + QString(27, QLatin1Char('0')) + QStringLiteral("e2"), QString(),
+         100},
+        {QStringLiteral("  1.") + QString(27, QLatin1Char('0')) + QStringLiteral("e2\t "),
+         QString(), 100},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.text.toStdString());
         edits[0]->setText(c.text);
+        ASSERT_EQ(edits[0]->text(), c.text) << "the field itself cut the text";
         double value = 42;
-        if (!c.accepted) messages.Expect();
+        if (!c.message.isEmpty()) messages.Expect();
+        messages.clear();
         CDataExchange dx(&form, true);
         DDX_Text(&dx, edits[0], value);
-        EXPECT_EQ(dx.Failed(), !c.accepted);
-        EXPECT_EQ(value, c.accepted ? c.value : 42) << "a refused field keeps its member";
-    }
-    for (const MessageRequest& message : messages.messages()) {
-        EXPECT_EQ(message.text, QStringLiteral("Please enter a number."));
-        EXPECT_EQ(message.caption, QStringLiteral("Quelm Valves"));
-        EXPECT_EQ(message.icon, MessageIcon::Exclamation);
+        EXPECT_EQ(dx.Failed(), !c.message.isEmpty());
+        EXPECT_EQ(value, c.message.isEmpty() ? c.value : 42) << "a refused field keeps its member";
+        if (c.message.isEmpty()) continue;
+        ASSERT_EQ(messages.messages().size(), 1u);
+        EXPECT_EQ(messages.messages()[0].text, c.message);
+        EXPECT_EQ(messages.messages()[0].caption, QStringLiteral("Quelm Valves"));
+        EXPECT_EQ(messages.messages()[0].icon, MessageIcon::Exclamation);
     }
 }
 

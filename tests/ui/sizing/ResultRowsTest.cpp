@@ -116,7 +116,11 @@ TEST_F(SizingDialogTest, DamagedDataFilesAreNamedInOneMessage) {
     for (int dn : {25, 32, 40, 50, 65, 80, 100, 125}) {
         QFile file(folder.filePath(QStringLiteral("dlf%1.prn").arg(dn)));
         ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-        file.write(dn == 40 ? "1e39" : dn == 80 ? "0 0 0 0 0 0 0 0 0 0 -3e38" : "40");
+        // Whole tables of 110 numbers, but for the one entry that no correction can have.
+        QByteArray table;
+        for (int k = 0; k < 110; ++k)
+            table += k == 10 && dn == 40 ? "1e39 " : k == 10 && dn == 80 ? "-3e38 " : "40 ";
+        file.write(table);
     }
     dialog->SetDataFolder(folder.path());
     Click(1006);

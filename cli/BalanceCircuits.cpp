@@ -1,0 +1,253 @@
+#include "cli/BalanceCircuits.h"
+
+#include <cmath>
+
+#include "cli/BatchCsv.h"
+#include "cli/SizeDuty.h"
+#include "document/TextEncoding.h"
+#include "engine/Catalogue.h"
+#include "engine/Units.h"
+
+namespace {
+
+enum CircuitColumn {
+    kColCircuit,
+    kColFlow,
+    kColLoad,
+    kColDt,
+    kColDp,
+    kColKvs,
+    kColCv,
+    kColSize,
+    kColCount
+};
+const char* const kCircuitColumnNames[kColCount] = {"circuit", "flow", "load", "dt",
+                                                    "dp",      "kvs",  "cv",   "size"};
+const char kKnownColumns[] = "circuit, flow, load, dt, dp, kvs, cv, size";
+
+// Heat: W by default; Btu/h is the international table Btu (1055.05585262 J) per hour.
+const ScaledUnit kHeatUnits[] = {
+    {"btu/h", 0.29307107017222}, {"mw", 1.0e6}, {"kw", 1.0e3}, {"w", 1.0}};
+// A temperature difference: K by default; a difference in Fahrenheit degrees is 5/9 K.
+const ScaledUnit kDifferenceUnits[] = {{"k", 1.0},
+                                       {"\xc2\xb0"
+                                        "f",
+                                        1.0 / 1.8},
+                                       {"degf", 1.0 / 1.8},
+                                       {"f", 1.0 / 1.8}};
+
+std::string TrimmedCell(const std::string& text) {
+    const std::size_t first = text.find_first_not_of(" \t");
+    if (first == std::string::npos) return std::string();
+    return text.substr(first, text.find_last_not_of(" \t") - first + 1);
+}
+
+bool ReadCircuitsHeader(const std::vector<std::string>& headings, std::vector<int>& columns,
+                        std::string& message) {
+    std::size_t count = headings.size();
+    while (count > 0 && TrimmedCell(headings[count - 1]).empty())
+        --count;
+    columns.assign(count, kColCount);
+    bool seen[kColCount] = {};
+    for (std::size_t h = 0; h < count; ++h) {
+        const std::string name = TrimmedCell(headings[h]);
+        for (int c = 0; c < kColCount; ++c)
+            if (name == kCircuitColumnNames[c]) columns[h] = c;
+        const std::string where = "line 1, column " + std::to_string(h + 1);
+        if (columns[h] == kColCount) {
+            message =
+                where +
+                (name.empty() ? " has no name" : ": unknown column '" + DisplayText(name) + "'") +
+                " (use " + kKnownColumns + ")";
+            return false;
+        }
+        if (seen[columns[h]]) {
+            message = where + ": column '" + name + "' named twice";
+            return false;
+        }
+        seen[columns[h]] = true;
+    }
+    const char* missing = nullptr;
+    if (!seen[kColDp]) missing = "dp";
+    if (!seen[kColFlow] && !(seen[kColLoad] && seen[kColDt])) missing = "flow (or load and dt)";
+    if (!seen[kColCircuit]) missing = "circuit";
+    if (missing != nullptr) {
+        message = std::string("line 1: no column ") + missing;
+        return false;
+    }
+    return true;
+}
+
+// The parts of one line a circuit is read from.
+struct CircuitLine {
+    int number = 0;
+    const std::vector<std::string>* cells = nullptr;
+    const std::vector<int>* columns = nullptr;
+
+    // The cell of a column, trimmed; empty when the line has no such column.
+    std::string Cell(int column) const {
+        for (std::size_t f = 0; f < columns->size() && f < cells->size(); ++f)
+            if ((*columns)[f] == column) return TrimmedCell((*cells)[f]);
+        return std::string();
+    }
+    // "line 3, column 2 (flow)"
+    std::string Where(int column) const {
+        std::size_t place = 0;
+        for (std::size_t f = 0; f < columns->size(); ++f)
+            if ((*columns)[f] == column) place = f + 1;
+        return "line " + std::to_string(number) + ", column " + std::to_string(place) + " (" +
+               kCircuitColumnNames[column] + ")";
+    }
+};
+
+// A positive, finite value of a column that must hold one.
+bool PositiveCell(const CircuitLine& line, int column, double value, std::string& message) {
+    if (std::isfinite(value) && value > 0.0) return true;
+    message = line.Where(column) + ": give a value above 0";
+    return false;
+}
+
+bool ReadCircuit(const CircuitLine& line, Circuit& c, std::string& message) {
+    // Names are display texts: UTF-8 as is, else Windows-1252.
+    c.name = DisplayText(line.Cell(kColCircuit));
+    if (c.name.empty()) {
+        message = line.Where(kColCircuit) + ": a circuit needs a name";
+        return false;
+    }
+    const std::string flow = line.Cell(kColFlow);
+    const std::string load = line.Cell(kColLoad);
+    const std::string dt = line.Cell(kColDt);
+    if (!flow.empty() && (!load.empty() || !dt.empty())) {
+        message = line.Where(kColFlow) + ": give the flow or the load and dt, not both";
+        return false;
+    }
+    if (!flow.empty()) {
+        if (!ReadQuantityText(flow, line.Where(kColFlow).c_str(), QuantityKind::Flow, M3h, c.flow,
+                              message) ||
+            !PositiveCell(line, kColFlow, c.flow, message))
+            return false;
+    } else if (load.empty() || dt.empty()) {
+        const int column =
+            load.empty() && dt.empty() ? kColFlow : (load.empty() ? kColLoad : kColDt);
+        message = line.Where(column) + ": give the flow, or the load and dt";
+        return false;
+    } else {
+        c.fromHeatLoad = true;
+        if (!ReadScaledNumber(load, line.Where(kColLoad).c_str(), kHeatUnits, 4,
+                              "W, kW, MW or Btu/h", c.heatLoad, message) ||
+            !PositiveCell(line, kColLoad, c.heatLoad, message) ||
+            !ReadScaledNumber(dt, line.Where(kColDt).c_str(), kDifferenceUnits, 4, "K or F",
+                              c.temperatureDifference, message) ||
+            !PositiveCell(line, kColDt, c.temperatureDifference, message))
+            return false;
+    }
+    const std::string dp = line.Cell(kColDp);
+    if (dp.empty()) {
+        message = line.Where(kColDp) + ": give the circuit's pressure drop";
+        return false;
+    }
+    if (!ReadQuantityText(dp, line.Where(kColDp).c_str(), QuantityKind::PressureDrop, KPa,
+                          c.pressureDrop, message))
+        return false;
+    if (!std::isfinite(c.pressureDrop) || c.pressureDrop < 0.0) {
+        message = line.Where(kColDp) + ": give a value of 0 or more";
+        return false;
+    }
+    const std::string kvs = line.Cell(kColKvs);
+    const std::string cv = line.Cell(kColCv);
+    if (!kvs.empty() && !cv.empty()) {
+        message = line.Where(kColCv) + ": give kvs or cv, not both";
+        return false;
+    }
+    if (!kvs.empty() || !cv.empty()) {
+        const int column = kvs.empty() ? kColCv : kColKvs;
+        double value = 0.0;
+        if (!ReadScaledNumber(kvs.empty() ? cv : kvs, line.Where(column).c_str(), nullptr, 0,
+                              nullptr, value, message) ||
+            !PositiveCell(line, column, value, message))
+            return false;
+        c.controlValveKvs = column == kColCv ? KvFromCv(value) : value;
+    }
+    const std::string size = line.Cell(kColSize);
+    if (!size.empty()) {
+        // "DN 25" as well as "25".
+        std::string number = size;
+        if (number.size() > 2 && (number[0] == 'D' || number[0] == 'd') &&
+            (number[1] == 'N' || number[1] == 'n'))
+            number = number.substr(2);
+        double value = 0.0;
+        if (!ReadScaledNumber(number, line.Where(kColSize).c_str(), nullptr, 0, nullptr, value,
+                              message))
+            return false;
+        for (const CValveSize& entry : g_valveCatalogue)
+            if (entry.m_nSize == value) c.fixedSize = entry.m_nSize;
+        if (c.fixedSize == 0) {
+            message = line.Where(kColSize) + ": not a catalogue size (DN 20 to DN 300)";
+            return false;
+        }
+    }
+    return true;
+}
+
+}  // namespace
+
+bool ReadCircuitsCsv(const std::string& path, std::vector<Circuit>& circuits,
+                     std::string& message) {
+    circuits.clear();
+    BatchCsvReader reader;
+    if (!reader.Open(path, message)) return false;
+    BatchCsvReader::Record record;
+    if (!reader.Next(record)) {
+        message = path + (reader.Error().empty() ? " has no header line" : " " + reader.Error());
+        return false;
+    }
+    std::vector<int> columns;
+    if (!ReadCircuitsHeader(record.cells, columns, message)) {
+        message = path + " " + message;
+        return false;
+    }
+    const std::size_t headerCells = record.cellCount;
+    reader.KeepCells(headerCells);
+    std::vector<Circuit> read;
+    while (reader.Next(record)) {
+        bool anyValue = record.textNotKept;
+        for (const std::string& cell : record.cells)
+            anyValue = anyValue || !TrimmedCell(cell).empty();
+        if (!anyValue) continue;  // a line of empty cells, as spreadsheets write at the end
+        const std::string at = path + " line " + std::to_string(record.line);
+        for (const std::string& cell : record.cells) {
+            if (cell.find('\0') != std::string::npos) {
+                message = at + ": a cell holds a NUL byte";
+                return false;
+            }
+        }
+        bool extra = record.textNotKept;
+        for (std::size_t f = columns.size(); f < record.cells.size(); ++f)
+            extra = extra || !TrimmedCell(record.cells[f]).empty();
+        if (extra) {
+            message = at + ": more cells than the header names";
+            return false;
+        }
+        if (read.size() == kMaxCircuits) {
+            message = at + ": more than " + std::to_string(kMaxCircuits) + " circuits";
+            return false;
+        }
+        CircuitLine line{record.line, &record.cells, &columns};
+        Circuit circuit;
+        if (!ReadCircuit(line, circuit, message)) {
+            message = path + " " + message;
+            return false;
+        }
+        read.push_back(std::move(circuit));
+    }
+    if (!reader.Error().empty()) {
+        message = path + " " + reader.Error();
+        return false;
+    }
+    if (read.empty()) {
+        message = path + " holds no circuit";
+        return false;
+    }
+    circuits = std::move(read);
+    return true;
+}

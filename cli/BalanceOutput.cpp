@@ -1,0 +1,256 @@
+#include "cli/BalanceOutput.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "cli/RecordJson.h"
+#include "cli/TextOutput.h"
+#include "engine/ShownFigures.h"
+#include "platform/core/NumberText.h"
+
+namespace {
+
+using Json = nlohmann::ordered_json;
+
+constexpr double kBalancePaPerBar = 1.0e5;
+constexpr double kBalanceKPaPerBar = 100.0;
+
+std::string KPaText(double bar) {
+    return FormatFClose(bar * kBalanceKPaPerBar, 2);
+}
+
+std::string SignedText(double value, int precision) {
+    return (value > 0.0 ? "+" : "") + FormatF(value, precision);
+}
+
+Json JsonOrNull(bool given, double value) {
+    return given ? Json(value) : Json(nullptr);
+}
+
+std::vector<std::string> CircuitWarningTexts(const Circuit& circuit, const CircuitResult& c,
+                                             const SystemData& system) {
+    std::vector<std::string> texts;
+    for (const CircuitWarning& w : c.warnings)
+        texts.push_back(CircuitWarningText(w, circuit.name, system));
+    return texts;
+}
+
+// A csv cell: quoted when it holds a comma, a quote or a line break.
+std::string BalanceCsvCell(const std::string& text) {
+    if (text.find_first_of(",\"\r\n") == std::string::npos) return text;
+    std::string quoted = "\"";
+    for (char ch : text)
+        quoted += ch == '"' ? std::string("\"\"") : std::string(1, ch);
+    return quoted + "\"";
+}
+
+std::string JoinedTexts(const std::vector<std::string>& texts, const char* separator) {
+    std::string joined;
+    for (const std::string& text : texts)
+        joined += (joined.empty() ? "" : separator) + text;
+    return joined;
+}
+
+std::string BalanceCsvNumber(bool given, double value) {
+    return given ? FormatG(value, 10) : std::string();
+}
+
+std::string BalanceCsv(const std::vector<Circuit>& circuits, const SystemData& system,
+                       const BalancingResult& result) {
+    std::string out =
+        "circuit,index_circuit,flow_m3h,dp_circuit_Pa,dp_control_valve_Pa,"
+        "dp_balancing_valve_Pa,kv_required,size,setting,flow_at_setting_m3h,deviation_pct,"
+        "authority,noise,cavitation,warnings\r\n";
+    for (std::size_t i = 0; i < circuits.size(); ++i) {
+        const CircuitResult& c = result.circuits[i];
+        const bool throttles = c.valveDrop > 0.0;
+        const std::string cells[] = {
+            BalanceCsvCell(circuits[i].name),
+            static_cast<int>(i) == result.indexCircuit ? "yes" : "no",
+            BalanceCsvNumber(true, c.flow),
+            BalanceCsvNumber(true, c.circuitDrop * kBalancePaPerBar),
+            BalanceCsvNumber(c.hasControlValve, c.controlValveDrop * kBalancePaPerBar),
+            BalanceCsvNumber(throttles, c.valveDrop * kBalancePaPerBar),
+            BalanceCsvNumber(throttles, c.kvRequired),
+            c.hasValve ? std::to_string(c.size) : std::string(),
+            BalanceCsvNumber(c.hasValve, c.setting),
+            BalanceCsvNumber(c.hasValve, c.flowAtSetting),
+            BalanceCsvNumber(c.hasValve, c.deviation),
+            BalanceCsvNumber(c.hasControlValve, c.authority),
+            BalanceCsvNumber(c.noiseChecked && !c.noiseDataMissing, c.noise),
+            BalanceCsvNumber(c.noiseChecked, c.cavitation),
+            BalanceCsvCell(JoinedTexts(CircuitWarningTexts(circuits[i], c, system), "; "))};
+        std::string line;
+        for (const std::string& cell : cells)
+            line += (line.empty() ? "" : ",") + cell;
+        out += line + "\r\n";
+    }
+    return out;
+}
+
+void AppendBalanceRow(std::string& out, const std::vector<std::string>& cells,
+                      const std::vector<std::size_t>& widths) {
+    std::string line;
+    for (std::size_t col = 0; col < cells.size(); ++col) {
+        const std::string text = TerminalText(cells[col]);
+        line += text;
+        if (col + 1 == cells.size()) break;
+        for (std::size_t w = DisplayWidth(text); w < widths[col] + 2; ++w)
+            line += ' ';
+    }
+    while (!line.empty() && line.back() == ' ')
+        line.pop_back();
+    out += line + "\n";
+}
+
+std::string BalanceTable(const std::vector<Circuit>& circuits, const SystemData& system,
+                         const BalancingResult& result) {
+    std::string out;
+    const bool anyControlValve =
+        std::any_of(result.circuits.begin(), result.circuits.end(),
+                    [](const CircuitResult& c) { return c.hasControlValve; });
+    out += "Header differential pressure: " + KPaText(result.headerDrop) + " kPa" +
+           (system.pumpHeadGiven ? "" : " (index circuit and least valve drop)") + "\n";
+    out += "Pump head: " + KPaText(result.pumpHead) + " kPa\n";
+    out += "Total flow at the settings: " + FormatFClose(result.totalFlow, 3) + " m3/h\n";
+    if (result.indexCircuit >= 0) {
+        out += "Index circuit: " +
+               TerminalText(circuits[static_cast<std::size_t>(result.indexCircuit)].name) + "\n";
+    }
+    out += "\n";
+    std::vector<std::string> headings = {"Circuit", "Flow m3/h", "Drop kPa"};
+    if (anyControlValve) headings.push_back("Control valve kPa");
+    for (const char* h : {"Valve kPa", "Kv", "DN", "Setting", "At setting m3/h", "Dev. %"})
+        headings.push_back(h);
+    if (anyControlValve) headings.push_back("Authority");
+    if (system.noiseCheck) {
+        headings.push_back("Cavitation");
+        headings.push_back("Noise dB(A)");
+    }
+    std::vector<std::vector<std::string>> rows{headings};
+    for (std::size_t i = 0; i < circuits.size(); ++i) {
+        const CircuitResult& c = result.circuits[i];
+        const bool index = static_cast<int>(i) == result.indexCircuit;
+        const bool throttles = c.valveDrop > 0.0;
+        std::vector<std::string> row = {circuits[i].name + (index ? " *" : ""),
+                                        FormatFClose(c.flow, 3), KPaText(c.circuitDrop)};
+        if (anyControlValve) row.push_back(c.hasControlValve ? KPaText(c.controlValveDrop) : "-");
+        row.push_back(throttles ? KPaText(c.valveDrop) : "-");
+        row.push_back(throttles ? FormatG(c.kvRequired, 3) : "-");
+        row.push_back(c.hasValve ? std::to_string(c.size) : "-");
+        row.push_back(c.hasValve ? FormatF(c.setting, 1) : "-");
+        row.push_back(c.hasValve ? FormatFClose(c.flowAtSetting, 3) : "-");
+        row.push_back(c.hasValve ? SignedText(c.deviation, 1) : "-");
+        if (anyControlValve) row.push_back(c.hasControlValve ? FormatF(c.authority, 2) : "-");
+        if (system.noiseCheck) {
+            row.push_back(c.noiseChecked ? FormatF(c.cavitation, 2) : "-");
+            row.push_back(c.noiseChecked && !c.noiseDataMissing ? NoiseCellText(c.noise) : "-");
+        }
+        rows.push_back(row);
+    }
+    std::vector<std::size_t> widths(headings.size(), 0);
+    for (const auto& row : rows)
+        for (std::size_t col = 0; col < row.size(); ++col)
+            widths[col] = std::max(widths[col], DisplayWidth(TerminalText(row[col])));
+    for (const auto& row : rows)
+        AppendBalanceRow(out, row, widths);
+    out += "* index circuit: the largest drop without its balancing valve\n";
+    // The warnings under the table, one a line: they are too long for a column.
+    std::string warnings;
+    for (std::size_t i = 0; i < circuits.size(); ++i) {
+        for (const std::string& text : CircuitWarningTexts(circuits[i], result.circuits[i], system))
+            warnings += "  " + TerminalText(circuits[i].name) + ": " + TerminalText(text) + "\n";
+    }
+    if (!warnings.empty()) out += "\nWarnings:\n" + warnings;
+    return out;
+}
+
+}  // namespace
+
+std::string CircuitWarningText(const CircuitWarning& w, const std::string& circuitName,
+                               const SystemData& system) {
+    const BalancingSettings& s = system.settings;
+    switch (w.issue) {
+        case CircuitIssue::PumpHeadTooLow:
+            return "the pump head is too low for circuit " + circuitName;
+        case CircuitIssue::NoValveFits:
+            return "no balancing valve size can pass Kv " + FormatG(w.value, 3);
+        case CircuitIssue::FixedSizeCannot:
+            return "the given size cannot pass Kv " + FormatG(w.value, 3);
+        case CircuitIssue::BelowMinimumDrop:
+            return "the balancing valve takes " + KPaText(w.value) + " kPa, less than the least " +
+                   KPaText(s.minValveDrop) + " kPa";
+        case CircuitIssue::NoNoiseCheck:
+            return "no noise check: a drop of " + KPaText(w.value) +
+                   " kPa lies beyond the noise method at this inlet pressure and temperature";
+        case CircuitIssue::FlowOffTolerance:
+            return "the flow at the setting is " + SignedText(w.value, 1) +
+                   " % off the design flow (tolerance " + FormatG(s.tolerance, 3) + " %)";
+        case CircuitIssue::LowAuthority:
+            return "control valve authority " + FormatF(w.value, 2) + " is below " +
+                   FormatG(s.authorityLow, 3);
+        case CircuitIssue::VeryLowAuthority:
+            return "control valve authority " + FormatF(w.value, 2) + " is far too low (below " +
+                   FormatG(s.authorityVeryLow, 3) + ")";
+        case CircuitIssue::CoarseSetting:
+            return "coarse setting";
+        case CircuitIssue::LittleReserve:
+            return "little reserve";
+        case CircuitIssue::Cavitation:
+            return "cavitation";
+        case CircuitIssue::HeavyCavitation:
+            return "heavy cavitation";
+        case CircuitIssue::Noisy:
+            return "noise 35 dB(A) or more";
+        case CircuitIssue::NoNoiseData:
+            return "no noise data";
+    }
+    return std::string();
+}
+
+nlohmann::ordered_json BalancingJson(const std::vector<Circuit>& circuits, const SystemData& system,
+                                     const BalancingResult& result) {
+    Json json;
+    json["index_circuit"] = result.indexCircuit >= 0
+                                ? Json(circuits[static_cast<std::size_t>(result.indexCircuit)].name)
+                                : Json(nullptr);
+    json["header_dp_Pa"] = result.headerDrop * kBalancePaPerBar;
+    json["pump_head_Pa"] = result.pumpHead * kBalancePaPerBar;
+    json["total_flow_m3h"] = result.totalFlow;
+    json["circuits"] = Json::array();
+    for (std::size_t i = 0; i < circuits.size(); ++i) {
+        const CircuitResult& c = result.circuits[i];
+        const bool throttles = c.valveDrop > 0.0;
+        Json row;
+        row["circuit"] = circuits[i].name;
+        row["flow_m3h"] = c.flow;
+        row["dp_circuit_Pa"] = c.circuitDrop * kBalancePaPerBar;
+        row["dp_control_valve_Pa"] =
+            JsonOrNull(c.hasControlValve, c.controlValveDrop * kBalancePaPerBar);
+        row["dp_balancing_valve_Pa"] = JsonOrNull(throttles, c.valveDrop * kBalancePaPerBar);
+        row["kv_required"] = JsonOrNull(throttles, c.kvRequired);
+        row["size"] = c.hasValve ? Json(c.size) : Json(nullptr);
+        row["setting"] = JsonOrNull(c.hasValve, c.setting);
+        row["flow_at_setting_m3h"] = JsonOrNull(c.hasValve, c.flowAtSetting);
+        row["deviation_pct"] = JsonOrNull(c.hasValve, c.deviation);
+        row["authority"] = JsonOrNull(c.hasControlValve, c.authority);
+        row["noise"] = JsonOrNull(c.noiseChecked && !c.noiseDataMissing, c.noise);
+        row["cavitation"] = JsonOrNull(c.noiseChecked, c.cavitation);
+        row["warnings"] = CircuitWarningTexts(circuits[i], c, system);
+        json["circuits"].push_back(row);
+    }
+    return json;
+}
+
+std::string BalancingOutput(BalanceFormat format, const std::vector<Circuit>& circuits,
+                            const SystemData& system, const BalancingResult& result) {
+    switch (format) {
+        case BalanceFormat::Json:
+            return JsonText(BalancingJson(circuits, system, result)) + "\n";
+        case BalanceFormat::Csv:
+            return BalanceCsv(circuits, system, result);
+        case BalanceFormat::Table:
+            break;
+    }
+    return BalanceTable(circuits, system, result);
+}

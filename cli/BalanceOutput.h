@@ -1,0 +1,22 @@
+#pragma once
+
+#include <nlohmann/json.hpp>
+#include <string>
+#include <vector>
+
+#include "engine/Balancing.h"
+
+// A balanced system as the balance command writes it: a table for a person, csv, or json for
+// scripts. Pressures in kPa in the table and Pa in csv and json, flows in m3/h.
+
+enum class BalanceFormat { Table, Csv, Json };
+
+// The text of one warning or error of a circuit, as the command writes it.
+std::string CircuitWarningText(const CircuitWarning& warning, const std::string& circuitName,
+                               const SystemData& system);
+// The system and every circuit in input order, as one json object.
+nlohmann::ordered_json BalancingJson(const std::vector<Circuit>& circuits, const SystemData& system,
+                                     const BalancingResult& result);
+// The whole output in a format.
+std::string BalancingOutput(BalanceFormat format, const std::vector<Circuit>& circuits,
+                            const SystemData& system, const BalancingResult& result);
