@@ -17,6 +17,7 @@
 #include "platform/core/NumberText.h"
 #include "platform/core/OpenModes.h"
 #include "platform/core/PrivateFiles.h"
+#include "platform/core/RegularFile.h"
 #include "platform/core/SafeFile.h"
 
 namespace {
@@ -128,23 +129,6 @@ std::string WorkbookFailure(lxw_error error, const PrivateScratchFolder& scratch
            std::string(lxw_strerror(error)) + ")";
 }
 
-bool ReadFileBytes(const fs::path& path, std::string& bytes) {
-#ifdef _WIN32
-    std::FILE* in = _wfopen(path.c_str(), L"rbN");
-#else
-    std::FILE* in = std::fopen(path.c_str(), kReadBytes);
-#endif
-    if (in == nullptr) return false;
-    bytes.clear();
-    char block[1 << 16];
-    std::size_t got;
-    while ((got = std::fread(block, 1, sizeof block, in)) > 0)
-        bytes.append(block, got);
-    const bool read = std::ferror(in) == 0;
-    std::fclose(in);
-    return read;
-}
-
 // Writes the workbook into a file of the private scratch folder, which also takes the
 // writer's own temporary files; false with the reason.
 bool WriteWorkbook(const CQuelm2Doc& document, const PrivateScratchFolder& scratch,
@@ -230,7 +214,7 @@ bool ValveListXlsx(const CQuelm2Doc& document, std::string& bytes, std::string& 
     const std::string file = (fs::u8path(scratch.Path()) / "valves.xlsx").u8string();
     std::vector<CellWarning> cellWarnings;
     const bool written = WriteWorkbook(document, scratch, file, why, cellWarnings);
-    const bool read = written && ReadFileBytes(fs::u8path(file), bytes);
+    const bool read = written && ReadRegularFile(file.c_str(), bytes);
     if (written && !read) why = "the workbook could not be read back from the temporary folder";
     if (read) warnings.insert(warnings.end(), cellWarnings.begin(), cellWarnings.end());
     return read;
