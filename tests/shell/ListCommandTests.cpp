@@ -252,7 +252,7 @@ TEST_F(ListCommands, AWorkbookCellThatCannotHoldItsTextIsNamedInTheMessage) {
 // was, nothing is said, and nothing of the run is left in the temporary folder.
 TEST_F(ListCommands, ACancelledWorkbookExportLeavesTheFileAsItWas) {
     PasteOneValve();
-    SetWorkbookProgram(QStringLiteral(QUELM_BIN_DIR "/quelm-cli"));
+    SetWorkbookProgram(QString::fromStdString(TestBinDir() + "/quelm-cli"));
     const QString temporary = FilePath("tmp");
     ASSERT_TRUE(QDir().mkpath(temporary));
     const QByteArray oldTemporary = qgetenv("TMPDIR");
@@ -299,7 +299,7 @@ TEST_F(ListCommands, AWorkbookWriterThatCannotStartIsNamed) {
     MessageRecorder messages;
     messages.Expect(IDOK);
     ASSERT_TRUE(Frame().OnCommand(ID_FILE_EXPORT));
-    SetWorkbookProgram(QStringLiteral(QUELM_BIN_DIR "/quelm-cli"));
+    SetWorkbookProgram(QString::fromStdString(TestBinDir() + "/quelm-cli"));
     ASSERT_EQ(messages.messages().size(), 1u);
     EXPECT_TRUE(messages.messages()[0].text.startsWith(
         "Failed to export the valve list.\nCould not export to \"" + FilePath("list.xlsx") +
