@@ -371,6 +371,10 @@ int RunBatch(const SizeOptions& options) {
                    file + (reader.Error().empty() ? " has no header line" : " " + reader.Error()));
         return kExitInputUnreadable;
     }
+    if (!record.problem.empty()) {
+        PrintError("size", file + " line " + std::to_string(record.line) + ": " + record.problem);
+        return kExitInputUnreadable;
+    }
     std::vector<int> columns;
     if (!ReadHeader(record.cells, columns, message)) {
         PrintError("size", file + ": " + message);
@@ -389,6 +393,12 @@ int RunBatch(const SizeOptions& options) {
     SizedDuty sized;
     ResolvedDuty duty;
     while (reader.Next(record)) {
+        if (!record.problem.empty()) {
+            PrintError("size",
+                       file + " line " + std::to_string(record.line) + ": " + record.problem);
+            anyFailed = true;
+            continue;
+        }
         DutyEntry entry;
         if (!ReadDutyLine(record, headerCells, columns, reader.Separator() == ';', entry,
                           message) ||

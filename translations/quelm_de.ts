@@ -1867,6 +1867,13 @@ Ordner nennt, ist immer ein Pfad.
     </message>
 </context>
 <context>
+    <name>MissingManual</name>
+    <message>
+        <source>The manual %1 was not found in %2.</source>
+        <translation>Das Handbuch %1 wurde in %2 nicht gefunden.</translation>
+    </message>
+</context>
+<context>
     <name>ReportPages</name>
     <message>
         <source>Failed to start print job.</source>
@@ -1883,6 +1890,10 @@ Ordner nennt, ist immer ein Pfad.
         <source>Untitled</source>
         <translation>Unbenannt</translation>
     </message>
+    <message>
+        <source>The German texts could not be loaded; showing English.</source>
+        <translation>Die deutschen Texte lassen sich nicht laden; das Programm zeigt Englisch.</translation>
+    </message>
 </context>
 <context>
     <name>ValveListUndo</name>
@@ -1893,6 +1904,13 @@ Ordner nennt, ist immer ein Pfad.
     <message>
         <source>Replace valve</source>
         <translation>Ventil ersetzen</translation>
+    </message>
+</context>
+<context>
+    <name>WorkbookByCli</name>
+    <message>
+        <source>Exporting the valve list as a workbook...</source>
+        <translation>Die Ventilliste wird als Arbeitsmappe exportiert...</translation>
     </message>
 </context>
 </TS>

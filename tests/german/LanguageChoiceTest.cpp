@@ -1,9 +1,11 @@
 #include <gtest/gtest.h>
 
 #include <QAbstractButton>
+#include <QFile>
 #include <QImage>
 #include <QLineEdit>
 #include <QSettings>
+#include <QTemporaryDir>
 #include <QTreeWidget>
 #include <map>
 
@@ -64,6 +66,35 @@ TEST(ChosenLanguage, IsKeptInTheSettingsAndEmptyFollowsTheDesktop) {
     QSettings().setValue(QStringLiteral("Settings/Language"), QStringLiteral("fr"));
     EXPECT_EQ(ChosenLanguage(), QString());
     SetChosenLanguage(QString());
+}
+
+// German that cannot be loaded (its file damaged or missing) falls back to English, and the
+// user is told so in English; German that loads, or English, needs no word.
+TEST(Translations, GermanThatCannotBeLoadedFallsBackToEnglishAndSaysSo) {
+    QTemporaryDir damaged;
+    QFile file(damaged.filePath(QStringLiteral("quelm_de.qm")));
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write("not a translation file, cut short");
+    file.close();
+    QTemporaryDir empty;
+    const QString notice = QStringLiteral("The German texts could not be loaded; showing English.");
+    const struct {
+        const char* asked;
+        QString folder;
+        const char* inForce;
+        QString notice;
+    } cases[] = {
+        {"de", damaged.path(), "en", notice},
+        {"de", empty.path(), "en", notice},
+        {"de", QString(), "de", QString()},
+        {"en", QString(), "en", QString()},
+    };
+    for (const auto& c : cases) {
+        const QString inForce = InstallTranslations(QLatin1String(c.asked), c.folder);
+        EXPECT_EQ(inForce, QLatin1String(c.inForce)) << c.asked << " " << c.folder.toStdString();
+        EXPECT_EQ(TranslationFallbackNotice(QLatin1String(c.asked), inForce), c.notice);
+    }
+    InstallTranslations(QStringLiteral("en"));
 }
 
 // Sizes one duty typed as `flow` (m3/h) and `drop` (kPa) in a language; the first row's record,

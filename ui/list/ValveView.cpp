@@ -6,6 +6,7 @@
 #include <QCoreApplication>
 #include <QCursor>
 #include <QDir>
+#include <QFileInfo>
 #include <QGuiApplication>
 #include <QHeaderView>
 #include <QKeyEvent>
@@ -30,6 +31,7 @@
 #include "ui/ShownRecord.h"
 #include "ui/ShownText.h"
 #include "ui/help/HelpMissingDlg.h"
+#include "ui/help/MissingManual.h"
 #include "ui/list/NotesDlg.h"
 #include "ui/list/ValveListUndo.h"
 #include "ui/report/ReportPrinting.h"
@@ -228,8 +230,13 @@ void CValveView::OnProgramHelp() {
     // folder stays current afterwards. The reader starts on its own, so the window never
     // waits for it; whatever keeps the manual from opening brings the same dialog.
     QDir::setCurrent(QCoreApplication::applicationDirPath());
-    const std::string manual = HelpFilePath(CurrentLanguage().toStdString());
-    OpenWithAssociatedProgram(QString::fromStdString(manual), this, [this] {
+    const QFileInfo manual(QString::fromStdString(HelpFilePath(CurrentLanguage().toStdString())));
+    // No reader could help then: say what is missing, and where it was looked for.
+    if (!manual.exists()) {
+        ShowAppMessage(window(), MissingManualText(manual));
+        return;
+    }
+    OpenWithAssociatedProgram(manual.filePath(), this, [this] {
         CHelpMissingDlg dialog(window());
         RunModalDialog(dialog);
     });
