@@ -258,7 +258,7 @@ TEST(CalculationSheet, ChokedFlowGaugePressureAndTheGoverningMethodAreSaid) {
     EXPECT_EQ(Value(sheet, "choked"), 1.0);
     EXPECT_NEAR(Value(sheet, "Kv_choked"), 9.0 / std::sqrt(Value(sheet, "dp_choked")), 1e-12);
     EXPECT_NE(Line(sheet, "iec60534_8_4", "comparison")->source.find("governs"), std::string::npos);
-    EXPECT_NE(Line(sheet, "p1")->source.find("gauge pressure (psig)"), std::string::npos);
+    EXPECT_NE(Line(sheet, "p1")->source.find("psig, a gauge pressure"), std::string::npos);
     EXPECT_NE(Line(sheet, "p1")->source.find("1.01325 bar"), std::string::npos);
     // The published method has no level at xF = 1: its reason, never inf or NaN as text.
     const std::string text = CalculationSheetText(sheet);

@@ -77,12 +77,14 @@ TEST_F(SizingDialogTest, TemplateControlsSitAtTheirPlaces) {
         {"Flow", 19, 50, 35, 8},
         {"Unit", 87, 50, 13, 8},
         {"Kv - value", 21, 95, 40, 8},
-        // Added beside the template's controls: the Kv field's unit, Kv or Cv.
+        // Added beside the template's controls: the Kv field's unit, Kv or Cv, and the unit
+        // system under the series.
         {"Unit", 65, 95, 13, 8},
+        {"Unit system", 119, 122, 36, 8},
         // In free room: the required Kv under the Kv box (empty until a calculation), the
-        // noise method's label between the series buttons and "Calculate valves".
+        // noise method's label above its list in the button row.
         {"", 7, 128, 110, 8},
-        {"Noise level by:", 119, 113, 121, 8},
+        {"Noise level by:", 140, 228, 110, 8},
     };
     QList<QLabel*> shown = dialog->findChildren<QLabel*>();
     // The note over the empty list is placed over the list, not in the template's room.
@@ -522,11 +524,11 @@ TEST_F(SizingDialogKeyboardTest, TabVisitsTheControlsInTemplateOrder) {
         {"parameters mode with the option",
          {1006},
          {"1013", "CalculationSheet", "2", "1001", "1002", "1004", "1005", "1006", "1007", "1008",
-          "1009", "1010", "1011", "1012", "1014", "1022", "NoiseMethod"}},
+          "1009", "1010", "1011", "1012", "1014", "1022", "UnitSystem", "NoiseMethod"}},
         {"Kv mode, control series",
          {1015, 1023},
          {"1013", "CalculationSheet", "2", "1011", "1012", "1015", "1016", "KvUnit", "1023",
-          "NoiseMethod"}},
+          "UnitSystem", "NoiseMethod"}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
