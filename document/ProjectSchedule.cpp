@@ -8,9 +8,9 @@
 #include <utility>
 
 #include "document/ProjectData.h"
-#include "document/SpreadsheetCsv.h"
 #include "document/Quelm2Doc.h"
 #include "document/RecordColumns.h"
+#include "document/SpreadsheetCsv.h"
 #include "document/TextEncoding.h"
 #include "engine/SettingScale.h"
 #include "platform/core/NumberText.h"
@@ -18,8 +18,9 @@
 namespace {
 
 // The unit names of the headings, by unit code.
-constexpr const char* kHeadingPressureUnits[] = {"bar", "kPa", "Pa", "psi", "ft of water"};
-constexpr const char* kHeadingFlowUnits[] = {"m3/h", "dm3/s", "US gpm", "l/s"};
+constexpr const char* kHeadingPressureUnits[] = {
+    "bar", "kPa", "Pa", "psi", "ft of water", "mbar", "m of water", "psig", "bar g", "kPa g"};
+constexpr const char* kHeadingFlowUnits[] = {"m3/h", "dm3/s", "US gpm", "l/s", "l/h"};
 constexpr const char* kHeadingTemperatureUnits[] = {"C", "K", "F"};
 
 template <std::size_t N>

@@ -2020,6 +2020,10 @@ Ordner nennt, ist immer ein Pfad.
         <source>Valve %1</source>
         <translation>Ventil %1</translation>
     </message>
+    <message>
+        <source>no data</source>
+        <translation>keine Daten</translation>
+    </message>
 </context>
 <context>
     <name>ReportPages</name>

@@ -24,8 +24,11 @@ struct UnitWriting {
     const char* german;
 };
 const UnitWriting kUnits[] = {
-    {" m3/h", " m³/h"}, {" dm3/s", " dm³/s"}, {" C", " °C"}, {" F", " °F"}, {" ft", " ft WS"},
+    {" m3/h", " m³/h"}, {" dm3/s", " dm³/s"}, {" C", " °C"},        {" F", " °F"},
+    {" ft", " ft WS"},  {" mH2O", " m WS"},   {" bar g", " bar Ü"}, {" kPa g", " kPa Ü"},
 };
+// The noise text of a level the sizing could not work out.
+const char* const kNoData = QT_TRANSLATE_NOOP("RecordText", "no data");
 
 bool German() {
     return CurrentLanguage() == QLatin1String("de");
@@ -55,6 +58,7 @@ std::size_t NumberLength(const std::string& text) {
 }
 
 QString ShownFigure(const std::string& bytes) {
+    if (bytes == kNoData) return QCoreApplication::translate(kContext, kNoData);
     const std::size_t length = NumberLength(bytes);
     if (length == 0) return ShownText(bytes);
     const std::string unit = bytes.substr(length);
