@@ -180,7 +180,7 @@ TEST_F(CliChart, RefusalsWriteNothing) {
         {{"-o", "duty.jpg"}, 2, "must end in .svg, .png or .pdf"},
         {{"-o", "duty.svg", "--size", "33"}, 2, "--size: one of 20, 25"},
         {{"-o", "duty.png", "--width", "12"}, 2, "--width: a whole number of pixels"},
-        {{"-o", "duty.svg", "--dp", "0"}, 2, "Check the input values"},
+        {{"-o", "duty.svg", "--dp", "0"}, 2, "--dp: Please enter a number greater than 0."},
         {{"-o", "duty.svg", "--kv", "1840.5"}, 2, "Please enter a number between 0.1 and 1840."},
         {{"-o", "missing/duty.svg"}, 3, "cannot write missing/duty.svg"},
     };

@@ -247,7 +247,7 @@ TEST_F(CliSize, ValuesOnTheirLimitsAreTaken) {
         {"--cv", "0.116"},   {"--cv", "2127"},
         {"--temp", "200C"},  {"--temp", "0C"},
         {"--temp", "392F"},  {"--temp", "473.15K"},
-        {"--p1", "40bar"},   {"--p1", "580.150950920837psi"},
+        {"--p1", "40bar"},   {"--p1", "580.150950920837psia"},
         {"--p1", "4000kPa"}, {"--p1", "0.001bar", "--temp", "0C"},
     };
     for (const std::vector<std::string>& args : cases) {
@@ -338,7 +338,7 @@ TEST_F(CliSize, RefusedValuesAndUsage) {
         {{"--noise", "--p1", "41bar"},
          "--p1: Please enter a number greater than 0 and at most 40 bar."},
         {{"--p1=-5"}, "--p1: Please enter a number greater than 0 and at most 40 bar."},
-        {{"--p1", "581psi"},
+        {{"--p1", "581psia"},
          "--p1: Please enter a number greater than 0 and at most 580.150950920837 psi."},
         {{"--temp=-500C"}, "--temp: Please enter a number between 0 and 200 C."},
         {{"--temp", "10K"}, "--temp: Please enter a number between 273.15 and 473.15 K."},
