@@ -7,6 +7,7 @@
 #include "document/SizedValveTexts.h"
 #include "document/ValveDuty.h"
 #include "engine/Units.h"
+#include "tests/support/TestPaths.h"
 
 namespace {
 
@@ -21,7 +22,7 @@ CValveRecord SizedValve(SizingEntries entered, int size) {
     SizingInput input = SizingInputOf(base);
     EXPECT_TRUE(PrepareSizingInput(input));
     base.kv = entered.kv = input.kv;
-    for (const SizingResult& result : SizingResults(input, QUELM_BIN_DIR "/data")) {
+    for (const SizingResult& result : SizingResults(input, TestDataDir())) {
         if (result.size != size) continue;
         ResultRowTexts row;
         EXPECT_TRUE(BuildResultRow(result, base, row));
@@ -70,7 +71,7 @@ TEST(SizedDuty, TheSheetOfAListedValveShowsTheOpeningItWasSizedAt) {
 
     CalculationSheet sheet;
     std::string reason;
-    ASSERT_TRUE(ListedValveSheet(valve, QUELM_BIN_DIR "/data", sheet, reason)) << reason;
+    ASSERT_TRUE(ListedValveSheet(valve, TestDataDir(), sheet, reason)) << reason;
     EXPECT_EQ(SheetValue(sheet, "opening"), valve.m_duty->opening);
     EXPECT_NEAR(SheetValue(sheet, "opening"), 8.6, 0.05);
     EXPECT_FALSE(HasSection(sheet, "duty_source"));
@@ -80,7 +81,7 @@ TEST(SizedDuty, TheSheetOfAListedValveShowsTheOpeningItWasSizedAt) {
     CValveRecord textsOnly = valve;
     textsOnly.m_duty.reset();
     CalculationSheet fromTexts;
-    ASSERT_TRUE(ListedValveSheet(textsOnly, QUELM_BIN_DIR "/data", fromTexts, reason)) << reason;
+    ASSERT_TRUE(ListedValveSheet(textsOnly, TestDataDir(), fromTexts, reason)) << reason;
     EXPECT_TRUE(HasSection(fromTexts, "duty_source"));
     EXPECT_NE(SheetValue(fromTexts, "opening"), valve.m_duty->opening);
 }
@@ -136,7 +137,7 @@ TEST(SizedDuty, AnUnreadableTextIsNamedRatherThanReplaced) {
     for (const Case& c : cases) {
         CalculationSheet sheet;
         std::string reason;
-        const bool made = ListedValveSheet(c.record, QUELM_BIN_DIR "/data", sheet, reason);
+        const bool made = ListedValveSheet(c.record, TestDataDir(), sheet, reason);
         if (*c.named) {
             EXPECT_FALSE(made) << c.name;
             EXPECT_NE(reason.find(c.named), std::string::npos) << c.name << ": " << reason;
