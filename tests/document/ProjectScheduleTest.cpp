@@ -160,5 +160,5 @@ for n in (2, 3):
     EXPECT_EQ(out.rfind("Valves,Schedule,Bill of materials\n", 0), 0u) << out;
     // Below the project's two lines and a blank one, the headings on row 4: valve 1 on row 5.
     EXPECT_NE(out.find("B5=32 C5=8.612"), std::string::npos) << out;
-    EXPECT_NE(out.find("C5=3"), std::string::npos) << out;  // three balancing DN 32
+    EXPECT_NE(out.find("\nB5=32 C5=2 "), std::string::npos) << out;  // two balancing DN 32
 }

@@ -21,7 +21,7 @@
 namespace {
 
 // Reads the workbook with Python's zipfile and prints what a spreadsheet would show:
-// "sheet NAME", "frozen ROWS", "width COLUMN WIDTH", "bold REF" for bold cells, and
+// "sheets NAME,NAME...", "frozen ROWS", "width COLUMN WIDTH", "bold REF" for bold cells, and
 // "REF n VALUE" or "REF s TEXT" for each cell (n: a number, s: a text).
 const char kReader[] = R"(
 import re, sys, zipfile
@@ -29,7 +29,7 @@ z = zipfile.ZipFile(sys.argv[1])
 ns = '{http://schemas.openxmlformats.org/spreadsheetml/2006/main}'
 import xml.etree.ElementTree as ET
 wb = ET.fromstring(z.read('xl/workbook.xml'))
-for s in wb.iter(ns + 'sheet'): print('sheet', s.get('name'))
+print('sheets', ','.join(s.get('name') for s in wb.iter(ns + 'sheet')))
 strings = []
 if 'xl/sharedStrings.xml' in z.namelist():
     for si in ET.fromstring(z.read('xl/sharedStrings.xml')).iter(ns + 'si'):
@@ -92,7 +92,8 @@ TEST_F(XlsxExport, WorkbookHoldsTheTextsAndTheNumbersAsNumbers) {
     ASSERT_TRUE(ExportValveList(doc, path, ExportFormatOfPath(path), error)) << error;
     auto facts = ReadWorkbook(path, folder);
 
-    EXPECT_EQ(facts["sheet"], "Valves");
+    // The list's own sheet first, the schedule and the bill of materials after it.
+    EXPECT_EQ(facts["sheets"], "Valves,Schedule,Bill of materials");
     EXPECT_EQ(facts["frozen"], "1 frozen");
     for (std::size_t c = 0; c < kRecordColumnCount; ++c) {
         const std::string ref = std::string(1, static_cast<char>('A' + c)) + "1";
