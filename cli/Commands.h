@@ -6,5 +6,5 @@ int RunSizeCommand(int argc, char** argv);
 int RunExportCommand(int argc, char** argv);
 int RunReportCommand(int argc, char** argv);
 int RunChartCommand(int argc, char** argv);
-int RunBalanceCommand(int argc, char** argv);
 int RunExplainCommand(int argc, char** argv);
+int RunBalanceCommand(int argc, char** argv);

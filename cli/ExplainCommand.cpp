@@ -29,7 +29,9 @@ const char kUsage[] =
     "  --valve N          the valve's position in the list, from 1\n"
     "  --format FORMAT    text (the default): a heading per section and aligned columns\n"
     "                     json: {\"valve\", \"item\", \"size\", \"opening\", \"duty_from_texts\",\n"
-    "                     \"explain\"} with \"explain\" as size --explain gives it\n"
+    "                     \"explain\", \"project\"} with \"explain\" as size --explain gives\n"
+    "                     it and \"project\" the project's data it has\n"
+    "  The text form starts with the project's data where the project has any.\n"
     "  --data-dir DIR     the noise correction files (default: data beside quelm-cli)\n"
     "  -h, --help         this text\n"
     "\n"
@@ -99,10 +101,22 @@ int RunExplainCommand(int argc, char** argv) {
         json["size"] = DisplayText(record.m_strSize);
         json["opening"] = DisplayText(record.m_strOpening);
         json["duty_from_texts"] = !record.m_duty;
+        // The project's data, those texts it has, so that a sheet handed on says whose it is.
+        nlohmann::ordered_json data = nlohmann::ordered_json::object();
+        for (const ProjectDataField& field : kProjectDataFields) {
+            const std::string& text = project.GetProjectData().*field.text;
+            if (!text.empty()) data[field.json] = DisplayText(text);
+        }
+        json["project"] = data;
         json["explain"] = ExplainJson(sheet);
         out = json.dump(2) + "\n";
     } else {
-        out = CalculationSheetText(sheet);
+        for (const ProjectDataField& field : kProjectDataFields) {
+            const std::string& text = project.GetProjectData().*field.text;
+            if (!text.empty()) out += std::string(field.label) + ": " + DisplayText(text) + "\n";
+        }
+        if (!out.empty()) out += "\n";
+        out += CalculationSheetText(sheet);
     }
     return WriteStdout(out) ? kExitOk : OutputFailed("explain");
 }

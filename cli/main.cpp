@@ -24,9 +24,9 @@ const CliCommand kCommands[] = {
     {"report", "write the printed \"Valve Information\" report of a project as PDF",
      RunReportCommand},
     {"chart", "draw the valve characteristics for a duty as SVG, PNG or PDF", RunChartCommand},
+    {"explain", "print the calculation sheet of a listed valve", RunExplainCommand},
     {"balance", "balance circuits off one pump: valve sizes, settings and the pump head",
      RunBalanceCommand},
-    {"explain", "print the calculation sheet of a listed valve", RunExplainCommand},
 };
 
 std::string Usage() {

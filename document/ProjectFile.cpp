@@ -7,6 +7,7 @@
 #include <utility>
 
 #include "document/TextEncoding.h"
+#include "engine/Units.h"
 
 using nlohmann::json;
 

@@ -175,6 +175,7 @@ bool CDocManager::DoSave(const QString& path) {
         if (newName.isEmpty()) return false;
     }
     const QString fullPath = QFileInfo(newName).absoluteFilePath();
+    if (!MayLeaveOutOfValveList(fullPath)) return false;
     // Another program (or another window) saved over the file since we read it: saving now
     // would drop its changes unseen, so the user decides.
     const QString current = FileNameFromBytes(m_document.GetPathName());
@@ -186,7 +187,6 @@ bool CDocManager::DoSave(const QString& path) {
                 .arg(ShownFileName(QFileInfo(fullPath).fileName()));
         if (ShowAppMessage(m_pFrame, question, MessageButtons::YesNo) != IDYES) return false;
     }
-    if (!MayLeaveOutOfValveList(fullPath)) return false;
     std::string error;
     if (!m_document.OnSaveDocument(FileNameBytes(fullPath), error)) {
         ShowAppMessage(m_pFrame,

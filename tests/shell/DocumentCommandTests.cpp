@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <QFile>
+#include <QLineEdit>
 #include <QMimeData>
 #include <QUrl>
 #include <QWindow>
@@ -8,7 +9,9 @@
 #include "shell/CommandIds.h"
 #include "shell/DocManager.h"
 #include "tests/shell/ShellFixture.h"
+#include "tests/support/DialogDriver.h"
 #include "tests/support/MessageRecorder.h"
+#include "ui/project/EngineerSettings.h"
 
 namespace {
 
@@ -315,4 +318,39 @@ TEST_F(DocumentCommands, BothFileTypesCanBeDropped) {
     QMimeData other;
     other.setUrls({QUrl::fromLocalFile(FilePath(QStringLiteral("c.txt")))});
     EXPECT_TRUE(CMainFrame::DroppedProjectFile(&other).isEmpty());
+}
+
+// File > Project data: the project's texts go into the document, the engineer's name,
+// company and contact block into the settings, from where the next project is offered them.
+TEST_F(DocumentCommands, ProjectDataEditsTheProjectAndKeepsTheEngineersOwnInTheSettings) {
+    ASSERT_TRUE(Start());
+    DialogDriver dialogs;
+    dialogs.Expect([](QDialog& dialog) {
+        EXPECT_EQ(ReportContactBlock().section(QLatin1Char('\n'), 0, 0),
+                  QStringLiteral("Quelm Applications"));
+        dialog.findChild<QLineEdit*>(QStringLiteral("name"))->setText(QStringLiteral("Harbour"));
+        dialog.findChild<QLineEdit*>(QStringLiteral("engineer"))
+            ->setText(QStringLiteral("A. Engineer"));
+        dialog.findChild<QLineEdit*>(QStringLiteral("contact1"))
+            ->setText(QStringLiteral("Engineers & Co"));
+        dialog.accept();
+    });
+    Frame().OnCommand(ID_PROJECT_DATA);
+    EXPECT_EQ(Doc().GetProjectData().name, "Harbour");
+    EXPECT_EQ(Doc().GetProjectData().engineer, "A. Engineer");
+    EXPECT_TRUE(Doc().IsModified());
+    EXPECT_EQ(Frame().windowTitle(),
+              QStringLiteral("Untitled (Harbour) - Valve sizing & selection program 2.1"));
+    EXPECT_EQ(ReportContactBlock().section(QLatin1Char('\n'), 0, 0),
+              QStringLiteral("Engineers & Co"));
+
+    App().GetDocManager().NewDocument();
+    dialogs.Expect([](QDialog& dialog) {
+        EXPECT_EQ(dialog.findChild<QLineEdit*>(QStringLiteral("engineer"))->text(),
+                  QStringLiteral("A. Engineer"));
+        EXPECT_TRUE(dialog.findChild<QLineEdit*>(QStringLiteral("name"))->text().isEmpty());
+        dialog.reject();
+    });
+    Frame().OnCommand(ID_PROJECT_DATA);
+    EXPECT_TRUE(Doc().GetProjectData().IsEmpty());
 }

@@ -356,6 +356,12 @@ TEST(EditValve, FillsTheSizingDialogFromTheRecord) {
 
 // DN 65 as the sizing lists it for the dialog's start duty, 10 kPa and 1 dm3/s: opening 3.9,
 // Kv 11.4 (worked example of the result rows).
+// The valve's texts, without the duty it keeps beside them.
+CValveRecord WithoutDuty(CValveRecord valve) {
+    valve.m_duty.reset();
+    return valve;
+}
+
 CValveRecord SizedDn65(const std::string& item, const std::string& notes) {
     CValveRecord r("65", "3.9", "10 kPa", "1.0 dm3/s", "11.4", "", "", "", "", notes);
     r.m_strItem = item;
@@ -394,9 +400,19 @@ TEST_F(ListEditing, AChangeThatChangesNothingIsNoStep) {
     });
     Select({0});
     view.OnEditValve();
-    EXPECT_EQ(view.UndoStack()->count(), 0);
-    EXPECT_FALSE(doc.IsModified());
-    EXPECT_EQ(doc.Valves(), Valves{SizedDn65("Valve 4", "riser 4")});
+    // The valve read from its texts now keeps the duty it was sized with: that is the one
+    // change, and its texts stay as they were.
+    ASSERT_EQ(view.UndoStack()->count(), 1);
+    ASSERT_TRUE(doc.m_pValves[0]->m_duty);
+    EXPECT_EQ(WithoutDuty(*doc.m_pValves[0]), SizedDn65("Valve 4", "riser 4"));
+    // Sized once more from that duty: nothing changes, no step.
+    dialogs.Expect([](QDialog& dialog) {
+        Control<QPushButton>(dialog, 1013)->click();
+        dialog.reject();
+    });
+    Select({0});
+    view.OnEditValve();
+    EXPECT_EQ(view.UndoStack()->count(), 1);
 }
 
 TEST_F(ListEditing, ReplaceValveRenewsTheNoteTheSizingWroteAndKeepsTheUsers) {
@@ -422,7 +438,7 @@ TEST_F(ListEditing, ReplaceValveRenewsTheNoteTheSizingWroteAndKeepsTheUsers) {
             ChooseSize(QStringLiteral("65"))(dialog);
         });
         view.OnEditValve();
-        EXPECT_EQ(*doc.m_pValves[0], SizedDn65("Valve 1", c.expected));
+        EXPECT_EQ(WithoutDuty(*doc.m_pValves[0]), SizedDn65("Valve 1", c.expected));
         EXPECT_TRUE(doc.IsModified());
     }
 }

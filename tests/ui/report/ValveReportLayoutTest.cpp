@@ -292,3 +292,46 @@ TEST(ValveReport, AFontThatCannotBeMadeLeavesOnlyItsTextOut) {
 }
 
 }  // namespace
+
+// The project's data prints in the top margin of the first page and its name in every footer;
+// everything else stays where it was, 20 valves to a page.
+TEST(ValveReport, ProjectDataAboveTheFirstBandAndTheNameInEveryFooter) {
+    CQuelm2Doc document;
+    FillDocument(document, 45);
+    const ReportRect area{0, 0, 4800, 6600};
+    const std::vector<RecordedText> without[] = {PrintPage(document, area, 1),
+                                                 PrintPage(document, area, 2)};
+    ProjectData data;
+    data.name = "Harbour";
+    data.number = "P-17";
+    data.engineer = "A. Engineer";
+    data.revision = "B";
+    document.SetProjectData(data);
+    for (int page = 1; page <= 2; ++page) {
+        RecordingCanvas canvas;
+        CValveReport report(document);
+        ReportPrintInfo info;
+        report.OnPreparePrinting(info);
+        info.m_rectDraw = area;
+        info.m_rectFooter = {0, 6600, 4800, 6800};
+        info.m_nCurPage = page;
+        report.OnPrint(canvas, info);
+        const std::vector<RecordedText>& before = without[page - 1];
+        // The block comes first on page 1, then what was there; then date, name and page.
+        const std::size_t block = page == 1 ? 1 : 0;
+        ASSERT_EQ(canvas.texts.size(), before.size() + block + 3) << page;
+        if (page == 1) {
+            EXPECT_EQ(canvas.texts[0].text,
+                      QStringLiteral("Project: Harbour \u00b7 No. P-17\n"
+                                     "Engineer: A. Engineer \u00b7 Revision: B"));
+            EXPECT_EQ(canvas.texts[0].rect, (ReportRect{0, 0, 4800, 471}));
+        }
+        for (std::size_t i = 0; i < before.size(); ++i) {
+            EXPECT_EQ(canvas.texts[i + block].text, before[i].text) << page << " " << i;
+            EXPECT_EQ(canvas.texts[i + block].rect, before[i].rect) << page << " " << i;
+        }
+        EXPECT_EQ(canvas.texts.back().text, QStringLiteral("Harbour")) << page;
+        EXPECT_EQ(canvas.texts.back().rect, (ReportRect{0, 6600, 4800, 6800}));
+    }
+    EXPECT_EQ(ReportDocumentTitle(document), QStringLiteral("Harbour - plant.qlm"));
+}

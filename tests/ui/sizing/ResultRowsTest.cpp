@@ -35,7 +35,11 @@ TEST_F(SizingDialogTest, DefaultDutyListsEightSizesInEitherSeries) {
         SCOPED_TRACE(row);
         const CValveRecord expected(kDefaultSizes[row].toStdString(), control[row].toStdString(),
                                     "10 kPa", "1.0 dm3/s", "11.4", "", "", "", "", "");
-        EXPECT_EQ(Record(row), expected);
+        EXPECT_EQ(RecordTexts(row), expected);
+        // Beside its texts, the duty it was sized with.
+        ASSERT_TRUE(Record(row).m_duty);
+        EXPECT_EQ(Record(row).m_duty->flow, 1.0);
+        EXPECT_EQ(Record(row).m_duty->series, static_cast<int>(ValveSeries::Control));
     }
     EXPECT_TRUE(messages.messages().empty());
 }
@@ -46,7 +50,7 @@ TEST_F(SizingDialogTest, KvModeRecordsLeaveThePressureDropAndFlowEmpty) {
     Calculate();
     ASSERT_EQ(RowCount(), 7);
     EXPECT_EQ(Cells(4), (QStringList{"50", "3.5"}));
-    EXPECT_EQ(Record(4), CValveRecord("50", "3.5", "", "", "5.5", "", "", "", "", ""));
+    EXPECT_EQ(RecordTexts(4), CValveRecord("50", "3.5", "", "", "5.5", "", "", "", "", ""));
 }
 
 // DN 50 at opening 3.5 with 1.5 bar across it, 2 bar in front and water at 50 C, with
@@ -66,8 +70,8 @@ TEST_F(SizingDialogTest, NoiseOptionAddsNoiseAndCavitationColumns) {
 
     EXPECT_EQ(Column(0), (QStringList{"20", "25", "32", "40", "50", "65", "80"}));
     EXPECT_EQ(Cells(4), (QStringList{"50", "3.5", "60", "1.6 (heavy cavitation!)"}));
-    EXPECT_EQ(Record(4), CValveRecord("50", "3.5", "1.5 bar", "6.7 m3/h", "5.5", "2 bar",
-                                      "60 dB(A)", "50.0 C", "1.55", "heavy cavitation"));
+    EXPECT_EQ(RecordTexts(4), CValveRecord("50", "3.5", "1.5 bar", "6.7 m3/h", "5.5", "2 bar",
+                                           "60 dB(A)", "50.0 C", "1.55", "heavy cavitation"));
 
     // Every row's cavitation cell carries the same warning as its record's note.
     for (int row = 0; row < RowCount(); ++row) {

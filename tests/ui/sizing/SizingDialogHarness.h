@@ -60,6 +60,12 @@ protected:
         static const CValveRecord kNone;
         return record ? *record : kNone;
     }
+    // The row's record texts alone, without the duty it keeps beside them.
+    CValveRecord RecordTexts(int row) const {
+        CValveRecord texts = Record(row);
+        texts.m_duty.reset();
+        return texts;
+    }
     QStringList Headings() const {
         QStringList headings;
         for (int column = 0; column < List()->columnCount(); ++column)
