@@ -97,8 +97,8 @@ struct CircuitLine {
         std::size_t place = 0;
         for (std::size_t f = 0; f < columns->size(); ++f)
             if ((*columns)[f] == column) place = f + 1;
-        return std::string(word) + " " + std::to_string(number) + ", column " + std::to_string(place) + " (" +
-               kCircuitColumnNames[column] + ")";
+        return std::string(word) + " " + std::to_string(number) + ", column " +
+               std::to_string(place) + " (" + kCircuitColumnNames[column] + ")";
     }
 };
 
@@ -351,8 +351,8 @@ bool ReadCircuitValue(const std::string& column, const std::string& text, Circui
     if (index == kColFlow && !TrimmedCell(text).empty()) cells[kColLoad] = cells[kColDt] = "";
     if ((index == kColLoad || index == kColDt) && !TrimmedCell(text).empty()) cells[kColFlow] = "";
     // A load without its own difference takes the system's (0 in the circuit).
-    const bool systemDifference = !TrimmedCell(cells[kColLoad]).empty() &&
-                                  TrimmedCell(cells[kColDt]).empty();
+    const bool systemDifference =
+        !TrimmedCell(cells[kColLoad]).empty() && TrimmedCell(cells[kColDt]).empty();
     if (systemDifference) cells[kColDt] = "1";
     std::vector<int> columns(kColCount);
     for (int c = 0; c < kColCount; ++c)

@@ -18,7 +18,8 @@
 namespace {
 
 const char kBalanceHelp[] =
-    "Usage: quelm-cli balance CIRCUITS.csv|PROJECT.qvp [--pump-head P] [--min-dp P] [--common-dp P]\n"
+    "Usage: quelm-cli balance CIRCUITS.csv|PROJECT.qvp [--pump-head P] [--min-dp P] [--common-dp "
+    "P]\n"
     "                         [--tolerance PCT] [--noise] [--p1 P] [--temp T]\n"
     "                         [--format table|csv|json] [-o FILE] [--data-dir DIR]\n"
     "\n"

@@ -15,8 +15,8 @@ struct CircuitReadError : std::runtime_error {
 };
 
 // A finite number member, or `fallback` when the object lacks it.
-double NumberMember(const json& object, const char* name, const std::string& where,
-                    double fallback, bool required) {
+double NumberMember(const json& object, const char* name, const std::string& where, double fallback,
+                    bool required) {
     const auto found = object.find(name);
     if (found == object.end() || found->is_null()) {
         if (required) throw CircuitReadError(where + " has no " + name);
@@ -149,7 +149,8 @@ bool SystemOfJson(const json& in, SystemData& system, std::string& error) {
         s.noiseCheck = FlagMember(in, "noise_check", where, s.noiseCheck);
         const auto head = in.find("pump_head_Pa");
         s.pumpHeadGiven = head != in.end() && !head->is_null();
-        if (s.pumpHeadGiven) s.pumpHead = NumberMember(in, "pump_head_Pa", where, 0, true) / kPaPerBar;
+        if (s.pumpHeadGiven)
+            s.pumpHead = NumberMember(in, "pump_head_Pa", where, 0, true) / kPaPerBar;
         s.commonDrop = NumberMember(in, "common_dp_Pa", where, 0.0, false) / kPaPerBar;
         BalancingSettings& t = s.settings;
         t.minValveDrop =

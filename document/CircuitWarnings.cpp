@@ -42,12 +42,13 @@ const char* CircuitWarningPattern(CircuitIssue issue) {
         case CircuitIssue::FixedSizeCannot:
             return QT_TRANSLATE_NOOP("CircuitWarning", "the given size cannot pass Kv %1");
         case CircuitIssue::BelowMinimumDrop:
-            return QT_TRANSLATE_NOOP("CircuitWarning",
-                                     "the balancing valve takes %1 kPa, less than the least %2 kPa");
+            return QT_TRANSLATE_NOOP(
+                "CircuitWarning", "the balancing valve takes %1 kPa, less than the least %2 kPa");
         case CircuitIssue::NoNoiseCheck:
-            return QT_TRANSLATE_NOOP("CircuitWarning",
-                                     "no noise check: a drop of %1 kPa lies beyond the noise method "
-                                     "at this inlet pressure and temperature");
+            return QT_TRANSLATE_NOOP(
+                "CircuitWarning",
+                "no noise check: a drop of %1 kPa lies beyond the noise method "
+                "at this inlet pressure and temperature");
         case CircuitIssue::FlowOffTolerance:
             return QT_TRANSLATE_NOOP(
                 "CircuitWarning",

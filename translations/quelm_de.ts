@@ -2101,6 +2101,10 @@ Indexkreis: %4</translation>
         <translation>Kreise einfügen</translation>
     </message>
     <message>
+        <source>Edit circuits</source>
+        <translation>Kreise bearbeiten</translation>
+    </message>
+    <message>
         <source>Circuit %1</source>
         <translation>Kreis %1</translation>
     </message>

@@ -46,21 +46,23 @@ int BalancingLineHeight(const QPaintDevice& device, int points) {
     return std::max(1, device.logicalDpiY() * points * 16 / (72 * 10));
 }
 
-void DrawCircuitRow(ReportCanvas& canvas, const ReportRect& band, const QStringList& cells, int points) {
+void DrawCircuitRow(ReportCanvas& canvas, const ReportRect& band, const QStringList& cells,
+                    int points) {
     int total = 0;
     for (int w : kCircuitColumnWeights)
         total += w;
     int left = band.left;
     int used = 0;
-    for (int c = 0; c < cells.size() && c < static_cast<int>(std::size(kCircuitColumnWeights)); ++c) {
+    for (int c = 0; c < cells.size() && c < static_cast<int>(std::size(kCircuitColumnWeights));
+         ++c) {
         used += kCircuitColumnWeights[c];
         const int right = band.left + band.Width() * used / total;
         const unsigned align = c == 0 || c + 1 == static_cast<int>(std::size(kCircuitColumnWeights))
                                    ? kDtLeft
                                    : kDtRight;
         const int pad = std::max(1, (right - left) / 20);
-        CValveReport::PrintCell(canvas, {left + pad, band.top, right - pad, band.bottom},
-                                cells[c], points, align | kDtVCenter | kDtSingleLine);
+        CValveReport::PrintCell(canvas, {left + pad, band.top, right - pad, band.bottom}, cells[c],
+                                points, align | kDtVCenter | kDtSingleLine);
         left = right;
     }
 }
@@ -81,16 +83,18 @@ BalancingReportTexts MakeBalancingReportTexts(const ProjectData& project, const 
              << ReportTr("Total flow: %1 m3/h").arg(ReportFixed(result.totalFlow, 3))
              << (s.pumpHeadGiven
                      ? ReportTr("Header differential pressure: %1 kPa (from the pump head given)")
-                     : ReportTr("Header differential pressure: %1 kPa (index circuit and least valve "
-                          "drop %2 kPa)"))
+                     : ReportTr(
+                           "Header differential pressure: %1 kPa (index circuit and least valve "
+                           "drop %2 kPa)"))
                     .arg(ReportFixed(result.headerDrop * 100.0, 2),
                          ReportFixed(s.settings.minValveDrop * 100.0, 2))
              << ReportTr("Pump head: %1 kPa = %2 m of head (common drop %3 kPa)")
                     .arg(ReportFixed(result.pumpHead * 100.0, 2), ReportFixed(metres, 2),
                          ReportFixed(s.commonDrop * 100.0, 2));
-    t.headings << ReportTr("Circuit") << ReportTr("Flow m3/h") << ReportTr("Drop kPa") << ReportTr("DN")
-               << ReportTr("Setting") << ReportTr("Valve kPa") << ReportTr("At setting m3/h") << ReportTr("Dev. %")
-               << ReportTr("Authority") << ReportTr("Level dB(A)") << ReportTr("Warnings");
+    t.headings << ReportTr("Circuit") << ReportTr("Flow m3/h") << ReportTr("Drop kPa")
+               << ReportTr("DN") << ReportTr("Setting") << ReportTr("Valve kPa")
+               << ReportTr("At setting m3/h") << ReportTr("Dev. %") << ReportTr("Authority")
+               << ReportTr("Level dB(A)") << ReportTr("Warnings");
     for (std::size_t i = 0; i < list.circuits.size() && i < result.circuits.size(); ++i) {
         const CircuitResult& c = result.circuits[i];
         const QString name = QString::fromStdString(list.circuits[i].name);
@@ -150,7 +154,8 @@ bool PaintBalancingReport(QPagedPaintDevice& device, const BalancingReportTexts&
 
     QPainter painter;
     if (!painter.begin(&device)) {
-        if (error) *error = QCoreApplication::translate("ReportPages", "Failed to start print job.");
+        if (error)
+            *error = QCoreApplication::translate("ReportPages", "Failed to start print job.");
         return false;
     }
     PainterCanvas canvas(painter);
@@ -161,22 +166,24 @@ bool PaintBalancingReport(QPagedPaintDevice& device, const BalancingReportTexts&
     bool inTable = false;
     for (const BalancingReportLine& line : lines) {
         int height = textHeight;
-        if (line.kind == BalancingReportLine::Title) height = BalancingLineHeight(device, kBalancingTitlePoints);
-        if (line.kind == BalancingReportLine::Row || line.kind == BalancingReportLine::Heading) height = rowHeight;
+        if (line.kind == BalancingReportLine::Title)
+            height = BalancingLineHeight(device, kBalancingTitlePoints);
+        if (line.kind == BalancingReportLine::Row || line.kind == BalancingReportLine::Heading)
+            height = rowHeight;
         if (line.kind == BalancingReportLine::Gap) height = textHeight / 2;
         const bool repeatHeading = inTable && line.kind == BalancingReportLine::Row;
         if (y + height + (repeatHeading ? rowHeight : 0) > area.bottom && y > area.top) {
             if (!device.newPage()) {
                 painter.end();
                 if (error)
-                    *error = QCoreApplication::translate("ReportPages",
-                                                         "Failed to print the document.");
+                    *error =
+                        QCoreApplication::translate("ReportPages", "Failed to print the document.");
                 return false;
             }
             y = area.top;
             if (repeatHeading) {
                 DrawCircuitRow(canvas, {area.left, y, area.right, y + rowHeight}, t.headings,
-                        kBalancingTablePoints);
+                               kBalancingTablePoints);
                 y += rowHeight;
             }
         }

@@ -98,8 +98,7 @@ Qt::ItemFlags CCircuitTableModel::flags(const QModelIndex& index) const {
     return f;
 }
 
-QVariant CCircuitTableModel::headerData(int section, Qt::Orientation orientation,
-                                        int role) const {
+QVariant CCircuitTableModel::headerData(int section, Qt::Orientation orientation, int role) const {
     if (role != Qt::DisplayRole) return QVariant();
     if (orientation == Qt::Vertical) return section + 1;
     static const char* const kHeadings[ColCount] = {
@@ -144,21 +143,27 @@ QVariant CCircuitTableModel::data(const QModelIndex& index, int role) const {
         return bold;
     }
     if (role != Qt::DisplayRole && role != Qt::EditRole) return QVariant();
+    // Shown to four figures; edited with every digit, so that an edit that only moves the
+    // cursor changes nothing.
+    const int digits = role == Qt::EditRole ? 15 : 4;
     switch (index.column()) {
         case ColName:
             return QString::fromStdString(c.name);
         case ColFlow:
-            return c.fromHeatLoad ? QVariant() : QVariant(CircuitNumber(c.flow, 6));
+            return c.fromHeatLoad ? QVariant() : QVariant(CircuitNumber(c.flow, digits));
         case ColLoad:
-            return c.fromHeatLoad ? QVariant(CircuitNumber(c.heatLoad, 8)) : QVariant();
+            return c.fromHeatLoad
+                       ? QVariant(CircuitNumber(c.heatLoad, role == Qt::EditRole ? 15 : 8))
+                       : QVariant();
         case ColDt:
             return c.fromHeatLoad && c.temperatureDifference > 0.0
-                       ? QVariant(CircuitNumber(c.temperatureDifference, 6))
+                       ? QVariant(CircuitNumber(c.temperatureDifference, digits))
                        : QVariant();
         case ColDrop:
-            return CircuitNumber(c.pressureDrop * 100.0, 6);
+            return CircuitNumber(c.pressureDrop * 100.0, digits);
         case ColKvs:
-            return c.controlValveKvs > 0.0 ? QVariant(CircuitNumber(c.controlValveKvs, 6)) : QVariant();
+            return c.controlValveKvs > 0.0 ? QVariant(CircuitNumber(c.controlValveKvs, digits))
+                                           : QVariant();
         case ColSize:
             return c.fixedSize > 0 ? QVariant(c.fixedSize) : QVariant();
         default:
@@ -178,9 +183,9 @@ QString CCircuitTableModel::WarningsText(int row, const QString& separator) cons
     for (const CircuitWarning& w : r.warnings) {
         const QByteArray pattern =
             QCoreApplication::translate("CircuitWarning", CircuitWarningPattern(w.issue)).toUtf8();
-        texts << QString::fromStdString(CircuitWarningText(
-            w, m_list.circuits[static_cast<std::size_t>(row)].name, m_list.system,
-            pattern.constData()));
+        texts << QString::fromStdString(
+            CircuitWarningText(w, m_list.circuits[static_cast<std::size_t>(row)].name,
+                               m_list.system, pattern.constData()));
     }
     return texts.join(separator);
 }
@@ -230,8 +235,8 @@ bool CCircuitTableModel::setData(const QModelIndex& index, const QVariant& value
     const int row = index.row();
     Circuit changed = m_list.circuits[static_cast<std::size_t>(row)];
     std::string message;
-    if (!ReadCircuitValue(kCircuitFileColumns[index.column()], value.toString().toStdString(), changed,
-                          message)) {
+    if (!ReadCircuitValue(kCircuitFileColumns[index.column()], value.toString().toStdString(),
+                          changed, message)) {
         m_lastError = QString::fromStdString(message);
         return false;
     }
@@ -251,7 +256,8 @@ void CCircuitTableModel::InsertCircuits(int position, const std::vector<Circuit>
 void CCircuitTableModel::RemoveCircuits(int position, int count) {
     if (count <= 0 || position < 0 || position + count > rowCount()) return;
     const auto first = m_list.circuits.begin() + position;
-    m_undo.push(new RemoveCircuitsCommand(*this, position, std::vector<Circuit>(first, first + count)));
+    m_undo.push(
+        new RemoveCircuitsCommand(*this, position, std::vector<Circuit>(first, first + count)));
 }
 
 void CCircuitTableModel::ChangeSystem(const SystemData& system) {

@@ -21,10 +21,10 @@
 
 #include "cli/BalanceCircuits.h"
 #include "document/CircuitValves.h"
-#include "ui/balancing/BalancingReport.h"
 #include "platform/core/InstalledFiles.h"
 #include "platform/core/NumberText.h"
 #include "platform/qt/MessageBox.h"
+#include "ui/balancing/BalancingReport.h"
 #include "ui/balancing/CircuitTableModel.h"
 
 namespace {
@@ -39,13 +39,13 @@ public:
         QStyledItemDelegate::setModelData(editor, model, index);
         auto* circuits = static_cast<CCircuitTableModel*>(model);
         if (!circuits->LastError().isEmpty()) {
-            ShowErrorMessage(editor->window(),
-                             QCoreApplication::translate("CircuitTable", "Row %1, %2: %3")
-                                 .arg(index.row() + 1)
-                                 .arg(model->headerData(index.column(), Qt::Horizontal,
-                                                        Qt::DisplayRole)
-                                          .toString())
-                                 .arg(circuits->LastError()));
+            ShowErrorMessage(
+                editor->window(),
+                QCoreApplication::translate("CircuitTable", "Row %1, %2: %3")
+                    .arg(index.row() + 1)
+                    .arg(model->headerData(index.column(), Qt::Horizontal, Qt::DisplayRole)
+                             .toString())
+                    .arg(circuits->LastError()));
         }
     }
 };
@@ -167,8 +167,8 @@ void CCircuitsWindow::BuildSystemFields(QWidget* box) {
     form->addRow(tr("Pump head"), m_pumpHead);
     form->addRow(tr("Common drop (plant, mains)"), m_commonDrop);
     form->addRow(m_noise);
-    for (QDoubleSpinBox* b : {m_supply, m_return, m_inlet, m_minDrop, m_tolerance, m_pumpHead,
-                              m_commonDrop})
+    for (QDoubleSpinBox* b :
+         {m_supply, m_return, m_inlet, m_minDrop, m_tolerance, m_pumpHead, m_commonDrop})
         connect(b, QOverload<double>::of(&QDoubleSpinBox::valueChanged), this,
                 &CCircuitsWindow::TakeSystem);
     connect(m_headGiven, &QCheckBox::toggled, this, &CCircuitsWindow::TakeSystem);
@@ -250,8 +250,7 @@ bool CCircuitsWindow::ImportFile(const QString& path) {
     std::vector<Circuit> circuits;
     std::string message;
     if (!ReadCircuitsCsv(path.toStdString(), circuits, message)) {
-        ShowErrorMessage(this,
-                         tr("Nothing was imported: %1").arg(QString::fromStdString(message)));
+        ShowErrorMessage(this, tr("Nothing was imported: %1").arg(QString::fromStdString(message)));
         return false;
     }
     m_model->InsertCircuits(m_model->rowCount(), circuits, tr("Import circuits"));
@@ -343,7 +342,7 @@ bool CCircuitsWindow::SaveReportPdf(const QString& path) {
 }
 
 void CCircuitsWindow::OnReportPdf() {
-    const QString path = QFileDialog::getSaveFileName(this, tr("Report as PDF"), QString(),
-                                                      tr("PDF files (*.pdf)"));
+    const QString path =
+        QFileDialog::getSaveFileName(this, tr("Report as PDF"), QString(), tr("PDF files (*.pdf)"));
     if (!path.isEmpty()) SaveReportPdf(path);
 }

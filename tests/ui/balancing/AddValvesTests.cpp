@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "document/CircuitValves.h"
+#include "tests/ui/balancing/WorkedLoops.h"
 #include "tests/ui/sizing/SizingDialogHarness.h"
 
 namespace {
@@ -33,15 +34,7 @@ protected:
 };
 
 TEST_F(AddValvesToList, EachValveIsTheSizingDialogsRecordWithItsCircuitInTheNote) {
-    CircuitList list;
-    const double gpm[] = {0.7, 1.3, 1.0}, psi[] = {1.13, 6.9, 4.32};
-    for (int i = 0; i < 3; ++i) {
-        Circuit c;
-        c.name = "Loop " + std::to_string(i + 1);
-        c.flow = FlowToM3h(gpm[i], Gpm);
-        c.pressureDrop = PressureToBar(psi[i], Psi);
-        list.circuits.push_back(c);
-    }
+    const CircuitList list = WorkedLoops();
     const BalancingResult result = BalanceSystem(list.circuits, list.system, NoiseTableSet());
     const std::vector<CValveRecord> valves =
         BalancingValveRecords(list, result, {0, 2}, NoiseTableSet());

@@ -6,21 +6,14 @@
 #include "document/ProjectData.h"
 #include "engine/Units.h"
 #include "platform/qt/Translations.h"
+#include "tests/ui/balancing/WorkedLoops.h"
 #include "tests/ui/report/ReportPdf.h"
 #include "ui/balancing/BalancingReport.h"
 
 namespace {
 
 CircuitList ReportLoops() {
-    CircuitList list;
-    const double gpm[] = {0.7, 1.3, 1.0}, psi[] = {1.13, 6.9, 4.32};
-    for (int i = 0; i < 3; ++i) {
-        Circuit c;
-        c.name = "Loop " + std::to_string(i + 1);
-        c.flow = FlowToM3h(gpm[i], Gpm);
-        c.pressureDrop = PressureToBar(psi[i], Psi);
-        list.circuits.push_back(c);
-    }
+    CircuitList list = WorkedLoops();
     // A fourth circuit with a control valve of low authority, for a warning on the paper.
     Circuit valve;
     valve.name = "Radiator 4";
@@ -58,7 +51,7 @@ TEST(BalancingReport, EnglishPdfHoldsTheSystemAndEveryCircuit) {
           "Supply temperature: 55.0", "Return temperature: 45.0", "Pump head:", "m of head",
           "Loop 2 *", "Index circuit: Loop 2", "Radiator 4", "control valve authority"}) {
         EXPECT_TRUE(text.contains(QString::fromUtf8(wanted))) << wanted << "\n"
-                                                             << text.toStdString();
+                                                              << text.toStdString();
     }
     // Loop 1 throttles 42.78 kPa, as worked out by hand.
     EXPECT_TRUE(text.contains(QRegularExpression(QStringLiteral("Loop 1 .* 42\\.78 "))))
@@ -72,7 +65,7 @@ TEST(BalancingReport, GermanPdfIsTheProofOfHydraulicBalancing) {
           "R\u00fccklauftemperatur: 45.0", "Gesamtvolumenstrom", "F\u00f6rderh\u00f6he",
           "Voreinstellung", "Indexkreis: Loop 2", "Ventilautorit\u00e4t"}) {
         EXPECT_TRUE(text.contains(QString::fromUtf8(wanted))) << wanted << "\n"
-                                                             << text.toStdString();
+                                                              << text.toStdString();
     }
 }
 

@@ -9,24 +9,11 @@
 
 #include "engine/Units.h"
 #include "platform/qt/MessageBox.h"
+#include "tests/ui/balancing/WorkedLoops.h"
 #include "ui/balancing/CircuitTableModel.h"
 #include "ui/balancing/CircuitsWindow.h"
 
 namespace {
-
-// The worked example: three manifold loops in US units.
-CircuitList Loops() {
-    CircuitList list;
-    const double gpm[] = {0.7, 1.3, 1.0}, psi[] = {1.13, 6.9, 4.32};
-    for (int i = 0; i < 3; ++i) {
-        Circuit c;
-        c.name = "Loop " + std::to_string(i + 1);
-        c.flow = FlowToM3h(gpm[i], Gpm);
-        c.pressureDrop = PressureToBar(psi[i], Psi);
-        list.circuits.push_back(c);
-    }
-    return list;
-}
 
 const char kLoopsWithHeading[] =
     "circuit\tflow\tdp\n"
@@ -51,7 +38,7 @@ private:
 };
 
 TEST(CircuitTable, EveryEditIsUndoneAndRedrawsOnlyItsRow) {
-    CircuitList list = Loops();
+    CircuitList list = WorkedLoops();
     for (int i = 0; i < 1000; ++i)
         list.circuits.push_back(list.circuits[static_cast<std::size_t>(i % 3)]);
     CCircuitTableModel model(list);
@@ -64,7 +51,7 @@ TEST(CircuitTable, EveryEditIsUndoneAndRedrawsOnlyItsRow) {
     };
     const Edit edits[] = {
         {CCircuitTableModel::ColFlow, "2 gpm", &Circuit::flow, FlowToM3h(2.0, Gpm)},
-        {CCircuitTableModel::ColFlow, "0.5", &Circuit::flow, 0.5},  // m3/h as shown
+        {CCircuitTableModel::ColFlow, "0.5", &Circuit::flow, 0.5},          // m3/h as shown
         {CCircuitTableModel::ColDrop, "12", &Circuit::pressureDrop, 0.12},  // kPa as shown
         {CCircuitTableModel::ColDrop, "2psi", &Circuit::pressureDrop, PressureToBar(2.0, Psi)},
         {CCircuitTableModel::ColKvs, "1.6", &Circuit::controlValveKvs, 1.6},
@@ -106,9 +93,10 @@ TEST(CircuitTable, EveryEditIsUndoneAndRedrawsOnlyItsRow) {
 }
 
 TEST(CircuitTable, BalanceGivesTheEnginesFiguresAndAnEditMakesItsRowStale) {
-    CCircuitTableModel model(Loops());
+    CCircuitTableModel model(WorkedLoops());
     model.Balance(NoiseTableSet());
-    const BalancingResult expected = BalanceSystem(Loops().circuits, SystemData(), NoiseTableSet());
+    const BalancingResult expected =
+        BalanceSystem(WorkedLoops().circuits, SystemData(), NoiseTableSet());
     ASSERT_EQ(model.Result().circuits.size(), 3u);
     EXPECT_EQ(model.Result().indexCircuit, 1);
     EXPECT_EQ(model.Result().headerDrop, expected.headerDrop);
@@ -130,12 +118,12 @@ TEST(CircuitTable, BalanceGivesTheEnginesFiguresAndAnEditMakesItsRowStale) {
     ASSERT_TRUE(model.setData(model.index(0, CCircuitTableModel::ColFlow), "0.3", Qt::EditRole));
     EXPECT_FALSE(model.RowBalanced(0));
     EXPECT_TRUE(model.RowBalanced(2));
-    EXPECT_FALSE(model.data(model.index(0, CCircuitTableModel::ColSetting), Qt::DisplayRole)
-                     .isValid());
+    EXPECT_FALSE(
+        model.data(model.index(0, CCircuitTableModel::ColSetting), Qt::DisplayRole).isValid());
 }
 
 TEST(CircuitTable, WarningsAreOnTheirRow) {
-    CircuitList list = Loops();
+    CircuitList list = WorkedLoops();
     list.system.pumpHeadGiven = true;
     list.system.pumpHead = 0.4;  // below loop 2's 47.6 kPa
     CCircuitTableModel model(list);
@@ -147,8 +135,8 @@ TEST(CircuitTable, WarningsAreOnTheirRow) {
     // Every row's tooltip holds its own warnings, one a line, and a row without any has none.
     const BalancingResult expected = BalanceSystem(list.circuits, list.system, NoiseTableSet());
     for (int row = 0; row < 3; ++row) {
-        const QVariant tip = model.data(model.index(row, CCircuitTableModel::ColDrop),
-                                        Qt::ToolTipRole);
+        const QVariant tip =
+            model.data(model.index(row, CCircuitTableModel::ColDrop), Qt::ToolTipRole);
         const std::size_t count = expected.circuits[static_cast<std::size_t>(row)].warnings.size();
         EXPECT_EQ(tip.isValid(), count > 0) << row;
         EXPECT_EQ(tip.toString().count('\n'), count > 0 ? static_cast<int>(count) - 1 : 0) << row;
@@ -160,13 +148,13 @@ TEST(CircuitsWindow, PastesWithAndWithoutHeadingAndRefusesABadCellWhole) {
     std::vector<CircuitList> seen;
     CCircuitsWindow window(CircuitList(), [&seen](const CircuitList& l) { seen.push_back(l); });
     ASSERT_TRUE(window.PasteText(kLoopsWithHeading));
-    const CircuitList loops = Loops();
+    const CircuitList loops = WorkedLoops();
     ASSERT_EQ(window.Model().rowCount(), 3);
     for (std::size_t i = 0; i < 3; ++i) {
         EXPECT_EQ(window.Model().List().circuits[i].name, loops.circuits[i].name);
         EXPECT_NEAR(window.Model().List().circuits[i].flow, loops.circuits[i].flow, 1e-12);
-        EXPECT_NEAR(window.Model().List().circuits[i].pressureDrop,
-                    loops.circuits[i].pressureDrop, 1e-12);
+        EXPECT_NEAR(window.Model().List().circuits[i].pressureDrop, loops.circuits[i].pressureDrop,
+                    1e-12);
     }
     ASSERT_FALSE(seen.empty());
     EXPECT_TRUE(seen.back() == window.Model().List());
