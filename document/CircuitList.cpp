@@ -10,6 +10,12 @@ namespace {
 
 constexpr double kPaPerBar = 1.0e5;
 
+// A pressure in bar as the file's Pa, to the micropascal: a value read from the file comes back
+// as it was written, whatever the last bit of the division into bar did.
+double PaOfBar(double bar) {
+    return std::round(bar * kPaPerBar * 1.0e6) / 1.0e6;
+}
+
 struct CircuitReadError : std::runtime_error {
     using std::runtime_error::runtime_error;
 };
@@ -74,7 +80,7 @@ json CircuitsJson(const std::vector<Circuit>& circuits) {
         } else {
             row["flow_m3h"] = c.flow;
         }
-        row["dp_Pa"] = c.pressureDrop * kPaPerBar;
+        row["dp_Pa"] = PaOfBar(c.pressureDrop);
         row["kvs"] = c.controlValveKvs > 0.0 ? json(c.controlValveKvs) : json(nullptr);
         row["size"] = c.fixedSize > 0 ? json(c.fixedSize) : json(nullptr);
         out.push_back(std::move(row));
@@ -88,9 +94,9 @@ json SystemJson(const SystemData& s) {
     out["return_temperature_C"] = s.returnTemperature;
     out["inlet_pressure_bar"] = s.inletPressure;
     out["noise_check"] = s.noiseCheck;
-    out["pump_head_Pa"] = s.pumpHeadGiven ? json(s.pumpHead * kPaPerBar) : json(nullptr);
-    out["common_dp_Pa"] = s.commonDrop * kPaPerBar;
-    out["min_dp_Pa"] = s.settings.minValveDrop * kPaPerBar;
+    out["pump_head_Pa"] = s.pumpHeadGiven ? json(PaOfBar(s.pumpHead)) : json(nullptr);
+    out["common_dp_Pa"] = PaOfBar(s.commonDrop);
+    out["min_dp_Pa"] = PaOfBar(s.settings.minValveDrop);
     out["tolerance_pct"] = s.settings.tolerance;
     out["authority_low"] = s.settings.authorityLow;
     out["authority_very_low"] = s.settings.authorityVeryLow;

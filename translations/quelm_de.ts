@@ -1772,7 +1772,7 @@ Ordner nennt, ist immer ein Pfad.
     </message>
     <message>
         <source>Balance the project&apos;s circuits: valve sizes, settings and the pump head</source>
-        <translation>Die Kreise des Projekts abgleichen: Ventilgrößen, Voreinstellungen und Förderhöhe</translation>
+        <translation>Die Stränge des Projekts abgleichen: Ventilgrößen, Voreinstellungen und Förderhöhe</translation>
     </message>
     <message>
         <source>Balance circuits</source>
@@ -1834,7 +1834,7 @@ Ordner nennt, ist immer ein Pfad.
     <name>CircuitWarning</name>
     <message>
         <source>the pump head is too low for circuit %1</source>
-        <translation>die Förderhöhe ist für Kreis %1 zu gering</translation>
+        <translation>die Förderhöhe ist für Strang %1 zu gering</translation>
     </message>
     <message>
         <source>no balancing valve size can pass Kv %1</source>
@@ -1893,11 +1893,11 @@ Ordner nennt, ist immer ein Pfad.
     <name>CircuitTable</name>
     <message>
         <source>Edit circuit</source>
-        <translation>Kreis bearbeiten</translation>
+        <translation>Strang bearbeiten</translation>
     </message>
     <message>
         <source>Remove circuits</source>
-        <translation>Kreise entfernen</translation>
+        <translation>Stränge entfernen</translation>
     </message>
     <message>
         <source>Change system data</source>
@@ -1905,7 +1905,7 @@ Ordner nennt, ist immer ein Pfad.
     </message>
     <message>
         <source>Circuit</source>
-        <translation>Kreis</translation>
+        <translation>Strang</translation>
     </message>
     <message>
         <source>Flow m3/h</source>
@@ -2078,7 +2078,7 @@ Index circuit: %4</source>
         <translation>Differenzdruck am Verteiler: %1 kPa
 Förderhöhe: %2 kPa
 Gesamtvolumenstrom: %3 m3/h
-Indexkreis: %4</translation>
+Ungünstigster Strang: %4</translation>
     </message>
     <message>
         <source>Nothing was pasted: %1</source>
@@ -2090,7 +2090,7 @@ Indexkreis: %4</translation>
     </message>
     <message>
         <source>Import circuits</source>
-        <translation>Kreise importieren</translation>
+        <translation>Stränge importieren</translation>
     </message>
     <message>
         <source>CSV files (*.csv);;All files (*)</source>
@@ -2098,19 +2098,19 @@ Indexkreis: %4</translation>
     </message>
     <message>
         <source>Paste circuits</source>
-        <translation>Kreise einfügen</translation>
+        <translation>Stränge einfügen</translation>
     </message>
     <message>
         <source>Edit circuits</source>
-        <translation>Kreise bearbeiten</translation>
+        <translation>Stränge bearbeiten</translation>
     </message>
     <message>
         <source>Circuit %1</source>
-        <translation>Kreis %1</translation>
+        <translation>Strang %1</translation>
     </message>
     <message>
         <source>Insert circuit</source>
-        <translation>Kreis einfügen</translation>
+        <translation>Strang einfügen</translation>
     </message>
     <message>
         <source>&amp;Add valves to list</source>
@@ -2118,7 +2118,7 @@ Indexkreis: %4</translation>
     </message>
     <message>
         <source>None of these circuits has a balancing valve.</source>
-        <translation>Keiner dieser Kreise hat ein Strangregulierventil.</translation>
+        <translation>Keiner dieser Stränge hat ein Strangregulierventil.</translation>
     </message>
     <message>
         <source>Re&amp;port...</source>
@@ -2177,7 +2177,7 @@ Indexkreis: %4</translation>
     </message>
     <message>
         <source>Circuit</source>
-        <translation>Kreis</translation>
+        <translation>Strang</translation>
     </message>
     <message>
         <source>Flow m3/h</source>
@@ -2221,7 +2221,7 @@ Indexkreis: %4</translation>
     </message>
     <message>
         <source>* Index circuit: %1 (the largest drop without its balancing valve)</source>
-        <translation>* Indexkreis: %1 (größter Druckverlust ohne sein Strangregulierventil)</translation>
+        <translation>* Ungünstigster Strang: %1 (größter Druckverlust ohne sein Strangregulierventil)</translation>
     </message>
 </context>
 </TS>

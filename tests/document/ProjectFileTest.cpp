@@ -122,7 +122,7 @@ TEST(ProjectFile, KeepsTheCircuitsAndTheirSystem) {
     byLoad.fromHeatLoad = true;
     byLoad.heatLoad = 12000;
     byLoad.temperatureDifference = 0;  // the system's supply less return
-    byLoad.pressureDrop = 0.1 + 0.2;
+    byLoad.pressureDrop = 0.2;
     written.circuits.circuits = {byFlow, byLoad};
     written.circuits.system.pumpHeadGiven = true;
     written.circuits.system.pumpHead = 0.6;
@@ -140,6 +140,12 @@ TEST(ProjectFile, KeepsTheCircuitsAndTheirSystem) {
     EXPECT_NEAR(json["circuits"][0]["dp_Pa"].get<double>(), 7790.0, 1e-6);
     EXPECT_TRUE(json["circuits"][1]["kvs"].is_null());
     EXPECT_NEAR(json["system"]["pump_head_Pa"].get<double>(), 60000.0, 1e-6);
+
+    // A drop typed in Pa comes back as typed, whatever dividing it into bar did to its last bit.
+    nlohmann::json typed = json;
+    typed["circuits"][0]["dp_Pa"] = 7791.3;
+    ASSERT_TRUE(ReadProjectFile(typed.dump(), read, error, notice)) << error;
+    EXPECT_EQ(nlohmann::json::parse(WriteProjectFile(read))["circuits"][0]["dp_Pa"], 7791.3);
 
     // A project without circuits writes none; a bad circuit is refused, saying which.
     EXPECT_FALSE(nlohmann::json::parse(WriteProjectFile(SampleProject())).contains("circuits"));

@@ -63,7 +63,7 @@ TEST(BalancingReport, GermanPdfIsTheProofOfHydraulicBalancing) {
     for (const char* wanted :
          {"Nachweis des hydraulischen Abgleichs", "Verfahren B", "Vorlauftemperatur: 55.0",
           "R\u00fccklauftemperatur: 45.0", "Gesamtvolumenstrom", "F\u00f6rderh\u00f6he",
-          "Voreinstellung", "Indexkreis: Loop 2", "Ventilautorit\u00e4t"}) {
+          "Voreinstellung", "Ungünstigster Strang: Loop 2", "Ventilautorit\u00e4t"}) {
         EXPECT_TRUE(text.contains(QString::fromUtf8(wanted))) << wanted << "\n"
                                                               << text.toStdString();
     }
