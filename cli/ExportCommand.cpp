@@ -14,6 +14,7 @@
 #include "document/ProjectFile.h"
 #include "document/ProjectSchedule.h"
 #include "document/Quelm2Doc.h"
+#include "document/SpreadsheetCsv.h"
 #include "document/TextEncoding.h"
 #include "document/XlsxExport.h"
 
@@ -21,7 +22,7 @@ namespace {
 
 const char kUsage[] =
     "Usage: quelm-cli export PROJECT.qlm [--format table|csv|json|xlsx] [--bom] [--schedule]\n"
-    "                        [-o FILE]\n"
+    "                        [--warnings-json] [-o FILE]\n"
     "\n"
     "Prints the valves of a project file in list order with the texts of the list's eleven\n"
     "columns: Item, Valve size, Opening, Kv - value, Flow, Pressure drop, Abs. input pressure,\n"
@@ -42,8 +43,15 @@ const char kUsage[] =
     "                    from the duty it was sized with, the unit in each heading (a valve\n"
     "                    without a duty keeps its texts); xlsx always has it as the sheet\n"
     "                    \"Schedule\", with \"Bill of materials\" beside it\n"
-    "  --bom             csv only: begin with a UTF-8 byte-order mark, so that a\n"
-    "                    spreadsheet's default import reads the texts as UTF-8\n"
+    "  --bom             csv only: the file for a spreadsheet: begin with a UTF-8\n"
+    "                    byte-order mark, so that its default import reads the texts as\n"
+    "                    UTF-8, and write a text that it would take for a formula (one\n"
+    "                    starting with =, +, -, @, a tab or a carriage return, and not a\n"
+    "                    number) with a leading apostrophe; without --bom every text\n"
+    "                    keeps its bytes\n"
+    "  --warnings-json   xlsx only: each cell that cannot hold its text whole is said as\n"
+    "                    one JSON object a line on standard output, with the keys cell,\n"
+    "                    column, entry and message, instead of on stderr\n"
     "  -o, --output FILE write to FILE instead of standard output; FILE is replaced only\n"
     "                    once it is completely written; a device or a named pipe\n"
     "                    (/dev/stdout, a FIFO) is written into, never replaced\n"
@@ -57,8 +65,6 @@ const char kUsage[] =
     "  quelm-cli export plant-room.qlm --format=json\n"
     "  quelm-cli export plant-room.qlm --format xlsx -o plant-room.xlsx\n"
     "  quelm-cli export plant-room.qlm -o plant-room.qvp\n";
-
-const char kUtf8ByteOrderMark[] = "\xEF\xBB\xBF";
 
 using Row = std::vector<std::string>;
 
@@ -139,11 +145,13 @@ int RunExportCommand(int argc, char** argv) {
     std::vector<std::string> files;
     bool byteOrderMark = false;
     bool schedule = false;
+    bool warningsJson = false;
     CLI::App command;
     SetHelpText(command, kUsage);
     AddValueOption(command, "--format", format);
     command.add_flag("--bom", byteOrderMark);
     command.add_flag("--schedule", schedule);
+    command.add_flag("--warnings-json", warningsJson);
     AddValueOption(command, "-o,--output", output);
     command.add_option("PROJECT", files);
     std::string error;
@@ -163,6 +171,9 @@ int RunExportCommand(int argc, char** argv) {
     if (format == "xlsx" && output.empty()) return ExportUsageError("--format xlsx needs -o FILE");
     if (byteOrderMark && format != "csv") return ExportUsageError("--bom goes with --format csv");
     if (schedule && format != "csv") return ExportUsageError("--schedule goes with --format csv");
+    if (warningsJson && format != "xlsx") {
+        return ExportUsageError("--warnings-json goes with --format xlsx");
+    }
     if (files.size() != 1) {
         return ExportUsageError(files.empty() ? "no project file given" : "give one project file");
     }
@@ -195,19 +206,37 @@ int RunExportCommand(int argc, char** argv) {
         return kExitOk;
     }
     std::string out;
+    std::vector<CellWarning> warnings;
     if (format == "xlsx") {
-        std::vector<std::string> warnings;
-        if (!ValveListXlsx(doc, out, error, &warnings)) {
+        if (!ValveListXlsx(doc, out, error, warnings)) {
             PrintError("export", "cannot make the workbook: " + error);
             return kExitOutputFailed;
         }
-        for (const std::string& warning : warnings)
-            PrintError("export", warning);
+        if (!warningsJson) {
+            for (const CellWarning& warning : warnings)
+                PrintError("export", warning.message);
+        }
     } else if (format == "csv") {
-        out = (byteOrderMark ? kUtf8ByteOrderMark : "") +
-              (schedule ? ValveScheduleCsv(doc) : ValveListCsv(doc));
+        // For a spreadsheet the desktop's CSV; plain CSV keeps every text's bytes for scripts.
+        if (schedule)
+            out = ValveScheduleCsv(doc, byteOrderMark);
+        else
+            out = byteOrderMark ? ValveListCsvForSpreadsheets(doc) : ValveListCsv(doc);
     } else {
         out = format == "json" ? Json(doc) : Table(RowsOf(doc));
     }
-    return WriteOutput("export", output, out);
+    const int written = WriteOutput("export", output, out);
+    if (written == kExitOk && warningsJson && !warnings.empty()) {
+        std::string lines;
+        for (const CellWarning& warning : warnings) {
+            nlohmann::ordered_json line = {{"cell", warning.cell},
+                                           {"column", warning.column},
+                                           {"entry", warning.entry},
+                                           {"message", warning.message}};
+            AppendJsonText(lines, line);
+            lines += '\n';
+        }
+        if (!WriteStdout(lines)) return OutputFailed("export");
+    }
+    return written;
 }

@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -14,6 +15,7 @@
 #include "cli/TextOutput.h"
 #include "document/TextEncoding.h"
 #include "platform/core/InstalledFiles.h"
+#include "platform/core/NumberText.h"
 
 namespace {
 
@@ -65,7 +67,9 @@ const char kSizeHelp[] =
     "                   cells take the defaults); one duty per line, its name on every output\n"
     "                   row. A bad line (one with more cells than the header, too) is reported\n"
     "                   on stderr with its line number (and the column of a bad value) and\n"
-    "                   the batch goes on; a cell may hold up to 64 KiB.\n"
+    "                   the batch goes on; a cell may hold up to 64 KiB. A header with more\n"
+    "                   semicolons than commas (a German spreadsheet's CSV) makes the\n"
+    "                   semicolon the separator and the comma the decimal sign (1,5).\n"
     "\n"
     "A missing data file, or no size to list, is no failure. A value that is not a number, a\n"
     "Kv out of range or a refused duty on the command line is a usage error; in a batch line,\n"
@@ -218,9 +222,39 @@ bool ReadHeader(const std::vector<std::string>& headings, std::vector<int>& colu
     return true;
 }
 
-// One batch line as a duty; false with the message when the line cannot be one.
+// A number cell of a file whose cells are separated by semicolons, where the comma is the
+// decimal sign ("1,5", "10,5 kPa"), as the point form the duty options read; false with the
+// message for a point that groups thousands ("15.000"), which such a file never means as a
+// decimal point.
+bool ReadDecimalComma(std::string& value, const char* column, std::string& message) {
+    const std::size_t numberEnd = value.find_first_not_of("0123456789.,+- \t");
+    const std::string number = value.substr(0, numberEnd);
+    std::string whole;
+    std::string decimal;
+    if (ReadsAsThousands(number, whole, decimal)) {
+        message = std::string(column) + ": '" + Trimmed(number) + "' reads as thousands; write " +
+                  whole + (decimal.empty() ? std::string() : " or " + decimal) +
+                  " (no thousands points)";
+        return false;
+    }
+    if (number.find('.') != std::string::npos && number.find(',') != std::string::npos) {
+        std::string withoutPoints = Trimmed(number);
+        withoutPoints.erase(std::remove(withoutPoints.begin(), withoutPoints.end(), '.'),
+                            withoutPoints.end());
+        message = std::string(column) + ": '" + Trimmed(number) +
+                  "' has a point and a comma; write " + withoutPoints + " (no thousands points)";
+        return false;
+    }
+    value =
+        WithDecimalPoint(number) + (numberEnd == std::string::npos ? "" : value.substr(numberEnd));
+    return true;
+}
+
+// One batch line as a duty; false with the message when the line cannot be one. With
+// `decimalComma` the number cells take a decimal comma.
 bool ReadDutyLine(const BatchCsvReader::Record& record, std::size_t headerCells,
-                  const std::vector<int>& columns, DutyEntry& entry, std::string& message) {
+                  const std::vector<int>& columns, bool decimalComma, DutyEntry& entry,
+                  std::string& message) {
     const std::vector<std::string>& cells = record.cells;
     bool anyValue = record.textNotKept;
     for (const std::string& cell : cells) {
@@ -251,8 +285,13 @@ bool ReadDutyLine(const BatchCsvReader::Record& record, std::size_t headerCells,
         }
     }
     for (std::size_t f = 0; f < columns.size(); ++f) {
-        const std::string value = Trimmed(cells[f]);
-        switch (columns[f]) {
+        std::string value = Trimmed(cells[f]);
+        const int column = columns[f];
+        const bool numberCell = column == kDp || column == kFlow || column == kKv ||
+                                column == kCv || column == kP1 || column == kTemp;
+        if (decimalComma && numberCell && !ReadDecimalComma(value, kColumnNames[column], message))
+            return false;
+        switch (column) {
             case kName:
                 entry.name = value;
                 break;
@@ -292,14 +331,27 @@ bool ReadDutyLine(const BatchCsvReader::Record& record, std::size_t headerCells,
     return true;
 }
 
-// A message about one column's value ("dp: ...") names the column's place in the line too.
-void NameColumn(std::string& message, const std::vector<int>& columns) {
+// A cell's text for a message: its first 40 bytes (whole characters), "..." for the rest.
+std::string CellExcerpt(const std::string& cell) {
+    constexpr std::size_t kShown = 40;
+    if (cell.size() <= kShown) return DisplayText(cell);
+    std::size_t end = kShown;
+    while (end > 0 && (static_cast<unsigned char>(cell[end]) & 0xC0) == 0x80)
+        --end;
+    return DisplayText(cell.substr(0, end)) + "...";
+}
+
+// A message about one column's value ("dp: ...") names the column's place in the line too,
+// and ends with the cell's text as the file holds it.
+void NameColumn(std::string& message, const std::vector<int>& columns,
+                const std::vector<std::string>& cells) {
     const std::size_t colon = message.find(": ");
     if (colon == std::string::npos) return;
     const std::string name = message.substr(0, colon);
     for (std::size_t f = 0; f < columns.size(); ++f) {
         if (columns[f] != kUnused && name == kColumnNames[columns[f]]) {
             message = "column " + std::to_string(f + 1) + " (" + name + ")" + message.substr(colon);
+            if (f < cells.size()) message += " (the cell holds '" + CellExcerpt(cells[f]) + "')";
             return;
         }
     }
@@ -317,6 +369,10 @@ int RunBatch(const SizeOptions& options) {
     if (!reader.Next(record)) {
         PrintError("size",
                    file + (reader.Error().empty() ? " has no header line" : " " + reader.Error()));
+        return kExitInputUnreadable;
+    }
+    if (!record.problem.empty()) {
+        PrintError("size", file + " line " + std::to_string(record.line) + ": " + record.problem);
         return kExitInputUnreadable;
     }
     std::vector<int> columns;
@@ -337,14 +393,21 @@ int RunBatch(const SizeOptions& options) {
     SizedDuty sized;
     ResolvedDuty duty;
     while (reader.Next(record)) {
+        if (!record.problem.empty()) {
+            PrintError("size",
+                       file + " line " + std::to_string(record.line) + ": " + record.problem);
+            anyFailed = true;
+            continue;
+        }
         DutyEntry entry;
-        if (!ReadDutyLine(record, headerCells, columns, entry, message) ||
+        if (!ReadDutyLine(record, headerCells, columns, reader.Separator() == ';', entry,
+                          message) ||
             !ResolveDuty(entry, duty, message)) {
             // In a batch the options are columns: "column 2 (dp): ..." rather than "--dp: ...".
             for (std::size_t at; (at = message.find("--")) != std::string::npos;) {
                 message.erase(at, 2);
             }
-            NameColumn(message, columns);
+            NameColumn(message, columns, record.cells);
             PrintError("size", file + " line " + std::to_string(record.line) + ": " + message);
             anyFailed = true;
             continue;

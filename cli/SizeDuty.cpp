@@ -2,7 +2,9 @@
 
 #include "cli/TextOutput.h"
 
+#include <algorithm>
 #include <cctype>
+#include <cmath>
 #include <cstdio>
 #include <cstring>
 #include <string_view>
@@ -111,11 +113,16 @@ bool ReadNumber(std::string_view text, const char* option, const char* unitList,
         return false;
     }
     if (ParseDialogNumber(number, value)) return true;
+    // A number as written that no double holds (1e400).
+    const std::size_t numberEnd = NumberPrefix(number);
+    if (numberEnd > 0 && numberEnd == number.size()) {
+        message = prefix + DisplayText(number) + " is out of range";
+        return false;
+    }
     if (number.find(',') != std::string_view::npos) {
         message = prefix + "use a decimal point (1.5, not 1,5)";
         return false;
     }
-    const std::size_t numberEnd = NumberPrefix(number);
     if (unitList != nullptr && numberEnd > 0) {
         message = prefix + "unit '" + DisplayText(Trim(number.substr(numberEnd))) +
                   "' not understood; use " + unitList;
@@ -162,6 +169,51 @@ bool ReadPlainNumber(const std::string& text, const char* option, double default
 std::string RangeMessage(const char* option, double low, double high) {
     return std::string(option) + ": Please enter a number between " + FormatG(low, 15) + " and " +
            FormatG(high, 15) + ".";
+}
+
+// A given value against its limits in base units (`low` itself allowed or not); the message
+// names the option and gives the limits in the unit the value was entered in. A value just
+// past a limit by the rounding of its conversion counts as on it.
+bool WithinLimits(double base, double low, bool lowAllowed, double high, const char* option,
+                  double shownLow, double shownHigh, const char* unit, std::string& message) {
+    // `unit` as the record texts write it after a value: " bar", " C".
+    const double slack = 1e-9 * std::max(std::fabs(low), std::fabs(high));
+    const bool aboveLow = lowAllowed ? base >= low - slack : base > low;
+    if (aboveLow && base <= high + slack) return true;
+    message = std::string(option) + ": Please enter a number " +
+              (lowAllowed ? "between " + FormatG(shownLow, 15) + " and "
+                          : "greater than " + FormatG(shownLow, 15) + " and at most ") +
+              FormatG(shownHigh, 15) + unit + ".";
+    return false;
+}
+
+// The limits of the values a duty may be given, in base units: a pressure drop and a flow
+// above zero, an inlet pressure above zero up to the highest any size is rated for, a
+// temperature of liquid water within the vapour-pressure table.
+constexpr double kMaxInletPressure = 40.0;  // bar abs.
+constexpr double kMinTemperature = 0.0;     // C
+constexpr double kMaxTemperature = 200.0;   // C
+
+bool GivenValuesInRange(const DutyEntry& entry, const SizingEntries& e, std::string& message) {
+    if (!entry.pressureDrop.empty() && !(e.pressureDrop > 0.0)) {
+        message = "--dp: Please enter a number greater than 0.";
+        return false;
+    }
+    if (!entry.flow.empty() && !(e.flow > 0.0)) {
+        message = "--flow: Please enter a number greater than 0.";
+        return false;
+    }
+    if (!entry.inletPressure.empty() &&
+        !WithinLimits(e.inletPressure, 0.0, false, kMaxInletPressure, "--p1", 0.0,
+                      PressureFromBar(kMaxInletPressure, e.inletPressureUnit),
+                      PressureSuffix(e.inletPressureUnit), message)) {
+        return false;
+    }
+    return entry.temperature.empty() ||
+           WithinLimits(e.temperature, kMinTemperature, true, kMaxTemperature, "--temp",
+                        TemperatureFromCelsius(kMinTemperature, e.temperatureUnit),
+                        TemperatureFromCelsius(kMaxTemperature, e.temperatureUnit),
+                        TemperatureSuffix(e.temperatureUnit), message);
 }
 
 // What the stderr message says of a value out of range.
@@ -228,11 +280,13 @@ bool ResolveDuty(const DutyEntry& entry, ResolvedDuty& duty, std::string& messag
     if (cvMode) {
         double cv = 0;
         if (!ReadPlainNumber(entry.cv, "--cv", 0.0, cv, message)) return false;
-        if (cv < kMinCv || cv > kMaxCv) {
+        // Judged as the Kv it stands for: the Cv limits are those of the Kv, rounded.
+        kv = KvFromCv(cv);
+        const double slack = 1e-9 * kMaxKv;
+        if (!(kv >= kMinKv - slack && kv <= kMaxKv + slack)) {
             message = RangeMessage("--cv", kMinCv, kMaxCv);
             return false;
         }
-        kv = KvFromCv(cv);
         duty.cv = cv;
     } else {
         if (!ReadPlainNumber(entry.kv, "--kv", 1.0, kv, message)) return false;
@@ -253,6 +307,7 @@ bool ResolveDuty(const DutyEntry& entry, ResolvedDuty& duty, std::string& messag
     e.pressureDrop = PressureToBar(pressureDrop, e.pressureDropUnit);
     e.inletPressure = PressureToBar(inletPressure, e.inletPressureUnit);
     e.temperature = TemperatureToCelsius(temperature, e.temperatureUnit);
+    if (!GivenValuesInRange(entry, e, message)) return false;
 
     e.kv = kv;
     SizingInput& input = duty.input;

@@ -38,18 +38,24 @@ const CValveSize* CatalogueEntry(int dn) {
     return nullptr;
 }
 
-SheetSection DutySection(const SizingInput& input, bool applies) {
+// "entered", or "entered as 0,5 l/s" where the typed text is known.
+TextForm Entered(const std::string& typed) {
+    if (typed.empty()) return TextForm{QT_TRANSLATE_NOOP("CalculationSheet", "entered"), {}};
+    return TextForm{QT_TRANSLATE_NOOP("CalculationSheet", "entered as %1"), {typed}};
+}
+
+SheetSection DutySection(const SizingInput& input, bool applies, const TypedDuty& typed) {
     SheetSection s{"duty", QT_TRANSLATE_NOOP("CalculationSheet", "Duty"), {}, {}};
     const char* const entered = QT_TRANSLATE_NOOP("CalculationSheet", "entered");
     const char* const kvWords = QT_TRANSLATE_NOOP("CalculationSheet", "Required flow coefficient");
     if (input.useParameters) {
-        Add(s, QT_TRANSLATE_NOOP("CalculationSheet", "Flow"), "Q", "Q", input.flow, "m3/h",
-            entered);
-        Add(s, QT_TRANSLATE_NOOP("CalculationSheet", "Pressure drop"), "\u0394p", "dp",
-            input.pressureDrop, "bar", entered);
+        AddComposed(s, QT_TRANSLATE_NOOP("CalculationSheet", "Flow"), "Q", "Q", input.flow, "m3/h",
+                    Entered(typed.flow));
+        AddComposed(s, QT_TRANSLATE_NOOP("CalculationSheet", "Pressure drop"), "\u0394p", "dp",
+                    input.pressureDrop, "bar", Entered(typed.pressureDrop));
         Add(s, kvWords, "Kv", "Kv", input.kv, "m3/h", "Kv = Q / \u221a\u0394p");
     } else {
-        Add(s, kvWords, "Kv", "Kv", input.kv, "m3/h", entered);
+        AddComposed(s, kvWords, "Kv", "Kv", input.kv, "m3/h", Entered(typed.kv));
         return s;
     }
     const char* const how =
@@ -57,11 +63,34 @@ SheetSection DutySection(const SizingInput& input, bool applies) {
         : applies ? QT_TRANSLATE_NOOP("CalculationSheet", "the field's value (noise option off)")
                   : QT_TRANSLATE_NOOP("CalculationSheet",
                                       "the field's value (noise option off; out of range)");
-    Add(s, QT_TRANSLATE_NOOP("CalculationSheet", "Absolute inlet pressure"), "p1", "p1",
-        input.inletPressure, "bar", how);
-    Add(s, QT_TRANSLATE_NOOP("CalculationSheet", "Water temperature"), "T", "T", input.temperature,
-        "C", how);
+    AddComposed(s, QT_TRANSLATE_NOOP("CalculationSheet", "Absolute inlet pressure"), "p1", "p1",
+                input.inletPressure, "bar",
+                how == entered ? Entered(typed.inletPressure) : TextForm{how, {}});
+    AddComposed(s, QT_TRANSLATE_NOOP("CalculationSheet", "Water temperature"), "T", "T",
+                input.temperature, "C",
+                how == entered ? Entered(typed.temperature) : TextForm{how, {}});
     return s;
+}
+
+// The two entries of the Kv table the opening lies between, each opening with its Kv: the
+// lookup interpolates o = o_a + 0.5 (Kv - Kv_a) / (Kv_b - Kv_a) between them.
+void AddKvTableEntries(SheetSection& s, const CValveSize& size, double opening) {
+    if (!(opening >= 1.0)) return;
+    const int lower =
+        std::min(static_cast<int>(std::floor(2.0 * (opening - 1.0))), kKvTableSize - 2);
+    const char* const entry =
+        QT_TRANSLATE_NOOP("CalculationSheet", "entry %1 of the Kv table of DN %2");
+    const char* const kvThere = QT_TRANSLATE_NOOP("CalculationSheet", "Kv at that opening");
+    for (const int i : {lower, lower + 1}) {
+        const bool below = i == lower;
+        const TextForm source{entry, {std::to_string(i + 1), std::to_string(size.m_nSize)}};
+        AddComposed(s,
+                    below ? QT_TRANSLATE_NOOP("CalculationSheet", "Table opening below")
+                          : QT_TRANSLATE_NOOP("CalculationSheet", "Table opening above"),
+                    below ? "o_a" : "o_b", below ? "o_a" : "o_b", 1.0 + 0.5 * i, "", source);
+        AddComposed(s, kvThere, below ? "Kv_a" : "Kv_b", below ? "Kv_a" : "Kv_b",
+                    size.m_dKvTable[i], "m3/h", source);
+    }
 }
 
 SheetSection ValveSection(const CValveSize& size, const DescribedWorking& w) {
@@ -77,6 +106,7 @@ SheetSection ValveSection(const CValveSize& size, const DescribedWorking& w) {
                            "CalculationSheet",
                            "Kv table of DN %1 (settings 1.0 ... 9.0 in steps of 0.5), linear"),
                        dn));
+    AddKvTableEntries(s, size, w.opening);
     AddComposed(
         s, QT_TRANSLATE_NOOP("CalculationSheet", "Cavitation coefficient"), "z", "z", w.z, "",
         OfSize(QT_TRANSLATE_NOOP("CalculationSheet", "z table of DN %1 at whole settings, linear"),
@@ -225,7 +255,7 @@ CalculationSheet DescribedCalculationSheet(const SheetRequest& request) {
     const CValveSize* size = CatalogueEntry(request.size);
     if (!size) return sheet;
     const bool applies = NoiseMethodApplies(request.input);
-    sheet.sections.push_back(DutySection(request.input, applies));
+    sheet.sections.push_back(DutySection(request.input, applies, request.typed));
     const DescribedWorking w = WorkDescribedMethod(*size, request.opening, request.input,
                                                    applies ? request.tableValues : nullptr);
     sheet.sections.push_back(ValveSection(*size, w));

@@ -57,6 +57,16 @@ using SheetWords = std::function<std::string(const char* text)>;
 std::string TextInWords(const SheetWords& words, const std::string& text,
                         const TextForm& form = TextForm());
 
+// The duty as the engineer gave it, each figure with its unit as shown ("0,5 l/s", "15 kPa");
+// the sheet names it beside the base units. An empty text is not named.
+struct TypedDuty {
+    std::string flow;
+    std::string pressureDrop;
+    std::string kv;
+    std::string inletPressure;
+    std::string temperature;
+};
+
 // What a sheet is worked out from: the duty as the sizing run took it (base units, Kv
 // prepared), the size and its opening, and the size's correction table.
 struct SheetRequest {
@@ -64,6 +74,7 @@ struct SheetRequest {
     int size = 0;                         // DN
     double opening = 0.0;                 // from the size's Kv table
     const double* tableValues = nullptr;  // the size's 110 corrections; null: file missing
+    TypedDuty typed{};                    // named beside the base units where given
 };
 
 // True when the duty's inlet pressure and temperature let the noise and cavitation method be

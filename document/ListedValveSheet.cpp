@@ -58,10 +58,11 @@ bool ListedValveRequest(const CValveRecord& record, SheetRequest& request, bool&
 }
 
 bool ListedValveSheet(const CValveRecord& record, const char* dataDir, CalculationSheet& sheet,
-                      std::string& reason, TextForm* reasonForm) {
+                      std::string& reason, TextForm* reasonForm, const TypedDuty& typed) {
     SheetRequest request;
     bool fromTexts = false;
     if (!ListedValveRequest(record, request, fromTexts, reason, reasonForm)) return false;
+    request.typed = typed;
     sheet = SizeCalculationSheet(request, dataDir);
     if (fromTexts) {
         SheetSection note{"duty_source",

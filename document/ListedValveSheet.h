@@ -10,9 +10,11 @@
 // and its sheet then starts with a section (key "duty_source") saying the duty was read from
 // rounded texts. A text the duty needs that cannot be read refuses the sheet with a reason
 // naming it, rather than taking a start value in its place. `dataDir` is where the sizes'
-// noise tables are read from.
+// noise tables are read from; `typed` is the duty as the valve's texts show it, named beside
+// the base units.
 bool ListedValveSheet(const CValveRecord& record, const char* dataDir, CalculationSheet& sheet,
-                      std::string& reason, TextForm* reasonForm = nullptr);
+                      std::string& reason, TextForm* reasonForm = nullptr,
+                      const TypedDuty& typed = TypedDuty());
 
 // The request behind that sheet; `fromTexts` says whether it was read from the texts.
 bool ListedValveRequest(const CValveRecord& record, SheetRequest& request, bool& fromTexts,

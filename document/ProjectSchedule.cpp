@@ -8,6 +8,7 @@
 #include <utility>
 
 #include "document/ProjectData.h"
+#include "document/SpreadsheetCsv.h"
 #include "document/Quelm2Doc.h"
 #include "document/RecordColumns.h"
 #include "document/TextEncoding.h"
@@ -251,13 +252,19 @@ std::string ShortestNumberText(double value) {
 
 }  // namespace
 
-std::string ValveScheduleCsv(const CQuelm2Doc& document) {
+std::string ValveScheduleCsv(const CQuelm2Doc& document, bool forSpreadsheet) {
     const ScheduleTable table = ValveSchedule(document);
-    std::string out;
+    std::string out = forSpreadsheet ? "\xEF\xBB\xBF" : "";
+    const auto appendText = [&](const std::string& text) {
+        if (forSpreadsheet)
+            AppendSpreadsheetField(out, text);
+        else
+            AppendCsvField(out, text);
+    };
     for (const auto& [label, value] : table.project) {
-        AppendCsvField(out, label);
+        appendText(label);
         out += ',';
-        AppendCsvField(out, value);
+        appendText(value);
         out += '\n';
     }
     if (!table.project.empty()) out += '\n';
@@ -272,7 +279,7 @@ std::string ValveScheduleCsv(const CQuelm2Doc& document) {
             if (row[c].isNumber)
                 out += ShortestNumberText(row[c].number);
             else
-                AppendCsvField(out, row[c].text);
+                appendText(row[c].text);
         }
         out += '\n';
     }

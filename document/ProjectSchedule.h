@@ -33,5 +33,6 @@ ScheduleTable BillOfMaterials(const CQuelm2Doc& document);
 
 // The schedule as CSV (RFC 4180, LF line ends): the project's data as label,value lines and a
 // blank line where there is any, then the headings and one line per valve; numbers with a
-// point as they are held (17 significant digits at most).
-std::string ValveScheduleCsv(const CQuelm2Doc& document);
+// point as they are held (17 significant digits at most). For a spreadsheet (--bom) it begins
+// with a UTF-8 byte-order mark and writes formula-like texts with a leading apostrophe.
+std::string ValveScheduleCsv(const CQuelm2Doc& document, bool forSpreadsheet = false);

@@ -17,6 +17,8 @@ bool LooksLikeFormula(std::string_view text) {
     return !(text.find_first_of(" \t") == std::string_view::npos && ParseDialogNumber(text, value));
 }
 
+}  // namespace
+
 void AppendSpreadsheetField(std::string& out, const std::string& bytes) {
     const std::string text = DisplayText(bytes);
     if (LooksLikeFormula(text))
@@ -24,8 +26,6 @@ void AppendSpreadsheetField(std::string& out, const std::string& bytes) {
     else
         AppendCsvField(out, text);
 }
-
-}  // namespace
 
 std::string ValveListCsvForSpreadsheets(const CQuelm2Doc& document) {
     std::string out = "\xEF\xBB\xBF";

@@ -10,3 +10,7 @@ class CQuelm2Doc;
 // -, @, a tab or a carriage return, and not a plain number) written with a leading apostrophe,
 // so that it shows as text and is never worked out.
 std::string ValveListCsvForSpreadsheets(const CQuelm2Doc& document);
+
+// Appends one record text (bytes as held) as a CSV field for a spreadsheet: as UTF-8, with a
+// leading apostrophe where the spreadsheet would take it for a formula.
+void AppendSpreadsheetField(std::string& out, const std::string& bytes);

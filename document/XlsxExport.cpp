@@ -8,9 +8,7 @@
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
-#include <fstream>
 #include <functional>
-#include <iterator>
 #include <map>
 #include <string_view>
 
@@ -19,8 +17,9 @@
 #include "document/RecordColumns.h"
 #include "document/TextEncoding.h"
 #include "platform/core/NumberText.h"
+#include "platform/core/OpenModes.h"
 #include "platform/core/PrivateFiles.h"
-#include "platform/core/QuietStandardError.h"
+#include "platform/core/RegularFile.h"
 #include "platform/core/SafeFile.h"
 
 namespace {
@@ -60,19 +59,34 @@ std::size_t CharacterCount(std::string_view text) {
 // The most characters one cell of a workbook holds, counted as the writer counts them.
 constexpr std::size_t kMaxCellCharacters = 32767;
 
+// "Cell K2 (Notes, list entry 1)" and its parts.
+struct CellPlace {
+    std::string cell;
+    const char* column;
+    int entry;
+
+    CellPlace(std::size_t columnIndex, int listEntry)
+        : cell(std::string(1, static_cast<char>('A' + columnIndex)) +
+               std::to_string(listEntry + 1)),
+          column(kRecordColumns[columnIndex].title),
+          entry(listEntry) {}
+    CellWarning Warning(const std::string& said) const {
+        return {cell, column, entry,
+                "Cell " + cell + " (" + column + ", list entry " + std::to_string(entry) +
+                    "): " + said};
+    }
+};
+
 // A text as a workbook cell can hold it: a NUL (which the sheet's XML cannot carry) written as
-// U+FFFD, and no more than a cell's characters. `warnings` gets a line for each change, naming
-// the cell.
-std::string CellText(std::string text, const std::string& where,
-                     std::vector<std::string>& warnings) {
+// U+FFFD, and no more than a cell's characters. `warnings` gets one for each change.
+std::string CellText(std::string text, const CellPlace& where, std::vector<CellWarning>& warnings) {
     if (text.find('\0') != std::string::npos) {
         std::string kept;
         for (char c : text)
             kept += c == '\0' ? std::string("\xEF\xBF\xBD") : std::string(1, c);
         text = std::move(kept);
-        warnings.push_back(where +
-                           ": a NUL character, which a workbook cannot hold, was written as "
-                           "U+FFFD.");
+        warnings.push_back(
+            where.Warning("a NUL character, which a workbook cannot hold, was written as U+FFFD."));
     }
     const std::size_t characters = CharacterCount(text);
     if (characters > kMaxCellCharacters) {
@@ -83,17 +97,12 @@ std::string CellText(std::string text, const std::string& where,
                 break;
         }
         text.resize(end);
-        warnings.push_back(where + ": only the first " + std::to_string(kMaxCellCharacters) +
-                           " of its " + std::to_string(characters) +
-                           " characters were written; a workbook cell holds no more.");
+        warnings.push_back(where.Warning("only the first " + std::to_string(kMaxCellCharacters) +
+                                         " of its " + std::to_string(characters) +
+                                         " characters were written; a workbook cell holds no "
+                                         "more."));
     }
     return text;
-}
-
-// "Cell K2 (Notes, list entry 1)".
-std::string CellName(std::size_t column, int entry) {
-    return "Cell " + std::string(1, static_cast<char>('A' + column)) + std::to_string(entry + 1) +
-           " (" + kRecordColumns[column].title + ", list entry " + std::to_string(entry) + ")";
 }
 
 // What failed when the writer library gave up, in our words. A file of its own that it could
@@ -103,7 +112,7 @@ std::string WorkbookFailure(lxw_error error, const PrivateScratchFolder& scratch
     if (error == LXW_ERROR_MEMORY_MALLOC_FAILED) return "out of memory while making the workbook";
     const std::string probe = (fs::u8path(scratch.Path()) / "probe").string();
     errno = 0;
-    std::FILE* file = std::fopen(probe.c_str(), "wb");
+    std::FILE* file = std::fopen(probe.c_str(), kWriteBytes);
     bool written = file != nullptr;
     if (written) {
         const std::string block(1 << 16, ' ');
@@ -120,13 +129,6 @@ std::string WorkbookFailure(lxw_error error, const PrivateScratchFolder& scratch
     }
     return "the workbook could not be made (its writer reported: " +
            std::string(lxw_strerror(error)) + ")";
-}
-
-bool ReadFileBytes(const fs::path& path, std::string& bytes) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) return false;
-    bytes.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-    return !in.bad();
 }
 
 // A schedule's sheet: the project's data at the top, then a bold heading row and the rows,
@@ -175,9 +177,9 @@ void WriteTableSheet(lxw_workbook* workbook, const char* name, const ScheduleTab
 // Writes the workbook into a file of the private scratch folder, which also takes the
 // writer's own temporary files; false with the reason.
 bool WriteWorkbook(const CQuelm2Doc& document, const PrivateScratchFolder& scratch,
-                   const std::string& file, std::string& why, std::vector<std::string>& warnings) {
-    // The writer prints its own raw diagnostics; what failed is said once, below.
-    const QuietStandardError quiet;
+                   const std::string& file, std::string& why, std::vector<CellWarning>& warnings) {
+    // The writer prints its own diagnostics on standard error, and only when something failed,
+    // which is said again below in our words; they stay, as they name the library's view.
     std::string tmpdir = fs::u8path(scratch.Path()).string();
     lxw_workbook_options options{};
     options.tmpdir = &tmpdir[0];
@@ -213,7 +215,7 @@ bool WriteWorkbook(const CQuelm2Doc& document, const PrivateScratchFolder& scrat
             const auto column = static_cast<lxw_col_t>(c);
             const std::string text =
                 CellText(DisplayText((*document.m_pValves[i]).*kRecordColumns[c].field),
-                         CellName(c, i + 1), warnings);
+                         CellPlace(c, i + 1), warnings);
             if (text.empty()) continue;
             widths[c] = std::max(widths[c], CharacterCount(text));
             double value = 0;
@@ -223,7 +225,7 @@ bool WriteWorkbook(const CQuelm2Doc& document, const PrivateScratchFolder& scrat
                 worksheet_write_number(sheet, row, column, value, numberFormat(decimals));
             } else if (worksheet_write_string(sheet, row, column, text.c_str(), nullptr) !=
                        LXW_NO_ERROR) {
-                warnings.push_back(CellName(c, i + 1) + ": the text could not be written.");
+                warnings.push_back(CellPlace(c, i + 1).Warning("the text could not be written."));
             }
         }
     }
@@ -248,7 +250,7 @@ bool WriteWorkbook(const CQuelm2Doc& document, const PrivateScratchFolder& scrat
 }  // namespace
 
 bool ValveListXlsx(const CQuelm2Doc& document, std::string& bytes, std::string& why,
-                   std::vector<std::string>* warnings) {
+                   std::vector<CellWarning>& warnings) {
     // The library writes to a file of its own, in a folder no other user can look into or
     // put a file in; it is read back and goes through the same replacing write as every other
     // file.
@@ -258,11 +260,21 @@ bool ValveListXlsx(const CQuelm2Doc& document, std::string& bytes, std::string& 
         return false;
     }
     const std::string file = (fs::u8path(scratch.Path()) / "valves.xlsx").u8string();
-    std::vector<std::string> cellWarnings;
+    std::vector<CellWarning> cellWarnings;
     const bool written = WriteWorkbook(document, scratch, file, why, cellWarnings);
-    const bool read = written && ReadFileBytes(fs::u8path(file), bytes);
+    const bool read = written && ReadRegularFile(file.c_str(), bytes);
     if (written && !read) why = "the workbook could not be read back from the temporary folder";
-    if (read && warnings)
-        warnings->insert(warnings->end(), cellWarnings.begin(), cellWarnings.end());
+    if (read) warnings.insert(warnings.end(), cellWarnings.begin(), cellWarnings.end());
     return read;
+}
+
+bool ValveListXlsx(const CQuelm2Doc& document, std::string& bytes, std::string& why,
+                   std::vector<std::string>* warnings) {
+    std::vector<CellWarning> cellWarnings;
+    const bool made = ValveListXlsx(document, bytes, why, cellWarnings);
+    if (warnings) {
+        for (const CellWarning& warning : cellWarnings)
+            warnings->push_back(warning.message);
+    }
+    return made;
 }

@@ -23,6 +23,18 @@ ExportFormat ExportFormatOfPath(const std::string& path);
 bool ValveListXlsx(const CQuelm2Doc& document, std::string& bytes, std::string& why,
                    std::vector<std::string>* warnings = nullptr);
 
+// A cell whose text the workbook could not hold as it was.
+struct CellWarning {
+    std::string cell;     // "K2"
+    std::string column;   // the column's title, "Notes"
+    int entry = 0;        // the list entry, counted from 1
+    std::string message;  // the whole line, "Cell K2 (Notes, list entry 1): only the first ..."
+};
+
+// The same workbook, with each warning as its parts.
+bool ValveListXlsx(const CQuelm2Doc& document, std::string& bytes, std::string& why,
+                   std::vector<CellWarning>& warnings);
+
 // What makes a workbook's bytes: ValveListXlsx in this process (it needs the document_xlsx
 // library), or another program that does.
 using WorkbookMaker = bool (*)(const CQuelm2Doc& document, std::string& bytes, std::string& why,

@@ -90,7 +90,8 @@ double IecPeakStrouhal(double FL, double Cv, double Fd, double xFzp1, double d, 
 double IecTurbulentPeakFrequency(double Stp, double Uvc, double Dj);
 // Peak frequency of the cavitation noise in Hz, from the turbulent one.
 double IecCavitationPeakFrequency(double fpTurb, double xF, double xFzp1);
-// Spectrum shape of the turbulent noise at a frequency, dB (0.8 dB below the peak at fp).
+// Spectrum shape of the turbulent noise at a frequency, dB relative to the internal level
+// (-8.97 dB at fp: -0.8 - 10 lg 1.25).
 double IecTurbulentSpectrum(double f, double fpTurb);
 // Spectrum shape of the cavitation noise at a frequency, dB.
 double IecCavitationSpectrum(double f, double fpCav);

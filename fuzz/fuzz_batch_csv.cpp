@@ -33,7 +33,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     while (reader.Next(record)) {
         fuzz::Check(record.line > previousLine, "records start on later and later lines");
         fuzz::Check(record.line <= lines, "a record starts on a line of the file");
-        fuzz::Check(!record.cells.empty(), "a record has a cell");
+        fuzz::Check(!record.cells.empty() || !record.problem.empty(),
+                    "a record has a cell, or says why it has none");
         previousLine = record.line;
     }
     const std::string stopped = reader.Error();

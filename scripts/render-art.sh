@@ -51,6 +51,11 @@ CPP
 c++ -std=c++17 -fPIC -O1 "$work/render.cpp" -o "$work/render" $(pkg-config --cflags --libs Qt6Gui Qt6Svg)
 
 "$work/render" "$images/source/splash.svg" "$images/splash.png" 716 422 rgb
+# The German splash: the same picture with the program's German subtitle.
+sed 's|>Valve sizing &amp; selection program 2.1<|>Ventilauslegung und -auswahl 2.1<|' \
+    "$images/source/splash.svg" >"$work/splash_de.svg"
+grep -q 'Ventilauslegung' "$work/splash_de.svg"
+"$work/render" "$work/splash_de.svg" "$images/splash_de.png" 716 422 rgb
 "$work/render" "$images/source/about.svg" "$images/about.png" 110 72 rgb
 "$work/render" "$images/quelm.svg" "$images/quelm-256.png" 256 256
-echo "render-art: splash.png, about.png and quelm-256.png updated"
+echo "render-art: splash.png, splash_de.png, about.png and quelm-256.png updated"

@@ -10,7 +10,6 @@
 #include "document/ProjectFile.h"
 #include "document/Quelm2Doc.h"
 #include "document/SpreadsheetCsv.h"
-#include "document/XlsxExport.h"
 #include "platform/core/FileAccess.h"
 #include "platform/core/SafeFile.h"
 #include "platform/qt/FileNames.h"
@@ -257,8 +256,17 @@ void CDocManager::OnFileExport() {
     std::vector<std::string> warnings;
     bool exported = false;
     if (suffix == QStringLiteral("xlsx")) {
-        exported = ExportValveList(m_document, path, ExportFormat::Xlsx, error, &warnings,
-                                   ValveListXlsxByCli);
+        WorkbookByCli workbook = MakeWorkbookByCli(m_document, m_pFrame);
+        if (workbook.outcome == WorkbookByCli::Outcome::Cancelled) return;
+        std::string why = workbook.why;
+        exported = workbook.outcome == WorkbookByCli::Outcome::Made &&
+                   WriteFileAtomically(path, workbook.bytes, why);
+        if (!exported) {
+            error = "Could not export to \"" + path + "\": " + why + ".";
+            // What the program said besides, apart from the reason.
+            if (!workbook.detail.isEmpty()) error += "\n\n" + workbook.detail.toStdString();
+        }
+        warnings = std::move(workbook.warnings);
     } else {
         std::string why;
         exported = WriteFileAtomically(path, ValveListCsvForSpreadsheets(m_document), why);

@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QIcon>
 #include <QSettings>
+#include <QStatusBar>
 #include <QTimer>
 #include <QUndoStack>
 #include <cstdio>
@@ -44,7 +45,8 @@ bool CQuelm2App::InitInstance(const QStringList& arguments) {
     SetSettingsLocation();
     // Before any window, so that every text is made in the run's language.
     const QString chosen = ChosenLanguage();
-    InstallTranslations(chosen.isEmpty() ? DesktopLanguage() : chosen);
+    const QString asked = chosen.isEmpty() ? DesktopLanguage() : chosen;
+    const QString fallback = TranslationFallbackNotice(asked, InstallTranslations(asked));
     QCoreApplication::setApplicationVersion(ApplicationVersion());
     QApplication::setWindowIcon(QIcon(QStringLiteral(":/images/quelm.svg")));
     // Lets the desktop match our windows to the menu entry that registration writes.
@@ -89,6 +91,7 @@ bool CQuelm2App::InitInstance(const QStringList& arguments) {
     }
 
     m_pMainWnd->showMaximized();
+    if (!fallback.isEmpty()) m_pMainWnd->statusBar()->showMessage(fallback);
     m_bSaveSettings = true;
     if (info.m_bQuitAfterShow) QTimer::singleShot(0, qApp, &QCoreApplication::quit);
     return true;

@@ -2,12 +2,32 @@
 
 #include <QApplication>
 #include <QEvent>
+#include <QImage>
+#include <QImageReader>
 #include <QPainter>
 #include <QScreen>
 #include <QWindow>
+#include <future>
+
+#include "platform/qt/Translations.h"
 
 CSplashWnd* CSplashWnd::s_pSplash = nullptr;
 bool CSplashWnd::s_bSplashEnabled = false;
+
+namespace {
+
+// The picture being decoded since the splash was enabled; taken once by ShowSplash.
+std::future<QImage> g_picture;
+
+// The picture is a PNG: read as one, without asking every image format plugin whether it knows
+// the file (which loads them all, and waits on the lock the interface thread loads them under).
+QImage ReadPicture(const QString& path) {
+    QImageReader reader(path, "png");
+    reader.setAutoDetectImageFormat(false);
+    return reader.read();
+}
+
+}  // namespace
 
 CSplashWnd::CSplashWnd(const QPixmap& picture, QWidget* parent)
     : QWidget(parent, Qt::SplashScreen | Qt::FramelessWindowHint | Qt::WindowDoesNotAcceptFocus),
@@ -31,13 +51,22 @@ CSplashWnd::~CSplashWnd() {
     if (s_pSplash == this) s_pSplash = nullptr;
 }
 
+QString CSplashWnd::PicturePath() {
+    return CurrentLanguage() == QLatin1String("de") ? QStringLiteral(":/images/splash_de.png")
+                                                    : QStringLiteral(":/images/splash.png");
+}
+
 void CSplashWnd::EnableSplash(bool enable) {
     s_bSplashEnabled = enable;
+    // QImage reads the resource and decodes it safely away from the interface thread.
+    if (enable && !g_picture.valid())
+        g_picture = std::async(std::launch::async, ReadPicture, PicturePath());
 }
 
 void CSplashWnd::ShowSplash(QWidget* parent) {
     if (!s_bSplashEnabled || s_pSplash) return;
-    const QPixmap picture(QStringLiteral(":/images/splash.png"));
+    const QPixmap picture =
+        QPixmap::fromImage(g_picture.valid() ? g_picture.get() : ReadPicture(PicturePath()));
     if (picture.isNull()) return;
     // A window manager keeps the picture above its owner only as the owner's transient, and
     // only when the owner is already on the screen as the picture comes: the owner's window is

@@ -16,11 +16,11 @@
     <name>CAddValveDlg</name>
     <message>
         <source>coarse setting</source>
-        <translation>grobe Voreinstellung</translation>
+        <translation>grobe Einstellung</translation>
     </message>
     <message>
         <source>good setting</source>
-        <translation>gute Voreinstellung</translation>
+        <translation>gute Einstellung</translation>
     </message>
     <message>
         <source>little reserve</source>
@@ -40,7 +40,7 @@
     </message>
     <message>
         <source>noise 35 dB(A) or more</source>
-        <translation>Geräusch ab 35 dB(A)</translation>
+        <translation>Schalldruckpegel ab 35 dB(A)</translation>
     </message>
     <message>
         <source>below 35 dB(A)</source>
@@ -76,7 +76,7 @@
     </message>
     <message>
         <source>Abs. input pressure unit</source>
-        <translation>Einheit des absoluten Eintrittsdrucks</translation>
+        <translation>Einheit des Eintrittsdrucks (absolut)</translation>
     </message>
     <message>
         <source>Temperature unit</source>
@@ -84,7 +84,7 @@
     </message>
     <message>
         <source>Abs. input pressure</source>
-        <translation>Abs. Eintrittsdruck</translation>
+        <translation>Eintrittsdruck (absolut)</translation>
     </message>
     <message>
         <source>Temperature</source>
@@ -92,7 +92,7 @@
     </message>
     <message>
         <source>Noise/Cavitation</source>
-        <translation>Geräusch/Kavitation</translation>
+        <translation>Schalldruckpegel/Kavitation</translation>
     </message>
     <message>
         <source>Pressure drop</source>
@@ -104,11 +104,11 @@
     </message>
     <message>
         <source>Flow</source>
-        <translation>Durchfluss</translation>
+        <translation>Volumenstrom</translation>
     </message>
     <message>
         <source>Flow unit</source>
-        <translation>Einheit des Durchflusses</translation>
+        <translation>Einheit des Volumenstroms</translation>
     </message>
     <message>
         <source>Results</source>
@@ -140,7 +140,7 @@
     </message>
     <message>
         <source>Valve size</source>
-        <translation>Ventilgröße</translation>
+        <translation>Nennweite</translation>
     </message>
     <message>
         <source>Opening</source>
@@ -152,7 +152,7 @@
     </message>
     <message>
         <source>Noise</source>
-        <translation>Geräusch</translation>
+        <translation>Schalldruckpegel</translation>
     </message>
     <message>
         <source>Cavitation</source>
@@ -176,7 +176,7 @@
     </message>
     <message>
         <source>Flow coefficient unit</source>
-        <translation>Einheit des Durchflusskoeffizienten</translation>
+        <translation>Einheit des Kv-Werts (Kv oder Cv)</translation>
     </message>
     <message>
         <source>psia</source>
@@ -214,11 +214,11 @@
     </message>
     <message>
         <source>setting below %1</source>
-        <translation>Voreinstellung unter %1</translation>
+        <translation>Einstellung unter %1</translation>
     </message>
     <message>
         <source>no noise data</source>
-        <translation>keine Geräuschdaten</translation>
+        <translation>keine Daten zum Schalldruckpegel</translation>
     </message>
     <message>
         <source>Calculation sheet...</source>
@@ -231,6 +231,23 @@
     <message>
         <source>°F</source>
         <translation>°F</translation>
+    </message>
+    <message>
+        <source>Opening</source>
+        <comment>control series</comment>
+        <translation>Öffnung (%)</translation>
+    </message>
+    <message>
+        <source>Unit system</source>
+        <translation>Einheiten</translation>
+    </message>
+    <message>
+        <source>SI</source>
+        <translation>SI</translation>
+    </message>
+    <message>
+        <source>US customary</source>
+        <translation>US-Einheiten</translation>
     </message>
 </context>
 <context>
@@ -292,6 +309,11 @@
     <message>
         <source>, Cv %1</source>
         <translation>, Cv %1</translation>
+    </message>
+    <message>
+        <source>DN %1, opening %2, Kv %3 m³/h</source>
+        <comment>control series</comment>
+        <translation>DN %1, Öffnung %2, Kv %3 m³/h</translation>
     </message>
 </context>
 <context>
@@ -732,7 +754,7 @@ Save %1 as a valve list all the same?</source>
     </message>
     <message>
         <source>Opening</source>
-        <translation>Voreinst.</translation>
+        <translation>Voreinst./Öffn. (%)</translation>
     </message>
     <message>
         <source>Kv - value</source>
@@ -740,7 +762,7 @@ Save %1 as a valve list all the same?</source>
     </message>
     <message>
         <source>Flow</source>
-        <translation>Durchfluss</translation>
+        <translation>Volumen­strom</translation>
     </message>
     <message>
         <source>Pressure drop</source>
@@ -748,15 +770,15 @@ Save %1 as a valve list all the same?</source>
     </message>
     <message>
         <source>Abs. input pres.</source>
-        <translation>Abs. Eintr.-druck</translation>
+        <translation>Eintr.-druck (abs.)</translation>
     </message>
     <message>
         <source>Temperature</source>
-        <translation>Temperatur</translation>
+        <translation>Wasser­temp.</translation>
     </message>
     <message>
         <source>Noise</source>
-        <translation>Geräusch</translation>
+        <translation>Schall­druck­pegel</translation>
     </message>
     <message>
         <source>Cavitation</source>
@@ -819,11 +841,11 @@ Save %1 as a valve list all the same?</source>
     </message>
     <message>
         <source>Valve size</source>
-        <translation>Ventilgröße</translation>
+        <translation>Nennweite</translation>
     </message>
     <message>
         <source>Opening</source>
-        <translation>Voreinstellung</translation>
+        <translation>Voreinstellung / Öffnung (%)</translation>
     </message>
     <message>
         <source>Kv - value</source>
@@ -831,7 +853,7 @@ Save %1 as a valve list all the same?</source>
     </message>
     <message>
         <source>Flow</source>
-        <translation>Durchfluss</translation>
+        <translation>Volumenstrom</translation>
     </message>
     <message>
         <source>Pressure drop</source>
@@ -839,7 +861,7 @@ Save %1 as a valve list all the same?</source>
     </message>
     <message>
         <source>Abs. input pressure</source>
-        <translation>Abs. Eintrittsdruck</translation>
+        <translation>Eintrittsdruck (absolut)</translation>
     </message>
     <message>
         <source>Temperature</source>
@@ -847,7 +869,7 @@ Save %1 as a valve list all the same?</source>
     </message>
     <message>
         <source>Noise</source>
-        <translation>Geräusch</translation>
+        <translation>Schalldruckpegel</translation>
     </message>
     <message>
         <source>Cavitation</source>
@@ -915,7 +937,7 @@ Save %1 as a valve list all the same?</source>
     </message>
     <message>
         <source>Nothing pasted: line %1 of the clipboard&apos;s text has no valve size in its size cell.</source>
-        <translation>Nichts eingefügt: Zeile %1 des Textes in der Zwischenablage hat in der Zelle der Größe keine Ventilgröße.</translation>
+        <translation>Nichts eingefügt: Zeile %1 des Textes in der Zwischenablage hat in der Spalte Nennweite keine Nennweite.</translation>
     </message>
     <message>
         <source>Nothing pasted: the clipboard&apos;s text does not start with the list&apos;s column titles.</source>
@@ -942,7 +964,7 @@ Save %1 as a valve list all the same?</source>
     </message>
     <message>
         <source>Flow</source>
-        <translation>Durchfluss</translation>
+        <translation>Volumenstrom</translation>
     </message>
     <message>
         <source>Pressure drop</source>
@@ -950,15 +972,15 @@ Save %1 as a valve list all the same?</source>
     </message>
     <message>
         <source>the field&apos;s value (noise option off)</source>
-        <translation>Wert aus dem Eingabefeld (Geräusch/Kavitation aus)</translation>
+        <translation>Wert aus dem Eingabefeld (Schalldruckpegel/Kavitation aus)</translation>
     </message>
     <message>
         <source>the field&apos;s value (noise option off; out of range)</source>
-        <translation>Wert aus dem Eingabefeld (Geräusch/Kavitation aus; außerhalb des Bereichs)</translation>
+        <translation>Wert aus dem Eingabefeld (Schalldruckpegel/Kavitation aus; außerhalb des Bereichs)</translation>
     </message>
     <message>
         <source>Absolute inlet pressure</source>
-        <translation>Absoluter Eintrittsdruck</translation>
+        <translation>Eintrittsdruck (absolut)</translation>
     </message>
     <message>
         <source>Water temperature</source>
@@ -978,11 +1000,11 @@ Save %1 as a valve list all the same?</source>
     </message>
     <message>
         <source>Opening (handwheel setting)</source>
-        <translation>Voreinstellung (Handradstellung)</translation>
+        <translation>Handrad­stellung</translation>
     </message>
     <message>
         <source>Kv table of DN %1 (settings 1.0 ... 9.0 in steps of 0.5), linear</source>
-        <translation>Kv-Tabelle für DN %1 (Voreinstellungen 1.0 ... 9.0 in Schritten von 0.5), linear interpoliert</translation>
+        <translation>Kv-Tabelle für DN %1 (Handradstellungen 1,0 ... 9,0 in Schritten von 0,5), linear interpoliert</translation>
     </message>
     <message>
         <source>Cavitation coefficient</source>
@@ -990,7 +1012,7 @@ Save %1 as a valve list all the same?</source>
     </message>
     <message>
         <source>z table of DN %1 at whole settings, linear</source>
-        <translation>z-Tabelle für DN %1 bei ganzen Voreinstellungen, linear interpoliert</translation>
+        <translation>z-Tabelle für DN %1 bei ganzen Handradstellungen, linear interpoliert</translation>
     </message>
     <message>
         <source>Pressure recovery factor</source>
@@ -998,7 +1020,7 @@ Save %1 as a valve list all the same?</source>
     </message>
     <message>
         <source>FL table at whole settings (the same for every size), linear</source>
-        <translation>FL-Tabelle bei ganzen Voreinstellungen (für alle Nennweiten gleich), linear interpoliert</translation>
+        <translation>FL-Tabelle bei ganzen Handradstellungen (für alle Nennweiten gleich), linear interpoliert</translation>
     </message>
     <message>
         <source>Size correction</source>
@@ -1010,7 +1032,7 @@ Save %1 as a valve list all the same?</source>
     </message>
     <message>
         <source>%1, entry %2 of the file (x = %3, setting %4)</source>
-        <translation>%1, Eintrag %2 der Datei (x = %3, Voreinstellung %4)</translation>
+        <translation>%1, Eintrag %2 der Datei (x = %3, Handradstellung %4)</translation>
     </message>
     <message>
         <source>Table correction</source>
@@ -1018,7 +1040,7 @@ Save %1 as a valve list all the same?</source>
     </message>
     <message>
         <source>no noise data (%1 missing or damaged)</source>
-        <translation>keine Geräuschdaten (%1 fehlt oder ist beschädigt)</translation>
+        <translation>keine Daten zum Schalldruckpegel (%1 fehlt oder ist beschädigt)</translation>
     </message>
     <message>
         <source>Table entry, next row</source>
@@ -1034,7 +1056,7 @@ Save %1 as a valve list all the same?</source>
     </message>
     <message>
         <source>Fraction of the setting</source>
-        <translation>Nachkomma­anteil der Voreinstellung</translation>
+        <translation>Nachkomma­anteil der Handrad­stellung</translation>
     </message>
     <message>
         <source>Fraction of the ratio row</source>
@@ -1046,7 +1068,7 @@ Save %1 as a valve list all the same?</source>
     </message>
     <message>
         <source>Described method (VDMA 24422 terms with the size&apos;s correction table)</source>
-        <translation>Beschriebenes Verfahren (Terme nach VDMA 24422 mit der Korrekturtabelle der Nennweite)</translation>
+        <translation>Korrekturtabellen nach VDMA 24422 (mit der Korrekturtabelle der Nennweite)</translation>
     </message>
     <message>
         <source>Vapour pressure</source>
@@ -1078,7 +1100,7 @@ Save %1 as a valve list all the same?</source>
     </message>
     <message>
         <source>Flow coefficient as Cv</source>
-        <translation>Kv-Wert als Cv</translation>
+        <translation>Cv-Wert</translation>
     </message>
     <message>
         <source>Base level</source>
@@ -1106,19 +1128,19 @@ Save %1 as a valve list all the same?</source>
     </message>
     <message>
         <source>Sound level, described method</source>
-        <translation>Schallpegel, beschriebenes Verfahren</translation>
+        <translation>Schalldruck­pegel nach Korrektur­tabellen (VDMA 24422)</translation>
     </message>
     <message>
         <source>no noise data</source>
-        <translation>keine Geräuschdaten</translation>
+        <translation>keine Daten zum Schalldruckpegel</translation>
     </message>
     <message>
         <source>Calculation sheet: DN %1 at setting %2</source>
-        <translation>Rechenblatt: DN %1 bei Voreinstellung %2</translation>
+        <translation>Rechenblatt: DN %1 bei Handradstellung %2</translation>
     </message>
     <message>
         <source>Described method</source>
-        <translation>Beschriebenes Verfahren</translation>
+        <translation>Korrekturtabellen (VDMA 24422)</translation>
     </message>
     <message>
         <source>Not worked out</source>
@@ -1162,7 +1184,7 @@ Save %1 as a valve list all the same?</source>
     </message>
     <message>
         <source>Inlet pressure</source>
-        <translation>Eintrittsdruck</translation>
+        <translation>Eintrittsdruck (absolut)</translation>
     </message>
     <message>
         <source>Density of the water</source>
@@ -1174,7 +1196,7 @@ Save %1 as a valve list all the same?</source>
     </message>
     <message>
         <source>Temperature</source>
-        <translation>Temperatur</translation>
+        <translation>Wasser­temperatur</translation>
     </message>
     <message>
         <source>Flow coefficient</source>
@@ -1226,7 +1248,7 @@ Save %1 as a valve list all the same?</source>
     </message>
     <message>
         <source>the duty&apos;s temperature + 273.15</source>
-        <translation>Wasser­temperatur der Betriebsdaten + 273.15</translation>
+        <translation>Wasser­temperatur der Betriebsdaten + 273,15</translation>
     </message>
     <message>
         <source>IEC 60534-8-4 (2015): working</source>
@@ -1234,7 +1256,7 @@ Save %1 as a valve list all the same?</source>
     </message>
     <message>
         <source>Flow coefficient in US units</source>
-        <translation>Durchfluss­koeffizient in US-Einheiten</translation>
+        <translation>Cv-Wert (US-Einheiten)</translation>
     </message>
     <message>
         <source>Cv = Kv / (1 gal/min · √(1 bar / 1 psi)), from the units&apos; definitions</source>
@@ -1326,11 +1348,11 @@ Save %1 as a valve list all the same?</source>
     </message>
     <message>
         <source>A-weighted internal level</source>
-        <translation>A-bewerteter innerer Pegel</translation>
+        <translation>A-bewerteter innerer Schalldruck­pegel</translation>
     </message>
     <message>
         <source>third-octave bands 12.5 Hz ... 20 kHz, A-weighted and summed</source>
-        <translation>Terzbänder 12.5 Hz ... 20 kHz, A-bewertet und summiert</translation>
+        <translation>Terzbänder 12,5 Hz ... 20 kHz, A-bewertet und summiert</translation>
     </message>
     <message>
         <source>Pipe transmission loss, A-weighted</source>
@@ -1350,7 +1372,7 @@ Save %1 as a valve list all the same?</source>
     </message>
     <message>
         <source>External level 1 m from the pipe wall</source>
-        <translation>Äußerer Pegel 1 m von der Rohrwand</translation>
+        <translation>Äußerer Schalldruck­pegel 1 m von der Rohrwand</translation>
     </message>
     <message>
         <source>the bands&apos; Lpi + TL(f) + distance term, A-weighted and summed</source>
@@ -1362,7 +1384,7 @@ Save %1 as a valve list all the same?</source>
     </message>
     <message>
         <source>the result rows&apos; level</source>
-        <translation>Pegel der Ergebniszeile</translation>
+        <translation>Schalldruckpegel der Ergebniszeile</translation>
     </message>
     <message>
         <source>IEC 60534-8-4</source>
@@ -1378,7 +1400,7 @@ Save %1 as a valve list all the same?</source>
     </message>
     <message>
         <source>the duty: its flow at the valve&apos;s Kv</source>
-        <translation>Betriebsdaten: Durchfluss beim Kv-Wert des Ventils</translation>
+        <translation>Betriebsdaten: Volumenstrom beim Kv-Wert des Ventils</translation>
     </message>
     <message>
         <source>p1 and p1 - dp</source>
@@ -1394,7 +1416,7 @@ Save %1 as a valve list all the same?</source>
     </message>
     <message>
         <source>the program&apos;s vapour-pressure table, as the described method</source>
-        <translation>Dampfdrucktabelle des Programms, wie beim beschriebenen Verfahren</translation>
+        <translation>Dampfdrucktabelle des Programms, wie beim Verfahren mit Korrekturtabellen (VDMA 24422)</translation>
     </message>
     <message>
         <source>saturated liquid water at T</source>
@@ -1410,7 +1432,7 @@ Save %1 as a valve list all the same?</source>
     </message>
     <message>
         <source>Marczak (1997) polynomial, 0 ... 95 C; the level does not depend on c</source>
-        <translation>Polynom nach Marczak (1997), 0 ... 95 °C; der Pegel hängt nicht von c ab</translation>
+        <translation>Polynom nach Marczak (1997), 0 ... 95 °C; der Schalldruckpegel hängt nicht von c ab</translation>
     </message>
     <message>
         <source>the duty&apos;s Kv</source>
@@ -1418,7 +1440,7 @@ Save %1 as a valve list all the same?</source>
     </message>
     <message>
         <source>the valve passes it at the opening</source>
-        <translation>das Ventil erreicht ihn bei der Voreinstellung</translation>
+        <translation>das Ventil erreicht ihn bei der Handradstellung</translation>
     </message>
     <message>
         <source>nominal size of the valve</source>
@@ -1434,7 +1456,7 @@ Save %1 as a valve list all the same?</source>
     </message>
     <message>
         <source>FL table at the opening, interpolated</source>
-        <translation>FL-Tabelle bei der Voreinstellung, interpoliert</translation>
+        <translation>FL-Tabelle bei der Handradstellung, interpoliert</translation>
     </message>
     <message>
         <source>the catalogue&apos;s FL table</source>
@@ -1442,7 +1464,7 @@ Save %1 as a valve list all the same?</source>
     </message>
     <message>
         <source>z at the opening</source>
-        <translation>z bei der Voreinstellung</translation>
+        <translation>z bei der Handradstellung</translation>
     </message>
     <message>
         <source>the catalogue&apos;s cavitation coefficient z, the incipient-cavitation pressure ratio, taken as measured at 6 bar</source>
@@ -1450,7 +1472,7 @@ Save %1 as a valve list all the same?</source>
     </message>
     <message>
         <source>single-port globe valve with contoured plug, flow to open (IEC 60534-2-1, typical values)</source>
-        <translation>Einsitz-Durchgangsventil mit Parabolkegel, Durchfluss öffnend (IEC 60534-2-1, typische Werte)</translation>
+        <translation>Einsitz-Durchgangsventil mit Parabolkegel, Strömung in Öffnungsrichtung (IEC 60534-2-1, typische Werte)</translation>
     </message>
     <message>
         <source>the standard&apos;s value for globe valves</source>
@@ -1466,7 +1488,7 @@ Save %1 as a valve list all the same?</source>
     </message>
     <message>
         <source>the standard&apos;s external level LpAe,1m</source>
-        <translation>äußerer Pegel LpAe,1m der Norm</translation>
+        <translation>äußerer Schalldruckpegel LpAe,1m der Norm</translation>
     </message>
     <message>
         <source>Check the input values</source>
@@ -1492,6 +1514,38 @@ Save %1 as a valve list all the same?</source>
         <source>read back from the valve&apos;s rounded texts: it may differ from the duty the valve was sized for</source>
         <translation>aus den gerundeten Texten des Ventils zurückgelesen: sie können von den Daten abweichen, mit denen das Ventil ausgelegt wurde</translation>
     </message>
+    <message>
+        <source>Project: %1</source>
+        <translation>Projekt: %1</translation>
+    </message>
+    <message>
+        <source>Valve: %1</source>
+        <translation>Ventil: %1</translation>
+    </message>
+    <message>
+        <source>Date: %1</source>
+        <translation>Datum: %1</translation>
+    </message>
+    <message>
+        <source>entered as %1</source>
+        <translation>eingegeben als %1</translation>
+    </message>
+    <message>
+        <source>entry %1 of the Kv table of DN %2</source>
+        <translation>Eintrag %1 der Kv-Tabelle für DN %2</translation>
+    </message>
+    <message>
+        <source>Kv at that opening</source>
+        <translation>Kv-Wert bei dieser Handrad­stellung</translation>
+    </message>
+    <message>
+        <source>Table opening below</source>
+        <translation>Handrad­stellung der Tabelle darunter</translation>
+    </message>
+    <message>
+        <source>Table opening above</source>
+        <translation>Handrad­stellung der Tabelle darüber</translation>
+    </message>
 </context>
 <context>
     <name>ChartDrawing</name>
@@ -1505,7 +1559,7 @@ Save %1 as a valve list all the same?</source>
     </message>
     <message>
         <source>Handwheel setting</source>
-        <translation>Voreinstellung am Handrad</translation>
+        <translation>Voreinstellung</translation>
     </message>
     <message>
         <source>  •  recommended: DN %1 at %2</source>
@@ -1513,11 +1567,11 @@ Save %1 as a valve list all the same?</source>
     </message>
     <message>
         <source>  •  no size within the recommended settings</source>
-        <translation>  •  keine Nennweite im empfohlenen Voreinstellbereich</translation>
+        <translation>  •  keine Nennweite im empfohlenen Einstellbereich</translation>
     </message>
     <message>
         <source>  •  no size can pass it</source>
-        <translation>  •  keine Nennweite schafft diesen Durchfluss</translation>
+        <translation>  •  keine Nennweite schafft diesen Volumenstrom</translation>
     </message>
     <message>
         <source>recommended</source>
@@ -1793,12 +1847,42 @@ Ordner nennt, ist immer ein Pfad.
         <source>Please enter no more than %1 characters.</source>
         <translation>Bitte geben Sie höchstens %1 Zeichen ein.</translation>
     </message>
+    <message>
+        <source>&quot;%1&quot; reads as thousands. Please type it without points: &quot;%2&quot;.</source>
+        <translation>„%1“ wird als Tausender gelesen. Bitte ohne Punkte eingeben: „%2“.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; can be read two ways. Please type &quot;%2&quot; (without a thousands point) or &quot;%3&quot; (with a decimal comma).</source>
+        <translation>„%1“ ist mehrdeutig. Bitte „%2“ (ohne Tausenderpunkt) oder „%3“ (mit Dezimalkomma) eingeben.</translation>
+    </message>
 </context>
 <context>
     <name>MessageBox</name>
     <message>
         <source>Error</source>
         <translation>Fehler</translation>
+    </message>
+</context>
+<context>
+    <name>RecordText</name>
+    <message>
+        <source>cavitation</source>
+        <translation>Kavitation</translation>
+    </message>
+    <message>
+        <source>heavy cavitation</source>
+        <translation>starke Kavitation</translation>
+    </message>
+    <message>
+        <source>Valve %1</source>
+        <translation>Ventil %1</translation>
+    </message>
+</context>
+<context>
+    <name>MissingManual</name>
+    <message>
+        <source>The manual %1 was not found in %2.</source>
+        <translation>Das Handbuch %1 wurde in %2 nicht gefunden.</translation>
     </message>
 </context>
 <context>
@@ -1817,6 +1901,10 @@ Ordner nennt, ist immer ein Pfad.
     <message>
         <source>Untitled</source>
         <translation>Unbenannt</translation>
+    </message>
+    <message>
+        <source>The German texts could not be loaded; showing English.</source>
+        <translation>Die deutschen Texte lassen sich nicht laden; das Programm zeigt Englisch.</translation>
     </message>
 </context>
 <context>
@@ -2222,6 +2310,13 @@ Ungünstigster Strang: %4</translation>
     <message>
         <source>* Index circuit: %1 (the largest drop without its balancing valve)</source>
         <translation>* Ungünstigster Strang: %1 (größter Druckverlust ohne sein Strangregulierventil)</translation>
+    </message>
+</context>
+<context>
+    <name>WorkbookByCli</name>
+    <message>
+        <source>Exporting the valve list as a workbook...</source>
+        <translation>Die Ventilliste wird als Arbeitsmappe exportiert...</translation>
     </message>
 </context>
 </TS>

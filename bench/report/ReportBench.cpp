@@ -3,6 +3,7 @@
 #include <QBuffer>
 #include <QGuiApplication>
 #include <QPdfWriter>
+#include <string>
 
 #include "bench/support/QtBenchmarkMain.h"
 #include "document/Quelm2Doc.h"
@@ -20,6 +21,23 @@ const CQuelm2Doc& FullProject() {
             document.AddValve(CValveRecord("65", "3.5", "10 kPa", "1.0 dm3/s", "11.4", "2 bar",
                                            "45 dB(A)", "50.0 C", "0.46",
                                            i % 7 == 0 ? "heavy cavitation" : ""));
+        }
+    }
+    return document;
+}
+
+// The same project with a 64 KiB note on every valve: a cell shows a few words of it.
+const CQuelm2Doc& LongNotesProject() {
+    static CQuelm2Doc document;
+    if (document.m_nValves == 0) {
+        document.SetTitle("Hospital heating, site notes.qlm");
+        std::string note;
+        for (int i = 0; note.size() < 65536; ++i)
+            note += "Valve " + std::to_string(i) + " checked on site; preset as listed. ";
+        note.resize(65536);
+        for (int i = 0; i < MAX_VALVES; ++i) {
+            document.AddValve(CValveRecord("65", "3.5", "10 kPa", "1.0 dm3/s", "11.4", "2 bar",
+                                           "45 dB(A)", "50.0 C", "0.46", note));
         }
     }
     return document;
@@ -54,8 +72,8 @@ void BM_ReportLayout52Pages(benchmark::State& state) {
 }
 BENCHMARK(BM_ReportLayout52Pages)->Unit(benchmark::kMillisecond);
 
-void BM_ReportPdf52Pages(benchmark::State& state) {
-    const CQuelm2Doc& document = FullProject();
+// Every page of the project to a PDF at the resolution `quelm-cli report` uses.
+void PdfOfEveryPage(benchmark::State& state, const CQuelm2Doc& document) {
     const int pages = CValveReport::PageCount(document.m_nValves);
     qint64 bytes = 0;
     for (auto _ : state) {
@@ -71,7 +89,17 @@ void BM_ReportPdf52Pages(benchmark::State& state) {
     state.counters["pages"] = pages;
     state.counters["pdf_bytes"] = static_cast<double>(bytes);
 }
+
+void BM_ReportPdf52Pages(benchmark::State& state) {
+    PdfOfEveryPage(state, FullProject());
+}
 BENCHMARK(BM_ReportPdf52Pages)->Unit(benchmark::kMillisecond);
+
+// 1024 valves whose notes are 64 KiB each: a cell shows a few words of its note.
+void BM_ReportPdfLongNotes(benchmark::State& state) {
+    PdfOfEveryPage(state, LongNotesProject());
+}
+BENCHMARK(BM_ReportPdfLongNotes)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 }  // namespace
 

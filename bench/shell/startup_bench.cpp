@@ -20,7 +20,9 @@ double Median(std::vector<double> values) {
     return values.size() % 2 ? values[middle] : (values[middle - 1] + values[middle]) / 2;
 }
 
-void BM_StartUpAgainstBareWindow(benchmark::State& state) {
+// quelm's arguments: with `picture` as a user starts it, title picture included; without, as
+// a program that embeds it (/Embedding), which leaves the picture out.
+void StartUpAgainstBareWindow(benchmark::State& state, bool picture) {
     const std::string folder = QUELM_BIN_DIR;
     // A home of its own: quelm writes its settings and desktop files there, on the warm-up run
     // only, as on any start after the first.
@@ -42,8 +44,9 @@ void BM_StartUpAgainstBareWindow(benchmark::State& state) {
     const auto run = [&](const char* program, const std::vector<std::string>& arguments) {
         return RunChildProcess(folder + "/" + program, arguments, environment);
     };
-    // The quelm run without splash: the picture has a timer of its own and nothing to measure.
-    const std::vector<std::string> quelmArguments{"/QuitAfterShow", "/Embedding"};
+    // With the picture, the run ends once the picture has been painted over the shown window.
+    std::vector<std::string> quelmArguments{"/QuitAfterShow"};
+    if (!picture) quelmArguments.push_back("/Embedding");
     const std::vector<std::string> bareArguments{"/QuitAfterShow"};
     if (!run("quelm", quelmArguments) || !run("bare_window", bareArguments)) {
         state.SkipWithError("quelm or bare_window could not be started");
@@ -73,7 +76,14 @@ void BM_StartUpAgainstBareWindow(benchmark::State& state) {
     state.counters["bare_MiB"] = Median(barePeak);
     state.counters["peak_ratio"] = Median(peakRatio);
 }
+void BM_StartUpAgainstBareWindow(benchmark::State& state) {
+    StartUpAgainstBareWindow(state, true);
+}
+void BM_StartUpAgainstBareWindowEmbedded(benchmark::State& state) {
+    StartUpAgainstBareWindow(state, false);
+}
 BENCHMARK(BM_StartUpAgainstBareWindow)->Iterations(15)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_StartUpAgainstBareWindowEmbedded)->Iterations(15)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

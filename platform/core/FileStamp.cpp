@@ -2,9 +2,9 @@
 
 #include <chrono>
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <system_error>
+
+#include "platform/core/RegularFile.h"
 
 #ifndef _WIN32
 #include <sys/stat.h>
@@ -78,8 +78,7 @@ bool FileChangedSince(const std::string& path, const FileStamp& stamp) {
         return true;
     }
     if (!stamp.hashed) return false;
-    std::ifstream in(fs::u8path(path), std::ios::binary);
-    if (!in.is_open()) return true;
-    const std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    std::string bytes;
+    if (!ReadRegularFile(path.c_str(), bytes)) return true;
     return HashOf(bytes) != stamp.hash;
 }

@@ -5,6 +5,7 @@
 #include <cmath>
 #include <cstdio>
 #include <system_error>
+#include <vector>
 
 namespace {
 
@@ -24,6 +25,17 @@ bool IsBlankOrTab(char c) {
 }
 bool IsDigit(char c) {
     return c >= '0' && c <= '9';
+}
+
+// The text without the blanks and tabs around it.
+std::string_view WithoutBlanks(std::string_view text) {
+    std::size_t begin = 0;
+    std::size_t end = text.size();
+    while (begin < end && IsBlankOrTab(text[begin]))
+        ++begin;
+    while (end > begin && IsBlankOrTab(text[end - 1]))
+        --end;
+    return text.substr(begin, end - begin);
 }
 
 // For an unsigned number text that no double can hold: true when it is too small (it then
@@ -91,13 +103,7 @@ std::string FormatFClose(double value, int precision) {
 bool ParseDialogNumber(std::string_view text, double& value) {
     // An edit field is read into a buffer of 32 characters.
     if (text.size() > kMaxNumberChars) text = text.substr(0, kMaxNumberChars);
-    std::size_t begin = 0;
-    std::size_t end = text.size();
-    while (begin < end && IsBlankOrTab(text[begin]))
-        ++begin;
-    while (end > begin && IsBlankOrTab(text[end - 1]))
-        --end;
-    const std::string_view number = text.substr(begin, end - begin);
+    const std::string_view number = WithoutBlanks(text);
 
     // One decimal number: sign, digits with an optional point, optional exponent.
     std::size_t i = 0;
@@ -151,4 +157,42 @@ std::string WithDecimalPoint(std::string_view text) {
         return result;
     result[comma] = '.';
     return result;
+}
+
+bool ReadsAsThousands(std::string_view text, std::string& whole, std::string& decimal) {
+    std::string_view number = WithoutBlanks(text);
+    std::string sign;
+    if (!number.empty() && (number[0] == '+' || number[0] == '-')) {
+        sign = number.substr(0, 1);
+        number.remove_prefix(1);
+    }
+    // A leading 0 ("0.500") or a first group of four digits ("1234.567") is no grouping.
+    if (number.empty() || number[0] == '0') return false;
+    std::vector<std::string_view> groups;
+    std::size_t start = 0;
+    for (;;) {
+        const std::size_t point = number.find('.', start);
+        groups.push_back(
+            number.substr(start, point == std::string_view::npos ? point : point - start));
+        if (point == std::string_view::npos) break;
+        start = point + 1;
+    }
+    if (groups.size() < 2 || groups[0].size() > 3) return false;
+    for (std::size_t g = 0; g < groups.size(); ++g) {
+        const std::string_view group = groups[g];
+        if (!std::all_of(group.begin(), group.end(), IsDigit)) return false;
+        if (group.empty() || (g > 0 && group.size() != 3)) return false;
+    }
+    whole = sign;
+    for (const std::string_view group : groups)
+        whole += group;
+    decimal.clear();
+    if (groups.size() == 2) {
+        std::string fraction(groups[1]);
+        // The decimal reading keeps one decimal at least: "15,0", "1,5", "1,25".
+        while (fraction.size() > 1 && fraction.back() == '0')
+            fraction.pop_back();
+        decimal = sign + std::string(groups[0]) + ',' + fraction;
+    }
+    return true;
 }

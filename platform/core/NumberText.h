@@ -26,3 +26,11 @@ bool ParseDialogNumber(std::string_view text, double& value);
 // A number typed with a decimal comma ("1,5") as the same number with a point ("1.5"): the
 // one comma of a text that has no point becomes a point; any other text is returned as it is.
 std::string WithDecimalPoint(std::string_view text);
+
+// How a German reader takes a number whose digits are grouped by points ("15.000",
+// "1.000.000"): as thousands. True for such a text (blanks and tabs around, an optional sign,
+// a first group of one to three digits not starting with 0, then groups of exactly three
+// digits after each point, nothing else); `whole` is then the number without its points
+// ("15000") and `decimal`, for a single point only, the same digits read as a decimal with a
+// comma ("15,0", "1,25"), else empty.
+bool ReadsAsThousands(std::string_view text, std::string& whole, std::string& decimal);

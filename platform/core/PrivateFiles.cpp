@@ -1,8 +1,10 @@
 #include "platform/core/PrivateFiles.h"
 
+#include "platform/core/OpenModes.h"
+
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
-#include <fstream>
 #include <random>
 #include <system_error>
 
@@ -27,10 +29,14 @@ int CreateOwnerOnlyFile(const char* path) {
 
 unsigned NewFilePermissions() {
     // Linux tells the mask without changing it; elsewhere it is set and put back at once.
-    std::ifstream status("/proc/self/status");
-    std::string line;
-    while (std::getline(status, line)) {
-        if (line.rfind("Umask:", 0) == 0) return 0666u & ~std::stoul(line.substr(6), nullptr, 8);
+    if (std::FILE* status = std::fopen("/proc/self/status", kReadText)) {
+        char line[256];
+        unsigned long mask = 0;
+        bool found = false;
+        while (!found && std::fgets(line, sizeof line, status) != nullptr)
+            found = std::sscanf(line, "Umask: %lo", &mask) == 1;
+        std::fclose(status);
+        if (found) return 0666u & ~static_cast<unsigned>(mask);
     }
     const mode_t mask = ::umask(022);
     ::umask(mask);

@@ -43,3 +43,16 @@ std::FILE* OpenRegularFileForReading(const char* path) {
 }
 
 #endif
+
+bool ReadRegularFile(const char* path, std::string& bytes) {
+    std::FILE* file = OpenRegularFileForReading(path);
+    if (file == nullptr) return false;
+    bytes.clear();
+    char block[1 << 16];
+    std::size_t got;
+    while ((got = std::fread(block, 1, sizeof block, file)) > 0)
+        bytes.append(block, got);
+    const bool read = std::ferror(file) == 0;
+    std::fclose(file);
+    return read;
+}

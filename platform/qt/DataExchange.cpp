@@ -18,6 +18,22 @@ QString NumberText(double value) {
     return QString::fromStdString(FormatG(value, kDoubleDigits));
 }
 
+// How to type a number that a German reader would take for thousands.
+QString ThousandsMessage(const std::string& typed, const std::string& whole,
+                         const std::string& decimal) {
+    const QString shown = QString::fromStdString(typed).trimmed();
+    if (decimal.empty())
+        return QCoreApplication::translate(
+                   "DataExchange",
+                   "\"%1\" reads as thousands. Please type it without points: \"%2\".")
+            .arg(shown, QString::fromStdString(whole));
+    return QCoreApplication::translate("DataExchange",
+                                       "\"%1\" can be read two ways. Please type \"%2\" "
+                                       "(without a thousands point) or \"%3\" (with a decimal "
+                                       "comma).")
+        .arg(shown, QString::fromStdString(whole), QString::fromStdString(decimal));
+}
+
 }  // namespace
 
 CDataExchange::CDataExchange(QWidget* dialog, bool saveAndValidate)
@@ -60,8 +76,18 @@ void DDX_Text(CDataExchange* pDX, QLineEdit* edit, double& value) {
     }
     const QByteArray typed = trimmed.toUtf8();
     std::string text(typed.constData(), static_cast<std::size_t>(typed.size()));
-    // German writes 1,5; the value is the same, and only the value is kept.
-    if (DecimalCommaAccepted()) text = WithDecimalPoint(text);
+    if (DecimalCommaAccepted()) {
+        // A German reader takes "15.000" for fifteen thousand: neither reading is guessed.
+        std::string whole;
+        std::string decimal;
+        if (ReadsAsThousands(text, whole, decimal)) {
+            if (!edit->isEnabled()) return;
+            pDX->Fail(ThousandsMessage(text, whole, decimal));
+            return;
+        }
+        // German writes 1,5; the value is the same, and only the value is kept.
+        text = WithDecimalPoint(text);
+    }
     double parsed = 0.0;
     if (!ParseDialogNumber(text, parsed)) {
         // A field the user cannot edit is never the reason an action is refused: it keeps

@@ -86,6 +86,12 @@ QString InstallTranslations(const QString& language, const QString& folder) {
     return LanguageInForce() = kGerman;
 }
 
+QString TranslationFallbackNotice(const QString& asked, const QString& inForce) {
+    if (asked != kGerman || inForce == kGerman) return QString();
+    return QCoreApplication::translate("Translations",
+                                       "The German texts could not be loaded; showing English.");
+}
+
 QString CurrentLanguage() {
     return LanguageInForce();
 }

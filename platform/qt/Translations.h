@@ -23,6 +23,10 @@ QString DesktopLanguage();
 // loads none), ours from `folder` (by default the shipped translations folder). Returns the
 // language now in force: "en" where German cannot be loaded.
 QString InstallTranslations(const QString& language, const QString& folder = QString());
+// What the user is told, once, when German was asked for and could not be loaded (its file
+// missing or damaged): "The German texts could not be loaded; showing English."; empty
+// when the language asked for is the one in force.
+QString TranslationFallbackNotice(const QString& asked, const QString& inForce);
 // The language in force: "en" until InstallTranslations brings another.
 QString CurrentLanguage();
 // Whether entry fields take a decimal comma as well as a point (in German).

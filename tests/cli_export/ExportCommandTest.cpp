@@ -309,6 +309,34 @@ TEST_F(ExportCommand, AWorkbookSaysWhichCellItCouldNotWriteWhole) {
               "characters were written; a workbook cell holds no more.\n");
     EXPECT_NE(Export({project, "--format", "csv"}).out.find(std::string(40000, 'n')),
               std::string::npos);
+
+    // For a program that reads them: one JSON object a line on stdout, nothing on stderr.
+    const CliRun json =
+        Export({project, "--format", "xlsx", "--warnings-json", "-o", "long2.xlsx"});
+    EXPECT_EQ(json.exitCode, 0);
+    EXPECT_EQ(json.err, "");
+    EXPECT_EQ(
+        json.out,
+        "{\"cell\":\"K2\",\"column\":\"Notes\",\"entry\":1,\"message\":\"Cell K2 (Notes, list "
+        "entry 1): only the first 32767 of its 40000 characters were written; a workbook "
+        "cell holds no more.\"}\n");
+    EXPECT_EQ(Export({project, "--format", "csv", "--warnings-json"}).exitCode, 2);
+}
+
+// The CSV for a spreadsheet writes a formula-like text so that it shows as text; plain CSV,
+// for scripts, keeps its bytes.
+TEST_F(ExportCommand, OnlyTheSpreadsheetsCsvDefusesFormulas) {
+    std::string bytes = kTwoValves;
+    bytes.replace(bytes.find("heavy, \"cavitation\""), 19, "=HYPERLINK(\"x\")");
+    bytes.replace(bytes.find("Valve 2"), 7, "@SUM(1)");
+    const std::string project = Project("formula.qlm", bytes);
+    const std::string plain = Export({project, "--format", "csv"}).out;
+    EXPECT_NE(plain.find(",\"=HYPERLINK(\"\"x\"\")\"\r\n"), std::string::npos) << plain;
+    EXPECT_NE(plain.find("\n@SUM(1),"), std::string::npos) << plain;
+    const std::string forSheet = Export({project, "--format", "csv", "--bom"}).out;
+    EXPECT_EQ(forSheet.rfind("\xEF\xBB\xBF", 0), 0u);
+    EXPECT_NE(forSheet.find(",\"'=HYPERLINK(\"\"x\"\")\"\r\n"), std::string::npos) << forSheet;
+    EXPECT_NE(forSheet.find("\n'@SUM(1),"), std::string::npos) << forSheet;
 }
 
 // What is meant for a terminal (the table, messages on stderr) shows control characters as

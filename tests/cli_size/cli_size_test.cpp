@@ -239,6 +239,22 @@ TEST_F(CliSize, CvEntersTheFlowCoefficient) {
     EXPECT_NE(Run({"--cv", "12"}).out.find("Kv - value: 10.4  (Cv 12.0)"), std::string::npos);
 }
 
+// Values on the limits are taken in every unit they can be entered in, also where the
+// conversion rounds: Cv 0.116 is Kv 0.1003, within the Kv range.
+TEST_F(CliSize, ValuesOnTheirLimitsAreTaken) {
+    const std::vector<std::vector<std::string>> cases = {
+        {"--cv", "0.116"},   {"--cv", "2127"},
+        {"--temp", "200C"},  {"--temp", "0C"},
+        {"--temp", "392F"},  {"--temp", "473.15K"},
+        {"--p1", "40bar"},   {"--p1", "580.150950920837psi"},
+        {"--p1", "4000kPa"}, {"--p1", "0.001bar", "--temp", "0C"},
+    };
+    for (const std::vector<std::string>& args : cases) {
+        const CliRun o = Run(args);
+        EXPECT_EQ(o.exitCode, 0) << args[0] << " " << args[1] << "\n" << o.err;
+    }
+}
+
 TEST_F(CliSize, SmallValuesKeepTheirDigits) {
     const CliRun o = Run({"--dp", "15kPa", "--flow", "0.04dm3/s", "--format", "csv"});
     ASSERT_EQ(o.exitCode, 0) << o.err;
@@ -304,9 +320,20 @@ TEST_F(CliSize, RefusedValuesAndUsage) {
         {{"--kv", "0.09"}, "--kv: Please enter a number between 0.1 and 1840."},
         {{"--kv", "1840.5"}, "Please enter a number between 0.1 and 1840."},
         {{"--kv", "0"}, "Please enter a number between 0.1 and 1840."},
-        {{"--dp=-10kPa"}, "Check the input values"},
-        {{"--dp", "0"}, "Check the input values"},
-        {{"--noise", "--p1", "41bar"}, "Check the input values"},
+        {{"--dp=-10kPa"}, "--dp: Please enter a number greater than 0."},
+        {{"--dp", "0"}, "--dp: Please enter a number greater than 0."},
+        {{"--flow", "0gpm"}, "--flow: Please enter a number greater than 0."},
+        {{"--dp", "1e400"}, "--dp: 1e400 is out of range"},
+        {{"--flow", "-1e999l/s"}, "--flow: -1e999 is out of range"},
+        {{"--noise", "--p1", "41bar"},
+         "--p1: Please enter a number greater than 0 and at most 40 bar."},
+        {{"--p1=-5"}, "--p1: Please enter a number greater than 0 and at most 40 bar."},
+        {{"--p1", "581psi"},
+         "--p1: Please enter a number greater than 0 and at most 580.150950920837 psi."},
+        {{"--temp=-500C"}, "--temp: Please enter a number between 0 and 200 C."},
+        {{"--temp", "10K"}, "--temp: Please enter a number between 273.15 and 473.15 K."},
+        {{"--temp", "5000C"}, "--temp: Please enter a number between 0 and 200 C."},
+        {{"--temp", "393F", "--kv", "5"}, "--temp: Please enter a number between 32 and 392 F."},
         {{"--kv", "5", "--dp", "3"}, "cannot be combined"},
         {{"--kv", "5", "--noise"}, "cannot be combined"},
         {{"--series", "gate"}, "--series"},
@@ -373,8 +400,8 @@ TEST_F(CliSize, NothingToListIsNotAnError) {
     const CliRun kv = Run({"--kv", "1840", "--format", "csv"});
     EXPECT_EQ(kv.exitCode, 0);
     EXPECT_EQ(CountLines(kv.out), 1);  // the header alone
-    // Limits count without the option too: 45 bar leaves every size out.
-    const CliRun limits = Run({"--p1", "45", "--format", "json"});
+    // Limits count without the option too: 35 bar at 200 C leaves every size out.
+    const CliRun limits = Run({"--p1", "35", "--temp", "200", "--format", "json"});
     EXPECT_EQ(limits.exitCode, 0);
     EXPECT_EQ(Json::parse(limits.out)["rows"], Json::array()) << limits.out;
 }
@@ -621,6 +648,46 @@ TEST_F(CliSize, BatchFilesAsSpreadsheetsWriteThem) {
     }
 }
 
+// A German spreadsheet saves CSV with semicolons and the decimal comma; the same duties as the
+// comma file, and every cell it cannot read named by line, column and text.
+TEST_F(CliSize, BatchReadsAGermanSpreadsheetsCsv) {
+    Write("points.csv", "name,dp,flow,kv\nA,12.5 kPa,1.5m3/h,\nB,,,11.4\n");
+    const CliRun points = Run({"--batch", "points.csv", "--format", "csv"});
+    ASSERT_EQ(points.exitCode, 0) << points.err;
+    const struct {
+        const char* name;
+        std::string csv;
+    } same[] = {
+        {"semicolons, decimal comma", "name;dp;flow;kv\nA;12,5 kPa;1,5m3/h;\nB;;;11,4\n"},
+        {"a point still reads", "name;dp;flow;kv\r\nA;12.5 kPa;1.5m3/h;\r\nB;;;11.4\r\n"},
+        {"a comma inside a quoted name",
+         "\xEF\xBB\xBF\n\"name\";dp;flow;kv\nA;12,5kPa;1,5 m3/h;\nB;;;\"11,4\"\n"},
+    };
+    for (const auto& c : same) {
+        Write("duties.csv", c.csv);
+        const CliRun o = Run({"--batch", "duties.csv", "--format", "csv"});
+        EXPECT_EQ(o.exitCode, 0) << c.name << "\n" << o.err;
+        EXPECT_EQ(o.out, points.out) << c.name;
+    }
+
+    Write("duties.csv",
+          "name;dp;flow;kv\nthousands;15.000;2;\ngood;15000Pa;2;\nmillion;1.000.000;2;\n"
+          "both;1.000,5;2;\nunit;10,5 psf;2;\n");
+    const CliRun o = Run({"--batch", "duties.csv", "--format", "csv"});
+    EXPECT_EQ(o.exitCode, 1);
+    for (const char* said :
+         {"line 2: column 2 (dp): '15.000' reads as thousands; write 15000 or 15,0 (no thousands "
+          "points) (the cell holds '15.000')",
+          "line 4: column 2 (dp): '1.000.000' reads as thousands; write 1000000 (no thousands "
+          "points)",
+          "line 5: column 2 (dp): '1.000,5' has a point and a comma; write 1000,5 (no thousands "
+          "points) (the cell holds '1.000,5')",
+          "line 6: column 2 (dp): unit 'psf' not understood"})
+        EXPECT_NE(o.err.find(said), std::string::npos) << said << "\n" << o.err;
+    EXPECT_NE(o.out.find("\r\ngood,"), std::string::npos) << o.out;
+    EXPECT_EQ(o.out.find("thousands"), std::string::npos) << o.out;
+}
+
 TEST_F(CliSize, AnUnclosedQuoteDoesNotSwallowTheRestOfALargeFile) {
     // Far more than a cell may hold after the open quote: the batch stops there with the
     // quote's line instead of gathering the rest of the file into one cell.
@@ -735,6 +802,29 @@ TEST_F(CliSize, TheCellLimitHoldsWhereverTheCellIs) {
         EXPECT_EQ(o.err, *c.err ? std::string("quelm-cli size: ") + c.err + "\n" : "")
             << c.blankLines << " " << c.nameBytes;
     }
+}
+
+// A line with a cell too long to take is reported by its number and the batch goes on with
+// the lines after it: an unquoted cell far longer than the reader's pieces, a quoted one, and
+// a quoted one that runs over many lines with doubled quotes in it.
+TEST_F(CliSize, ABatchGoesOnAfterALineWithAHugeCell) {
+    std::string manyLines;
+    for (int i = 0; i < 150; ++i)
+        manyLines += std::string(1000, 'x') + "\"\"\n";
+    Write("duties.csv", "name,kv\nfirst,25\n" + std::string(300000, 'n') + ",25\nsecond,40\n\"" +
+                            std::string(70000, 'q') + "\",25\r\nthird,63\n\"" + manyLines +
+                            "\",25\nfourth,25\n" + std::string(200000, 'e'));
+    const CliRun o = Run({"--batch", "duties.csv", "--format", "csv"});
+    EXPECT_EQ(o.exitCode, 1);
+    EXPECT_EQ(o.err,
+              "quelm-cli size: duties.csv line 3: a cell longer than 64 KiB\n"
+              "quelm-cli size: duties.csv line 5: a cell longer than 64 KiB\n"
+              "quelm-cli size: duties.csv line 7: a cell longer than 64 KiB\n"
+              "quelm-cli size: duties.csv line 159: a cell longer than 64 KiB\n");
+    for (const char* sized :
+         {"\r\nfirst,,50,", "\r\nsecond,,50,", "\r\nthird,,80,", "\r\nfourth,,50,"})
+        EXPECT_NE(o.out.find(sized), std::string::npos) << sized << "\n" << o.out.substr(0, 400);
+    EXPECT_EQ(o.out.find("nnnn"), std::string::npos);
 }
 
 // A line of endless commas is refused by its line number without gathering its cells; the

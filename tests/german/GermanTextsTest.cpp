@@ -14,9 +14,11 @@
 #include "platform/qt/MessageBox.h"
 #include "shell/AboutDlg.h"
 #include "shell/MainFrame.h"
+#include "tests/german/PrintedTexts.h"
 #include "tests/german/WindowTexts.h"
 #include "tests/support/SheetKinds.h"
 #include "tests/ui/report/RecordingCanvas.h"
+#include "ui/ShownRecord.h"
 #include "ui/chart/ChartCanvas.h"
 #include "ui/chart/ChartDrawing.h"
 #include "ui/help/HelpMissingDlg.h"
@@ -35,12 +37,11 @@ const QStringList kSameInBoth = {
     QStringLiteral("Kv (m³/h)"), QStringLiteral("&English"),     QStringLiteral("&Deutsch"),
     QStringLiteral("English"),   QStringLiteral("Deutsch"),      QStringLiteral("Quelm v2.1"),
     QStringLiteral("Quelm"),     QStringLiteral("Quelm Valves"),
-    QStringLiteral("Valve 1"),  // a record text: data, English in every language
 };
 
 CValveRecord Valve() {
     return CValveRecord("DN 25", "2.5", "10.0 kPa", "1.50 m3/h", "4.74 m3/h", "3.0 bar", "30 dB(A)",
-                        "60.0 C", "1.20", "cavitation");
+                        "60.0 C", "1.20", "heavy cavitation");
 }
 
 std::vector<ShownText> MainWindowTexts() {
@@ -87,22 +88,19 @@ std::vector<ShownText> PrintSetupTexts() {
 std::vector<ShownText> ReportTexts() {
     CQuelm2Doc document;
     document.AddValve(Valve());
-    CValveReport report(document);
-    RecordingCanvas canvas;
-    ReportPrintInfo info;
-    info.m_rectDraw = {0, 0, 4800, 6800};
-    report.OnPrint(canvas, info);
-    // The valve's own texts are data, written in English whatever the language.
-    const CValveRecord valve = Valve();
+    // The valve's figures are data; the program's own words among them (the item name, the
+    // sizing's note) are checked on their own (ShownRecord).
     QStringList data;
-    for (const std::string* field :
-         {&valve.m_strSize, &valve.m_strOpening, &valve.m_strPressureDrop, &valve.m_strFlow,
-          &valve.m_strKv, &valve.m_strInletPressure, &valve.m_strNoise, &valve.m_strTemperature,
-          &valve.m_strCavitation, &valve.m_strNotes})
-        data << QString::fromStdString(*field);
+    for (std::string CValveRecord::*field :
+         {&CValveRecord::m_strItem, &CValveRecord::m_strSize, &CValveRecord::m_strOpening,
+          &CValveRecord::m_strPressureDrop, &CValveRecord::m_strFlow, &CValveRecord::m_strKv,
+          &CValveRecord::m_strInletPressure, &CValveRecord::m_strNoise,
+          &CValveRecord::m_strTemperature, &CValveRecord::m_strCavitation,
+          &CValveRecord::m_strNotes})
+        data << ShownRecordField(*document.m_pValves[0], field);
     std::vector<ShownText> texts;
-    for (const RecordedText& text : canvas.texts) {
-        if (!data.contains(text.text)) texts.push_back({QStringLiteral("report"), text.text});
+    for (const QString& text : PrintedTexts(document)) {
+        if (!data.contains(text)) texts.push_back({QStringLiteral("report"), text});
     }
     return texts;
 }
@@ -145,6 +143,33 @@ std::vector<ShownText> ChartTexts() {
         }
     }
     return texts;
+}
+
+// The German chart writes its figures with the decimal comma, ticks and caption alike.
+TEST(GermanChart, FiguresTakeTheDecimalComma) {
+    const SizingResult rows[] = {{25, 6.5, 1.0, 20.0}, {32, 4.0, 1.0, 20.0}};
+    QStringList shown;
+    for (const int series : {Balancing, Control}) {
+        ChartRequest request;
+        request.series = series;
+        request.kv = 2.5;
+        request.rows = rows;
+        request.rowCount = 2;
+        request.chosenSize = 32;
+        CharacteristicChart chart;
+        BuildCharacteristicChart(request, chart);
+        ChartTextCanvas canvas;
+        InstallTranslations(QStringLiteral("de"));
+        DrawCharacteristicChart(canvas, chart, QRectF(0, 0, 800, 500), RunCaption(chart, series));
+        InstallTranslations(QStringLiteral("en"));
+        for (const ShownText& text : canvas.texts)
+            shown << text.text;
+    }
+    EXPECT_TRUE(shown.contains(QStringLiteral("Kv 2,5 m³/h"))) << shown.join(u'|').toStdString();
+    EXPECT_TRUE(shown.contains(QStringLiteral("0,5"))) << shown.join(u'|').toStdString();
+    for (const QString& text : shown)
+        EXPECT_FALSE(text.contains(QRegularExpression(QStringLiteral("\\d\\.\\d"))))
+            << text.toStdString();
 }
 
 std::vector<ShownText> MessageTexts() {
@@ -231,7 +256,7 @@ TEST(GermanSheet, CopiedTextIsPlainGermanWithTheFiguresAsInEnglish) {
     const CCalculationSheetDlg dialog(EverySheetKind().front());
     const QString text = dialog.SheetText();
     InstallTranslations(QStringLiteral("en"));
-    EXPECT_TRUE(text.startsWith(QStringLiteral("Rechenblatt: DN 50 bei Voreinstellung 3.50\n")))
+    EXPECT_TRUE(text.startsWith(QStringLiteral("Rechenblatt: DN 50 bei Handradstellung 3.50\n")))
         << text.toStdString();
     // Figures keep their decimal point; the breaking hints of the table's long words stay out of
     // the plain text, whose columns line up by the letters people see.

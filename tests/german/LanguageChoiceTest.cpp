@@ -1,14 +1,18 @@
 #include <gtest/gtest.h>
 
 #include <QAbstractButton>
+#include <QFile>
+#include <QImage>
 #include <QLineEdit>
 #include <QSettings>
+#include <QTemporaryDir>
 #include <QTreeWidget>
 #include <map>
 
 #include "document/Quelm2Doc.h"
 #include "platform/qt/MessageBox.h"
 #include "platform/qt/Translations.h"
+#include "shell/SplashWnd.h"
 #include "ui/sizing/AddValveDlg.h"
 #include "ui/sizing/ResultListRow.h"
 
@@ -64,6 +68,35 @@ TEST(ChosenLanguage, IsKeptInTheSettingsAndEmptyFollowsTheDesktop) {
     SetChosenLanguage(QString());
 }
 
+// German that cannot be loaded (its file damaged or missing) falls back to English, and the
+// user is told so in English; German that loads, or English, needs no word.
+TEST(Translations, GermanThatCannotBeLoadedFallsBackToEnglishAndSaysSo) {
+    QTemporaryDir damaged;
+    QFile file(damaged.filePath(QStringLiteral("quelm_de.qm")));
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write("not a translation file, cut short");
+    file.close();
+    QTemporaryDir empty;
+    const QString notice = QStringLiteral("The German texts could not be loaded; showing English.");
+    const struct {
+        const char* asked;
+        QString folder;
+        const char* inForce;
+        QString notice;
+    } cases[] = {
+        {"de", damaged.path(), "en", notice},
+        {"de", empty.path(), "en", notice},
+        {"de", QString(), "de", QString()},
+        {"en", QString(), "en", QString()},
+    };
+    for (const auto& c : cases) {
+        const QString inForce = InstallTranslations(QLatin1String(c.asked), c.folder);
+        EXPECT_EQ(inForce, QLatin1String(c.inForce)) << c.asked << " " << c.folder.toStdString();
+        EXPECT_EQ(TranslationFallbackNotice(QLatin1String(c.asked), inForce), c.notice);
+    }
+    InstallTranslations(QStringLiteral("en"));
+}
+
 // Sizes one duty typed as `flow` (m3/h) and `drop` (kPa) in a language; the first row's record,
 // or an empty one with the message shown.
 struct Typed {
@@ -108,6 +141,13 @@ TEST(DecimalComma, GermanFieldsTakeACommaAndTheRecordKeepsThePoint) {
         {"de", "12,5", "1,5,0", false},
         {"de", "1.012,5", "1,5", false},  // no thousands separators
         {"en", "12,5", "1.5", false},     // English keeps its one rule
+        // A point before exactly three digits is a thousands point to a German reader.
+        {"de", "15.000", "1,5", false},
+        {"de", "12,5", "1.500", false},
+        {"de", "1.000.000", "1,5", false},
+        {"de", "12.500e0", "1,5", true},  // an exponent is no way to write thousands
+        {"de", "012.500", "1,5", true},   // a leading zero groups nothing
+        {"en", "12.500", "1.500", true},
     };
     for (const auto& c : cases) {
         const Typed typed = SizeTyped(c.language, c.drop, c.flow);
@@ -120,6 +160,46 @@ TEST(DecimalComma, GermanFieldsTakeACommaAndTheRecordKeepsThePoint) {
             EXPECT_EQ(typed.messages.size(), 1);
         }
     }
+}
+
+// The refusal says how to type what was meant, in German.
+TEST(DecimalComma, AThousandsPointIsRefusedWithBothWaysToTypeIt) {
+    const struct {
+        const char* drop;
+        const char* shown;
+    } cases[] = {
+        {"15.000",
+         "„15.000“ ist mehrdeutig. Bitte „15000“ (ohne Tausenderpunkt) oder „15,0“ "
+         "(mit Dezimalkomma) eingeben."},
+        {" 1.250 ",
+         "„1.250“ ist mehrdeutig. Bitte „1250“ (ohne Tausenderpunkt) oder „1,25“ "
+         "(mit Dezimalkomma) eingeben."},
+        {"1.000.000",
+         "„1.000.000“ wird als Tausender gelesen. Bitte ohne Punkte eingeben: "
+         "„1000000“."},
+    };
+    for (const auto& c : cases) {
+        const Typed typed = SizeTyped("de", c.drop, "1,5");
+        ASSERT_EQ(typed.messages.size(), 1) << c.drop;
+        EXPECT_EQ(typed.messages.front().toStdString(), c.shown);
+    }
+}
+
+// The German program's start-up picture carries its German subtitle: a picture of its own, of
+// the described size.
+TEST(GermanSplash, TheGermanProgramShowsTheGermanPicture) {
+    for (const char* language : {"en", "de"}) {
+        InstallTranslations(QLatin1String(language));
+        const QString path = CSplashWnd::PicturePath();
+        const QImage picture(path);
+        InstallTranslations(QStringLiteral("en"));
+        EXPECT_EQ(path, QLatin1String(language) == QLatin1String("de")
+                            ? QStringLiteral(":/images/splash_de.png")
+                            : QStringLiteral(":/images/splash.png"));
+        EXPECT_EQ(picture.size(), QSize(716, 422)) << language;
+    }
+    EXPECT_NE(QImage(QStringLiteral(":/images/splash_de.png")),
+              QImage(QStringLiteral(":/images/splash.png")));
 }
 
 }  // namespace

@@ -151,4 +151,40 @@ TEST(NumberText, ADecimalCommaBecomesThePoint) {
         EXPECT_EQ(WithDecimalPoint(c.typed), c.read) << '"' << c.typed << '"';
 }
 
+// What a German reader takes for thousands, and what else stays a plain number.
+TEST(NumberText, PointsGroupingThreeDigitsReadAsThousands) {
+    const struct {
+        const char* typed;
+        bool thousands;
+        const char* whole;
+        const char* decimal;
+    } cases[] = {
+        {"15.000", true, "15000", "15,0"},
+        {"1.500", true, "1500", "1,5"},
+        {" -1.250\t", true, "-1250", "-1,25"},
+        {"999.999", true, "999999", "999,999"},
+        {"1.000.000", true, "1000000", ""},
+        {"1.5", false, "", ""},
+        {"1.50", false, "", ""},
+        {"1.5000", false, "", ""},
+        {"0.500", false, "", ""},  // a leading zero groups nothing
+        {".500", false, "", ""},
+        {"1234.567", false, "", ""},  // four digits before the point: no grouping
+        {"1.500e3", false, "", ""},
+        {"1.500,5", false, "", ""},  // not a number at all; the number rule refuses it
+        {"15000", false, "", ""},
+        {"1,5", false, "", ""},
+        {"1.000.00", false, "", ""},
+        {"", false, "", ""},
+    };
+    for (const auto& c : cases) {
+        std::string whole = "?";
+        std::string decimal = "?";
+        EXPECT_EQ(ReadsAsThousands(c.typed, whole, decimal), c.thousands) << '"' << c.typed << '"';
+        if (!c.thousands) continue;
+        EXPECT_EQ(whole, c.whole) << c.typed;
+        EXPECT_EQ(decimal, c.decimal) << c.typed;
+    }
+}
+
 }  // namespace

@@ -5,6 +5,7 @@
 #include <QClipboard>
 #include <QComboBox>
 #include <QCoreApplication>
+#include <QDir>
 #include <QEnterEvent>
 #include <QHelpEvent>
 #include <QLabel>
@@ -22,10 +23,12 @@
 #include <map>
 
 #include "platform/core/ContactLines.h"
+#include "platform/qt/ModalDialog.h"
 #include "shell/CommandIds.h"
 #include "tests/shell/ShellFixture.h"
 #include "tests/support/DialogDriver.h"
 #include "tests/support/MessageRecorder.h"
+#include "ui/help/HelpMissingDlg.h"
 #include "ui/report/ReportPrinting.h"
 
 namespace {
@@ -303,10 +306,23 @@ TEST_F(MainFrameTest, HelpWithoutTheManualExplainsWhatIsMissing) {
     const QString programFolder = QCoreApplication::applicationDirPath();
     ASSERT_FALSE(QFile::exists(programFolder + "/help.pdf"));
     const QString started = QDir::currentPath();
+    QDir::setCurrent(QDir::tempPath());
+    {
+        // No reader is to blame: the message names the file and where it was looked for.
+        DialogDriver noDialog;
+        MessageRecorder messages;
+        messages.Expect(IDOK);
+        EXPECT_TRUE(Frame().OnCommand(ID_PROGRAM_HELP));
+        ASSERT_EQ(messages.messages().size(), 1u);
+        EXPECT_EQ(messages.messages()[0].text, "The manual help.pdf was not found in " +
+                                                   QDir::toNativeSeparators(programFolder) + ".");
+        EXPECT_EQ(QDir::currentPath(), programFolder);
+    }
+    QDir::setCurrent(started);
 
+    // The dialog for a manual that no program could open closes every way.
     enum class Close { OkButton, Enter, Escape };
     for (const Close close : {Close::OkButton, Close::Enter, Close::Escape}) {
-        QDir::setCurrent(QDir::tempPath());
         DialogDriver dialogs;
         dialogs.Expect([close](QDialog& dialog) {
             QStringList texts;
@@ -333,12 +349,10 @@ TEST_F(MainFrameTest, HelpWithoutTheManualExplainsWhatIsMissing) {
                     break;
             }
         });
-        EXPECT_TRUE(Frame().OnCommand(ID_PROGRAM_HELP));
+        CHelpMissingDlg dialog(&Frame());
+        RunModalDialog(dialog);
         EXPECT_EQ(dialogs.titles(), QStringList{QStringLiteral("Help")});
-        EXPECT_EQ(dialogs.classes(), QStringList{QStringLiteral("CHelpMissingDlg")});
-        EXPECT_EQ(QDir::currentPath(), programFolder);
     }
-    QDir::setCurrent(started);
 }
 
 // File > Print Setup... lets the user pick the printer as its prompt promises, and the

@@ -10,8 +10,10 @@
 #include <QFileInfo>
 #include <QMenu>
 #include <QMimeData>
+#include <QProgressDialog>
 #include <QRegularExpression>
 #include <QStandardPaths>
+#include <QTimer>
 #include <QUndoStack>
 #include <QUrl>
 #include <memory>
@@ -244,6 +246,89 @@ TEST_F(ListCommands, AWorkbookCellThatCannotHoldItsTextIsNamedInTheMessage) {
         "The valve list was exported, but not every text fitted its cell:\nCell K2 "))
         << messages.messages()[0].text.toStdString();
     EXPECT_TRUE(FileBytes(FilePath("long.xlsx")).startsWith("PK"));
+}
+
+// Cancel under the workbook's progress ends quelm-cli: the file that was there stays as it
+// was, nothing is said, and nothing of the run is left in the temporary folder.
+TEST_F(ListCommands, ACancelledWorkbookExportLeavesTheFileAsItWas) {
+    PasteOneValve();
+    SetWorkbookProgram(QString::fromStdString(TestBinDir() + "/quelm-cli"));
+    const QString temporary = FilePath("tmp");
+    ASSERT_TRUE(QDir().mkpath(temporary));
+    const QByteArray oldTemporary = qgetenv("TMPDIR");
+    qputenv("TMPDIR", QFile::encodeName(temporary));
+    QFile old(FilePath("old.xlsx"));
+    ASSERT_TRUE(old.open(QIODevice::WriteOnly));
+    old.write("the workbook before");
+    old.close();
+    m_saveNames << FilePath("old.xlsx");
+    Frame().SetFileNameChooser(
+        [this](CMainFrame::FileDialogKind, const QString&) { return m_saveNames.takeFirst(); });
+
+    // Cancel as soon as the export's progress dialog is there.
+    bool cancelled = false;
+    QTimer poll;
+    poll.setInterval(1);
+    QObject::connect(&poll, &QTimer::timeout, [&] {
+        if (auto* progress =
+                Frame().findChild<QProgressDialog*>(QStringLiteral("workbookProgress"))) {
+            progress->cancel();
+            cancelled = true;
+            poll.stop();
+        }
+    });
+    poll.start();
+    MessageRecorder messages;
+    ASSERT_TRUE(Frame().OnCommand(ID_FILE_EXPORT));
+    qputenv("TMPDIR", oldTemporary);
+    EXPECT_TRUE(cancelled);
+    EXPECT_TRUE(messages.messages().empty());
+    EXPECT_EQ(FileBytes(FilePath("old.xlsx")), QByteArray("the workbook before"));
+    EXPECT_EQ(QDir(FilePath(".")).entryList(QDir::Files), QStringList{"old.xlsx"});
+    EXPECT_TRUE(QDir(temporary).isEmpty(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden));
+}
+
+// A workbook writer that is not there: the message says which program could not be started,
+// and the file that was there stays.
+TEST_F(ListCommands, AWorkbookWriterThatCannotStartIsNamed) {
+    PasteOneValve();
+    SetWorkbookProgram(FilePath("no-such-folder/quelm-cli"));
+    m_saveNames << FilePath("list.xlsx");
+    Frame().SetFileNameChooser(
+        [this](CMainFrame::FileDialogKind, const QString&) { return m_saveNames.takeFirst(); });
+    MessageRecorder messages;
+    messages.Expect(IDOK);
+    ASSERT_TRUE(Frame().OnCommand(ID_FILE_EXPORT));
+    SetWorkbookProgram(QString::fromStdString(TestBinDir() + "/quelm-cli"));
+    ASSERT_EQ(messages.messages().size(), 1u);
+    EXPECT_TRUE(messages.messages()[0].text.startsWith(
+        "Failed to export the valve list.\nCould not export to \"" + FilePath("list.xlsx") +
+        "\": the workbook writer " + FilePath("no-such-folder/quelm-cli") +
+        " could not be started: "))
+        << messages.messages()[0].text.toStdString();
+    EXPECT_FALSE(QFile::exists(FilePath("list.xlsx")));
+}
+
+// How a program that failed ended, said in words; what it wrote for a terminal, as text.
+TEST(WorkbookByCliWords, EndsAndOutputInPlainWords) {
+    const struct {
+        QProcess::ExitStatus status;
+        int code;
+        const char* words;
+    } ends[] = {
+        {QProcess::NormalExit, 7, "quelm-cli stopped with exit code 7"},
+        {QProcess::NormalExit, 3, "quelm-cli stopped with exit code 3"},
+        {QProcess::CrashExit, 11, "quelm-cli was killed by signal 11 (Segmentation fault)"},
+        {QProcess::CrashExit, 9, "quelm-cli was killed by signal 9 (Killed)"},
+        {QProcess::CrashExit, 200, "quelm-cli was killed by signal 200"},
+    };
+    for (const auto& end : ends)
+        EXPECT_EQ(ProgramEndWords(QStringLiteral("/opt/q/quelm-cli"), end.status, end.code),
+                  end.words);
+
+    EXPECT_EQ(ShownProgramOutput("\x1B[1;31merror:\x1B[0m no room\r\n\x1B]0;title\x07\n\n"
+                                 "  K\xC3\xBChlung\tz\x07\n"),
+              QStringLiteral("error: no room\nK\u00FChlung\tz"));
 }
 
 TEST_F(ListCommands, ExportNeverWritesOverTheOpenProjectNorUnderAnotherExtension) {

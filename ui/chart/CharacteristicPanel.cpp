@@ -15,6 +15,7 @@
 #include "engine/SettingScale.h"
 #include "engine/Units.h"
 #include "platform/core/NumberText.h"
+#include "ui/ShownRecord.h"
 #include "ui/ShownText.h"
 #include "ui/chart/ChartDrawing.h"
 #include "ui/chart/PainterChartCanvas.h"
@@ -106,7 +107,7 @@ void CCharacteristicPanel::ShowValve(const CValveRecord* record) {
     }
     // The record holds texts only: its size, its Kv and its opening, which the control
     // series writes as a percentage.
-    const QString name = ShownText(record->m_strItem);
+    const QString name = ShownRecordField(*record, &CValveRecord::m_strItem);
     QString caption = name.isEmpty() ? QString() : name + QStringLiteral(": ");
     double size = 0.0;
     double kv = 0.0;
@@ -124,9 +125,11 @@ void CCharacteristicPanel::ShowValve(const CValveRecord* record) {
     request.kv = kv;
     request.chosenSize = size >= 1.0 && size < kLargestSizeText ? static_cast<int>(size) : 0;
     request.chosenSetting = setting;
-    caption += tr("DN %1, opening %2, Kv %3 m³/h")
-                   .arg(ShownText(record->m_strSize), ShownText(record->m_strOpening),
-                        ShownText(record->m_strKv));
+    caption += (percent ? tr("DN %1, opening %2, Kv %3 m³/h", "control series")
+                        : tr("DN %1, opening %2, Kv %3 m³/h"))
+                   .arg(ShownRecordField(*record, &CValveRecord::m_strSize),
+                        ShownRecordField(*record, &CValveRecord::m_strOpening),
+                        ShownRecordField(*record, &CValveRecord::m_strKv));
     // A valve sized here is shown at the exact Kv and setting it was sized with.
     if (const std::optional<ValveDuty>& duty = record->m_duty) {
         request.kv = duty->kv;
@@ -135,7 +138,7 @@ void CCharacteristicPanel::ShowValve(const CValveRecord* record) {
     }
     request.showCv =
         record->m_duty ? UsesUsUnits(*record->m_duty) : UsesUsUnits(DutyOfRecord(*record));
-    if (request.showCv) caption += tr(", Cv %1").arg(QString::fromStdString(CvText(CvFromKv(kv))));
+    if (request.showCv) caption += tr(", Cv %1").arg(ShownNumber(CvText(CvFromKv(request.kv))));
     SetChart(request, caption);
 }
 

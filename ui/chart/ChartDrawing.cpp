@@ -9,6 +9,8 @@
 #include "document/SizedValveTexts.h"
 #include "engine/SettingScale.h"
 #include "engine/Units.h"
+#include "platform/core/NumberText.h"
+#include "ui/ShownRecord.h"
 #include "ui/chart/ChartCanvas.h"
 
 namespace {
@@ -78,16 +80,15 @@ double ChartGeometry::Y(double kv) const {
 
 QString SettingText(double setting, int series) {
     if (series == Control)
-        return QString::number(ControlSeriesPercent(setting), 'f', 0) + QStringLiteral(" %");
-    return QString::number(setting, 'f', 1);
+        return ShownNumber(FormatF(ControlSeriesPercent(setting), 0)) + QStringLiteral(" %");
+    return ShownNumber(FormatF(setting, 1));
 }
 
 QString RequiredKvText(const CharacteristicChart& chart) {
-    QString text =
-        QStringLiteral("Kv %1 m\u00b3/h").arg(QString::fromStdString(KvText(chart.requiredKv)));
+    QString text = QStringLiteral("Kv %1 m\u00b3/h").arg(ShownNumber(KvText(chart.requiredKv)));
     if (chart.showCv) {
         text += QCoreApplication::translate("ChartDrawing", ", Cv %1")
-                    .arg(QString::fromStdString(CvText(CvFromKv(chart.requiredKv))));
+                    .arg(ShownNumber(CvText(CvFromKv(chart.requiredKv))));
     }
     return text;
 }
@@ -121,7 +122,7 @@ ChartGeometry LayOutChart(ChartCanvas& canvas, const CharacteristicChart& chart,
 
     double tickWidth = 0.0;
     for (const AxisTick& tick : chart.kvAxis.ticks)
-        tickWidth = std::max(tickWidth, canvas.TextSize(Utf8(tick.label), font).width());
+        tickWidth = std::max(tickWidth, canvas.TextSize(ShownNumber(tick.label), font).width());
     double labelWidth = 0.0;
     for (const ChartCurve& curve : chart.curves)
         labelWidth = std::max(labelWidth, canvas.TextSize(Utf8(curve.label), bold).width());
@@ -186,8 +187,8 @@ void DrawAxes(ChartCanvas& canvas, const CharacteristicChart& chart, const Chart
         canvas.DrawLine(QPointF(plot.left(), y), QPointF(plot.right(), y),
                         ChartPen{tick.major ? kGridMajor : kGridMinor, 1.0});
         if (tick.label.empty() || (!tick.major && !labelAllKv)) continue;
-        canvas.DrawText(Utf8(tick.label), QPointF(plot.left() - 6, y), ChartAnchor::MiddleRight,
-                        st.font, kInk);
+        canvas.DrawText(ShownNumber(tick.label), QPointF(plot.left() - 6, y),
+                        ChartAnchor::MiddleRight, st.font, kInk);
     }
     for (const AxisTick& tick : chart.settingAxis.ticks) {
         const double x = g.X(tick.value);
@@ -196,8 +197,8 @@ void DrawAxes(ChartCanvas& canvas, const CharacteristicChart& chart, const Chart
         if (tick.label.empty()) continue;
         canvas.DrawLine(QPointF(x, plot.bottom()), QPointF(x, plot.bottom() + 4),
                         ChartPen{kInk, 1.0});
-        canvas.DrawText(Utf8(tick.label), QPointF(x, plot.bottom() + 5), ChartAnchor::TopCenter,
-                        st.font, kInk);
+        canvas.DrawText(ShownNumber(tick.label), QPointF(x, plot.bottom() + 5),
+                        ChartAnchor::TopCenter, st.font, kInk);
     }
     canvas.DrawText(AxisTitle(chart.settingAxis.title),
                     QPointF(plot.center().x(), plot.bottom() + 7 + st.line), ChartAnchor::TopCenter,

@@ -6,6 +6,7 @@
 #include <QCoreApplication>
 #include <QCursor>
 #include <QDir>
+#include <QFileInfo>
 #include <QGuiApplication>
 #include <QHeaderView>
 #include <QKeyEvent>
@@ -27,8 +28,10 @@
 #include "platform/qt/ModalDialog.h"
 #include "platform/qt/ShellOpen.h"
 #include "platform/qt/Translations.h"
+#include "ui/ShownRecord.h"
 #include "ui/ShownText.h"
 #include "ui/help/HelpMissingDlg.h"
+#include "ui/help/MissingManual.h"
 #include "ui/list/NotesDlg.h"
 #include "ui/list/ValveListUndo.h"
 #include "ui/report/ReportPrinting.h"
@@ -173,9 +176,10 @@ QTreeWidgetItem* CValveView::MakeValveRow(const CValveRecord& valve,
                                           const ValveColumns& columns) const {
     auto* row = new QTreeWidgetItem;
     row->setFlags(Qt::ItemIsSelectable | Qt::ItemIsEnabled | Qt::ItemNeverHasChildren);
-    row->setText(0, ShownText(valve.m_strItem));
+    row->setText(0, ShownRecordField(valve, &CValveRecord::m_strItem));
     for (std::size_t i = 0; i < columns.size(); ++i) {
-        if (columns[i] >= 0) row->setText(columns[i], ShownText(valve.*kRowFields[i].second));
+        if (columns[i] >= 0)
+            row->setText(columns[i], ShownRecordField(valve, kRowFields[i].second));
     }
     return row;
 }
@@ -226,8 +230,13 @@ void CValveView::OnProgramHelp() {
     // folder stays current afterwards. The reader starts on its own, so the window never
     // waits for it; whatever keeps the manual from opening brings the same dialog.
     QDir::setCurrent(QCoreApplication::applicationDirPath());
-    const std::string manual = HelpFilePath(CurrentLanguage().toStdString());
-    OpenWithAssociatedProgram(QString::fromStdString(manual), this, [this] {
+    const QFileInfo manual(QString::fromStdString(HelpFilePath(CurrentLanguage().toStdString())));
+    // No reader could help then: say what is missing, and where it was looked for.
+    if (!manual.exists()) {
+        ShowAppMessage(window(), MissingManualText(manual));
+        return;
+    }
+    OpenWithAssociatedProgram(manual.filePath(), this, [this] {
         CHelpMissingDlg dialog(window());
         RunModalDialog(dialog);
     });
@@ -498,11 +507,14 @@ void CValveView::OnCalculationSheet() {
     CalculationSheet sheet;
     std::string reason;
     TextForm reasonForm;
-    if (!ListedValveSheet(*m_pDocument->m_pValves[rows[0]], NoiseDataDirectory().c_str(), sheet,
-                          reason, &reasonForm)) {
+    const CValveRecord& valve = *m_pDocument->m_pValves[rows[0]];
+    if (!ListedValveSheet(valve, NoiseDataDirectory().c_str(), sheet, reason, &reasonForm,
+                          TypedDutyOf(valve))) {
         ShowErrorMessage(this, SheetTextInLanguage(reason, reasonForm));
         return;
     }
-    CCalculationSheetDlg dialog(sheet, this);
+    CCalculationSheetDlg dialog(
+        sheet, this,
+        SheetHeaderOf(*m_pDocument, ShownRecordField(valve, &CValveRecord::m_strItem)));
     RunModalDialog(dialog);
 }

@@ -7,6 +7,7 @@
 #include "document/Quelm2Doc.h"
 #include "document/TextEncoding.h"
 #include "platform/qt/Translations.h"
+#include "ui/ShownRecord.h"
 #include "ui/ShownText.h"
 #include "ui/project/EngineerSettings.h"
 
@@ -151,16 +152,17 @@ void CValveReport::PrintColumnHeadings(ReportCanvas& canvas, const ReportRect& r
 
 void CValveReport::PrintValveRow(ReportCanvas& canvas, const ReportRect& row,
                                  const CValveRecord& valve) const {
-    const std::string* const fields[kColumnCount] = {
-        &valve.m_strItem,          &valve.m_strSize,
-        &valve.m_strOpening,       &valve.m_strKv,
-        &valve.m_strFlow,          &valve.m_strPressureDrop,
-        &valve.m_strInletPressure, &valve.m_strTemperature,
-        &valve.m_strNoise,         &valve.m_strCavitation,
-        &valve.m_strNotes,
+    std::string CValveRecord::*const fields[kColumnCount] = {
+        &CValveRecord::m_strItem,          &CValveRecord::m_strSize,
+        &CValveRecord::m_strOpening,       &CValveRecord::m_strKv,
+        &CValveRecord::m_strFlow,          &CValveRecord::m_strPressureDrop,
+        &CValveRecord::m_strInletPressure, &CValveRecord::m_strTemperature,
+        &CValveRecord::m_strNoise,         &CValveRecord::m_strCavitation,
+        &CValveRecord::m_strNotes,
     };
     for (int i = 0; i < kColumnCount; ++i) {
-        PrintCell(canvas, RowCell(row, i), ShownText(*fields[i]), m_nPrintFontSize, kCellFormat);
+        PrintCell(canvas, RowCell(row, i), ShownRecordField(valve, fields[i]), m_nPrintFontSize,
+                  kCellFormat);
     }
 }
 

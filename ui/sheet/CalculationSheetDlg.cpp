@@ -13,6 +13,7 @@
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QSaveFile>
 #include <QStandardPaths>
 #include <QTextBrowser>
@@ -20,9 +21,13 @@
 #include <QVBoxLayout>
 #include <cmath>
 
+#include "document/TextEncoding.h"
+#include "platform/core/Document.h"
 #include "platform/core/NumberText.h"
 #include "platform/qt/MessageBox.h"
 #include "platform/qt/ModalDialog.h"
+#include "platform/qt/Translations.h"
+#include "ui/ShownRecord.h"
 
 namespace {
 
@@ -49,9 +54,77 @@ QString SheetTextInLanguage(const std::string& english, const TextForm& form) {
     return QString::fromStdString(TextInWords(PlainSheetWord, english, form));
 }
 
-QString CalculationSheetHtml(const CalculationSheet& sheet) {
+namespace {
+
+// "Project: p · Valve: Valve 3 · Date: 2026-12-15", the parts there are.
+QString HeaderLine(const SheetHeader& header) {
+    QStringList parts;
+    if (!header.project.isEmpty())
+        parts << QCoreApplication::translate("CalculationSheet", "Project: %1").arg(header.project);
+    if (!header.valve.isEmpty())
+        parts << QCoreApplication::translate("CalculationSheet", "Valve: %1").arg(header.valve);
+    if (header.date.isValid()) {
+        const bool german = CurrentLanguage() == QLatin1String("de");
+        parts << QCoreApplication::translate("CalculationSheet", "Date: %1")
+                     .arg(header.date.toString(german ? QStringLiteral("dd.MM.yyyy")
+                                                      : QStringLiteral("yyyy-MM-dd")));
+    }
+    return parts.join(QStringLiteral(" \u00b7 "));
+}
+
+// A file name's part as a file system takes it: no folder separators or characters that
+// Windows refuses.
+QString FileNamePart(QString text) {
+    static const QRegularExpression refused(QStringLiteral("[\\\\/:*?\"<>|\\x00-\\x1f]"));
+    return text.replace(refused, QStringLiteral("_")).trimmed();
+}
+
+}  // namespace
+
+SheetHeader SheetHeaderOf(const CDocument& document, const QString& valve) {
+    SheetHeader header;
+    const QString path = QString::fromStdString(document.GetPathName());
+    header.project = IsUntitled(document) ? UntitledTitle() : QFileInfo(path).completeBaseName();
+    if (header.project.isEmpty())
+        header.project = QString::fromStdString(DisplayText(document.GetTitle()));
+    if (!path.isEmpty()) header.folder = QFileInfo(path).absolutePath();
+    header.valve = valve;
+    header.date = QDate::currentDate();
+    return header;
+}
+
+TypedDuty TypedDutyOf(const CValveRecord& record) {
+    const auto shown = [&record](std::string CValveRecord::*field) {
+        return ShownRecordField(record, field).toStdString();
+    };
+    TypedDuty typed;
+    typed.flow = shown(&CValveRecord::m_strFlow);
+    typed.pressureDrop = shown(&CValveRecord::m_strPressureDrop);
+    // The record writes a Kv without its unit.
+    typed.kv = record.m_strKv.empty() ? std::string() : shown(&CValveRecord::m_strKv) + " m³/h";
+    typed.inletPressure = shown(&CValveRecord::m_strInletPressure);
+    typed.temperature = shown(&CValveRecord::m_strTemperature);
+    return typed;
+}
+
+namespace {
+
+// The plain text with the header line under its title.
+QString WithHeaderLine(QString text, const SheetHeader& header) {
+    const QString line = HeaderLine(header);
+    if (line.isEmpty()) return text;
+    const int titleEnd = text.indexOf(QLatin1Char('\n'));
+    return titleEnd < 0 ? text + QLatin1Char('\n') + line
+                        : text.insert(titleEnd + 1, line + QLatin1Char('\n'));
+}
+
+}  // namespace
+
+QString CalculationSheetHtml(const CalculationSheet& sheet, const SheetHeader& header) {
     QString html = QStringLiteral("<html><body><h2>%1</h2>")
                        .arg(Html(TextInWords(SheetWord, sheet.title, sheet.titleForm)));
+    const QString line = HeaderLine(header);
+    if (!line.isEmpty()) html += QStringLiteral("<p>%1</p>").arg(line.toHtmlEscaped());
     QString headings[5];
     for (int c = 0; c < 5; ++c)
         headings[c] = Html(SheetWord(kSheetHeadings[c]));
@@ -66,23 +139,27 @@ QString CalculationSheetHtml(const CalculationSheet& sheet) {
                     .arg(headings[0], headings[1], headings[2], headings[3], headings[4]);
         for (const SheetLine& line : section.lines) {
             const std::string value = std::isnan(line.value) ? "-" : FormatG(line.value, 6);
-            html += QStringLiteral(
-                        "<tr><td>%1</td><td>%2</td><td align=\"right\">%3</td>"
-                        "<td>%4</td><td>%5</td></tr>")
-                        .arg(Html(SheetWord(line.quantity)), Html(line.symbol), Html(value),
-                             Html(line.unit),
-                             Html(TextInWords(SheetWord, line.source, line.sourceForm)));
+            html +=
+                QStringLiteral(
+                    "<tr><td>%1</td><td>%2</td><td align=\"right\">%3</td>"
+                    "<td>%4</td><td>%5</td></tr>")
+                    .arg(Html(SheetWord(line.quantity)), Html(line.symbol),
+                         ShownNumber(value).toHtmlEscaped(), ShownUnit(line.unit).toHtmlEscaped(),
+                         Html(TextInWords(SheetWord, line.source, line.sourceForm)));
         }
         html += QStringLiteral("</table>");
     }
     return html + QStringLiteral("</body></html>");
 }
 
-CCalculationSheetDlg::CCalculationSheetDlg(const CalculationSheet& sheet, QWidget* parent)
+CCalculationSheetDlg::CCalculationSheetDlg(const CalculationSheet& sheet, QWidget* parent,
+                                           const SheetHeader& header)
     : QDialog(parent),
-      m_strText(QString::fromStdString(CalculationSheetText(sheet, PlainSheetWord))),
-      m_strHtml(CalculationSheetHtml(sheet)),
-      m_strTitle(SheetTextInLanguage(sheet.title, sheet.titleForm)) {
+      m_strText(WithHeaderLine(QString::fromStdString(CalculationSheetText(sheet, PlainSheetWord)),
+                               header)),
+      m_strHtml(CalculationSheetHtml(sheet, header)),
+      m_strTitle(SheetTextInLanguage(sheet.title, sheet.titleForm)),
+      m_header(header) {
     setWindowTitle(tr("Calculation sheet"));
     setObjectName(QStringLiteral("CalculationSheetDlg"));
     m_pBrowser = new QTextBrowser(this);
@@ -153,10 +230,21 @@ bool CCalculationSheetDlg::SavePdf(const QString& path) {
     return true;
 }
 
+QString CCalculationSheetDlg::ProposedPdfPath() const {
+    QStringList parts;
+    for (const QString& part : {m_header.project, m_header.valve}) {
+        if (!FileNamePart(part).isEmpty()) parts << FileNamePart(part);
+    }
+    if (parts.isEmpty()) parts << FileNamePart(m_strTitle);
+    const QString folder =
+        !m_header.folder.isEmpty()
+            ? m_header.folder
+            : QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    return QDir(folder).filePath(parts.join(QStringLiteral(" - ")) + QStringLiteral(".pdf"));
+}
+
 void CCalculationSheetDlg::OnSavePdf() {
-    QFileDialog dialog(this, tr("Save as PDF"),
-                       QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation),
-                       tr("PDF files (*.pdf)"));
+    QFileDialog dialog(this, tr("Save as PDF"), ProposedPdfPath(), tr("PDF files (*.pdf)"));
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     dialog.setDefaultSuffix(QStringLiteral("pdf"));
     if (RunModalDialog(dialog) != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return;

@@ -21,14 +21,17 @@
 #include "document/Quelm2Doc.h"
 #include "document/RecordDuty.h"
 #include "document/SizedValveTexts.h"
+#include "document/UnitSystem.h"
 #include "engine/Recommendation.h"
 #include "engine/Units.h"
 #include "platform/core/InstalledFiles.h"
+#include "platform/core/NumberText.h"
 #include "platform/qt/DataExchange.h"
 #include "platform/qt/DialogUnits.h"
 #include "platform/qt/MessageBox.h"
 #include "platform/qt/ModalDialog.h"
 #include "platform/qt/Translations.h"
+#include "ui/ShownRecord.h"
 #include "ui/sheet/CalculationSheetDlg.h"
 #include "ui/sizing/ResultListRow.h"
 
@@ -188,6 +191,11 @@ void CAddValveDlg::CreateControls() {
         AddRadio(this, du, 1022, tr("Quelm balancing valve series A and B"), 119, 89, 181);
     m_radioControlSeries =
         AddRadio(this, du, 1023, tr("Quelm control valve series C and D"), 119, 100, 171);
+    // Below the series, left of "Calculate valves": one choice that sets every unit field.
+    QLabel* unitSystem = AddStatic(this, du, tr("Unit system"), 119, 122, 36, 8);
+    m_comboUnitSystem = Place(new QComboBox(this), du, -1, 157, 119, 80, kDropDownClosedHeight);
+    m_comboUnitSystem->setObjectName(QStringLiteral("UnitSystem"));
+    m_comboUnitSystem->setAccessibleName(tr("Unit system"));
 
     // The template was drawn for the English texts: a longer translation grows to the right
     // rather than being cut off.
@@ -211,6 +219,7 @@ void CAddValveDlg::CreateControls() {
     flowUnit->setBuddy(m_comboFlowUnit);
     kv->setBuddy(m_editKv);
     kvUnit->setBuddy(m_comboKvUnit);
+    unitSystem->setBuddy(m_comboUnitSystem);
 
     const QList<QWidget*> tabOrder = {m_buttonAddValve,
                                       m_buttonSheet,
@@ -231,7 +240,8 @@ void CAddValveDlg::CreateControls() {
                                       m_editKv,
                                       m_comboKvUnit,
                                       m_radioBalancingSeries,
-                                      m_radioControlSeries};
+                                      m_radioControlSeries,
+                                      m_comboUnitSystem};
     for (int i = 0; i + 1 < tabOrder.size(); ++i)
         setTabOrder(tabOrder[i], tabOrder[i + 1]);
 
@@ -332,10 +342,13 @@ void CAddValveDlg::OnInitDialog() {
     m_comboFlowUnit->addItems({QStringLiteral("m3/h"), QStringLiteral("dm3/s")});
     m_comboFlowUnit->addItems({tr("gpm"), tr("l/s")});
     m_comboKvUnit->addItems({tr("Kv"), tr("Cv")});
+    m_comboUnitSystem->addItems({tr("SI"), tr("US customary")});
     RestoreUnits();
     UpdateData(false);
+    ConnectUnitLists();
 
-    // The noise correction files are found relative to the executable's folder.
+    // Opening the dialog makes the executable's folder the current one, as it always has; the
+    // noise correction files no longer depend on it (see DataFolder).
     QDir::setCurrent(QCoreApplication::applicationDirPath());
 
     SetNoiseInputsEnabled(false);
@@ -445,7 +458,9 @@ void CAddValveDlg::OnCalculateValves() {
 void CAddValveDlg::SetResultColumns(bool noiseOption) {
     const int clientWidth = m_listResults->maximumViewportSize().width();
     const int width = clientWidth / (noiseOption ? 4 : 2) - 10;
-    QStringList headings = {tr("Valve size"), tr("Opening")};
+    // In German the control series' opening is a percentage, the balancing series' a preset.
+    QStringList headings = {tr("Valve size"),
+                            m_nSeries == Control ? tr("Opening", "control series") : tr("Opening")};
     if (noiseOption) headings << tr("Noise") << tr("Cavitation");
     m_listResults->setColumnCount(headings.size());
     m_listResults->setHeaderLabels(headings);
@@ -494,6 +509,70 @@ const QString kUnitKeys[] = {
     QStringLiteral("Sizing/KvUnit")};
 
 }  // namespace
+
+void CAddValveDlg::ConnectUnitLists() {
+    const std::array<QComboBox*, 5> lists = UnitLists();
+    for (std::size_t i = 0; i < lists.size(); ++i) {
+        m_shownUnits[i] = lists[i]->currentIndex();
+        connect(lists[i], &QComboBox::currentIndexChanged, this,
+                [this, i](int) { OnUnitChanged(static_cast<int>(i)); });
+    }
+    connect(m_comboUnitSystem, &QComboBox::activated, this, &CAddValveDlg::OnUnitSystem);
+    ShowUnitSystem();
+}
+
+void CAddValveDlg::OnUnitChanged(int field) {
+    QComboBox* list = UnitLists()[static_cast<std::size_t>(field)];
+    const int from = m_shownUnits[static_cast<std::size_t>(field)];
+    const int to = list->currentIndex();
+    m_shownUnits[static_cast<std::size_t>(field)] = to;
+    QLineEdit* const edits[] = {m_editPressureDrop, m_editFlow, m_editInletPressure,
+                                m_editTemperature, m_editKv};
+    QLineEdit* edit = edits[field];
+    // The number already typed is the same quantity in the new unit: 15 kPa becomes 0.15 bar.
+    // A field that holds no number is left for the exchange to judge.
+    std::string text = edit->text().toStdString();
+    std::string whole;
+    std::string decimal;
+    // Nor is a number that German can read two ways ("15.000"): the exchange asks about it.
+    if (DecimalCommaAccepted()) {
+        if (ReadsAsThousands(text, whole, decimal)) text.clear();
+        text = WithDecimalPoint(text);
+    }
+    double value = 0.0;
+    const std::size_t f = static_cast<std::size_t>(field);
+    if (from >= 0 && to >= 0 && from != to && ParseDialogNumber(text, value)) {
+        // A number this conversion wrote and nobody changed since goes on from its full value,
+        // so that switching back and forth comes back to what was typed.
+        if (edit->text() == m_convertedTexts[f]) value = m_convertedValues[f];
+        m_convertedValues[f] = ConvertFieldValue(static_cast<FieldUnit>(field), value, from, to);
+        m_convertedTexts[f] = ShownNumber(FormatG(m_convertedValues[f], 6));
+        edit->setText(m_convertedTexts[f]);
+    }
+    ShowUnitSystem();
+}
+
+void CAddValveDlg::OnUnitSystem(int index) {
+    if (index < 0) return;
+    FieldUnits units;
+    const std::array<QComboBox*, 5> lists = UnitLists();
+    for (std::size_t i = 0; i < lists.size(); ++i)
+        units[i] = lists[i]->currentIndex();
+    units = UnitsOfSystem(static_cast<UnitSystem>(index), units);
+    for (std::size_t i = 0; i < lists.size(); ++i)
+        lists[i]->setCurrentIndex(units[i]);
+}
+
+void CAddValveDlg::ShowUnitSystem() {
+    FieldUnits units;
+    const std::array<QComboBox*, 5> lists = UnitLists();
+    for (std::size_t i = 0; i < lists.size(); ++i)
+        units[i] = lists[i]->currentIndex();
+    UnitSystem system = UnitSystem::Si;
+    // Units of both systems side by side show no system.
+    m_comboUnitSystem->setCurrentIndex(SystemOfUnits(units, system) ? static_cast<int>(system)
+                                                                    : -1);
+}
 
 std::array<QComboBox*, 5> CAddValveDlg::UnitLists() const {
     return {m_comboPressureDropUnit, m_comboFlowUnit, m_comboInletPressureUnit,
@@ -555,8 +634,13 @@ void CAddValveDlg::OnCalculationSheet() {
     request.input = m_runInput;
     request.size = m_runResults[row].size;
     request.opening = m_runResults[row].opening;
+    if (const CValveRecord* record = ResultRowRecord(m_listResults->topLevelItem(row)))
+        request.typed = TypedDutyOf(*record);
+    // Not in the list yet, the valve goes by its size.
+    const QString valve = QStringLiteral("DN %1").arg(request.size);
     CCalculationSheetDlg dialog(
-        SizeCalculationSheet(request, QFile::encodeName(m_strDataFolder).constData()), this);
+        SizeCalculationSheet(request, QFile::encodeName(m_strDataFolder).constData()), this,
+        m_pDocument ? SheetHeaderOf(*m_pDocument, valve) : SheetHeader());
     RunModalDialog(dialog);
 }
 
@@ -686,9 +770,9 @@ QString CAddValveDlg::ShownCell(const std::string& cell) {
     for (const char* mark : kCavitationMarks) {
         const std::size_t length = std::char_traits<char>::length(mark);
         if (cell.size() > length && cell.compare(cell.size() - length, length, mark) == 0)
-            return QString::fromStdString(cell.substr(0, cell.size() - length)) + tr(mark);
+            return ShownNumber(cell.substr(0, cell.size() - length)) + tr(mark);
     }
-    return QString::fromStdString(cell);
+    return ShownNumber(cell);
 }
 
 QString CAddValveDlg::ShownAssessment(const RowAssessmentWords& words) {

@@ -41,9 +41,9 @@ public:
     // validation (true). False when a field was refused; its message has been shown.
     bool UpdateData(bool saveAndValidate = true);
 
-    // Folder of the noise correction files: "data" beside the executable (the current
-    // directory, which the dialog makes the executable's folder when it opens), else the
-    // installed folder; a test may point it at a prepared folder.
+    // Folder of the noise correction files, found from the executable's own path ("data"
+    // beside it, else the installed folder), so the current directory plays no part; a test
+    // may point it at a prepared folder.
     void SetDataFolder(const QString& folder) { m_strDataFolder = folder; }
     const QString& DataFolder() const { return m_strDataFolder; }
 
@@ -138,6 +138,12 @@ private:
     void SaveUnits() const;
     // The unit lists in the order their settings are kept.
     std::array<QComboBox*, 5> UnitLists() const;
+    // A changed unit converts the number in its field; the unit system choice sets them all
+    // and shows the system the fields' units belong to (none when they are mixed).
+    void ConnectUnitLists();
+    void OnUnitChanged(int field);
+    void OnUnitSystem(int index);
+    void ShowUnitSystem();
     // The chart's side of a calculation: forget the last run, then mark the recommended row
     // (bold; tooltips and accessible descriptions say what speaks for or against each row).
     void ConnectChartSignals();
@@ -173,6 +179,11 @@ private:
     QComboBox* m_comboPressureDropUnit = nullptr;
     QComboBox* m_comboFlowUnit = nullptr;
     QComboBox* m_comboKvUnit = nullptr;
+    QComboBox* m_comboUnitSystem = nullptr;
+    std::array<int, 5> m_shownUnits{};  // the unit each field's number is in, by UnitLists()
+    // The last number a unit change wrote into each field, unrounded, and the text it wrote.
+    std::array<double, 5> m_convertedValues{};
+    std::array<QString, 5> m_convertedTexts;
     QLineEdit* m_editInletPressure = nullptr;
     QLineEdit* m_editTemperature = nullptr;
     QLineEdit* m_editPressureDrop = nullptr;

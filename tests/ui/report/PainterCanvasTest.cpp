@@ -37,12 +37,17 @@ Ink FindInk(const QImage& image) {
     return ink;
 }
 
-QImage DrawOnImage(const ReportRect& rect, const QString& text, int points, unsigned format) {
+QImage WhitePage() {
     QImage image(1400, 800, QImage::Format_RGB32);
     const int dotsPerMeter = qRound(kDpi / 0.0254);
     image.setDotsPerMeterX(dotsPerMeter);
     image.setDotsPerMeterY(dotsPerMeter);
     image.fill(Qt::white);
+    return image;
+}
+
+QImage DrawOnImage(const ReportRect& rect, const QString& text, int points, unsigned format) {
+    QImage image = WhitePage();
     QPainter painter(&image);
     PainterCanvas canvas(painter);
     CValveReport::PrintCell(canvas, rect, text, points, format);
@@ -52,6 +57,14 @@ QImage DrawOnImage(const ReportRect& rect, const QString& text, int points, unsi
 
 int PixelsPerEm(int points) {
     return points * kDpi / 72;
+}
+
+// A text of some thousand characters, each word of it different.
+QString LongText() {
+    QString text;
+    for (int i = 0; text.size() < 3000; ++i)
+        text += QStringLiteral("Valve %1 checked on site; preset as listed. ").arg(i);
+    return text;
 }
 
 struct ClipCase {
@@ -73,13 +86,15 @@ const ClipCase kClipCases[] = {
      {400, 100, 700, 500}},
     {"LongTitle", "Heating circuits of the north wing, second floor.qlm", 12, {200, 100, 700, 600}},
     {"LineFeedInCell", "first half of the note\nsecond half of the note", 9, {400, 100, 700, 500}},
+    {"NoteOfSomeThousandCharacters", nullptr, 9, {400, 100, 700, 500}},
 };
 
 class CellClipping : public ::testing::TestWithParam<ClipCase> {};
 
 TEST_P(CellClipping, CutAtBothEdgesOnOneLine) {
     const ClipCase& c = GetParam();
-    const Ink ink = FindInk(DrawOnImage(c.rect, QString::fromUtf8(c.text), c.points, 37));
+    const QString text = c.text ? QString::fromUtf8(c.text) : LongText();
+    const Ink ink = FindInk(DrawOnImage(c.rect, text, c.points, 37));
     ASSERT_TRUE(ink.any);
     // Centred and too wide: cut on the left and on the right, nothing outside the cell.
     const int em = PixelsPerEm(c.points);
@@ -98,6 +113,47 @@ TEST_P(CellClipping, CutAtBothEdgesOnOneLine) {
 
 INSTANTIATE_TEST_SUITE_P(Texts, CellClipping, ::testing::ValuesIn(kClipCases),
                          [](const auto& info) { return std::string(info.param.name); });
+
+// The whole text drawn by the painter itself, as every cell was drawn before: what shows of a
+// long text aligned to one side must not change when only the part that shows is drawn (a
+// centred one is cut on both sides, above).
+QImage DrawWholeOnImage(const ReportRect& rect, const QString& text, int points, int flags) {
+    QImage image = WhitePage();
+    QPainter painter(&image);
+    QFont font(QStringLiteral("Arial"));
+    font.setPixelSize((points * 10 * kDpi + 360) / 720);
+    painter.setFont(font);
+    painter.drawText(QRect(rect.left, rect.top, rect.Width(), rect.Height()), flags, text);
+    painter.end();
+    return image;
+}
+
+TEST(PainterCanvas, ALongTextShowsWhatTheWholeTextWouldShow) {
+    const struct {
+        const char* name;
+        unsigned format;
+        int flags;
+    } cases[] = {
+        {"left", kDtLeft | kDtVCenter | kDtSingleLine,
+         Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine},
+        {"right", kDtRight | kDtVCenter | kDtSingleLine,
+         Qt::AlignRight | Qt::AlignVCenter | Qt::TextSingleLine},
+    };
+    const ReportRect rect{400, 100, 700, 300};
+    for (const auto& c : cases) {
+        const QImage drawn = DrawOnImage(rect, LongText(), 9, c.format);
+        const QImage whole = DrawWholeOnImage(rect, LongText(), 9, c.flags);
+        int differing = 0, inked = 0;
+        for (int y = 0; y < drawn.height(); ++y) {
+            for (int x = 0; x < drawn.width(); ++x) {
+                differing += qGray(drawn.pixel(x, y)) != qGray(whole.pixel(x, y));
+                inked += qGray(whole.pixel(x, y)) < 255;
+            }
+        }
+        EXPECT_GT(inked, 500) << c.name;
+        EXPECT_EQ(differing, 0) << c.name << ": of " << inked << " inked pixels";
+    }
+}
 
 TEST(PainterCanvas, ShortCellTextIsCentredWithoutCutting) {
     const ReportRect rect{400, 100, 700, 300};

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <QBuffer>
 #include <QDate>
 #include <QFile>
 #include <QLocale>
@@ -63,6 +64,29 @@ TEST(ReportPdf, EveryPageOfTheListThroughTheRealCanvas) {
     // "Arial" comes out as Arial or its metric twin, never a fallback of another shape.
     const QString fonts = RunPoppler("pdffonts", {path});
     EXPECT_TRUE(fonts.contains("LiberationSans") || fonts.contains("Arial")) << fonts.toStdString();
+}
+
+// A page of valves whose notes are 64 KiB each weighs what a page of short notes weighs: a
+// cell's few words that show go into the PDF, not the whole note to be clipped away.
+TEST(ReportPdf, ALongNoteCostsThePdfOnlyWhatShows) {
+    std::string longNote;
+    for (int i = 0; longNote.size() < 65536; ++i)
+        longNote += "Valve " + std::to_string(i) + " checked on site; preset as listed. ";
+    longNote.resize(65536);
+    QByteArray pdfs[2];
+    for (int withLongNotes = 0; withLongNotes < 2; ++withLongNotes) {
+        CQuelm2Doc document;
+        FillDocument(document, 20);
+        for (int i = 0; i < document.m_nValves; ++i)
+            document.SetValveNotes(i, withLongNotes ? longNote : "heavy cavitation");
+        QBuffer buffer(&pdfs[withLongNotes]);
+        buffer.open(QIODevice::WriteOnly);
+        QPdfWriter writer(&buffer);
+        writer.setResolution(1200);
+        ASSERT_TRUE(PaintValveReport(writer, document, {1}));
+    }
+    EXPECT_LT(pdfs[1].size(), pdfs[0].size() + 40000)
+        << pdfs[1].size() << " bytes against " << pdfs[0].size();
 }
 
 TEST(ReportPdf, EmptyListGivesOnePageWithBandAndHeadings) {

@@ -13,10 +13,10 @@
 #include <QTimer>
 #include <ostream>
 
-#include "tests/ui/report/ReportDocuments.h"
-#include "tests/ui/report/ReportPdf.h"
 #include "tests/support/DialogDriver.h"
 #include "tests/support/MessageRecorder.h"
+#include "tests/ui/report/ReportDocuments.h"
+#include "tests/ui/report/ReportPdf.h"
 #include "ui/report/PrintSetupDlg.h"
 #include "ui/report/ReportPrinting.h"
 

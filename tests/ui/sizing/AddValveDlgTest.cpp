@@ -77,8 +77,10 @@ TEST_F(SizingDialogTest, TemplateControlsSitAtTheirPlaces) {
         {"Flow", 19, 50, 35, 8},
         {"Unit", 87, 50, 13, 8},
         {"Kv - value", 21, 95, 40, 8},
-        // Added beside the template's controls: the Kv field's unit, Kv or Cv.
+        // Added beside the template's controls: the Kv field's unit, Kv or Cv, and the unit
+        // system under the series.
         {"Unit", 65, 95, 13, 8},
+        {"Unit system", 119, 122, 36, 8},
     };
     const QList<QLabel*> shown = dialog->findChildren<QLabel*>();
     ASSERT_EQ(shown.size(), int(std::size(labels)));
@@ -511,10 +513,11 @@ TEST_F(SizingDialogKeyboardTest, TabVisitsTheControlsInTemplateOrder) {
         {"parameters mode with the option",
          {1006},
          {"1013", "CalculationSheet", "2", "1001", "1002", "1004", "1005", "1006", "1007", "1008",
-          "1009", "1010", "1011", "1012", "1014", "1022"}},
+          "1009", "1010", "1011", "1012", "1014", "1022", "UnitSystem"}},
         {"Kv mode, control series",
          {1015, 1023},
-         {"1013", "CalculationSheet", "2", "1011", "1012", "1015", "1016", "KvUnit", "1023"}},
+         {"1013", "CalculationSheet", "2", "1011", "1012", "1015", "1016", "KvUnit", "1023",
+          "UnitSystem"}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);

@@ -2,10 +2,12 @@
 
 #include <QApplication>
 #include <QClipboard>
+#include <QDate>
 #include <QDir>
 #include <QMimeData>
 #include <QPushButton>
 #include <QRegularExpression>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 
 #include "SizingDialogHarness.h"
@@ -37,15 +39,17 @@ protected:
         EnterWorkedExample();
         Calculate();
     }
-    // Presses the sheet button and returns the text of the sheet it showed.
-    QString ShowSheet() const {
+    // Presses the sheet button and returns the text of the sheet it showed (and the file its
+    // "Save as PDF" proposes).
+    QString ShowSheet(QString* proposedPdf = nullptr) const {
         DialogDriver dialogs;
         QString text;
-        dialogs.Expect([&text](QDialog& shown) {
+        dialogs.Expect([&text, proposedPdf](QDialog& shown) {
             auto* sheet = qobject_cast<CCalculationSheetDlg*>(&shown);
             ASSERT_NE(sheet, nullptr);
             EXPECT_EQ(shown.windowTitle(), QStringLiteral("Calculation sheet"));
             text = sheet->SheetText();
+            if (proposedPdf) *proposedPdf = sheet->ProposedPdfPath();
             shown.reject();
         });
         SheetButton()->click();
@@ -136,6 +140,68 @@ TEST_F(CalculationSheetTest, CopiesAsTextAndTableAndSavesAsPdf) {
     EXPECT_FALSE(sheet.SavePdf(nowhere));
     EXPECT_EQ(messages.messages().size(), 1u);
     EXPECT_FALSE(QFile::exists(nowhere));
+}
+
+// The sheet says what it is for and what it was worked from: the project, the valve and the
+// date above it, the duty as typed beside the base units, and the two Kv table entries the
+// opening was interpolated between; its PDF is proposed beside the project.
+TEST_F(CalculationSheetTest, NamesTheProjectTheDutyAsTypedAndTheTableEntries) {
+    QTemporaryDir folder;
+    document.SetPathName(QFile::encodeName(folder.filePath(QStringLiteral("p.qlm"))).toStdString());
+    ZeroNoiseTables tables;
+    CalculateWorkedExample(tables.path());
+    SelectRow(4);
+    QString proposed;
+    const QString text = ShowSheet(&proposed);
+
+    const QString today = QDate::currentDate().toString(QStringLiteral("yyyy-MM-dd"));
+    EXPECT_TRUE(text.startsWith(QStringLiteral("Calculation sheet: DN 50 at setting 3.50\n"
+                                               "Project: p \u00b7 Valve: DN 50 \u00b7 Date: ") +
+                                today + u'\n'))
+        << text.toStdString();
+    EXPECT_EQ(proposed, folder.filePath(QStringLiteral("p - DN 50.pdf")));
+    for (const char* typed : {"entered as 6.7 m3/h", "entered as 1.5 bar"})
+        EXPECT_TRUE(text.contains(QLatin1String(typed))) << typed << "\n" << text.toStdString();
+    // Kv 5.49 is DN 50's entry at 3.5 itself, interpolated towards the next at 4.0.
+    const struct {
+        const char* quantity;
+        const char* symbol;
+        const char* value;
+    } lines[] = {
+        {"Table opening below", "o_a", "3.5"},
+        {"Kv at that opening", "Kv_a", "5.49"},
+        {"Table opening above", "o_b", "4"},
+        {"Kv at that opening", "Kv_b", "6.85"},
+    };
+    for (const auto& line : lines) {
+        EXPECT_TRUE(text.contains(SheetLine(line.quantity, line.symbol, line.value)))
+            << line.symbol << "\n"
+            << text.toStdString();
+    }
+    EXPECT_TRUE(text.contains(QStringLiteral("entry 6 of the Kv table of DN 50")));
+}
+
+TEST_F(CalculationSheetTest, SavingAsPdfProposesTheProjectAndTheValve) {
+    CalculationSheet sheet;
+    sheet.title = "Calculation sheet: DN 25 at setting 5.00";
+    const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    const struct {
+        const char* path;  // of the project; "" for one without a file
+        const char* valve;
+        QString proposed;
+    } cases[] = {
+        {"/projects/Haus A/p.qlm", "Valve 3", QStringLiteral("/projects/Haus A/p - Valve 3.pdf")},
+        {"/projects/plant.v2.qlm", "Valve 12", QStringLiteral("/projects/plant.v2 - Valve 12.pdf")},
+        {"", "Valve 1", QDir(documents).filePath(QStringLiteral("Untitled - Valve 1.pdf"))},
+        {"/p/a.qlm", "DN 25: a/b", QStringLiteral("/p/a - DN 25_ a_b.pdf")},
+    };
+    for (const auto& c : cases) {
+        CQuelm2Doc project;
+        if (*c.path) project.SetPathName(c.path);
+        const CCalculationSheetDlg dialog(sheet, nullptr,
+                                          SheetHeaderOf(project, QString::fromUtf8(c.valve)));
+        EXPECT_EQ(dialog.ProposedPdfPath(), c.proposed) << c.path;
+    }
 }
 
 }  // namespace

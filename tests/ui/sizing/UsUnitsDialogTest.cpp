@@ -160,3 +160,89 @@ TEST_F(UsUnitsDialogTest, SmallFlowSurvivesEditValve) {
 }
 
 }  // namespace
+
+namespace {
+
+// The unit system choice sets every unit field, and every changed unit carries the number in
+// its field with it, so that what is typed keeps meaning the same quantity.
+class UnitSystemTest : public UsUnitsDialogTest {
+protected:
+    QComboBox* System() const {
+        return dialog->findChild<QComboBox*>(QStringLiteral("UnitSystem"));
+    }
+    void Choose(int system) const {
+        System()->setCurrentIndex(system);
+        emit System()->activated(system);
+    }
+    QStringList Units() const {
+        return {DropDown(1008)->currentText(), DropDown(1010)->currentText(),
+                DropDown(1001)->currentText(), DropDown(1002)->currentText(),
+                KvUnit(*dialog)->currentText()};
+    }
+    QStringList Fields() const {
+        return {Edit(1007)->text(), Edit(1009)->text(), Edit(1004)->text(), Edit(1005)->text(),
+                Edit(1016)->text()};
+    }
+};
+
+TEST_F(UnitSystemTest, TheSystemSetsEveryUnitAndTheNumbersFollow) {
+    EXPECT_EQ(System()->currentText(), "SI");
+    Type(1016, QStringLiteral("11.4"));
+    Choose(1);
+    EXPECT_EQ(Units(), QStringList({"psi", "gpm", "psia", "°F", "Cv"}));
+    // 10 kPa, 1 dm3/s, 2 bar, 50 C and Kv 11.4 in US customary units.
+    EXPECT_EQ(Fields(), QStringList({"1.45038", "15.8503", "29.0075", "122", "13.1792"}));
+    Choose(0);
+    EXPECT_EQ(Units(), QStringList({"kPa", "dm3/s", "bar", "Celsius", "Kv"}));
+    EXPECT_EQ(Fields(), QStringList({"10", "1", "2", "50", "11.4"}));
+
+    // A metric field already in SI keeps its own unit.
+    DropDown(1010)->setCurrentIndex(M3h);
+    EXPECT_EQ(Edit(1009)->text(), "3.6");
+    Choose(0);
+    EXPECT_EQ(DropDown(1010)->currentText(), "m3/h");
+    // One US unit among SI ones is no system at all.
+    DropDown(1002)->setCurrentIndex(Fahrenheit);
+    EXPECT_EQ(System()->currentIndex(), -1);
+    EXPECT_EQ(Edit(1005)->text(), "122");
+}
+
+TEST_F(UnitSystemTest, AChangedUnitConvertsItsFieldAndSizesTheSameDuty) {
+    const struct {
+        int field;
+        int list;
+        int start;
+        const char* typed;
+        int unit;
+        const char* shown;
+    } cases[] = {
+        {1007, 1008, KPa, "15", Bar, "0.15"},
+        {1007, 1008, KPa, "15", Pa, "15000"},
+        {1007, 1008, KPa, "1", Psi, "0.145038"},
+        {1009, 1010, Dm3s, "1", Ls, "1"},
+        {1009, 1010, Dm3s, "3.6", M3h, "12.96"},
+        {1004, 1001, Bar, "2", KPa, "200"},
+        {1005, 1002, Celsius, "50", Kelvin, "323.15"},
+        {1007, 1008, KPa, "abc", Bar, "abc"},  // no number: left for the exchange to refuse
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.typed) + " to unit " + std::to_string(c.unit));
+        DropDown(c.list)->setCurrentIndex(c.start);
+        Type(c.field, QString::fromUtf8(c.typed));
+        DropDown(c.list)->setCurrentIndex(c.unit);
+        EXPECT_EQ(Edit(c.field)->text(), c.shown);
+    }
+
+    // 10 kPa and 1 dm3/s, converted field by field, still size the default duty.
+    DropDown(1008)->setCurrentIndex(KPa);
+    DropDown(1010)->setCurrentIndex(Dm3s);
+    Type(1007, QStringLiteral("10"));
+    Type(1009, QStringLiteral("1"));
+    DropDown(1008)->setCurrentIndex(FtH2O);
+    DropDown(1010)->setCurrentIndex(Gpm);
+    Calculate();
+    EXPECT_EQ(Column(0), kSizesOfTheSiDuty);
+    EXPECT_EQ(Column(1), kOpeningsOfTheSiDuty);
+}
+
+}  // namespace

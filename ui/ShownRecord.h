@@ -1,0 +1,30 @@
+#pragma once
+
+#include <QString>
+#include <string>
+
+class CValveRecord;
+
+// A record keeps its texts as the program wrote them, in English with a decimal point, so that
+// a file is the same whatever the language. The screen, the report, the chart and the sheet
+// show them in the program's language through these functions.
+
+// What a record text holds, which decides what may be translated in it.
+enum class RecordPart {
+    ItemName,  // "Valve 3"
+    Figure,    // a number with its unit ("12.5 kPa", "8.8", "98%", "<28 dB(A)")
+    Note,      // the sizing's warning word, or whatever the user typed
+};
+
+// The text as shown: in German "Valve 3" reads "Ventil 3", a figure takes a decimal comma and
+// its unit's German writing ("m³/h", "°C"), and only the exact notes the sizing writes
+// ("cavitation", "heavy cavitation") are translated. Anything else is shown as it is held
+// (UTF-8 as it is, other bytes as Windows-1252).
+QString ShownRecordText(const std::string& bytes, RecordPart part);
+// One of a record's eleven texts, by its member.
+QString ShownRecordField(const CValveRecord& record, std::string CValveRecord::*field);
+// A number written by the program with a decimal point ("%.2g" and the like), with the
+// decimal comma in German; the rest of the text is left as it is.
+QString ShownNumber(const std::string& number);
+// A unit as the program writes it ("m3/h", "C"), as the language shows it ("m³/h", "°C").
+QString ShownUnit(const std::string& unit);
