@@ -159,9 +159,10 @@ void WriteTableSheet(lxw_workbook* workbook, const char* name, const ScheduleTab
                 worksheet_write_number(sheet, row, column, cell.number,
                                        numberFormat(std::min(cell.decimals, 6)));
             } else if (!cell.text.empty()) {
-                // A text that does not fit is said once, on the list's own sheet.
-                std::vector<std::string> saidThere;
-                const std::string text = CellText(cell.text, std::string(), saidThere);
+                // A text that does not fit is said once, on the list's own sheet; the place
+                // given here only names the warning that is not kept.
+                std::vector<CellWarning> saidThere;
+                const std::string text = CellText(cell.text, CellPlace(0, 0), saidThere);
                 worksheet_write_string(sheet, row, column, text.c_str(), nullptr);
                 widths[c] = std::max(widths[c], CharacterCount(text));
             }
