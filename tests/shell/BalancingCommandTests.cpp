@@ -51,7 +51,16 @@ TEST_F(BalancingCommand, TheCircuitsGoIntoTheProjectAndTheirValvesIntoTheList) {
     ProjectContents read;
     std::string error, notice;
     ASSERT_TRUE(ReadProjectFile(Doc().ProjectFileBytes(), read, error, notice)) << error;
-    EXPECT_TRUE(read.circuits == Doc().GetCircuitList());
+    // (The file holds pascals to the micropascal.)
+    const std::vector<Circuit>& held = Doc().GetCircuitList().circuits;
+    ASSERT_EQ(read.circuits.circuits.size(), held.size());
+    for (std::size_t i = 0; i < held.size(); ++i) {
+        EXPECT_EQ(read.circuits.circuits[i].name, held[i].name);
+        EXPECT_EQ(read.circuits.circuits[i].flow, held[i].flow);
+        EXPECT_NEAR(read.circuits.circuits[i].pressureDrop, held[i].pressureDrop,
+                    1e-11);  // bar: 1 µPa
+    }
+    EXPECT_TRUE(read.circuits.system == Doc().GetCircuitList().system);
 
     // The window's edits are one step of the list's history, the valves another: undone, the
     // project is as it was and no longer modified.
