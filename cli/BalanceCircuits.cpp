@@ -7,6 +7,7 @@
 #include "document/TextEncoding.h"
 #include "engine/Catalogue.h"
 #include "engine/Units.h"
+#include "platform/core/NumberText.h"
 
 namespace {
 
@@ -43,7 +44,7 @@ std::string TrimmedCell(const std::string& text) {
 }
 
 bool ReadCircuitsHeader(const std::vector<std::string>& headings, std::vector<int>& columns,
-                        std::string& message) {
+                        const char* lineWord, std::string& message) {
     std::size_t count = headings.size();
     while (count > 0 && TrimmedCell(headings[count - 1]).empty())
         --count;
@@ -53,7 +54,7 @@ bool ReadCircuitsHeader(const std::vector<std::string>& headings, std::vector<in
         const std::string name = TrimmedCell(headings[h]);
         for (int c = 0; c < kColCount; ++c)
             if (name == kCircuitColumnNames[c]) columns[h] = c;
-        const std::string where = "line 1, column " + std::to_string(h + 1);
+        const std::string where = std::string(lineWord) + " 1, column " + std::to_string(h + 1);
         if (columns[h] == kColCount) {
             message =
                 where +
@@ -72,7 +73,7 @@ bool ReadCircuitsHeader(const std::vector<std::string>& headings, std::vector<in
     if (!seen[kColFlow] && !(seen[kColLoad] && seen[kColDt])) missing = "flow (or load and dt)";
     if (!seen[kColCircuit]) missing = "circuit";
     if (missing != nullptr) {
-        message = std::string("line 1: no column ") + missing;
+        message = std::string(lineWord) + " 1: no column " + missing;
         return false;
     }
     return true;
@@ -81,6 +82,7 @@ bool ReadCircuitsHeader(const std::vector<std::string>& headings, std::vector<in
 // The parts of one line a circuit is read from.
 struct CircuitLine {
     int number = 0;
+    const char* word = "line";
     const std::vector<std::string>* cells = nullptr;
     const std::vector<int>* columns = nullptr;
 
@@ -95,8 +97,8 @@ struct CircuitLine {
         std::size_t place = 0;
         for (std::size_t f = 0; f < columns->size(); ++f)
             if ((*columns)[f] == column) place = f + 1;
-        return "line " + std::to_string(number) + ", column " + std::to_string(place) + " (" +
-               kCircuitColumnNames[column] + ")";
+        return std::string(word) + " " + std::to_string(number) + ", column " +
+               std::to_string(place) + " (" + kCircuitColumnNames[column] + ")";
     }
 };
 
@@ -202,7 +204,7 @@ bool ReadCircuitsCsv(const std::string& path, std::vector<Circuit>& circuits,
         return false;
     }
     std::vector<int> columns;
-    if (!ReadCircuitsHeader(record.cells, columns, message)) {
+    if (!ReadCircuitsHeader(record.cells, columns, "line", message)) {
         message = path + " " + message;
         return false;
     }
@@ -232,7 +234,7 @@ bool ReadCircuitsCsv(const std::string& path, std::vector<Circuit>& circuits,
             message = at + ": more than " + std::to_string(kMaxCircuits) + " circuits";
             return false;
         }
-        CircuitLine line{record.line, &record.cells, &columns};
+        CircuitLine line{record.line, "line", &record.cells, &columns};
         Circuit circuit;
         if (!ReadCircuit(line, circuit, message)) {
             message = path + " " + message;
@@ -249,5 +251,120 @@ bool ReadCircuitsCsv(const std::string& path, std::vector<Circuit>& circuits,
         return false;
     }
     circuits = std::move(read);
+    return true;
+}
+
+// A row that names any column is a heading: no circuit's cell is spelled as one.
+bool IsCircuitsHeading(const std::vector<std::string>& cells) {
+    for (const std::string& cell : cells) {
+        const std::string name = TrimmedCell(cell);
+        for (const char* column : kCircuitColumnNames)
+            if (name == column) return true;
+    }
+    return false;
+}
+
+bool ReadCircuitRows(const std::vector<std::vector<std::string>>& rows,
+                     std::vector<Circuit>& circuits, std::string& message) {
+    circuits.clear();
+    std::vector<std::string> heading = {"circuit", "flow", "dp", "kvs", "size"};
+    std::size_t first = 0;
+    const int numberOffset = 1;  // rows counted from 1, the heading row included
+    if (!rows.empty() && IsCircuitsHeading(rows[0])) {
+        heading = rows[0];
+        first = 1;
+    }
+    std::vector<int> columns;
+    if (!ReadCircuitsHeader(heading, columns, "row", message)) return false;
+    std::vector<Circuit> read;
+    for (std::size_t r = first; r < rows.size(); ++r) {
+        const std::vector<std::string>& cells = rows[r];
+        bool anyValue = false;
+        for (const std::string& cell : cells)
+            anyValue = anyValue || !TrimmedCell(cell).empty();
+        if (!anyValue) continue;
+        const std::string at = "row " + std::to_string(r + numberOffset);
+        for (std::size_t f = columns.size(); f < cells.size(); ++f) {
+            if (!TrimmedCell(cells[f]).empty()) {
+                message = at + ": more cells than the columns " +
+                          (first == 1 ? "the heading names" : "circuit, flow, dp, kvs, size");
+                return false;
+            }
+        }
+        if (read.size() == kMaxCircuits) {
+            message = at + ": more than " + std::to_string(kMaxCircuits) + " circuits";
+            return false;
+        }
+        CircuitLine line{static_cast<int>(r) + numberOffset, "row", &cells, &columns};
+        Circuit circuit;
+        if (!ReadCircuit(line, circuit, message)) return false;
+        read.push_back(std::move(circuit));
+    }
+    if (read.empty()) {
+        message = "no circuit to read";
+        return false;
+    }
+    circuits = std::move(read);
+    return true;
+}
+
+std::vector<std::vector<std::string>> TabSeparatedRows(const std::string& text) {
+    std::vector<std::vector<std::string>> rows;
+    std::vector<std::string> row(1);
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        const char ch = text[i];
+        if (ch == '\t') {
+            row.emplace_back();
+        } else if (ch == '\r' || ch == '\n') {
+            if (ch == '\r' && i + 1 < text.size() && text[i + 1] == '\n') ++i;
+            rows.push_back(std::move(row));
+            row.assign(1, std::string());
+        } else {
+            row.back() += ch;
+        }
+    }
+    if (row.size() > 1 || !row[0].empty()) rows.push_back(std::move(row));
+    return rows;
+}
+
+bool ReadCircuitValue(const std::string& column, const std::string& text, Circuit& circuit,
+                      std::string& message) {
+    int index = kColCount;
+    for (int c = 0; c < kColCount; ++c)
+        if (column == kCircuitColumnNames[c]) index = c;
+    if (index == kColCount) return false;
+    // The circuit's own cells, with the one changed, read as a row of their own.
+    std::vector<std::string> cells(kColCount);
+    cells[kColCircuit] = circuit.name;
+    if (circuit.fromHeatLoad) {
+        cells[kColLoad] = FormatG(circuit.heatLoad, 15) + "W";
+        cells[kColDt] = circuit.temperatureDifference > 0.0
+                            ? FormatG(circuit.temperatureDifference, 15) + "K"
+                            : std::string();
+    } else {
+        cells[kColFlow] = FormatG(circuit.flow, 15);
+    }
+    cells[kColDp] = FormatG(circuit.pressureDrop, 15) + "bar";
+    if (circuit.controlValveKvs > 0.0) cells[kColKvs] = FormatG(circuit.controlValveKvs, 15);
+    if (circuit.fixedSize > 0) cells[kColSize] = std::to_string(circuit.fixedSize);
+    cells[static_cast<std::size_t>(index)] = text;
+    if (index == kColFlow && !TrimmedCell(text).empty()) cells[kColLoad] = cells[kColDt] = "";
+    if ((index == kColLoad || index == kColDt) && !TrimmedCell(text).empty()) cells[kColFlow] = "";
+    // A load without its own difference takes the system's (0 in the circuit).
+    const bool systemDifference =
+        !TrimmedCell(cells[kColLoad]).empty() && TrimmedCell(cells[kColDt]).empty();
+    if (systemDifference) cells[kColDt] = "1";
+    std::vector<int> columns(kColCount);
+    for (int c = 0; c < kColCount; ++c)
+        columns[static_cast<std::size_t>(c)] = c;
+    Circuit changed;
+    CircuitLine line{1, "row", &cells, &columns};
+    if (!ReadCircuit(line, changed, message)) {
+        const std::size_t colon = message.find(": ");
+        if (colon != std::string::npos) message = message.substr(colon + 2);
+        return false;
+    }
+    if (systemDifference) changed.temperatureDifference = 0.0;
+    circuit = changed;
     return true;
 }

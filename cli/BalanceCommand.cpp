@@ -1,5 +1,7 @@
 #include <cmath>
 #include <cstdio>
+#include <fstream>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -9,13 +11,15 @@
 #include "cli/Commands.h"
 #include "cli/SizeDuty.h"
 #include "cli/TextOutput.h"
+#include "document/ProjectFile.h"
 #include "engine/Units.h"
 #include "platform/core/InstalledFiles.h"
 
 namespace {
 
 const char kBalanceHelp[] =
-    "Usage: quelm-cli balance CIRCUITS.csv [--pump-head P] [--min-dp P] [--common-dp P]\n"
+    "Usage: quelm-cli balance CIRCUITS.csv|PROJECT.qvp [--pump-head P] [--min-dp P] [--common-dp "
+    "P]\n"
     "                         [--tolerance PCT] [--noise] [--p1 P] [--temp T]\n"
     "                         [--format table|csv|json] [-o FILE] [--data-dir DIR]\n"
     "\n"
@@ -35,6 +39,8 @@ const char kBalanceHelp[] =
     "  size             optional: a balancing valve size already chosen (25 or DN 25)\n"
     "  Units as quelm-cli size takes them: 0.7gpm, \"1.13 psi\", 12kW, 20K. A bad cell is named\n"
     "  with its line and column, and nothing is balanced.\n"
+    "PROJECT.qvp: the project's circuits and its system data; the options below change the\n"
+    "  system data for this run.\n"
     "\n"
     "System:\n"
     "  --pump-head P    the pump head; the header has it less the common drop (default: the\n"
@@ -92,9 +98,9 @@ bool ReadPressureOption(const std::string& text, const char* name, QuantityKind 
 }
 
 // The system from the options; false (reported) on a refused value.
+// `system` holds the project's system data, or a new one's.
 bool ReadSystem(const BalanceOptions& o, SystemData& system) {
-    system = SystemData();
-    system.noiseCheck = o.noise;
+    system.noiseCheck = system.noiseCheck || o.noise;
     if (!o.pumpHead.empty()) {
         system.pumpHeadGiven = true;
         if (!ReadPressureOption(o.pumpHead, "--pump-head", QuantityKind::PressureDrop, KPa, false,
@@ -139,6 +145,29 @@ bool ReadSystem(const BalanceOptions& o, SystemData& system) {
             return false;
         }
     }
+    return true;
+}
+
+// The circuits and system data of a project file; false with a message naming the file.
+bool ReadProjectCircuits(const std::string& path, CircuitList& list, std::string& message) {
+    std::ifstream file(path, std::ios::binary);
+    if (!file) {
+        message = path + ": cannot be read";
+        return false;
+    }
+    std::ostringstream bytes;
+    bytes << file.rdbuf();
+    ProjectContents contents;
+    std::string error, notice;
+    if (!ReadProjectFile(bytes.str(), contents, error, notice)) {
+        message = path + ": " + error;
+        return false;
+    }
+    if (contents.circuits.circuits.empty()) {
+        message = path + " holds no circuit";
+        return false;
+    }
+    list = std::move(contents.circuits);
     return true;
 }
 
@@ -191,10 +220,18 @@ int RunBalanceCommand(int argc, char** argv) {
         return kExitUsage;
     }
     SystemData system;
-    if (!ReadSystem(o, system)) return kExitUsage;
-
     std::vector<Circuit> circuits;
-    if (!ReadCircuitsCsv(o.circuitsFile, circuits, error)) {
+    if (IsProjectFilePath(o.circuitsFile)) {
+        CircuitList list;
+        if (!ReadProjectCircuits(o.circuitsFile, list, error)) {
+            PrintError("balance", error);
+            return kExitInputUnreadable;
+        }
+        circuits = std::move(list.circuits);
+        system = list.system;
+    }
+    if (!ReadSystem(o, system)) return kExitUsage;
+    if (circuits.empty() && !ReadCircuitsCsv(o.circuitsFile, circuits, error)) {
         PrintError("balance", error);
         return kExitInputUnreadable;
     }

@@ -5,6 +5,7 @@
 
 #include "cli/RecordJson.h"
 #include "cli/TextOutput.h"
+#include "document/CircuitWarnings.h"
 #include "engine/ShownFigures.h"
 #include "platform/core/NumberText.h"
 
@@ -166,47 +167,6 @@ std::string BalanceTable(const std::vector<Circuit>& circuits, const SystemData&
 }
 
 }  // namespace
-
-std::string CircuitWarningText(const CircuitWarning& w, const std::string& circuitName,
-                               const SystemData& system) {
-    const BalancingSettings& s = system.settings;
-    switch (w.issue) {
-        case CircuitIssue::PumpHeadTooLow:
-            return "the pump head is too low for circuit " + circuitName;
-        case CircuitIssue::NoValveFits:
-            return "no balancing valve size can pass Kv " + FormatG(w.value, 3);
-        case CircuitIssue::FixedSizeCannot:
-            return "the given size cannot pass Kv " + FormatG(w.value, 3);
-        case CircuitIssue::BelowMinimumDrop:
-            return "the balancing valve takes " + KPaText(w.value) + " kPa, less than the least " +
-                   KPaText(s.minValveDrop) + " kPa";
-        case CircuitIssue::NoNoiseCheck:
-            return "no noise check: a drop of " + KPaText(w.value) +
-                   " kPa lies beyond the noise method at this inlet pressure and temperature";
-        case CircuitIssue::FlowOffTolerance:
-            return "the flow at the setting is " + SignedText(w.value, 1) +
-                   " % off the design flow (tolerance " + FormatG(s.tolerance, 3) + " %)";
-        case CircuitIssue::LowAuthority:
-            return "control valve authority " + FormatF(w.value, 2) + " is below " +
-                   FormatG(s.authorityLow, 3);
-        case CircuitIssue::VeryLowAuthority:
-            return "control valve authority " + FormatF(w.value, 2) + " is far too low (below " +
-                   FormatG(s.authorityVeryLow, 3) + ")";
-        case CircuitIssue::CoarseSetting:
-            return "coarse setting";
-        case CircuitIssue::LittleReserve:
-            return "little reserve";
-        case CircuitIssue::Cavitation:
-            return "cavitation";
-        case CircuitIssue::HeavyCavitation:
-            return "heavy cavitation";
-        case CircuitIssue::Noisy:
-            return "noise 35 dB(A) or more";
-        case CircuitIssue::NoNoiseData:
-            return "no noise data";
-    }
-    return std::string();
-}
 
 nlohmann::ordered_json BalancingJson(const std::vector<Circuit>& circuits, const SystemData& system,
                                      const BalancingResult& result) {

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "document/CircuitWarnings.h"
 #include "engine/Balancing.h"
 
 // A balanced system as the balance command writes it: a table for a person, csv, or json for
@@ -11,9 +12,6 @@
 
 enum class BalanceFormat { Table, Csv, Json };
 
-// The text of one warning or error of a circuit, as the command writes it.
-std::string CircuitWarningText(const CircuitWarning& warning, const std::string& circuitName,
-                               const SystemData& system);
 // The system and every circuit in input order, as one json object.
 nlohmann::ordered_json BalancingJson(const std::vector<Circuit>& circuits, const SystemData& system,
                                      const BalancingResult& result);

@@ -25,7 +25,7 @@ bool CQuelm2Doc::OnSaveDocument(const std::string& path, std::string& error) {
 }
 
 bool CQuelm2Doc::HoldsMoreThanValveList() const {
-    if (!m_project.IsEmpty() || !m_strProjectUnknown.empty()) return true;
+    if (!m_project.IsEmpty() || !m_strProjectUnknown.empty() || !m_circuits.IsEmpty()) return true;
     for (int i = 0; i < m_nValves; ++i) {
         if (m_pValves[i]->m_duty) return true;
     }
@@ -38,11 +38,16 @@ void CQuelm2Doc::SetProjectData(const ProjectData& data) {
     UpdateAllViews(nullptr);
 }
 
+void CQuelm2Doc::SetCircuitList(const CircuitList& circuits) {
+    m_circuits = circuits;
+}
+
 std::string CQuelm2Doc::ProjectFileBytes() const {
     ProjectContents contents;
     contents.data = m_project;
     contents.valves = Valves();
     contents.unknown = m_strProjectUnknown;
+    contents.circuits = m_circuits;
     return WriteProjectFile(contents);
 }
 
@@ -75,6 +80,7 @@ void CQuelm2Doc::SerializeProject(CArchive& archive) {
     }
     m_project = std::move(contents.data);
     m_strProjectUnknown = std::move(contents.unknown);
+    m_circuits = std::move(contents.circuits);
     for (CValveRecord& valve : contents.valves)
         m_pValves[m_nValves++] = std::make_unique<CValveRecord>(std::move(valve));
 }

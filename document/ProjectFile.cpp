@@ -231,6 +231,10 @@ std::string WriteProjectFile(const ProjectContents& contents) {
         project[field.json] = DisplayText(contents.data.*field.text);
     file["project"] = std::move(project);
     file["valves"] = ValvesJson(contents.valves);
+    if (!contents.circuits.IsEmpty()) {
+        file["circuits"] = CircuitsJson(contents.circuits.circuits);
+        file["system"] = SystemJson(contents.circuits.system);
+    }
     if (unknown.contains("top") && unknown["top"].is_object()) {
         for (auto it = unknown["top"].begin(); it != unknown["top"].end(); ++it)
             file[it.key()] = it.value();
@@ -289,8 +293,17 @@ bool ReadProjectFile(std::string_view bytes, ProjectContents& contents, std::str
             const std::string& key = it.key();
             if (key == "format" || key == "version" || key == "project" || key == "valves")
                 continue;
+            if (key == "circuits" || key == "system") {
+                std::string circuitError;
+                const bool read =
+                    key == "circuits"
+                        ? CircuitsOfJson(it.value(), contents.circuits.circuits, circuitError)
+                        : SystemOfJson(it.value(), contents.circuits.system, circuitError);
+                if (!read) throw ReadError(circuitError);
+                continue;
+            }
             unknownTop[key] = it.value();
-            if (key != "circuits") newer.push_back(key);
+            newer.push_back(key);
         }
         for (auto it = unknownProject.begin(); it != unknownProject.end(); ++it)
             newer.push_back("project." + it.key());

@@ -4,12 +4,14 @@
 #include <string_view>
 #include <vector>
 
+#include "document/CircuitList.h"
 #include "document/ProjectData.h"
 #include "document/ValveRecord.h"
 
 // The project file (.qvp): UTF-8 JSON with "format": "quelm-valves-project", "version", the
-// project data, the valves (their eleven texts and the duty each was sized with, or null) and
-// whatever else a file holds ("circuits", members of newer versions), which is kept as it is.
+// project data, the valves (their eleven texts and the duty each was sized with, or null), the
+// circuits to balance with their system ("circuits", "system") and whatever else a file holds
+// (members of newer versions), which is kept as it is.
 
 constexpr int kProjectFormatVersion = 1;
 extern const char kProjectFormatName[];  // "quelm-valves-project"
@@ -18,6 +20,7 @@ extern const char kProjectFormatName[];  // "quelm-valves-project"
 struct ProjectContents {
     ProjectData data;
     std::vector<CValveRecord> valves;
+    CircuitList circuits;
     // The members this version does not know, at the top and inside "project", as a JSON
     // object {"top": {...}, "project": {...}}; empty when there are none.
     std::string unknown;

@@ -124,4 +124,5 @@ void CQuelm2Doc::DeleteContents() {
     m_nValves = 0;
     m_project = ProjectData();
     m_strProjectUnknown.clear();
+    m_circuits = CircuitList();
 }

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "document/CircuitList.h"
 #include "document/ProjectData.h"
 #include "document/ValveRecord.h"
 #include "platform/core/Document.h"
@@ -61,6 +62,10 @@ public:
     // Replaces the project data; refreshes the views.
     void SetProjectData(const ProjectData& data);
     const ProjectData& GetProjectData() const { return m_project; }
+    // The circuits to balance and their system; kept in a project file. Setting them leaves
+    // the views and the modified flag alone: the circuits window keeps its own undo history.
+    void SetCircuitList(const CircuitList& circuits);
+    const CircuitList& GetCircuitList() const { return m_circuits; }
     // The document as a project file's bytes, as a save as .qvp writes them.
     std::string ProjectFileBytes() const;
 
@@ -74,4 +79,5 @@ private:
     ProjectData m_project;
     // Members of the project file this version does not know, written back as they were.
     std::string m_strProjectUnknown;
+    CircuitList m_circuits;
 };

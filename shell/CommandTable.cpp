@@ -64,6 +64,10 @@ constexpr CommandText kCommandTexts[] = {
                        "Edit the project's name, client, engineer and revision, and your contact "
                        "block"),
      QT_TRANSLATE_NOOP("CommandTable", "Project data")},
+    {ID_BALANCE_CIRCUITS,
+     QT_TRANSLATE_NOOP("CommandTable",
+                       "Balance the project's circuits: valve sizes, settings and the pump head"),
+     QT_TRANSLATE_NOOP("CommandTable", "Balance circuits")},
     {ID_FILE_EXPORT,
      QT_TRANSLATE_NOOP("CommandTable", "Write the valve list to a CSV file or an Excel workbook"),
      QT_TRANSLATE_NOOP("CommandTable", "Export")},

@@ -174,6 +174,7 @@ void CMainFrame::CreateMenus() {
     AddMenuCommand(edit, ID_REMOVE_VALVE, tr("Remove valve"));
     edit->addSeparator();
     AddMenuCommand(edit, ID_CALCULATION_SHEET, tr("Calculation &sheet..."));
+    AddMenuCommand(edit, ID_BALANCE_CIRCUITS, tr("&Balance circuits..."));
 
     QMenu* view = menuBar()->addMenu(tr("&View"));
     AddMenuCommand(view, ID_VIEW_TOOLBAR, tr("&Toolbar"))->setCheckable(true);

@@ -5,6 +5,7 @@
 #include <QSettings>
 #include <QStatusBar>
 #include <QTimer>
+#include <QUndoStack>
 #include <cstdio>
 
 #include "document/Quelm2Doc.h"
@@ -19,6 +20,10 @@
 #include "shell/DocManager.h"
 #include "shell/MainFrame.h"
 #include "shell/SplashWnd.h"
+#include "ui/balancing/CircuitListStep.h"
+#include "ui/balancing/CircuitsWindow.h"
+#include "ui/list/ValveListUndo.h"
+#include "ui/list/ValveView.h"
 #include "ui/project/ProjectDataDlg.h"
 #include "ui/report/ReportPrinting.h"
 
@@ -122,6 +127,7 @@ void CQuelm2App::BindAppCommands() {
         [&documents](const QString& path) { documents.OpenDocumentFile(path); });
     frame.SetCommandHandler(ID_FILE_PRINT_SETUP, [this] { OnFilePrintSetup(); });
     frame.SetCommandHandler(ID_PROJECT_DATA, [this] { OnProjectData(); });
+    frame.SetCommandHandler(ID_BALANCE_CIRCUITS, [this] { OnBalanceCircuits(); });
     frame.SetCommandHandler(ID_APP_EXIT, [this] { OnAppExit(); });
     frame.SetCommandHandler(ID_APP_ABOUT, [this] { OnAppAbout(); });
     for (int i = 0; i < kRecentFileCount; ++i) {
@@ -147,6 +153,34 @@ void CQuelm2App::OnProjectData() {
     if (dialog.m_data == m_pDocument->GetProjectData()) return;
     m_pDocument->SetProjectData(dialog.m_data);
     m_pDocument->SetModifiedFlag(true);
+    m_pMainWnd->UpdateFrameTitle();
+}
+
+void CQuelm2App::OnBalanceCircuits() {
+    CValveView* view = m_pMainWnd->GetActiveView();
+    QUndoStack* stack = view != nullptr ? view->UndoStack() : nullptr;
+    const CircuitList before = m_pDocument->GetCircuitList();
+    // Every edit goes into the project at once, so that a save from elsewhere keeps it; the
+    // whole session becomes one step of the list's undo history when the window closes.
+    CCircuitsWindow window(
+        before,
+        [this](const CircuitList& list) {
+            m_pDocument->SetCircuitList(list);
+            m_pDocument->SetModifiedFlag(true);
+            m_pMainWnd->UpdateFrameTitle();
+        },
+        m_pMainWnd.get(),
+        [this, stack](const std::vector<CValveRecord>& valves) {
+            if (stack == nullptr) return false;
+            return PushAppendValves(
+                *stack, *m_pDocument, valves,
+                QCoreApplication::translate("CCircuitsWindow", "&Add valves to list")
+                    .remove(QLatin1Char('&')));
+        });
+    window.SetProjectData(m_pDocument->GetProjectData());
+    RunModalDialog(window);
+    if (stack != nullptr)
+        PushCircuitListStep(*stack, *m_pDocument, before, m_pDocument->GetCircuitList());
     m_pMainWnd->UpdateFrameTitle();
 }
 

@@ -38,6 +38,7 @@ public:
     void OnFilePrintSetup();
     // File > Project data: edits the project's data and the engineer's contact block.
     void OnProjectData();
+    void OnBalanceCircuits();
     void OnAppExit();
 
 private:

@@ -639,6 +639,10 @@ Save %1 as a valve list all the same?</source>
         <translation>&amp;Rechenblatt...</translation>
     </message>
     <message>
+        <source>&amp;Balance circuits...</source>
+        <translation>&amp;Hydraulischer Abgleich...</translation>
+    </message>
+    <message>
         <source>Quelm Valves project (*.qvp)</source>
         <translation>Quelm-Ventile-Projekt (*.qvp)</translation>
     </message>
@@ -1968,6 +1972,14 @@ Ordner nennt, ist immer ein Pfad.
         <source>Project data</source>
         <translation>Projektdaten</translation>
     </message>
+    <message>
+        <source>Balance the project&apos;s circuits: valve sizes, settings and the pump head</source>
+        <translation>Die Stränge des Projekts abgleichen: Ventilgrößen, Voreinstellungen und Förderhöhe</translation>
+    </message>
+    <message>
+        <source>Balance circuits</source>
+        <translation>Hydraulischer Abgleich</translation>
+    </message>
 </context>
 <context>
     <name>DataExchange</name>
@@ -2056,6 +2068,400 @@ Ordner nennt, ist immer ein Pfad.
     <message>
         <source>Replace valve</source>
         <translation>Ventil ersetzen</translation>
+    </message>
+</context>
+<context>
+    <name>CircuitWarning</name>
+    <message>
+        <source>the pump head is too low for circuit %1</source>
+        <translation>die Förderhöhe ist für Strang %1 zu gering</translation>
+    </message>
+    <message>
+        <source>no balancing valve size can pass Kv %1</source>
+        <translation>keine Ventilgröße kann Kv %1 durchlassen</translation>
+    </message>
+    <message>
+        <source>the given size cannot pass Kv %1</source>
+        <translation>die vorgegebene Größe kann Kv %1 nicht durchlassen</translation>
+    </message>
+    <message>
+        <source>the balancing valve takes %1 kPa, less than the least %2 kPa</source>
+        <translation>das Strangregulierventil nimmt %1 kPa, weniger als die mindestens nötigen %2 kPa</translation>
+    </message>
+    <message>
+        <source>no noise check: a drop of %1 kPa lies beyond the noise method at this inlet pressure and temperature</source>
+        <translation>keine Geräuschprüfung: ein Druckverlust von %1 kPa liegt bei diesem Eingangsdruck und dieser Temperatur außerhalb des Geräuschverfahrens</translation>
+    </message>
+    <message>
+        <source>the flow at the setting is %1 % off the design flow (tolerance %2 %)</source>
+        <translation>der Volumenstrom bei der Voreinstellung weicht %1 % vom Auslegungsvolumenstrom ab (Toleranz %2 %)</translation>
+    </message>
+    <message>
+        <source>control valve authority %1 is below %2</source>
+        <translation>Ventilautorität des Regelventils %1 liegt unter %2</translation>
+    </message>
+    <message>
+        <source>control valve authority %1 is far too low (below %2)</source>
+        <translation>Ventilautorität des Regelventils %1 ist viel zu gering (unter %2)</translation>
+    </message>
+    <message>
+        <source>coarse setting</source>
+        <translation>grobe Einstellung</translation>
+    </message>
+    <message>
+        <source>little reserve</source>
+        <translation>wenig Reserve</translation>
+    </message>
+    <message>
+        <source>cavitation</source>
+        <translation>Kavitation</translation>
+    </message>
+    <message>
+        <source>heavy cavitation</source>
+        <translation>starke Kavitation</translation>
+    </message>
+    <message>
+        <source>noise 35 dB(A) or more</source>
+        <translation>Geräusch 35 dB(A) oder mehr</translation>
+    </message>
+    <message>
+        <source>no noise data</source>
+        <translation>keine Geräuschdaten</translation>
+    </message>
+</context>
+<context>
+    <name>CircuitTable</name>
+    <message>
+        <source>Edit circuit</source>
+        <translation>Strang bearbeiten</translation>
+    </message>
+    <message>
+        <source>Remove circuits</source>
+        <translation>Stränge entfernen</translation>
+    </message>
+    <message>
+        <source>Change system data</source>
+        <translation>Anlagendaten ändern</translation>
+    </message>
+    <message>
+        <source>Circuit</source>
+        <translation>Strang</translation>
+    </message>
+    <message>
+        <source>Flow m3/h</source>
+        <translation>Volumenstrom m3/h</translation>
+    </message>
+    <message>
+        <source>Heat load W</source>
+        <translation>Heizlast W</translation>
+    </message>
+    <message>
+        <source>ΔT K</source>
+        <translation>ΔT K</translation>
+    </message>
+    <message>
+        <source>Drop kPa</source>
+        <translation>Druckverlust kPa</translation>
+    </message>
+    <message>
+        <source>Kvs</source>
+        <translation>Kvs</translation>
+    </message>
+    <message>
+        <source>Fixed DN</source>
+        <translation>DN vorgegeben</translation>
+    </message>
+    <message>
+        <source>Index</source>
+        <translation>Index</translation>
+    </message>
+    <message>
+        <source>Valve kPa</source>
+        <translation>Ventil kPa</translation>
+    </message>
+    <message>
+        <source>Kv</source>
+        <translation>Kv</translation>
+    </message>
+    <message>
+        <source>DN</source>
+        <translation>DN</translation>
+    </message>
+    <message>
+        <source>Setting</source>
+        <translation>Voreinstellung</translation>
+    </message>
+    <message>
+        <source>At setting m3/h</source>
+        <translation>Bei Voreinstellung m3/h</translation>
+    </message>
+    <message>
+        <source>Dev. %</source>
+        <translation>Abw. %</translation>
+    </message>
+    <message>
+        <source>Authority</source>
+        <translation>Autorität</translation>
+    </message>
+    <message>
+        <source>Cavitation</source>
+        <translation>Kavitation</translation>
+    </message>
+    <message>
+        <source>Noise dB(A)</source>
+        <translation>Geräusch dB(A)</translation>
+    </message>
+    <message>
+        <source>Warnings</source>
+        <translation>Warnungen</translation>
+    </message>
+    <message>
+        <source>Row %1, %2: %3</source>
+        <translation>Zeile %1, %2: %3</translation>
+    </message>
+</context>
+<context>
+    <name>CCircuitsWindow</name>
+    <message>
+        <source>Balance circuits</source>
+        <translation>Hydraulischer Abgleich</translation>
+    </message>
+    <message>
+        <source>&amp;Balance</source>
+        <translation>&amp;Abgleichen</translation>
+    </message>
+    <message>
+        <source>&amp;Insert row</source>
+        <translation>Zeile &amp;einfügen</translation>
+    </message>
+    <message>
+        <source>&amp;Remove rows</source>
+        <translation>Zeilen &amp;entfernen</translation>
+    </message>
+    <message>
+        <source>&amp;Paste rows</source>
+        <translation>Zeilen ein&amp;fügen</translation>
+    </message>
+    <message>
+        <source>I&amp;mport CSV...</source>
+        <translation>CSV i&amp;mportieren...</translation>
+    </message>
+    <message>
+        <source>&amp;Undo</source>
+        <translation>&amp;Rückgängig</translation>
+    </message>
+    <message>
+        <source>R&amp;edo</source>
+        <translation>&amp;Wiederholen</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Schließen</translation>
+    </message>
+    <message>
+        <source>System</source>
+        <translation>Anlage</translation>
+    </message>
+    <message>
+        <source> bar abs</source>
+        <translation> bar abs</translation>
+    </message>
+    <message>
+        <source>Pump head given</source>
+        <translation>Förderhöhe vorgegeben</translation>
+    </message>
+    <message>
+        <source>Noise check</source>
+        <translation>Geräuschprüfung</translation>
+    </message>
+    <message>
+        <source>Supply temperature</source>
+        <translation>Vorlauftemperatur</translation>
+    </message>
+    <message>
+        <source>Return temperature</source>
+        <translation>Rücklauftemperatur</translation>
+    </message>
+    <message>
+        <source>Inlet pressure at the valves</source>
+        <translation>Eingangsdruck an den Ventilen</translation>
+    </message>
+    <message>
+        <source>Δp min of a valve</source>
+        <translation>Δp min eines Ventils</translation>
+    </message>
+    <message>
+        <source>Tolerance</source>
+        <translation>Toleranz</translation>
+    </message>
+    <message>
+        <source>Pump head</source>
+        <translation>Förderhöhe</translation>
+    </message>
+    <message>
+        <source>Common drop (plant, mains)</source>
+        <translation>Gemeinsamer Druckverlust (Erzeuger, Hauptleitungen)</translation>
+    </message>
+    <message>
+        <source>Not balanced yet.</source>
+        <translation>Noch nicht abgeglichen.</translation>
+    </message>
+    <message>
+        <source>none</source>
+        <translation>keiner</translation>
+    </message>
+    <message>
+        <source>Header differential pressure: %1 kPa
+Pump head: %2 kPa
+Total flow: %3 m3/h
+Index circuit: %4</source>
+        <translation>Differenzdruck am Verteiler: %1 kPa
+Förderhöhe: %2 kPa
+Gesamtvolumenstrom: %3 m3/h
+Ungünstigster Strang: %4</translation>
+    </message>
+    <message>
+        <source>Nothing was pasted: %1</source>
+        <translation>Nichts wurde eingefügt: %1</translation>
+    </message>
+    <message>
+        <source>Nothing was imported: %1</source>
+        <translation>Nichts wurde importiert: %1</translation>
+    </message>
+    <message>
+        <source>Import circuits</source>
+        <translation>Stränge importieren</translation>
+    </message>
+    <message>
+        <source>CSV files (*.csv);;All files (*)</source>
+        <translation>CSV-Dateien (*.csv);;Alle Dateien (*)</translation>
+    </message>
+    <message>
+        <source>Paste circuits</source>
+        <translation>Stränge einfügen</translation>
+    </message>
+    <message>
+        <source>Edit circuits</source>
+        <translation>Stränge bearbeiten</translation>
+    </message>
+    <message>
+        <source>Circuit %1</source>
+        <translation>Strang %1</translation>
+    </message>
+    <message>
+        <source>Insert circuit</source>
+        <translation>Strang einfügen</translation>
+    </message>
+    <message>
+        <source>&amp;Add valves to list</source>
+        <translation>Ventile in die &amp;Liste</translation>
+    </message>
+    <message>
+        <source>None of these circuits has a balancing valve.</source>
+        <translation>Keiner dieser Stränge hat ein Strangregulierventil.</translation>
+    </message>
+    <message>
+        <source>Re&amp;port...</source>
+        <translation>&amp;Nachweis...</translation>
+    </message>
+    <message>
+        <source>Report as P&amp;DF...</source>
+        <translation>Nachweis als P&amp;DF...</translation>
+    </message>
+    <message>
+        <source>Report as PDF</source>
+        <translation>Nachweis als PDF</translation>
+    </message>
+    <message>
+        <source>PDF files (*.pdf)</source>
+        <translation>PDF-Dateien (*.pdf)</translation>
+    </message>
+    <message>
+        <source>The report could not be written to %1. %2</source>
+        <translation>Der Nachweis konnte nicht nach %1 geschrieben werden. %2</translation>
+    </message>
+</context>
+<context>
+    <name>BalancingReport</name>
+    <message>
+        <source>Proof of hydraulic balancing</source>
+        <translation>Nachweis des hydraulischen Abgleichs</translation>
+    </message>
+    <message>
+        <source>Method: B (room-by-room heat loads are the engineer&apos;s input)</source>
+        <translation>Verfahren B (raumweise Heizlast als Eingabe des Planers)</translation>
+    </message>
+    <message>
+        <source>Supply temperature: %1 °C</source>
+        <translation>Vorlauftemperatur: %1 °C</translation>
+    </message>
+    <message>
+        <source>Return temperature: %1 °C</source>
+        <translation>Rücklauftemperatur: %1 °C</translation>
+    </message>
+    <message>
+        <source>Total flow: %1 m3/h</source>
+        <translation>Gesamtvolumenstrom: %1 m3/h</translation>
+    </message>
+    <message>
+        <source>Header differential pressure: %1 kPa (from the pump head given)</source>
+        <translation>Differenzdruck am Verteiler: %1 kPa (aus der vorgegebenen Förderhöhe)</translation>
+    </message>
+    <message>
+        <source>Header differential pressure: %1 kPa (index circuit and least valve drop %2 kPa)</source>
+        <translation>Differenzdruck am Verteiler: %1 kPa (Indexkreis und Mindestdruckverlust am Ventil %2 kPa)</translation>
+    </message>
+    <message>
+        <source>Pump head: %1 kPa = %2 m of head (common drop %3 kPa)</source>
+        <translation>Förderhöhe: %1 kPa = %2 m Wassersäule (gemeinsamer Druckverlust %3 kPa)</translation>
+    </message>
+    <message>
+        <source>Circuit</source>
+        <translation>Strang</translation>
+    </message>
+    <message>
+        <source>Flow m3/h</source>
+        <translation>Volumenstrom m3/h</translation>
+    </message>
+    <message>
+        <source>Drop kPa</source>
+        <translation>Druckverlust kPa</translation>
+    </message>
+    <message>
+        <source>DN</source>
+        <translation>DN</translation>
+    </message>
+    <message>
+        <source>Setting</source>
+        <translation>Voreinstellung</translation>
+    </message>
+    <message>
+        <source>Valve kPa</source>
+        <translation>Ventil kPa</translation>
+    </message>
+    <message>
+        <source>At setting m3/h</source>
+        <translation>Bei Voreinst. m3/h</translation>
+    </message>
+    <message>
+        <source>Dev. %</source>
+        <translation>Abw. %</translation>
+    </message>
+    <message>
+        <source>Authority</source>
+        <translation>Autorität</translation>
+    </message>
+    <message>
+        <source>Level dB(A)</source>
+        <translation>Pegel dB(A)</translation>
+    </message>
+    <message>
+        <source>Warnings</source>
+        <translation>Warnungen</translation>
+    </message>
+    <message>
+        <source>* Index circuit: %1 (the largest drop without its balancing valve)</source>
+        <translation>* Ungünstigster Strang: %1 (größter Druckverlust ohne sein Strangregulierventil)</translation>
     </message>
 </context>
 <context>

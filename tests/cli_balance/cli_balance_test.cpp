@@ -220,6 +220,54 @@ TEST_F(CliBalance, BadFilesNameTheirCellAndGiveNothing) {
     EXPECT_EQ(absent.out, "");
 }
 
+TEST_F(CliBalance, AProjectsCircuitsGiveTheSameFiguresAsItsCsv) {
+    // The worked example as a project keeps it, with a pump head given in its system data.
+    const double gpm[] = {0.7, 1.3, 1.0}, psi[] = {1.13, 6.9, 4.32};
+    Json list = Json::array();
+    for (int i = 0; i < 3; ++i) {
+        list.push_back({{"name", "Loop " + std::to_string(i + 1)},
+                        {"flow_m3h", FlowToM3h(gpm[i], Gpm)},
+                        {"dp_Pa", PressureToBar(psi[i], Psi) * 1e5}});
+    }
+    const Json project = {{"format", "quelm-valves-project"},
+                          {"version", 1},
+                          {"project", Json::object()},
+                          {"valves", Json::array()},
+                          {"circuits", list},
+                          {"system", {{"pump_head_Pa", 60000}}}};
+    const std::string qvp = Write("loops.qvp", project.dump());
+    const std::string csv = Write("loops.csv", kLoops);
+    const CliRun fromProject = Run({qvp, "--format", "json"});
+    ASSERT_EQ(fromProject.exitCode, 0) << fromProject.err;
+    const CliRun fromCsv = Run({csv, "--format", "json", "--pump-head", "60kPa"});
+    ASSERT_EQ(fromCsv.exitCode, 0) << fromCsv.err;
+    const Json a = Json::parse(fromProject.out), b = Json::parse(fromCsv.out);
+    EXPECT_NEAR(a["header_dp_Pa"].get<double>(), 60000.0, 1e-6);
+    ASSERT_EQ(a["circuits"].size(), 3u);
+    for (std::size_t i = 0; i < 3; ++i) {
+        EXPECT_EQ(a["circuits"][i]["size"], b["circuits"][i]["size"]) << i;
+        EXPECT_EQ(a["circuits"][i]["setting"], b["circuits"][i]["setting"]) << i;
+        EXPECT_NEAR(a["circuits"][i]["flow_at_setting_m3h"].get<double>(),
+                    b["circuits"][i]["flow_at_setting_m3h"].get<double>(), 1e-9)
+            << i;
+    }
+    // An option overrides the project's system data for the run.
+    const CliRun computed = Run({qvp, "--format", "json", "--pump-head", "70kPa"});
+    ASSERT_EQ(computed.exitCode, 0) << computed.err;
+    EXPECT_NEAR(Json::parse(computed.out)["header_dp_Pa"].get<double>(), 70000.0, 1e-6);
+
+    // A project without circuits, or not a project, is named and gives nothing.
+    Json empty = project;
+    empty.erase("circuits");
+    const CliRun none = Run({Write("empty.qvp", empty.dump())});
+    EXPECT_NE(none.exitCode, 0);
+    EXPECT_NE(none.err.find("holds no circuit"), std::string::npos) << none.err;
+    const CliRun broken = Run({Write("broken.qvp", "{")});
+    EXPECT_NE(broken.exitCode, 0);
+    EXPECT_NE(broken.err.find("not JSON"), std::string::npos) << broken.err;
+    EXPECT_EQ(broken.out, "");
+}
+
 TEST_F(CliBalance, UsageErrorsAndOutputFiles) {
     const std::string file = Write("loops.csv", kLoops);
     const std::vector<std::vector<std::string>> refused = {

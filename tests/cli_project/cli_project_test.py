@@ -78,6 +78,31 @@ with tempfile.TemporaryDirectory() as folder:
     check("\nValve 1,32," in schedule, f"schedule row: {schedule}")
     run("export", project, "--schedule", expect=2)
 
+    # A project's circuits and system data stay as they are when a valve is added, and balance
+    # reads them.
+    circuits_project = os.path.join(folder, "circuits.qvp")
+    with_circuits = dict(written)
+    with_circuits["circuits"] = [
+        {"name": "Loop 1", "flow_m3h": 0.159, "dp_Pa": 7791, "kvs": None, "size": None},
+        {"name": "R\u00e4ume Nord", "heat_load_W": 12000, "dt_K": 0, "dp_Pa": 20000,
+         "kvs": 1.6, "size": 20}]
+    with_circuits["system"] = {"supply_temperature_C": 55, "return_temperature_C": 45,
+                               "inlet_pressure_bar": 2, "noise_check": False,
+                               "pump_head_Pa": None, "common_dp_Pa": 0, "min_dp_Pa": 3000,
+                               "tolerance_pct": 10, "authority_low": 0.5,
+                               "authority_very_low": 0.25}
+    with open(circuits_project, "w", encoding="utf-8") as f:
+        json.dump(with_circuits, f)
+    run("size", "--dp", "10kPa", "--flow", "1.04dm3/s", "--size", "32", "--add-to",
+        circuits_project)
+    with open(circuits_project, encoding="utf-8") as f:
+        kept = json.load(f)
+    check(kept["circuits"] == with_circuits["circuits"], f"circuits kept: {kept['circuits']}")
+    check(kept["system"] == with_circuits["system"], f"system kept: {kept['system']}")
+    balanced = json.loads(run("balance", circuits_project, "--format", "json").stdout)
+    check([c["circuit"] for c in balanced["circuits"]] == ["Loop 1", "R\u00e4ume Nord"],
+          f"balanced: {balanced}")
+
     # Refusals.
     run("size", "--size", "20", "--add-to", project, expect=2)  # DN 20 cannot pass 1 dm3/s
     run("size", "--size", "32", "--add-to", valve_list, expect=2)
@@ -88,7 +113,7 @@ with tempfile.TemporaryDirectory() as folder:
         f.write('{"format": "quelm-valves-project", "version": 1, "valves": 3}')
     run("explain", os.path.join(folder, "broken.qvp"), "--valve", "1", expect=1)
 
-    for path in (project, converted):
+    for path in (project, converted, circuits_project):
         with open(path, encoding="utf-8") as f:
             for error in validator.iter_errors(json.load(f)):
                 failures.append(f"{os.path.basename(path)}: {error.json_path}: {error.message}")

@@ -130,7 +130,6 @@ TEST(ProjectFile, KeepsEveryUnitOfTheDialogsLists) {
 
 TEST(ProjectFile, KeepsMembersItDoesNotKnowAndWarnsOfANewerVersion) {
     nlohmann::json file = nlohmann::json::parse(WriteProjectFile(SampleProject()));
-    file["circuits"] = nlohmann::json::array({{{"name", "C1"}, {"valves", {1, 2}}}});
     file["pumps"] = {{"p", 3}};
     file["project"]["budget"] = 1200;
     ProjectContents read;
@@ -138,7 +137,6 @@ TEST(ProjectFile, KeepsMembersItDoesNotKnowAndWarnsOfANewerVersion) {
     ASSERT_TRUE(ReadProjectFile(file.dump(), read, error, notice)) << error;
     EXPECT_EQ(notice, "");
     const nlohmann::json again = nlohmann::json::parse(WriteProjectFile(read));
-    EXPECT_EQ(again["circuits"], file["circuits"]);
     EXPECT_EQ(again["pumps"], file["pumps"]);
     EXPECT_EQ(again["project"]["budget"], 1200);
 
@@ -153,6 +151,52 @@ TEST(ProjectFile, KeepsMembersItDoesNotKnowAndWarnsOfANewerVersion) {
     file["valves"][0]["tag"] = "V-1";
     ASSERT_TRUE(ReadProjectFile(file.dump(), read, error, notice)) << error;
     EXPECT_NE(notice.find("\"tag\""), std::string::npos) << notice;
+}
+
+TEST(ProjectFile, KeepsTheCircuitsAndTheirSystem) {
+    ProjectContents written = SampleProject();
+    Circuit byFlow;
+    byFlow.name = "Loop 1";
+    byFlow.flow = 0.159;
+    byFlow.pressureDrop = 0.0779;
+    byFlow.controlValveKvs = 1.6;
+    byFlow.fixedSize = 20;
+    Circuit byLoad;
+    byLoad.name = "R\u00e4ume Nord";
+    byLoad.fromHeatLoad = true;
+    byLoad.heatLoad = 12000;
+    byLoad.temperatureDifference = 0;  // the system's supply less return
+    byLoad.pressureDrop = 0.2;
+    written.circuits.circuits = {byFlow, byLoad};
+    written.circuits.system.pumpHeadGiven = true;
+    written.circuits.system.pumpHead = 0.6;
+    written.circuits.system.noiseCheck = true;
+    written.circuits.system.settings.tolerance = 5;
+    const std::string bytes = WriteProjectFile(written);
+    ProjectContents read;
+    std::string error, notice;
+    ASSERT_TRUE(ReadProjectFile(bytes, read, error, notice)) << error;
+    EXPECT_EQ(notice, "");
+    EXPECT_TRUE(read.circuits == written.circuits);
+    EXPECT_EQ(read.unknown, "");
+    EXPECT_EQ(WriteProjectFile(read), bytes);
+    const nlohmann::json json = nlohmann::json::parse(bytes);
+    EXPECT_NEAR(json["circuits"][0]["dp_Pa"].get<double>(), 7790.0, 1e-6);
+    EXPECT_TRUE(json["circuits"][1]["kvs"].is_null());
+    EXPECT_NEAR(json["system"]["pump_head_Pa"].get<double>(), 60000.0, 1e-6);
+
+    // A drop typed in Pa comes back as typed, whatever dividing it into bar did to its last bit.
+    nlohmann::json typed = json;
+    typed["circuits"][0]["dp_Pa"] = 7791.3;
+    ASSERT_TRUE(ReadProjectFile(typed.dump(), read, error, notice)) << error;
+    EXPECT_EQ(nlohmann::json::parse(WriteProjectFile(read))["circuits"][0]["dp_Pa"], 7791.3);
+
+    // A project without circuits writes none; a bad circuit is refused, saying which.
+    EXPECT_FALSE(nlohmann::json::parse(WriteProjectFile(SampleProject())).contains("circuits"));
+    nlohmann::json bad = json;
+    bad["circuits"][1]["dp_Pa"] = "3 kPa";
+    ASSERT_FALSE(ReadProjectFile(bad.dump(), read, error, notice));
+    EXPECT_EQ(error, "circuit 2's dp_Pa is not a number");
 }
 
 TEST(ProjectFile, RefusesWhatIsNotAProjectSayingWhy) {

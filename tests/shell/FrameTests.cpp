@@ -93,7 +93,8 @@ TEST_F(MainFrameTest, MenusHoldTheirItemsInOrder) {
     EXPECT_EQ(MenuItems(Menu("&Edit")),
               (QStringList{"&Undo\tCtrl+Z", "&Redo\tCtrl+Y", "-", "Cu&t\tCtrl+X", "&Copy\tCtrl+C",
                            "&Paste\tCtrl+V", "-", "&Add new valve...\tIns", "&Edit valve...\tF2",
-                           "Remove valve", "-", "Calculation &sheet..."}));
+                           "Remove valve", "-", "Calculation &sheet...",
+                           "&Balance circuits..."}));
     EXPECT_EQ(MenuItems(Menu("&View")),
               (QStringList{"&Toolbar", "&Status Bar", "&Characteristic", "-", "&Language"}));
     EXPECT_EQ(MenuItems(Menu("&Help")), (QStringList{"&Help", "&About Quelm..."}));

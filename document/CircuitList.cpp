@@ -1,0 +1,174 @@
+#include "document/CircuitList.h"
+
+#include <cmath>
+#include <nlohmann/json.hpp>
+#include <stdexcept>
+
+using nlohmann::json;
+
+namespace {
+
+constexpr double kPaPerBar = 1.0e5;
+
+// A pressure in bar as the file's Pa, to the micropascal: a value read from the file comes back
+// as it was written, whatever the last bit of the division into bar did.
+double PaOfBar(double bar) {
+    return std::round(bar * kPaPerBar * 1.0e6) / 1.0e6;
+}
+
+struct CircuitReadError : std::runtime_error {
+    using std::runtime_error::runtime_error;
+};
+
+// A finite number member, or `fallback` when the object lacks it.
+double NumberMember(const json& object, const char* name, const std::string& where, double fallback,
+                    bool required) {
+    const auto found = object.find(name);
+    if (found == object.end() || found->is_null()) {
+        if (required) throw CircuitReadError(where + " has no " + name);
+        return fallback;
+    }
+    if (!found->is_number() || !std::isfinite(found->get<double>()))
+        throw CircuitReadError(where + "'s " + name + " is not a number");
+    return found->get<double>();
+}
+
+bool FlagMember(const json& object, const char* name, const std::string& where, bool fallback) {
+    const auto found = object.find(name);
+    if (found == object.end()) return fallback;
+    if (!found->is_boolean())
+        throw CircuitReadError(where + "'s " + name + " is not true or false");
+    return found->get<bool>();
+}
+
+}  // namespace
+
+bool CircuitList::IsEmpty() const {
+    return circuits.empty() && system == SystemData();
+}
+
+bool operator==(const Circuit& a, const Circuit& b) {
+    return a.name == b.name && a.fromHeatLoad == b.fromHeatLoad && a.flow == b.flow &&
+           a.heatLoad == b.heatLoad && a.temperatureDifference == b.temperatureDifference &&
+           a.pressureDrop == b.pressureDrop && a.controlValveKvs == b.controlValveKvs &&
+           a.fixedSize == b.fixedSize;
+}
+
+bool operator==(const SystemData& a, const SystemData& b) {
+    const BalancingSettings& s = a.settings;
+    const BalancingSettings& t = b.settings;
+    return a.supplyTemperature == b.supplyTemperature &&
+           a.returnTemperature == b.returnTemperature && a.inletPressure == b.inletPressure &&
+           a.noiseCheck == b.noiseCheck && a.pumpHeadGiven == b.pumpHeadGiven &&
+           a.pumpHead == b.pumpHead && a.commonDrop == b.commonDrop &&
+           s.minValveDrop == t.minValveDrop && s.tolerance == t.tolerance &&
+           s.authorityLow == t.authorityLow && s.authorityVeryLow == t.authorityVeryLow;
+}
+
+bool operator==(const CircuitList& a, const CircuitList& b) {
+    return a.circuits == b.circuits && a.system == b.system;
+}
+
+json CircuitsJson(const std::vector<Circuit>& circuits) {
+    json out = json::array();
+    for (const Circuit& c : circuits) {
+        json row = json::object();
+        row["name"] = c.name;
+        if (c.fromHeatLoad) {
+            row["heat_load_W"] = c.heatLoad;
+            row["dt_K"] = c.temperatureDifference;
+        } else {
+            row["flow_m3h"] = c.flow;
+        }
+        row["dp_Pa"] = PaOfBar(c.pressureDrop);
+        row["kvs"] = c.controlValveKvs > 0.0 ? json(c.controlValveKvs) : json(nullptr);
+        row["size"] = c.fixedSize > 0 ? json(c.fixedSize) : json(nullptr);
+        out.push_back(std::move(row));
+    }
+    return out;
+}
+
+json SystemJson(const SystemData& s) {
+    json out = json::object();
+    out["supply_temperature_C"] = s.supplyTemperature;
+    out["return_temperature_C"] = s.returnTemperature;
+    out["inlet_pressure_bar"] = s.inletPressure;
+    out["noise_check"] = s.noiseCheck;
+    out["pump_head_Pa"] = s.pumpHeadGiven ? json(PaOfBar(s.pumpHead)) : json(nullptr);
+    out["common_dp_Pa"] = PaOfBar(s.commonDrop);
+    out["min_dp_Pa"] = PaOfBar(s.settings.minValveDrop);
+    out["tolerance_pct"] = s.settings.tolerance;
+    out["authority_low"] = s.settings.authorityLow;
+    out["authority_very_low"] = s.settings.authorityVeryLow;
+    return out;
+}
+
+bool CircuitsOfJson(const json& array, std::vector<Circuit>& circuits, std::string& error) {
+    circuits.clear();
+    try {
+        if (!array.is_array()) throw CircuitReadError("its circuits are not a list");
+        std::vector<Circuit> read;
+        read.reserve(array.size());
+        for (const json& in : array) {
+            const std::string where = "circuit " + std::to_string(read.size() + 1);
+            if (!in.is_object()) throw CircuitReadError(where + " is not an object");
+            Circuit c;
+            const auto name = in.find("name");
+            if (name == in.end() || !name->is_string())
+                throw CircuitReadError(where + " has no name");
+            c.name = name->get<std::string>();
+            c.fromHeatLoad = in.contains("heat_load_W");
+            if (c.fromHeatLoad) {
+                c.heatLoad = NumberMember(in, "heat_load_W", where, 0.0, true);
+                c.temperatureDifference = NumberMember(in, "dt_K", where, 0.0, false);
+            } else {
+                c.flow = NumberMember(in, "flow_m3h", where, 0.0, true);
+            }
+            c.pressureDrop = NumberMember(in, "dp_Pa", where, 0.0, true) / kPaPerBar;
+            c.controlValveKvs = NumberMember(in, "kvs", where, 0.0, false);
+            const auto size = in.find("size");
+            if (size != in.end() && !size->is_null()) {
+                if (!size->is_number_integer())
+                    throw CircuitReadError(where + "'s size is not a whole number");
+                c.fixedSize = size->get<int>();
+            }
+            read.push_back(std::move(c));
+        }
+        circuits = std::move(read);
+    } catch (const CircuitReadError& failure) {
+        error = failure.what();
+        return false;
+    }
+    return true;
+}
+
+bool SystemOfJson(const json& in, SystemData& system, std::string& error) {
+    SystemData s;
+    try {
+        if (!in.is_object()) throw CircuitReadError("its system data is not an object");
+        const std::string where = "the system";
+        s.supplyTemperature =
+            NumberMember(in, "supply_temperature_C", where, s.supplyTemperature, false);
+        s.returnTemperature =
+            NumberMember(in, "return_temperature_C", where, s.returnTemperature, false);
+        s.inletPressure = NumberMember(in, "inlet_pressure_bar", where, s.inletPressure, false);
+        s.noiseCheck = FlagMember(in, "noise_check", where, s.noiseCheck);
+        const auto head = in.find("pump_head_Pa");
+        s.pumpHeadGiven = head != in.end() && !head->is_null();
+        if (s.pumpHeadGiven)
+            s.pumpHead = NumberMember(in, "pump_head_Pa", where, 0, true) / kPaPerBar;
+        s.commonDrop = NumberMember(in, "common_dp_Pa", where, 0.0, false) / kPaPerBar;
+        BalancingSettings& t = s.settings;
+        t.minValveDrop =
+            NumberMember(in, "min_dp_Pa", where, t.minValveDrop * kPaPerBar, false) / kPaPerBar;
+        t.tolerance = NumberMember(in, "tolerance_pct", where, t.tolerance, false);
+        t.authorityLow = NumberMember(in, "authority_low", where, t.authorityLow, false);
+        t.authorityVeryLow =
+            NumberMember(in, "authority_very_low", where, t.authorityVeryLow, false);
+    } catch (const CircuitReadError& failure) {
+        error = failure.what();
+        return false;
+    }
+    system = s;
+    return true;
+}

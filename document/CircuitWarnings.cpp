@@ -1,0 +1,108 @@
+#include "document/CircuitWarnings.h"
+
+#include <vector>
+
+#include "platform/core/NumberText.h"
+#include "platform/core/TranslatableText.h"
+
+namespace {
+
+std::string KPaText(double bar) {
+    return FormatFClose(bar * 100.0, 2);
+}
+
+std::string SignedText(double value, int precision) {
+    return (value > 0.0 ? "+" : "") + FormatF(value, precision);
+}
+
+// The pattern with %1, %2, ... replaced by the values in order.
+std::string Filled(const std::string& pattern, const std::vector<std::string>& values) {
+    std::string out;
+    for (std::size_t i = 0; i < pattern.size(); ++i) {
+        const char next = i + 1 < pattern.size() ? pattern[i + 1] : '\0';
+        if (pattern[i] == '%' && next >= '1' && next <= '9' &&
+            static_cast<std::size_t>(next - '1') < values.size()) {
+            out += values[static_cast<std::size_t>(next - '1')];
+            ++i;
+        } else {
+            out += pattern[i];
+        }
+    }
+    return out;
+}
+
+}  // namespace
+
+const char* CircuitWarningPattern(CircuitIssue issue) {
+    switch (issue) {
+        case CircuitIssue::PumpHeadTooLow:
+            return QT_TRANSLATE_NOOP("CircuitWarning", "the pump head is too low for circuit %1");
+        case CircuitIssue::NoValveFits:
+            return QT_TRANSLATE_NOOP("CircuitWarning", "no balancing valve size can pass Kv %1");
+        case CircuitIssue::FixedSizeCannot:
+            return QT_TRANSLATE_NOOP("CircuitWarning", "the given size cannot pass Kv %1");
+        case CircuitIssue::BelowMinimumDrop:
+            return QT_TRANSLATE_NOOP(
+                "CircuitWarning", "the balancing valve takes %1 kPa, less than the least %2 kPa");
+        case CircuitIssue::NoNoiseCheck:
+            return QT_TRANSLATE_NOOP(
+                "CircuitWarning",
+                "no noise check: a drop of %1 kPa lies beyond the noise method "
+                "at this inlet pressure and temperature");
+        case CircuitIssue::FlowOffTolerance:
+            return QT_TRANSLATE_NOOP(
+                "CircuitWarning",
+                "the flow at the setting is %1 % off the design flow (tolerance %2 %)");
+        case CircuitIssue::LowAuthority:
+            return QT_TRANSLATE_NOOP("CircuitWarning", "control valve authority %1 is below %2");
+        case CircuitIssue::VeryLowAuthority:
+            return QT_TRANSLATE_NOOP("CircuitWarning",
+                                     "control valve authority %1 is far too low (below %2)");
+        case CircuitIssue::CoarseSetting:
+            return QT_TRANSLATE_NOOP("CircuitWarning", "coarse setting");
+        case CircuitIssue::LittleReserve:
+            return QT_TRANSLATE_NOOP("CircuitWarning", "little reserve");
+        case CircuitIssue::Cavitation:
+            return QT_TRANSLATE_NOOP("CircuitWarning", "cavitation");
+        case CircuitIssue::HeavyCavitation:
+            return QT_TRANSLATE_NOOP("CircuitWarning", "heavy cavitation");
+        case CircuitIssue::Noisy:
+            return QT_TRANSLATE_NOOP("CircuitWarning", "noise 35 dB(A) or more");
+        case CircuitIssue::NoNoiseData:
+            return QT_TRANSLATE_NOOP("CircuitWarning", "no noise data");
+    }
+    return "";
+}
+
+std::string CircuitWarningText(const CircuitWarning& w, const std::string& circuitName,
+                               const SystemData& system, const char* pattern) {
+    const BalancingSettings& s = system.settings;
+    std::vector<std::string> values;
+    switch (w.issue) {
+        case CircuitIssue::PumpHeadTooLow:
+            values = {circuitName};
+            break;
+        case CircuitIssue::NoValveFits:
+        case CircuitIssue::FixedSizeCannot:
+            values = {FormatG(w.value, 3)};
+            break;
+        case CircuitIssue::BelowMinimumDrop:
+            values = {KPaText(w.value), KPaText(s.minValveDrop)};
+            break;
+        case CircuitIssue::NoNoiseCheck:
+            values = {KPaText(w.value)};
+            break;
+        case CircuitIssue::FlowOffTolerance:
+            values = {SignedText(w.value, 1), FormatG(s.tolerance, 3)};
+            break;
+        case CircuitIssue::LowAuthority:
+            values = {FormatF(w.value, 2), FormatG(s.authorityLow, 3)};
+            break;
+        case CircuitIssue::VeryLowAuthority:
+            values = {FormatF(w.value, 2), FormatG(s.authorityVeryLow, 3)};
+            break;
+        default:
+            break;
+    }
+    return Filled(pattern != nullptr ? pattern : CircuitWarningPattern(w.issue), values);
+}

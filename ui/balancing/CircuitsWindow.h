@@ -1,0 +1,79 @@
+#pragma once
+
+#include <QDialog>
+#include <functional>
+
+#include "document/CircuitList.h"
+#include "document/ProjectData.h"
+#include "document/ValveRecord.h"
+#include "engine/Sizing.h"
+
+class CCircuitTableModel;
+class QCheckBox;
+class QDoubleSpinBox;
+class QLabel;
+class QTableView;
+
+// The circuits window: the project's circuits in an editable table with the system data beside
+// it, a Balance button and the results as columns beside the inputs. Every change calls
+// `changed` with the whole list, so that the project holds it and is marked modified.
+class CCircuitsWindow : public QDialog {
+    Q_OBJECT
+public:
+    using AddValves = std::function<bool(const std::vector<CValveRecord>&)>;
+    CCircuitsWindow(const CircuitList& list, std::function<void(const CircuitList&)> changed,
+                    QWidget* parent = nullptr, AddValves addValves = {});
+    ~CCircuitsWindow() override;
+
+    CCircuitTableModel& Model() { return *m_model; }
+    QTableView& Table() { return *m_table; }
+
+    // Adds the circuits of tab-separated text after the last row; false (nothing added, the
+    // reason shown) when a cell is bad.
+    bool PasteText(const QString& text);
+    // The same for a CSV file.
+    bool ImportFile(const QString& path);
+    // The project data the report prints.
+    void SetProjectData(const ProjectData& data) { m_project = data; }
+    // The balancing report of the current figures (balanced first where rows changed).
+    void OnReport();
+    void OnReportPdf();
+    bool SaveReportPdf(const QString& path);
+    void OnBalance();
+    // The valves of the selected balanced rows (every row when none is selected), handed to
+    // the list; the rows edited since the balancing are balanced again first.
+    void OnAddValves();
+    // The rows the valves would come from.
+    std::vector<int> ChosenRows() const;
+    void OnPaste();
+    void OnImport();
+    void OnInsertRow();
+    void OnRemoveRows();
+
+private:
+    void BuildSystemFields(QWidget* box);
+    void ShowSystem();
+    void TakeSystem();
+    void ShowSummary();
+
+    CCircuitTableModel* m_model = nullptr;
+    QTableView* m_table = nullptr;
+    QDoubleSpinBox* m_supply = nullptr;
+    QDoubleSpinBox* m_return = nullptr;
+    QDoubleSpinBox* m_inlet = nullptr;
+    QDoubleSpinBox* m_minDrop = nullptr;
+    QDoubleSpinBox* m_tolerance = nullptr;
+    QCheckBox* m_headGiven = nullptr;
+    QDoubleSpinBox* m_pumpHead = nullptr;
+    QDoubleSpinBox* m_commonDrop = nullptr;
+    QCheckBox* m_noise = nullptr;
+    QLabel* m_summary = nullptr;
+    bool m_showing = false;
+    NoiseTableSet m_tables;
+    bool m_tablesRead = false;
+    std::function<void(const CircuitList&)> m_changed;
+    AddValves m_addValves;
+    ProjectData m_project;
+    // Balances when any row's figures are not the last balancing's.
+    void BalanceIfStale();
+};
