@@ -172,6 +172,13 @@ json ValveJson(const CValveRecord& record) {
     for (const TextMember& member : kTextMembers)
         out[member.name] = DisplayText(record.*member.text);
     out["duty"] = record.m_duty ? DutyJson(*record.m_duty) : json(nullptr);
+    if (!record.m_strUnknownMembers.empty()) {
+        const json kept = json::parse(record.m_strUnknownMembers, nullptr, false);
+        if (kept.is_object()) {
+            for (auto it = kept.begin(); it != kept.end(); ++it)
+                if (!out.contains(it.key())) out[it.key()] = it.value();
+        }
+    }
     return out;
 }
 
@@ -188,12 +195,17 @@ CValveRecord ValveOfJson(const json& in, std::vector<std::string>& unknown) {
     }
     const auto duty = in.find("duty");
     if (duty != in.end() && !duty->is_null()) record.m_duty = DutyOfJson(*duty);
+    json kept = json::object();
     for (auto it = in.begin(); it != in.end(); ++it) {
         bool known = it.key() == "duty";
         for (const TextMember& member : kTextMembers)
             known = known || it.key() == member.name;
-        if (!known) unknown.push_back(it.key());
+        if (!known) {
+            unknown.push_back(it.key());
+            kept[it.key()] = it.value();
+        }
     }
+    if (!kept.empty()) record.m_strUnknownMembers = kept.dump();
     return record;
 }
 
@@ -307,6 +319,8 @@ bool ReadProjectFile(std::string_view bytes, ProjectContents& contents, std::str
         }
         for (auto it = unknownProject.begin(); it != unknownProject.end(); ++it)
             newer.push_back("project." + it.key());
+        for (const std::string& name : unknownValveMembers)
+            newer.push_back("valves[]." + name);
         if (!unknownTop.empty() || !unknownProject.empty()) {
             contents.unknown = json{{"top", unknownTop}, {"project", unknownProject}}.dump();
         }
@@ -319,11 +333,6 @@ bool ReadProjectFile(std::string_view bytes, ProjectContents& contents, std::str
             notice +=
                 ", but what a newer version changed in the project data and the valves "
                 "may be lost.";
-        }
-        if (!unknownValveMembers.empty()) {
-            if (!notice.empty()) notice += "\n";
-            notice += "The valves' members " + Joined(unknownValveMembers) +
-                      " are not known here and will not be kept when the project is saved.";
         }
     } catch (const ReadError& failure) {
         contents = ProjectContents();

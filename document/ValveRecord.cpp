@@ -23,7 +23,8 @@ bool CValveRecord::operator==(const CValveRecord& o) const {
            m_strPressureDrop == o.m_strPressureDrop && m_strFlow == o.m_strFlow &&
            m_strKv == o.m_strKv && m_strInletPressure == o.m_strInletPressure &&
            m_strNoise == o.m_strNoise && m_strTemperature == o.m_strTemperature &&
-           m_strCavitation == o.m_strCavitation && m_strNotes == o.m_strNotes && m_duty == o.m_duty;
+           m_strCavitation == o.m_strCavitation && m_strNotes == o.m_strNotes && m_duty == o.m_duty &&
+           m_strUnknownMembers == o.m_strUnknownMembers;
 }
 
 std::string OneLineText(std::string_view text) {

@@ -36,6 +36,10 @@ public:
     std::string m_strCavitation;
     std::string m_strNotes;
     std::optional<ValveDuty> m_duty;
+    // The members a project file held for this valve that this version does not know, as a
+    // JSON object's text (empty for none): written back as they came, so that a newer
+    // version's additions survive a save here.
+    std::string m_strUnknownMembers;
 };
 
 // A record keeps each text on one line of its file: the text with every line break (CR LF, a

@@ -132,6 +132,7 @@ TEST(ProjectFile, KeepsMembersItDoesNotKnowAndWarnsOfANewerVersion) {
     nlohmann::json file = nlohmann::json::parse(WriteProjectFile(SampleProject()));
     file["pumps"] = {{"p", 3}};
     file["project"]["budget"] = 1200;
+    file["valves"][0]["tag"] = "V-1";
     ProjectContents read;
     std::string error, notice;
     ASSERT_TRUE(ReadProjectFile(file.dump(), read, error, notice)) << error;
@@ -139,18 +140,15 @@ TEST(ProjectFile, KeepsMembersItDoesNotKnowAndWarnsOfANewerVersion) {
     const nlohmann::json again = nlohmann::json::parse(WriteProjectFile(read));
     EXPECT_EQ(again["pumps"], file["pumps"]);
     EXPECT_EQ(again["project"]["budget"], 1200);
+    EXPECT_EQ(again["valves"][0]["tag"], "V-1");
+    EXPECT_FALSE(again["valves"][1].contains("tag"));
 
     file["version"] = 3;
     ASSERT_TRUE(ReadProjectFile(file.dump(), read, error, notice)) << error;
     EXPECT_NE(notice.find("format version 3"), std::string::npos) << notice;
     EXPECT_NE(notice.find("\"pumps\""), std::string::npos) << notice;
     EXPECT_NE(notice.find("\"project.budget\""), std::string::npos) << notice;
-
-    // A valve's own unknown member is named: it is not kept.
-    file["version"] = 1;
-    file["valves"][0]["tag"] = "V-1";
-    ASSERT_TRUE(ReadProjectFile(file.dump(), read, error, notice)) << error;
-    EXPECT_NE(notice.find("\"tag\""), std::string::npos) << notice;
+    EXPECT_NE(notice.find("\"valves[].tag\""), std::string::npos) << notice;
 }
 
 TEST(ProjectFile, KeepsTheCircuitsAndTheirSystem) {

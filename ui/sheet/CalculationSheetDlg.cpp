@@ -21,6 +21,8 @@
 #include <QVBoxLayout>
 #include <cmath>
 
+#include "document/ProjectData.h"
+#include "document/Quelm2Doc.h"
 #include "document/TextEncoding.h"
 #include "platform/core/Document.h"
 #include "platform/core/NumberText.h"
@@ -87,6 +89,15 @@ SheetHeader SheetHeaderOf(const CDocument& document, const QString& valve) {
     header.project = IsUntitled(document) ? UntitledTitle() : QFileInfo(path).completeBaseName();
     if (header.project.isEmpty())
         header.project = QString::fromStdString(DisplayText(document.GetTitle()));
+    // A project that has a name is named by it, with its number where it has one.
+    if (const auto* list = dynamic_cast<const CQuelm2Doc*>(&document)) {
+        const ProjectData& data = list->GetProjectData();
+        if (!data.name.empty()) {
+            header.project = QString::fromStdString(data.name);
+            if (!data.number.empty())
+                header.project += QStringLiteral(" (%1)").arg(QString::fromStdString(data.number));
+        }
+    }
     if (!path.isEmpty()) header.folder = QFileInfo(path).absolutePath();
     header.valve = valve;
     header.date = QDate::currentDate();

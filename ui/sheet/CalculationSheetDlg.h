@@ -20,8 +20,9 @@ struct SheetHeader {
     QDate date;
 };
 
-// The header of a sheet for `valve` of `document`, dated today: the project is the file's name
-// without its extension ("Untitled" in the run's language before it has a file).
+// The header of a sheet for `valve` of `document`, dated today: the project is the project's
+// name (and number) where it has one, else the file's name without its extension ("Untitled"
+// in the run's language before it has a file).
 SheetHeader SheetHeaderOf(const CDocument& document, const QString& valve);
 // A valve's duty as typed, from its record's texts as the screen shows them ("0,5 l/s").
 TypedDuty TypedDutyOf(const CValveRecord& record);

@@ -188,17 +188,28 @@ TEST_F(CalculationSheetTest, SavingAsPdfProposesTheProjectAndTheValve) {
     const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
     const struct {
         const char* path;  // of the project; "" for one without a file
+        const char* name;  // the project's own name and number, "" for none
+        const char* number;
         const char* valve;
         QString proposed;
     } cases[] = {
-        {"/projects/Haus A/p.qlm", "Valve 3", QStringLiteral("/projects/Haus A/p - Valve 3.pdf")},
-        {"/projects/plant.v2.qlm", "Valve 12", QStringLiteral("/projects/plant.v2 - Valve 12.pdf")},
-        {"", "Valve 1", QDir(documents).filePath(QStringLiteral("Untitled - Valve 1.pdf"))},
-        {"/p/a.qlm", "DN 25: a/b", QStringLiteral("/p/a - DN 25_ a_b.pdf")},
+        {"/projects/Haus A/p.qlm", "", "", "Valve 3",
+         QStringLiteral("/projects/Haus A/p - Valve 3.pdf")},
+        {"/projects/plant.v2.qlm", "", "", "Valve 12",
+         QStringLiteral("/projects/plant.v2 - Valve 12.pdf")},
+        {"", "", "", "Valve 1", QDir(documents).filePath(QStringLiteral("Untitled - Valve 1.pdf"))},
+        {"/p/a.qlm", "", "", "DN 25: a/b", QStringLiteral("/p/a - DN 25_ a_b.pdf")},
+        {"/p/a.qvp", "Schule Nord", "2026-14", "Valve 2",
+         QStringLiteral("/p/Schule Nord (2026-14) - Valve 2.pdf")},
+        {"/p/a.qvp", "Schule Nord", "", "Valve 2", QStringLiteral("/p/Schule Nord - Valve 2.pdf")},
     };
     for (const auto& c : cases) {
         CQuelm2Doc project;
         if (*c.path) project.SetPathName(c.path);
+        ProjectData data;
+        data.name = c.name;
+        data.number = c.number;
+        project.SetProjectData(data);
         const CCalculationSheetDlg dialog(sheet, nullptr,
                                           SheetHeaderOf(project, QString::fromUtf8(c.valve)));
         EXPECT_EQ(dialog.ProposedPdfPath(), c.proposed) << c.path;
