@@ -21,6 +21,7 @@ namespace {
 
 constexpr double kStandardGravity = 9.80665;  // m/s2, standard gravity
 
+// The texts are marked where they stand, so that lupdate finds them in this context.
 QString ReportTr(const char* text) {
     return QCoreApplication::translate("BalancingReport", text);
 }
@@ -72,29 +73,45 @@ void DrawCircuitRow(ReportCanvas& canvas, const ReportRect& band, const QStringL
 BalancingReportTexts MakeBalancingReportTexts(const ProjectData& project, const CircuitList& list,
                                               const BalancingResult& result) {
     BalancingReportTexts t;
-    t.title = ReportTr("Proof of hydraulic balancing");
+    t.title = ReportTr(QT_TRANSLATE_NOOP("BalancingReport", "Proof of hydraulic balancing"));
     t.project = CValveReport::ProjectBlockLines(project);
     const SystemData& s = list.system;
     const double mean = (s.supplyTemperature + s.returnTemperature) / 2.0;
     const double metres = result.pumpHead * 1.0e5 / (WaterDensity(mean) * kStandardGravity);
-    t.system << ReportTr("Method: B (room-by-room heat loads are the engineer's input)")
-             << ReportTr("Supply temperature: %1 \u00b0C").arg(ReportFixed(s.supplyTemperature, 1))
-             << ReportTr("Return temperature: %1 \u00b0C").arg(ReportFixed(s.returnTemperature, 1))
-             << ReportTr("Total flow: %1 m3/h").arg(ReportFixed(result.totalFlow, 3))
+    t.system << ReportTr(QT_TRANSLATE_NOOP(
+                    "BalancingReport",
+                    "Method: B (room-by-room heat loads are the engineer's input)"))
+             << ReportTr(QT_TRANSLATE_NOOP("BalancingReport", "Supply temperature: %1 °C"))
+                    .arg(ReportFixed(s.supplyTemperature, 1))
+             << ReportTr(QT_TRANSLATE_NOOP("BalancingReport", "Return temperature: %1 °C"))
+                    .arg(ReportFixed(s.returnTemperature, 1))
+             << ReportTr(QT_TRANSLATE_NOOP("BalancingReport", "Total flow: %1 m3/h"))
+                    .arg(ReportFixed(result.totalFlow, 3))
              << (s.pumpHeadGiven
-                     ? ReportTr("Header differential pressure: %1 kPa (from the pump head given)")
-                     : ReportTr(
+                     ? ReportTr(QT_TRANSLATE_NOOP(
+                           "BalancingReport",
+                           "Header differential pressure: %1 kPa (from the pump head given)"))
+                     : ReportTr(QT_TRANSLATE_NOOP(
+                           "BalancingReport",
                            "Header differential pressure: %1 kPa (index circuit and least valve "
-                           "drop %2 kPa)"))
+                           "drop %2 kPa)")))
                     .arg(ReportFixed(result.headerDrop * 100.0, 2),
                          ReportFixed(s.settings.minValveDrop * 100.0, 2))
-             << ReportTr("Pump head: %1 kPa = %2 m of head (common drop %3 kPa)")
+             << ReportTr(QT_TRANSLATE_NOOP("BalancingReport",
+                                           "Pump head: %1 kPa = %2 m of head (common drop %3 kPa)"))
                     .arg(ReportFixed(result.pumpHead * 100.0, 2), ReportFixed(metres, 2),
                          ReportFixed(s.commonDrop * 100.0, 2));
-    t.headings << ReportTr("Circuit") << ReportTr("Flow m3/h") << ReportTr("Drop kPa")
-               << ReportTr("DN") << ReportTr("Setting") << ReportTr("Valve kPa")
-               << ReportTr("At setting m3/h") << ReportTr("Dev. %") << ReportTr("Authority")
-               << ReportTr("Level dB(A)") << ReportTr("Warnings");
+    t.headings << ReportTr(QT_TRANSLATE_NOOP("BalancingReport", "Circuit"))
+               << ReportTr(QT_TRANSLATE_NOOP("BalancingReport", "Flow m3/h"))
+               << ReportTr(QT_TRANSLATE_NOOP("BalancingReport", "Drop kPa"))
+               << ReportTr(QT_TRANSLATE_NOOP("BalancingReport", "DN"))
+               << ReportTr(QT_TRANSLATE_NOOP("BalancingReport", "Setting"))
+               << ReportTr(QT_TRANSLATE_NOOP("BalancingReport", "Valve kPa"))
+               << ReportTr(QT_TRANSLATE_NOOP("BalancingReport", "At setting m3/h"))
+               << ReportTr(QT_TRANSLATE_NOOP("BalancingReport", "Dev. %"))
+               << ReportTr(QT_TRANSLATE_NOOP("BalancingReport", "Authority"))
+               << ReportTr(QT_TRANSLATE_NOOP("BalancingReport", "Level dB(A)"))
+               << ReportTr(QT_TRANSLATE_NOOP("BalancingReport", "Warnings"));
     for (std::size_t i = 0; i < list.circuits.size() && i < result.circuits.size(); ++i) {
         const CircuitResult& c = result.circuits[i];
         const QString name = QString::fromStdString(list.circuits[i].name);
@@ -127,9 +144,12 @@ BalancingReportTexts MakeBalancingReportTexts(const ProjectData& project, const 
     }
     if (result.indexCircuit >= 0 &&
         static_cast<std::size_t>(result.indexCircuit) < list.circuits.size()) {
-        t.index = ReportTr("* Index circuit: %1 (the largest drop without its balancing valve)")
-                      .arg(QString::fromStdString(
-                          list.circuits[static_cast<std::size_t>(result.indexCircuit)].name));
+        t.index =
+            ReportTr(QT_TRANSLATE_NOOP(
+                         "BalancingReport",
+                         "* Index circuit: %1 (the largest drop without its balancing valve)"))
+                .arg(QString::fromStdString(
+                    list.circuits[static_cast<std::size_t>(result.indexCircuit)].name));
     }
     return t;
 }
