@@ -111,6 +111,7 @@ json DutyJson(const ValveDuty& d) {
     out["cavitation"] = d.cavitation;
     out["noise"] = d.noise;
     out["iec_noise"] = d.iecNoiseKnown ? json(d.iecNoise) : json(nullptr);
+    if (d.noiseOption) out["noise_method"] = d.noiseMethod == NoiseMethod::Iec ? "iec" : "tables";
     return out;
 }
 
@@ -163,6 +164,14 @@ ValveDuty DutyOfJson(const json& in) {
     if (iec != in.end() && !iec->is_null()) {
         d.iecNoise = Number(in, "iec_noise");
         d.iecNoiseKnown = true;
+    }
+    // Written since projects remember the method; a duty without it was sized by the tables.
+    const auto method = in.find("noise_method");
+    if (method != in.end() && !method->is_null()) {
+        if (*method == "iec")
+            d.noiseMethod = NoiseMethod::Iec;
+        else if (*method != "tables")
+            throw ReadError("a duty's noise_method is neither \"tables\" nor \"iec\"");
     }
     return d;
 }

@@ -16,7 +16,7 @@ bool ValveDuty::operator==(const ValveDuty& o) const {
            inletPressureUnit == o.inletPressureUnit && temperature == o.temperature &&
            temperatureUnit == o.temperatureUnit && size == o.size && opening == o.opening &&
            cavitation == o.cavitation && noise == o.noise && iecNoiseKnown == o.iecNoiseKnown &&
-           iecNoise == o.iecNoise;
+           iecNoise == o.iecNoise && noiseMethod == o.noiseMethod;
 }
 
 ValveDuty ValveDutyOf(const SizingResult& result, const SizingEntries& entered, double cv) {
@@ -43,6 +43,7 @@ ValveDuty ValveDutyOf(const SizingResult& result, const SizingEntries& entered, 
     duty.opening = result.opening;
     duty.cavitation = result.cavitation;
     duty.noise = result.noise;
+    duty.noiseMethod = entered.noiseMethod;
     // The published method's level needs the option's inlet pressure and temperature and a
     // pressure drop to work from.
     const SizingInput input = SizingInputOfDuty(duty);
@@ -64,6 +65,7 @@ SizingInput SizingInputOfDuty(const ValveDuty& duty) {
     SizingInput input;
     input.useParameters = duty.useParameters;
     input.noiseOption = duty.noiseOption;
+    input.noiseMethod = duty.noiseMethod;
     input.kv = duty.kv;
     if (duty.useParameters) {
         input.pressureDrop = PressureToBar(duty.pressureDrop, duty.pressureDropUnit);

@@ -27,9 +27,12 @@ struct ValveDuty {
     int size = 0;             // DN
     double opening = 0.0;     // exact setting from the size's Kv table (1 ... 9)
     double cavitation = 1.0;  // cavitation figure (1.0 without the option)
-    double noise = 1.0;       // described level, dB(A) (1.0 without the option, 0.0: no data)
+    double noise = 1.0;  // the governing method's level, dB(A) (1.0 without the option, 0: no data)
     bool iecNoiseKnown = false;
     double iecNoise = 0.0;  // IEC 60534-8-4 level LpAe,1m, dB(A), when known
+    // Which method gave the rows their level and cavitation words when it was sized; `noise`
+    // holds that method's level.
+    NoiseMethod noiseMethod = NoiseMethod::Tables;
 
     // Equal numbers (bit for bit), units and flags.
     bool operator==(const ValveDuty& other) const;

@@ -84,6 +84,34 @@ TEST(ProjectFile, KeepsTextsDutiesAndProjectDataExactly) {
     EXPECT_TRUE(json["valves"][2]["duty"].is_null());
 }
 
+TEST(ProjectFile, RemembersTheNoiseMethodEachValveWasSizedBy) {
+    const struct {
+        NoiseMethod method;
+        const char* name;
+    } cases[] = {{NoiseMethod::Tables, "tables"}, {NoiseMethod::Iec, "iec"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        ProjectContents written = SampleProject();
+        written.valves[0].m_duty->noiseMethod = c.method;
+        nlohmann::json file = nlohmann::json::parse(WriteProjectFile(written));
+        EXPECT_EQ(file["valves"][0]["duty"]["noise_method"], c.name);
+        ProjectContents read;
+        std::string error, notice;
+        ASSERT_TRUE(ReadProjectFile(file.dump(), read, error, notice)) << error;
+        EXPECT_EQ(read.valves[0].m_duty->noiseMethod, c.method);
+        // A project written before the method was kept was sized by the tables.
+        file["valves"][0]["duty"].erase("noise_method");
+        ASSERT_TRUE(ReadProjectFile(file.dump(), read, error, notice)) << error;
+        EXPECT_EQ(read.valves[0].m_duty->noiseMethod, NoiseMethod::Tables);
+    }
+    nlohmann::json file = nlohmann::json::parse(WriteProjectFile(SampleProject()));
+    file["valves"][0]["duty"]["noise_method"] = "guess";
+    ProjectContents read;
+    std::string error, notice;
+    EXPECT_FALSE(ReadProjectFile(file.dump(), read, error, notice));
+    EXPECT_NE(error.find("noise_method"), std::string::npos) << error;
+}
+
 TEST(ProjectFile, KeepsEveryUnitOfTheDialogsLists) {
     // The units added after the first ones: each keeps its own name, none falls back to bar.
     const struct {

@@ -86,6 +86,34 @@ TEST(SizedDuty, TheSheetOfAListedValveShowsTheOpeningItWasSizedAt) {
     EXPECT_NE(SheetValue(fromTexts, "opening"), valve.m_duty->opening);
 }
 
+// A valve sized with the published method governing keeps that method: its sheet, made later
+// from the project, says the same method governs whatever the settings now say.
+TEST(SizedDuty, TheSheetOfAListedValveFollowsTheNoiseMethodItWasSizedBy) {
+    for (NoiseMethod method : {NoiseMethod::Tables, NoiseMethod::Iec}) {
+        SizingEntries entered = TenKpaAndOnePointOhFour();
+        entered.noiseOption = true;
+        entered.inletPressure = 4.0;
+        entered.inletPressureUnit = Bar;
+        entered.temperature = 50.0;
+        entered.temperatureUnit = Celsius;
+        entered.noiseMethod = method;
+        const CValveRecord valve = SizedValve(entered, 32);
+        ASSERT_TRUE(valve.m_duty);
+        EXPECT_EQ(valve.m_duty->noiseMethod, method);
+        CalculationSheet sheet;
+        std::string reason;
+        ASSERT_TRUE(ListedValveSheet(valve, TestDataDir(), sheet, reason)) << reason;
+        std::string governing;
+        for (const SheetSection& section : sheet.sections) {
+            if (section.key != "comparison") continue;
+            for (const SheetLine& line : section.lines) {
+                if (line.source == "governs: the result rows' level") governing = line.key;
+            }
+        }
+        EXPECT_EQ(governing, method == NoiseMethod::Iec ? "iec60534_8_4" : "described");
+    }
+}
+
 TEST(SizedDuty, KeepsTheEntriesAsTypedAndGivesTheRunsInputBack) {
     SizingEntries entered = TenKpaAndOnePointOhFour();
     entered.noiseOption = true;

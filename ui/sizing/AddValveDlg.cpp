@@ -14,6 +14,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSettings>
+#include <QSignalBlocker>
 #include <QTreeWidget>
 #include <algorithm>
 #include <array>
@@ -698,6 +699,13 @@ void CAddValveDlg::BeginEdit(const CValveRecord& record, ValveHook replace) {
     m_nTemperatureUnit = duty.temperatureUnit;
     m_nKvUnit = record.m_duty && record.m_duty->cvEntered ? kKvUnitCv : kKvUnitKv;
     if (m_nKvUnit == kKvUnitCv) m_dCv = record.m_duty->cv;
+    // A valve sized with the noise check is worked out again by the method it was sized
+    // with, which its project remembers; the user's own choice in the settings stays.
+    if (record.m_duty && record.m_duty->noiseOption) {
+        m_noiseMethod = record.m_duty->noiseMethod;
+        const QSignalBlocker keepSetting(m_comboNoiseMethod);
+        m_comboNoiseMethod->setCurrentIndex(static_cast<int>(m_noiseMethod));
+    }
     m_bEditing = true;
     UpdateData(false);
     m_checkNoise->setChecked(duty.noiseOption);
