@@ -181,8 +181,10 @@ bool ReadCircuit(const CircuitLine& line, Circuit& c, std::string& message) {
         if (!ReadScaledNumber(number, line.Where(kColSize).c_str(), nullptr, 0, nullptr, value,
                               message))
             return false;
-        for (const CValveSize& entry : g_valveCatalogue)
-            if (entry.m_nSize == value) c.fixedSize = entry.m_nSize;
+        if (value == std::floor(value) && std::abs(value) < 1e6) {
+            if (const CValveSize* entry = CatalogueSize(static_cast<int>(value)))
+                c.fixedSize = entry->m_nSize;
+        }
         if (c.fixedSize == 0) {
             message = line.Where(kColSize) + ": not a catalogue size (DN 20 to DN 300)";
             return false;

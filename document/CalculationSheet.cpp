@@ -34,13 +34,6 @@ TextForm OfSize(const char* pattern, int dn) {
     return TextForm{pattern, {std::to_string(dn)}};
 }
 
-const CValveSize* CatalogueEntry(int dn) {
-    for (const CValveSize& size : g_valveCatalogue) {
-        if (size.m_nSize == dn) return &size;
-    }
-    return nullptr;
-}
-
 // "entered", or "entered as 0,5 l/s" where the typed text is known.
 TextForm Entered(const std::string& typed) {
     if (typed.empty()) return TextForm{QT_TRANSLATE_NOOP("CalculationSheet", "entered"), {}};
@@ -286,7 +279,7 @@ CalculationSheet DescribedCalculationSheet(const SheetRequest& request) {
         QT_TRANSLATE_NOOP("CalculationSheet", "Calculation sheet: DN %1 at setting %2"),
         {std::to_string(request.size), FormatF(request.opening, 2)}};
     sheet.title = FilledText(sheet.titleForm);
-    const CValveSize* size = CatalogueEntry(request.size);
+    const CValveSize* size = CatalogueSize(request.size);
     if (!size) return sheet;
     const bool applies = NoiseMethodApplies(request.input);
     sheet.sections.push_back(
@@ -420,7 +413,7 @@ bool SheetRequestOfRecord(const CValveRecord& record, SheetRequest& request, std
     // The size text is the DN's number, perhaps with words before it ("DN 25").
     const std::size_t digits = record.m_strSize.find_first_of("0123456789");
     request.size = digits == std::string::npos ? 0 : std::atoi(record.m_strSize.c_str() + digits);
-    const CValveSize* size = CatalogueEntry(request.size);
+    const CValveSize* size = CatalogueSize(request.size);
     if (!size) {
         return fail(
             {QT_TRANSLATE_NOOP("CalculationSheet", "The valve's size is not in the catalogue."),

@@ -169,10 +169,7 @@ double Level(const CalculationSheet& sheet, const char* key) {
 }  // namespace
 
 void AddIecSections(CalculationSheet& sheet, const SheetRequest& request) {
-    const CValveSize* size = nullptr;
-    for (const CValveSize& entry : g_valveCatalogue) {
-        if (entry.m_nSize == request.size) size = &entry;
-    }
+    const CValveSize* size = CatalogueSize(request.size);
     if (!size || !NoiseMethodApplies(request.input)) return;
     const IecNoiseInputs in = IecInputsForDuty(*size, request.opening, request.input);
     const IecNoiseResult r = IecNoise(in);

@@ -47,10 +47,7 @@ ValveDuty ValveDutyOf(const SizingResult& result, const SizingEntries& entered, 
     // The published method's level needs the option's inlet pressure and temperature and a
     // pressure drop to work from.
     const SizingInput input = SizingInputOfDuty(duty);
-    const CValveSize* size = nullptr;
-    for (const CValveSize& entry : g_valveCatalogue) {
-        if (entry.m_nSize == result.size) size = &entry;
-    }
+    const CValveSize* size = CatalogueSize(result.size);
     if (size && entered.noiseOption && NoiseMethodApplies(input)) {
         const double level = IecNoiseForDuty(*size, result.opening, input).LpAe1m;
         if (std::isfinite(level)) {

@@ -81,9 +81,7 @@ void ChooseValve(CircuitResult& c, double headerDrop, int fixedSize, const Syste
         return;
     }
     const SizingResult& row = rows[static_cast<std::size_t>(chosen)];
-    const CValveSize* size = nullptr;
-    for (const CValveSize& entry : g_valveCatalogue)
-        if (entry.m_nSize == row.size) size = &entry;
+    const CValveSize* size = CatalogueSize(row.size);
     if (size == nullptr) return;
     c.hasValve = true;
     c.size = row.size;

@@ -109,6 +109,13 @@ double CValveSize::SmallestMeasuredKv() const {
     return 0.0;
 }
 
+const CValveSize* CatalogueSize(int dn) {
+    for (const CValveSize& size : g_valveCatalogue) {
+        if (size.m_nSize == dn) return &size;
+    }
+    return nullptr;
+}
+
 void CatalogueKvRange(double& smallest, double& largest) {
     smallest = g_valveCatalogue[0].SmallestMeasuredKv();
     largest = 0.0;

@@ -39,6 +39,9 @@ public:
     double m_dNoiseCorrection;
 };
 
+// The catalogue entry of a nominal size (DN), or nullptr when the catalogue has none.
+const CValveSize* CatalogueSize(int dn);
+
 // The Kv range (m3/h) the catalogue can be set to: the smallest measured Kv of any size and
 // the largest size's Kv at 9.0 (which itself is just out of reach).
 void CatalogueKvRange(double& smallest, double& largest);

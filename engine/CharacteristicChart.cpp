@@ -16,13 +16,6 @@ std::string StepLabel(int mantissa, int exponent) {
     return "0." + std::string(-exponent - 1, '0') + digit;
 }
 
-const CValveSize* CatalogueSize(int dn) {
-    for (const CValveSize& size : g_valveCatalogue) {
-        if (size.m_nSize == dn) return &size;
-    }
-    return nullptr;
-}
-
 void FillCurve(const CValveSize& size, double axisMin, ChartCurve& curve) {
     curve.size = size.m_nSize;
     curve.label = "DN " + std::to_string(size.m_nSize);
