@@ -25,33 +25,34 @@ inline void Add(SheetSection& section, const char* quantity, const char* symbol,
     section.lines.push_back(std::move(line));
 }
 
+// A line with no figure, in the state and for the reason given.
+inline SheetLine LineWithoutFigure(const char* quantity, const char* symbol, const char* key,
+                                   const char* unit, std::string source, LineState state,
+                                   const char* reason) {
+    SheetLine line;
+    line.quantity = quantity;
+    line.symbol = symbol;
+    line.key = key;
+    line.unit = unit;
+    line.source = std::move(source);
+    line.state = state;
+    line.reason = reason;
+    return line;
+}
+
 // Adds a line that has no figure by design, shown "-".
 inline void Add(SheetSection& section, const char* quantity, const char* symbol, const char* key,
                 NotApplicable, const char* unit, std::string source) {
-    section.lines.push_back(SheetLine{quantity,
-                                      symbol,
-                                      key,
-                                      std::nan(""),
-                                      unit,
-                                      std::move(source),
-                                      {},
-                                      LineState::NotApplicable,
-                                      ""});
+    section.lines.push_back(LineWithoutFigure(quantity, symbol, key, unit, std::move(source),
+                                              LineState::NotApplicable, ""));
 }
 
 // Adds a line whose figure could not be worked out, with the reason in the value's place ("" for
 // none more specific than "not worked out").
 inline void AddMissing(SheetSection& section, const char* quantity, const char* symbol,
                        const char* key, const char* unit, std::string source, const char* reason) {
-    section.lines.push_back(SheetLine{quantity,
-                                      symbol,
-                                      key,
-                                      std::nan(""),
-                                      unit,
-                                      std::move(source),
-                                      {},
-                                      LineState::NotWorkedOut,
-                                      reason});
+    section.lines.push_back(LineWithoutFigure(quantity, symbol, key, unit, std::move(source),
+                                              LineState::NotWorkedOut, reason));
 }
 
 // Adds a line whose source is composed: the English text and how it was put together.
