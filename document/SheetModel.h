@@ -15,9 +15,6 @@ struct ComposedText {
     std::vector<std::string> args;
 };
 
-// The former name, until its last callers follow.
-using TextForm = ComposedText;
-
 // Whether a line has a figure, and if not, why not.
 enum class LineState {
     Value,          // the line's figure is `value`

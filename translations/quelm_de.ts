@@ -1475,7 +1475,7 @@ Save %1 as a valve list all the same?</source>
         <translation>Dampfdruck bei T</translation>
     </message>
     <message>
-        <source>the program&apos;s vapour-pressure table, as the described method</source>
+        <source>the program&apos;s vapour-pressure table, as the correction-table method</source>
         <translation>Dampfdrucktabelle des Programms, wie beim Verfahren mit Korrekturtabellen (VDMA 24422)</translation>
     </message>
     <message>
