@@ -128,7 +128,7 @@ TEST_F(ListCommands, EnablingFollowsTheSelectionTheListTheHistoryAndTheClipboard
         const char* name;
         std::function<void()> change;
         std::vector<std::pair<int, bool>> enabled;
-        QString undo;  // the Undo item's text, where it matters
+        QString undo = QString();  // the Undo item's text, where it matters
     } steps[] = {
         {"nothing selected", [] {},
          {{ID_REMOVE_VALVE, false}, {ID_EDIT_COPY, false}, {ID_EDIT_VALVE, false}}},
@@ -162,7 +162,9 @@ TEST_F(ListCommands, EnablingFollowsTheSelectionTheListTheHistoryAndTheClipboard
         step.change();
         for (const auto& [id, enabled] : step.enabled)
             EXPECT_EQ(on(id), enabled) << id;
-        if (!step.undo.isEmpty()) EXPECT_EQ(text(ID_EDIT_UNDO), step.undo);
+        if (!step.undo.isEmpty()) {
+            EXPECT_EQ(text(ID_EDIT_UNDO), step.undo);
+        }
     }
 }
 
