@@ -411,13 +411,15 @@ void ShowListOnChart(CValveListController& list, CCharacteristicPanel& panel) {
                      &CCharacteristicPanel::ShowRequest);
     QObject::connect(&list, &CValveListController::chartCleared, &panel,
                      &CCharacteristicPanel::ShowHint);
-    // The dialog's connection goes with the dialog.
+    // Only while it runs: a dialog that is going may still tell of its rows being cleared.
     QObject::connect(&list, &CValveListController::SizingDialogOpened, &panel,
                      [&panel](CAddValveDlg* dialog) {
                          QObject::connect(dialog, &CAddValveDlg::chartRequestChanged, &panel,
                                           &CCharacteristicPanel::ShowRequest);
                          dialog->EmitChartRequest();
                      });
+    QObject::connect(&list, &CValveListController::SizingDialogClosed, &panel,
+                     [&panel](CAddValveDlg* dialog) { dialog->disconnect(&panel); });
     list.ShowSelectionOnChart();
 }
 

@@ -113,6 +113,7 @@ void CValveListController::RunSizingDialog(CAddValveDlg& dialog) {
     emit SizingDialogOpened(&dialog);
     RunModalDialog(dialog);
     // Closed, the dialog hands the chart back to the list's selection.
+    emit SizingDialogClosed(&dialog);
     m_bSizing = false;
     ShowSelectionOnChart();
 }

@@ -80,6 +80,8 @@ signals:
     // A sizing dialog (adding or re-sizing a valve) is about to run; it lives until it closes,
     // and the chart is its own meanwhile.
     void SizingDialogOpened(CAddValveDlg* dialog);
+    // That dialog has closed: what it tells from now on (as it goes) is no longer for the chart.
+    void SizingDialogClosed(CAddValveDlg* dialog);
     // The selected valve on the chart, with the caption that names it.
     void chartRequestChanged(const ChartRequest& request, const QString& caption);
     // No valve is selected: the chart shows its hint.

@@ -208,6 +208,27 @@ TEST_F(PanelTest, FollowsTheSizingDialogWhileItIsOpen) {
     EXPECT_EQ(Chart().chosenSize, 50);
 }
 
+// A valve added from the open dialog changes the list (which drops its selection) but not the
+// chart, which stays with the dialog until it closes and then shows what the list has left.
+TEST_F(PanelTest, AValveAddedFromTheDialogLeavesTheChartWithTheDialog) {
+    Select(0);
+    bool ran = false;
+    const DialogRunner runner([&](CAddValveDlg& dialog) {
+        ran = true;
+        dialog.findChild<QAbstractButton*>(QStringLiteral("1012"))->click();
+        auto* results = dialog.findChild<QTreeWidget*>(QStringLiteral("1011"));
+        results->setCurrentItem(results->topLevelItem(3));
+        dialog.findChild<QAbstractButton*>(QStringLiteral("1013"))->click();
+        EXPECT_EQ(document.m_nValves, 3);
+        EXPECT_EQ(Chart().chosenSize, dialog.RunResults()[3].size);
+        EXPECT_TRUE(panel.Caption().startsWith("Required Kv 11.4"));
+    });
+    list.OnAddNewValve();
+    ASSERT_TRUE(ran);
+    EXPECT_FALSE(Chart().hasDuty);
+    EXPECT_EQ(panel.Caption(), "Select a valve in the list to see it on its curve.");
+}
+
 // A dialog the view did not open (another window's) leaves the panel with the list.
 TEST_F(PanelTest, ADialogTheViewDidNotOpenIsNotFollowed) {
     Select(0);
