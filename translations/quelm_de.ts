@@ -313,6 +313,10 @@
         <source>No size can pass Kv %1 m³/h: the catalogue&apos;s sizes are set from Kv %2 to below %3 m³/h.</source>
         <translation>Keine Nennweite erreicht Kv %1 m³/h: Die Nennweiten des Katalogs lassen sich von Kv %2 bis unter %3 m³/h einstellen.</translation>
     </message>
+    <message>
+        <source>Calculate valves to see the duty on the curves.</source>
+        <translation>Ventile berechnen, um den Betriebspunkt auf den Kennlinien zu sehen.</translation>
+    </message>
 </context>
 <context>
     <name>CCalculationSheetDlg</name>
@@ -357,27 +361,6 @@
     <message>
         <source>Select a valve in the list to see it on its curve.</source>
         <translation>Ein Ventil in der Liste wählen, um es auf seiner Kennlinie zu sehen.</translation>
-    </message>
-    <message>
-        <source>no size and Kv to show</source>
-        <translation>keine Nennweite und kein Kv-Wert zum Anzeigen</translation>
-    </message>
-    <message>
-        <source>DN %1, opening %2, Kv %3 m³/h</source>
-        <translation>DN %1, Voreinstellung %2, Kv %3 m³/h</translation>
-    </message>
-    <message>
-        <source>Calculate valves to see the duty on the curves.</source>
-        <translation>Ventile berechnen, um den Betriebspunkt auf den Kennlinien zu sehen.</translation>
-    </message>
-    <message>
-        <source>, Cv %1</source>
-        <translation>, Cv %1</translation>
-    </message>
-    <message>
-        <source>DN %1, opening %2, Kv %3 m³/h</source>
-        <comment>control series</comment>
-        <translation>DN %1, Öffnung %2, Kv %3 m³/h</translation>
     </message>
 </context>
 <context>
@@ -894,55 +877,7 @@ Save %1 as a valve list all the same?</source>
     </message>
 </context>
 <context>
-    <name>CValveView</name>
-    <message>
-        <source>Valves</source>
-        <translation>Ventile</translation>
-    </message>
-    <message>
-        <source>Item</source>
-        <translation>Position</translation>
-    </message>
-    <message>
-        <source>Valve size</source>
-        <translation>Nennweite</translation>
-    </message>
-    <message>
-        <source>Opening</source>
-        <translation>Voreinstellung / Öffnung (%)</translation>
-    </message>
-    <message>
-        <source>Kv - value</source>
-        <translation>Kv-Wert</translation>
-    </message>
-    <message>
-        <source>Flow</source>
-        <translation>Volumenstrom</translation>
-    </message>
-    <message>
-        <source>Pressure drop</source>
-        <translation>Druckverlust</translation>
-    </message>
-    <message>
-        <source>Abs. input pressure</source>
-        <translation>Eintrittsdruck (absolut)</translation>
-    </message>
-    <message>
-        <source>Temperature</source>
-        <translation>Wassertemperatur</translation>
-    </message>
-    <message>
-        <source>Noise</source>
-        <translation>Schalldruckpegel</translation>
-    </message>
-    <message>
-        <source>Cavitation</source>
-        <translation>Kavitation</translation>
-    </message>
-    <message>
-        <source>Notes</source>
-        <translation>Bemerkung</translation>
-    </message>
+    <name>CValveListController</name>
     <message>
         <source>Add valve</source>
         <translation>Ventil hinzufügen</translation>
@@ -1010,6 +945,57 @@ Save %1 as a valve list all the same?</source>
     <message>
         <source>Nothing pasted: the clipboard&apos;s text holds the column titles but no valve.</source>
         <translation>Nichts eingefügt: Der Text in der Zwischenablage enthält die Spaltenüberschriften, aber kein Ventil.</translation>
+    </message>
+</context>
+<context>
+    <name>CValveView</name>
+    <message>
+        <source>Valves</source>
+        <translation>Ventile</translation>
+    </message>
+    <message>
+        <source>Item</source>
+        <translation>Position</translation>
+    </message>
+    <message>
+        <source>Valve size</source>
+        <translation>Nennweite</translation>
+    </message>
+    <message>
+        <source>Opening</source>
+        <translation>Voreinstellung / Öffnung (%)</translation>
+    </message>
+    <message>
+        <source>Kv - value</source>
+        <translation>Kv-Wert</translation>
+    </message>
+    <message>
+        <source>Flow</source>
+        <translation>Volumenstrom</translation>
+    </message>
+    <message>
+        <source>Pressure drop</source>
+        <translation>Druckverlust</translation>
+    </message>
+    <message>
+        <source>Abs. input pressure</source>
+        <translation>Eintrittsdruck (absolut)</translation>
+    </message>
+    <message>
+        <source>Temperature</source>
+        <translation>Wassertemperatur</translation>
+    </message>
+    <message>
+        <source>Noise</source>
+        <translation>Schalldruckpegel</translation>
+    </message>
+    <message>
+        <source>Cavitation</source>
+        <translation>Kavitation</translation>
+    </message>
+    <message>
+        <source>Notes</source>
+        <translation>Bemerkung</translation>
     </message>
 </context>
 <context>
@@ -2473,6 +2459,26 @@ Ungünstigster Strang: %4</translation>
     <message>
         <source>Exporting the valve list as a workbook...</source>
         <translation>Die Ventilliste wird als Arbeitsmappe exportiert...</translation>
+    </message>
+</context>
+<context>
+    <name>ValveChartRequest</name>
+    <message>
+        <source>no size and Kv to show</source>
+        <translation>keine Nennweite und kein Kv-Wert zum Anzeigen</translation>
+    </message>
+    <message>
+        <source>DN %1, opening %2, Kv %3 m³/h</source>
+        <translation>DN %1, Voreinstellung %2, Kv %3 m³/h</translation>
+    </message>
+    <message>
+        <source>, Cv %1</source>
+        <translation>, Cv %1</translation>
+    </message>
+    <message>
+        <source>DN %1, opening %2, Kv %3 m³/h</source>
+        <comment>control series</comment>
+        <translation>DN %1, Öffnung %2, Kv %3 m³/h</translation>
     </message>
 </context>
 </TS>
