@@ -1,8 +1,10 @@
 #include "ui/balancing/CircuitsWindow.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QCheckBox>
 #include <QClipboard>
+#include <QDate>
 #include <QDoubleSpinBox>
 #include <QFileDialog>
 #include <QFormLayout>
@@ -11,6 +13,7 @@
 #include <QHeaderView>
 #include <QKeySequence>
 #include <QLabel>
+#include <QLocale>
 #include <QPushButton>
 #include <QShortcut>
 #include <QStyledItemDelegate>
@@ -20,12 +23,17 @@
 #include <utility>
 
 #include "cli/BalanceCircuits.h"
+#include "document/CircuitSheet.h"
 #include "document/CircuitValves.h"
 #include "platform/core/InstalledFiles.h"
 #include "platform/core/NumberText.h"
 #include "platform/qt/MessageBox.h"
+#include "platform/qt/ModalDialog.h"
+#include "platform/qt/Translations.h"
+#include "ui/ShownRecord.h"
 #include "ui/balancing/BalancingReport.h"
 #include "ui/balancing/CircuitTableModel.h"
+#include "ui/sheet/CalculationSheetDlg.h"
 
 namespace {
 
@@ -50,8 +58,17 @@ public:
     }
 };
 
+// The program's language writes the figures, whatever the desktop's locale: German with a
+// decimal comma. Neither groups thousands, so that "15.000" is never shown nor taken.
+QLocale NumberLocale() {
+    QLocale locale(DecimalCommaAccepted() ? QLocale::German : QLocale::English);
+    locale.setNumberOptions(QLocale::OmitGroupSeparator | QLocale::RejectGroupSeparator);
+    return locale;
+}
+
 QDoubleSpinBox* SystemSpinBox(double low, double high, int decimals, const QString& suffix) {
     auto* box = new QDoubleSpinBox;
+    box->setLocale(NumberLocale());
     box->setRange(low, high);
     box->setDecimals(decimals);
     box->setSuffix(suffix);
@@ -83,6 +100,18 @@ CCircuitsWindow::CCircuitsWindow(const CircuitList& list,
     m_summary->setWordWrap(true);
 
     auto* balance = new QPushButton(tr("&Balance"));
+    m_sheetAction = new QAction(tr("Calculation &sheet..."), this);
+    m_sheetAction->setObjectName(QStringLiteral("CircuitSheet"));
+    m_sheetAction->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_K));
+    m_sheetAction->setShortcutContext(Qt::WidgetWithChildrenShortcut);
+    connect(m_sheetAction, &QAction::triggered, this, &CCircuitsWindow::OnCalculationSheet);
+    m_table->setContextMenuPolicy(Qt::ActionsContextMenu);
+    m_table->addAction(m_sheetAction);
+    auto* sheet = new QPushButton(m_sheetAction->text());
+    sheet->setObjectName(QStringLiteral("CircuitSheetButton"));
+    connect(sheet, &QPushButton::clicked, m_sheetAction, &QAction::trigger);
+    connect(m_sheetAction, &QAction::changed, sheet,
+            [this, sheet] { sheet->setEnabled(m_sheetAction->isEnabled()); });
     auto* toList = new QPushButton(tr("&Add valves to list"));
     toList->setEnabled(static_cast<bool>(m_addValves));
     connect(toList, &QPushButton::clicked, this, &CCircuitsWindow::OnAddValves);
@@ -118,6 +147,7 @@ CCircuitsWindow::CCircuitsWindow(const CircuitList& list,
     auto* side = new QVBoxLayout;
     side->addWidget(system);
     side->addWidget(balance);
+    side->addWidget(sheet);
     side->addWidget(toList);
     side->addWidget(report);
     side->addWidget(reportPdf);
@@ -140,8 +170,13 @@ CCircuitsWindow::CCircuitsWindow(const CircuitList& list,
         ShowSummary();
         if (m_changed) m_changed(m_model->List());
     });
+    connect(m_table->selectionModel(), &QItemSelectionModel::currentChanged, this,
+            &CCircuitsWindow::UpdateSheetCommand);
+    connect(m_model, &QAbstractItemModel::dataChanged, this, &CCircuitsWindow::UpdateSheetCommand);
+    connect(m_model, &QAbstractItemModel::rowsRemoved, this, &CCircuitsWindow::UpdateSheetCommand);
     ShowSystem();
     ShowSummary();
+    UpdateSheetCommand();
     resize(1300, 600);
 }
 
@@ -220,9 +255,9 @@ void CCircuitsWindow::ShowSummary() {
     m_summary->setText(
         tr("Header differential pressure: %1 kPa\nPump head: %2 kPa\nTotal flow: %3 m3/h\n"
            "Index circuit: %4")
-            .arg(QString::fromStdString(FormatFClose(r.headerDrop * 100.0, 2)),
-                 QString::fromStdString(FormatFClose(r.pumpHead * 100.0, 2)),
-                 QString::fromStdString(FormatFClose(r.totalFlow, 3)), index));
+            .arg(ShownNumber(FormatFClose(r.headerDrop * 100.0, 2)),
+                 ShownNumber(FormatFClose(r.pumpHead * 100.0, 2)),
+                 ShownNumber(FormatFClose(r.totalFlow, 3)), index));
 }
 
 void CCircuitsWindow::OnBalance() {
@@ -345,4 +380,47 @@ void CCircuitsWindow::OnReportPdf() {
     const QString path =
         QFileDialog::getSaveFileName(this, tr("Report as PDF"), QString(), tr("PDF files (*.pdf)"));
     if (!path.isEmpty()) SaveReportPdf(path);
+}
+
+int CCircuitsWindow::SheetRow() const {
+    const QModelIndex current = m_table->currentIndex();
+    return current.isValid() && m_model->RowBalanced(current.row()) ? current.row() : -1;
+}
+
+void CCircuitsWindow::UpdateSheetCommand() {
+    m_sheetAction->setEnabled(SheetRow() >= 0);
+}
+
+CalculationSheet CCircuitsWindow::CircuitSheet(int row) {
+    // The valve's own sheet works out its noise from the size's table, noise check or not.
+    if (!m_tablesRead) {
+        LoadNoiseTableSet(m_tables, NoiseDataDirectory().c_str());
+        m_tablesRead = true;
+    }
+    CalculationSheet sheet = CircuitCalculationSheet(m_model->List(), m_model->Result(),
+                                                     static_cast<std::size_t>(row), m_tables);
+    // The warnings as the table words them, in the program's language.
+    const QStringList warnings = m_model->Warnings(row);
+    for (SheetSection& section : sheet.sections) {
+        if (section.key != "warnings") continue;
+        for (int i = 0; i < warnings.size() && i < static_cast<int>(section.lines.size()); ++i) {
+            SheetLine& line = section.lines[static_cast<std::size_t>(i)];
+            line.source = warnings[i].toStdString();
+            line.sourceForm = {};
+        }
+    }
+    return sheet;
+}
+
+void CCircuitsWindow::OnCalculationSheet() {
+    const int row = SheetRow();
+    if (row < 0) return;
+    SheetHeader header;
+    header.project = QString::fromStdString(m_project.name);
+    if (!m_project.number.empty())
+        header.project += QStringLiteral(" (%1)").arg(QString::fromStdString(m_project.number));
+    header.valve = QString::fromStdString(m_model->List().circuits[static_cast<std::size_t>(row)].name);
+    header.date = QDate::currentDate();
+    CCalculationSheetDlg dialog(CircuitSheet(row), this, header);
+    RunModalDialog(dialog);
 }
