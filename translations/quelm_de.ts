@@ -2452,7 +2452,7 @@ Ordner nennt, ist immer ein Pfad.
     </message>
     <message>
         <source>&amp;Remove rows</source>
-        <translation>Zeilen &amp;entfernen</translation>
+        <translation>Zeilen en&amp;tfernen</translation>
     </message>
     <message>
         <source>&amp;Paste rows</source>
@@ -2598,7 +2598,7 @@ Ungünstigster Strang: %4</translation>
     </message>
     <message>
         <source>Calculation &amp;sheet...</source>
-        <translation>&amp;Rechenblatt...</translation>
+        <translation>Rechen&amp;blatt...</translation>
     </message>
 </context>
 <context>
