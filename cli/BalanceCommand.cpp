@@ -82,7 +82,7 @@ struct BalanceOptions {
     bool noise = false;
     std::string format, output, dataDir;
     bool explain = false;
-    std::string explainCircuit;  // empty: every circuit
+    std::string explainCircuit;  // "*": every circuit
 };
 
 void BalanceUsageError(const std::string& message) {
@@ -94,7 +94,7 @@ void BalanceUsageError(const std::string& message) {
 bool ExplainedRows(const std::vector<Circuit>& circuits, const std::string& name,
                    std::vector<std::size_t>& rows) {
     for (std::size_t i = 0; i < circuits.size(); ++i)
-        if (name.empty() || circuits[i].name == name) rows.push_back(i);
+        if (name == "*" || circuits[i].name == name) rows.push_back(i);
     if (!rows.empty()) return true;
     BalanceUsageError("--explain: no circuit is named '" + name + "'");
     return false;
@@ -219,7 +219,8 @@ int RunBalanceCommand(int argc, char** argv) {
     AddValueOption(command, "--format", o.format);
     AddValueOption(command, "-o,--output", o.output);
     AddValueOption(command, "--data-dir", o.dataDir);
-    AddValueOption(command, "--explain", o.explainCircuit);
+    // A flag, so that a bare --explain is taken (every circuit) and --explain=NAME names one.
+    command.add_flag("--explain{*}", o.explainCircuit);
     std::string error;
     switch (ParseCommand(command, argc, argv, error)) {
         case ParseResult::HelpShown:

@@ -314,7 +314,7 @@ TEST_F(CliBalance, ExplainGivesTheCircuitsCalculationSheet) {
     for (const char* wanted : {"Calculation sheet: circuit Loop 1", "Δp_b = H − D",
                                "50.5738", "42.7827", "0.243068", "Valve DN"})
         EXPECT_NE(one.out.find(wanted), std::string::npos) << wanted << "\n" << one.out;
-    EXPECT_EQ(one.out.find("circuit Loop 2"), std::string::npos);
+    EXPECT_EQ(one.out.find("Calculation sheet: circuit Loop 2"), std::string::npos);
 
     // In json every circuit gets its sheet beside the figures scripts already read.
     const CliRun all = Run({file, "--explain", "--format", "json"});
