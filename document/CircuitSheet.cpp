@@ -267,7 +267,13 @@ CalculationSheet CircuitCalculationSheet(const CircuitList& list, const Balancin
     sheet.sections.push_back(CircuitSection(list, result, row));
     sheet.sections.push_back(WarningSection(circuit, list.system, c));
     if (!c.hasValve) return sheet;
-    for (SheetSection& section : ValveSheet(list.system, c, tables).sections)
+    for (SheetSection& section : ValveSheet(list.system, c, tables).sections) {
+        // The valve's own sheet begins where the balancing hands it its duty.
+        if (section.key == "duty") {
+            section.title = QT_TRANSLATE_NOOP("CalculationSheet", "The balancing valve's duty");
+            section.titleForm = {};
+        }
         sheet.sections.push_back(std::move(section));
+    }
     return sheet;
 }

@@ -1906,6 +1906,10 @@ Save %1 as a valve list all the same?</source>
         <source>Calculation sheet: circuit %1</source>
         <translation>Rechenblatt: Strang %1</translation>
     </message>
+    <message>
+        <source>The balancing valve&apos;s duty</source>
+        <translation>Betriebspunkt des Strangregulierventils</translation>
+    </message>
 </context>
 <context>
     <name>ChartDrawing</name>

@@ -15,6 +15,7 @@
 #include <QLabel>
 #include <QLocale>
 #include <QPushButton>
+#include <QScreen>
 #include <QShortcut>
 #include <QStyledItemDelegate>
 #include <QTableView>
@@ -91,8 +92,11 @@ CCircuitsWindow::CCircuitsWindow(const CircuitList& list,
     m_table->setEditTriggers(QAbstractItemView::DoubleClicked | QAbstractItemView::EditKeyPressed |
                              QAbstractItemView::AnyKeyPressed);
     m_table->verticalHeader()->setDefaultSectionSize(m_table->fontMetrics().height() + 6);
+    // Results and warnings take the width; the few system figures need little.
+    m_table->horizontalHeader()->setMinimumSectionSize(m_table->fontMetrics().averageCharWidth() * 3);
     m_table->horizontalHeader()->setStretchLastSection(true);
     m_table->resizeColumnsToContents();
+    m_table->setWordWrap(true);
 
     auto* system = new QGroupBox(tr("System"));
     BuildSystemFields(system);
@@ -177,7 +181,10 @@ CCircuitsWindow::CCircuitsWindow(const CircuitList& list,
     ShowSystem();
     ShowSummary();
     UpdateSheetCommand();
-    resize(1300, 600);
+    // As wide as the screen allows: the results and warnings stand beside the inputs, and a
+    // narrower window hides the warnings behind a scroll bar.
+    const QRect available = screen()->availableGeometry();
+    resize(std::max(1000, available.width()), std::max(560, available.height() * 3 / 4));
 }
 
 CCircuitsWindow::~CCircuitsWindow() = default;
@@ -267,7 +274,21 @@ void CCircuitsWindow::OnBalance() {
     }
     m_model->Balance(m_tables);
     ShowSummary();
+    FitColumns();
+}
+
+void CCircuitsWindow::FitColumns() {
     m_table->resizeColumnsToContents();
+    // The warnings take what the figures leave and wrap there, so that they are read whole
+    // without scrolling; a narrow window still gives them some twenty characters.
+    int figures = 0;
+    for (int c = 0; c < CCircuitTableModel::ColWarnings; ++c)
+        figures += m_table->columnWidth(c);
+    const int left = m_table->viewport()->width() - figures;
+    const int least = m_table->fontMetrics().averageCharWidth() * 20;
+    if (m_table->columnWidth(CCircuitTableModel::ColWarnings) > left)
+        m_table->setColumnWidth(CCircuitTableModel::ColWarnings, std::max(left, least));
+    m_table->resizeRowsToContents();
 }
 
 bool CCircuitsWindow::PasteText(const QString& text) {

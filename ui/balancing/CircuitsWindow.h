@@ -63,6 +63,8 @@ private:
     void ShowSystem();
     void TakeSystem();
     void ShowSummary();
+    // Columns as wide as their figures, the warnings wrapped in what is left.
+    void FitColumns();
     // The row the sheet command is for: the current one when it is balanced, else -1.
     int SheetRow() const;
     void UpdateSheetCommand();
