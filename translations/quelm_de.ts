@@ -2520,7 +2520,7 @@ Ordner nennt, ist immer ein Pfad.
     </message>
     <message>
         <source>Common drop (plant, mains)</source>
-        <translation>Gemeinsamer Druckverlust (Erzeuger, Hauptleitungen)</translation>
+        <translation>Druckverlust Erzeuger/Netz</translation>
     </message>
     <message>
         <source>Not balanced yet.</source>

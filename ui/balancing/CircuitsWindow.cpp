@@ -67,6 +67,17 @@ QLocale NumberLocale() {
     return locale;
 }
 
+// The least width that shows a heading in two lines at most, broken at a blank.
+int TwoLineWidth(const QFontMetrics& metrics, const QString& heading) {
+    int least = metrics.horizontalAdvance(heading);
+    for (int blank = heading.indexOf(QLatin1Char(' ')); blank >= 0;
+         blank = heading.indexOf(QLatin1Char(' '), blank + 1)) {
+        least = std::min(least, std::max(metrics.horizontalAdvance(heading.left(blank)),
+                                         metrics.horizontalAdvance(heading.mid(blank + 1))));
+    }
+    return least;
+}
+
 QDoubleSpinBox* SystemSpinBox(double low, double high, int decimals, const QString& suffix) {
     auto* box = new QDoubleSpinBox;
     box->setLocale(NumberLocale());
@@ -94,8 +105,10 @@ CCircuitsWindow::CCircuitsWindow(const CircuitList& list,
     m_table->verticalHeader()->setDefaultSectionSize(m_table->fontMetrics().height() + 6);
     // Results and warnings take the width; the few system figures need little.
     m_table->horizontalHeader()->setMinimumSectionSize(m_table->fontMetrics().averageCharWidth() * 3);
-    m_table->horizontalHeader()->setStretchLastSection(true);
-    m_table->resizeColumnsToContents();
+    QHeaderView* header = m_table->horizontalHeader();
+    header->setStretchLastSection(true);
+    header->setDefaultAlignment(Qt::Alignment(QFlag(Qt::AlignCenter | Qt::TextWordWrap)));
+    header->setFixedHeight(header->fontMetrics().height() * 2 + 8);
     m_table->setWordWrap(true);
 
     auto* system = new QGroupBox(tr("System"));
@@ -181,6 +194,7 @@ CCircuitsWindow::CCircuitsWindow(const CircuitList& list,
     ShowSystem();
     ShowSummary();
     UpdateSheetCommand();
+    FitColumns();
     // As wide as the screen allows: the results and warnings stand beside the inputs, and a
     // narrower window hides the warnings behind a scroll bar.
     const QRect available = screen()->availableGeometry();
@@ -278,14 +292,31 @@ void CCircuitsWindow::OnBalance() {
 }
 
 void CCircuitsWindow::FitColumns() {
-    m_table->resizeColumnsToContents();
+    // Each figure's column as wide as its figures or its heading's longest word: the headings
+    // wrap, so that a long one (German above all) does not push the warnings out of sight.
+    const QFontMetrics metrics(m_table->horizontalHeader()->font());
+    QFont bold = m_table->font();
+    bold.setBold(true);  // the index circuit's row
+    const QFontMetrics cellMetrics(bold);
+    const int padding = metrics.averageCharWidth() * 2;
+    // The first rows tell the widths well enough, and a long table stays quick to balance.
+    const int rows = std::min(m_model->rowCount(), 200);
+    int figures = 0;
+    for (int c = 0; c < CCircuitTableModel::ColWarnings; ++c) {
+        int word = TwoLineWidth(metrics, CCircuitTableModel::Heading(c));
+        for (int row = 0; row < rows; ++row)
+            word = std::max(word, cellMetrics.horizontalAdvance(
+                                      m_model->data(m_model->index(row, c), Qt::DisplayRole)
+                                          .toString()));
+        const int width = word + padding;
+        m_table->setColumnWidth(c, width);
+        figures += width;
+    }
     // The warnings take what the figures leave and wrap there, so that they are read whole
     // without scrolling; a narrow window still gives them some twenty characters.
-    int figures = 0;
-    for (int c = 0; c < CCircuitTableModel::ColWarnings; ++c)
-        figures += m_table->columnWidth(c);
     const int left = m_table->viewport()->width() - figures;
     const int least = m_table->fontMetrics().averageCharWidth() * 20;
+    m_table->resizeColumnToContents(CCircuitTableModel::ColWarnings);
     if (m_table->columnWidth(CCircuitTableModel::ColWarnings) > left)
         m_table->setColumnWidth(CCircuitTableModel::ColWarnings, std::max(left, least));
     m_table->resizeRowsToContents();
