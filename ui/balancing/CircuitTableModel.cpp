@@ -348,6 +348,11 @@ void CCircuitTableModel::RemoveAt(int position, int count) {
 
 void CCircuitTableModel::SetSystem(const SystemData& system) {
     m_list.system = system;
+    // Every figure follows from the system: none is the last balancing's any more.
+    if (m_hasResult) {
+        m_hasResult = false;
+        if (rowCount() > 0) emit dataChanged(index(0, 0), index(rowCount() - 1, ColCount - 1));
+    }
     emit SystemChanged();
     emit ListChanged();
 }

@@ -185,6 +185,7 @@ CCircuitsWindow::CCircuitsWindow(const CircuitList& list,
     connect(m_model, &CCircuitTableModel::SystemChanged, this, &CCircuitsWindow::ShowSystem);
     connect(m_model, &CCircuitTableModel::ListChanged, this, [this] {
         ShowSummary();
+        UpdateSheetCommand();
         if (m_changed) m_changed(m_model->List());
     });
     connect(m_table->selectionModel(), &QItemSelectionModel::currentChanged, this,

@@ -57,6 +57,12 @@ TEST(CircuitsWindow, CalculationSheetIsForTheCurrentBalancedRowOnly) {
     EXPECT_FALSE(sheet.isEnabled());
     window.Table().setCurrentIndex(window.Model().index(1, 0));
     EXPECT_TRUE(sheet.isEnabled());
+    // Changed system data leave every figure stale, so no sheet mixes old and new.
+    SystemData system = window.Model().List().system;
+    system.settings.minValveDrop = 0.05;
+    window.Model().ChangeSystem(system);
+    EXPECT_FALSE(sheet.isEnabled());
+    EXPECT_FALSE(window.Model().RowBalanced(1));
 }
 
 TEST(CircuitsWindow, GermanShowsDecimalCommasAndRefusesThousands) {
