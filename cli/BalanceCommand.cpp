@@ -277,7 +277,7 @@ int RunBalanceCommand(int argc, char** argv) {
         }
     }
     if (missing) PrintError("balance", "Data file not found!");
-    return WriteOutput("balance", o.output,
-                       ExplainedBalancingOutput(format, circuits, system, result, explained,
-                                                tables));
+    return WriteOutput(
+        "balance", o.output,
+        ExplainedBalancingOutput(format, circuits, system, result, explained, tables));
 }

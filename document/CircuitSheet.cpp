@@ -47,8 +47,7 @@ void AddWaterLines(SheetSection& s, const Circuit& circuit, const SystemData& sy
         WaterHeatCapacity(mean, system.inletPressure), "J/(kg K)",
         QT_TRANSLATE_NOOP("CalculationSheet", "IAPWS-IF97 region 1 at T_m and p1"));
     Add(s, QT_TRANSLATE_NOOP("CalculationSheet", "Density"), "\u03c1", "rho", WaterDensity(mean),
-        "kg/m3",
-        QT_TRANSLATE_NOOP("CalculationSheet", "saturated liquid water at T_m (IAPWS)"));
+        "kg/m3", QT_TRANSLATE_NOOP("CalculationSheet", "saturated liquid water at T_m (IAPWS)"));
 }
 
 SheetSection SystemSection(const CircuitList& list, const BalancingResult& result,
@@ -63,8 +62,8 @@ SheetSection SystemSection(const CircuitList& list, const BalancingResult& resul
         AddWaterLines(s, circuit, system);
     Add(s, QT_TRANSLATE_NOOP("CalculationSheet", "Absolute inlet pressure at the valves"), "p1",
         "p1", system.inletPressure, "bar", kEntered);
-    Add(s, QT_TRANSLATE_NOOP("CalculationSheet", "Least drop of a balancing valve"),
-        "\u0394p_min", "dp_min", system.settings.minValveDrop * kKPaPerBar, "kPa", kSetting);
+    Add(s, QT_TRANSLATE_NOOP("CalculationSheet", "Least drop of a balancing valve"), "\u0394p_min",
+        "dp_min", system.settings.minValveDrop * kKPaPerBar, "kPa", kSetting);
     const bool indexKnown = result.indexCircuit >= 0 &&
                             static_cast<std::size_t>(result.indexCircuit) < list.circuits.size();
     if (system.pumpHeadGiven) {
@@ -98,8 +97,8 @@ void AddFlowLines(SheetSection& s, const Circuit& circuit, const SystemData& sys
             kEntered);
         return;
     }
-    Add(s, QT_TRANSLATE_NOOP("CalculationSheet", "Heat load"), "\u03a6", "load",
-        circuit.heatLoad, "W", kEntered);
+    Add(s, QT_TRANSLATE_NOOP("CalculationSheet", "Heat load"), "\u03a6", "load", circuit.heatLoad,
+        "W", kEntered);
     const double difference = CircuitTemperatureDifference(circuit, system);
     Add(s, QT_TRANSLATE_NOOP("CalculationSheet", "Temperature difference"), "\u0394T", "dT",
         difference, "K",
@@ -119,20 +118,19 @@ void AddFlowLines(SheetSection& s, const Circuit& circuit, const SystemData& sys
 
 // D: the circuit and its control valve.
 void AddDropLines(SheetSection& s, const Circuit& circuit, const CircuitResult& c) {
-    Add(s, QT_TRANSLATE_NOOP("CalculationSheet", "Circuit drop without its valves"),
-        "\u0394p_c", "dp_circuit", c.circuitDrop * kKPaPerBar, "kPa",
+    Add(s, QT_TRANSLATE_NOOP("CalculationSheet", "Circuit drop without its valves"), "\u0394p_c",
+        "dp_circuit", c.circuitDrop * kKPaPerBar, "kPa",
         QT_TRANSLATE_NOOP("CalculationSheet", "entered (pipes, terminal unit, fittings)"));
     if (!c.hasControlValve) {
-        Add(s, QT_TRANSLATE_NOOP("CalculationSheet", "Drop without the balancing valve"), "D",
-            "D", c.dropWithoutValve * kKPaPerBar, "kPa",
+        Add(s, QT_TRANSLATE_NOOP("CalculationSheet", "Drop without the balancing valve"), "D", "D",
+            c.dropWithoutValve * kKPaPerBar, "kPa",
             QT_TRANSLATE_NOOP("CalculationSheet", "D = \u0394p_c (no control valve)"));
         return;
     }
     Add(s, QT_TRANSLATE_NOOP("CalculationSheet", "Control valve Kvs"), "Kvs", "Kvs",
         circuit.controlValveKvs, "m3/h", kEntered);
     Add(s, QT_TRANSLATE_NOOP("CalculationSheet", "Control valve drop, open"), "\u0394p_cv",
-        "dp_control_valve", c.controlValveDrop * kKPaPerBar, "kPa",
-        "\u0394p_cv = (Q / Kvs)\u00b2");
+        "dp_control_valve", c.controlValveDrop * kKPaPerBar, "kPa", "\u0394p_cv = (Q / Kvs)\u00b2");
     Add(s, QT_TRANSLATE_NOOP("CalculationSheet", "Drop without the balancing valve"), "D", "D",
         c.dropWithoutValve * kKPaPerBar, "kPa", "D = \u0394p_c + (Q / Kvs)\u00b2");
 }
@@ -172,11 +170,10 @@ void AddValveLines(SheetSection& s, const SystemData& system, const CircuitResul
         "", QT_TRANSLATE_NOOP("CalculationSheet", "o rounded to 0.1, within 1.0 ... 9.0"));
     AddComposed(s, QT_TRANSLATE_NOOP("CalculationSheet", "Kv at the setting"), "Kv_s", "Kv_s",
                 c.kvAtSetting, "m3/h",
-                Composed(QT_TRANSLATE_NOOP("CalculationSheet",
-                                           "Kv table of DN %1 at s, linear"),
+                Composed(QT_TRANSLATE_NOOP("CalculationSheet", "Kv table of DN %1 at s, linear"),
                          {std::to_string(c.size)}));
-    Add(s, QT_TRANSLATE_NOOP("CalculationSheet", "Flow at the setting"), "Q\u2032",
-        "Q_at_setting", c.flowAtSetting, "m3/h",
+    Add(s, QT_TRANSLATE_NOOP("CalculationSheet", "Flow at the setting"), "Q\u2032", "Q_at_setting",
+        c.flowAtSetting, "m3/h",
         "Q\u2032 = \u221a(H / (D / Q\u00b2 + 1 / Kv_s\u00b2)) (H, D in bar)");
     Add(s, QT_TRANSLATE_NOOP("CalculationSheet", "Deviation from the design flow"), "\u03b4",
         "deviation", c.deviation, "%", "\u03b4 = (Q\u2032 / Q \u2212 1)\u00b7100");
@@ -191,15 +188,17 @@ void AddAuthorityLines(SheetSection& s, const SystemData& system, const CircuitR
         c.authority, "", "N = (Q / Kvs)\u00b2 / H");
     Add(s, QT_TRANSLATE_NOOP("CalculationSheet", "Authority, warning below"), "N_low",
         "authority_low", system.settings.authorityLow, "", kSetting);
-    Add(s, QT_TRANSLATE_NOOP("CalculationSheet", "Authority, stronger warning below"),
-        "N_very_low", "authority_very_low", system.settings.authorityVeryLow, "", kSetting);
+    Add(s, QT_TRANSLATE_NOOP("CalculationSheet", "Authority, stronger warning below"), "N_very_low",
+        "authority_very_low", system.settings.authorityVeryLow, "", kSetting);
 }
 
 SheetSection CircuitSection(const CircuitList& list, const BalancingResult& result,
                             std::size_t row) {
     const Circuit& circuit = list.circuits[row];
     const CircuitResult& c = result.circuits[row];
-    SheetSection s{"circuit", "", {},
+    SheetSection s{"circuit",
+                   "",
+                   {},
                    Composed(QT_TRANSLATE_NOOP("CalculationSheet", "Circuit %1"), {circuit.name})};
     s.title = FilledText(s.titleForm);
     AddFlowLines(s, circuit, list.system, c);

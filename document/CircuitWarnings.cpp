@@ -76,8 +76,7 @@ const char* CircuitWarningPattern(CircuitIssue issue) {
 }
 
 std::string CircuitWarningText(const CircuitWarning& w, const std::string& circuitName,
-                               const SystemData& system, const char* pattern,
-                               char decimalMark) {
+                               const SystemData& system, const char* pattern, char decimalMark) {
     const BalancingSettings& s = system.settings;
     std::vector<std::string> values;
     switch (w.issue) {

@@ -39,8 +39,8 @@ int ChosenRow(const std::vector<SizingResult>& rows, int fixedSize, bool noiseOp
     }
     if (rows.empty()) return -1;
     const int recommended = RecommendedRow(rows.data(), rows.size(), noiseOption, Balancing);
-    choice = recommended >= 0 ? CircuitResult::Choice::Recommended
-                              : CircuitResult::Choice::Smallest;
+    choice =
+        recommended >= 0 ? CircuitResult::Choice::Recommended : CircuitResult::Choice::Smallest;
     return recommended >= 0 ? recommended : 0;
 }
 
@@ -117,8 +117,8 @@ double FlowFromHeatLoad(double heatLoad, double temperatureDifference, double me
            WaterDensity(meanTemperature) * kSecondsPerHour;
 }
 
-bool BalancingValveInput(const CircuitResult& circuit, const SystemData& system,
-                         SizingInput& input, bool& noiseChecked) {
+bool BalancingValveInput(const CircuitResult& circuit, const SystemData& system, SizingInput& input,
+                         bool& noiseChecked) {
     input = SizingInput();
     input.useParameters = true;
     input.pressureDrop = circuit.valveDrop;

@@ -145,8 +145,8 @@ double MassFlowFromHeatLoad(double heatLoad, double temperatureDifference, doubl
 // system's inlet pressure and supply temperature, with the noise check where the system asks
 // for it and the duty allows it. False when the duty is refused even without the noise check;
 // `noiseChecked` says whether the noise check was kept.
-bool BalancingValveInput(const CircuitResult& circuit, const SystemData& system,
-                         SizingInput& input, bool& noiseChecked);
+bool BalancingValveInput(const CircuitResult& circuit, const SystemData& system, SizingInput& input,
+                         bool& noiseChecked);
 
 // The design flow (m3/h) of a circuit: given, or from its heat load (0 when the temperature
 // difference is not above 0, which no valve is then sized for).

@@ -311,8 +311,8 @@ TEST_F(CliBalance, ExplainGivesTheCircuitsCalculationSheet) {
     // One circuit named: its sheet follows the table, and no other circuit's.
     const CliRun one = Run({file, "--explain=Loop 1"});
     ASSERT_EQ(one.exitCode, 0) << one.err;
-    for (const char* wanted : {"Calculation sheet: circuit Loop 1", "Δp_b = H − D",
-                               "50.5738", "42.7827", "0.243068", "Valve DN"})
+    for (const char* wanted : {"Calculation sheet: circuit Loop 1", "Δp_b = H − D", "50.5738",
+                               "42.7827", "0.243068", "Valve DN"})
         EXPECT_NE(one.out.find(wanted), std::string::npos) << wanted << "\n" << one.out;
     EXPECT_EQ(one.out.find("Calculation sheet: circuit Loop 2"), std::string::npos);
 

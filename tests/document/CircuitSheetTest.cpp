@@ -79,7 +79,8 @@ TEST(CircuitSheet, ShowsEveryStepOfTheBalancing) {
         SCOPED_TRACE(c.name);
         const CircuitList list = c.list();
         const BalancingResult result = BalanceSystem(list.circuits, list.system, NoiseTableSet());
-        const CalculationSheet sheet = CircuitCalculationSheet(list, result, c.row, NoiseTableSet());
+        const CalculationSheet sheet =
+            CircuitCalculationSheet(list, result, c.row, NoiseTableSet());
         const SheetLine* line = FindLine(sheet, c.section, c.key);
         ASSERT_NE(line, nullptr);
         EXPECT_NEAR(line->value, c.expected, c.tolerance);

@@ -238,8 +238,7 @@ QVariant CCircuitTableModel::ResultText(int row, int column) const {
         case ColIndex:
             return row == m_result.indexCircuit ? QStringLiteral("*") : QString();
         case ColValveDrop:
-            return throttles ? FixedClose(r.valveDrop * 100.0, 2)
-                             : QStringLiteral("-");
+            return throttles ? FixedClose(r.valveDrop * 100.0, 2) : QStringLiteral("-");
         case ColKv:
             return throttles ? CircuitNumber(r.kvRequired, 3) : QStringLiteral("-");
         case ColValveSize:
@@ -247,22 +246,17 @@ QVariant CCircuitTableModel::ResultText(int row, int column) const {
         case ColSetting:
             return r.hasValve ? Fixed(r.setting, 1) : QStringLiteral("-");
         case ColFlowAtSetting:
-            return r.hasValve ? FixedClose(r.flowAtSetting, 3)
-                              : QStringLiteral("-");
+            return r.hasValve ? FixedClose(r.flowAtSetting, 3) : QStringLiteral("-");
         case ColDeviation:
             return r.hasValve ? (r.deviation > 0.0 ? QStringLiteral("+") : QString()) +
                                     Fixed(r.deviation, 1)
                               : QStringLiteral("-");
         case ColAuthority:
-            return r.hasControlValve ? Fixed(r.authority, 2)
-                                     : QStringLiteral("-");
+            return r.hasControlValve ? Fixed(r.authority, 2) : QStringLiteral("-");
         case ColCavitation:
-            return r.noiseChecked ? Fixed(r.cavitation, 2)
-                                  : QStringLiteral("-");
+            return r.noiseChecked ? Fixed(r.cavitation, 2) : QStringLiteral("-");
         case ColNoise:
-            return r.noiseChecked && !r.noiseDataMissing
-                       ? Fixed(r.noise, 1)
-                       : QStringLiteral("-");
+            return r.noiseChecked && !r.noiseDataMissing ? Fixed(r.noise, 1) : QStringLiteral("-");
         case ColWarnings:
             return Warnings(row).join(QStringLiteral("; "));
         default:

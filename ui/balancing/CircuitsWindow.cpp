@@ -104,7 +104,8 @@ CCircuitsWindow::CCircuitsWindow(const CircuitList& list,
                              QAbstractItemView::AnyKeyPressed);
     m_table->verticalHeader()->setDefaultSectionSize(m_table->fontMetrics().height() + 6);
     // Results and warnings take the width; the few system figures need little.
-    m_table->horizontalHeader()->setMinimumSectionSize(m_table->fontMetrics().averageCharWidth() * 3);
+    m_table->horizontalHeader()->setMinimumSectionSize(m_table->fontMetrics().averageCharWidth() *
+                                                       3);
     QHeaderView* header = m_table->horizontalHeader();
     header->setStretchLastSection(true);
     header->setDefaultAlignment(Qt::Alignment(QFlag(Qt::AlignCenter | Qt::TextWordWrap)));
@@ -306,9 +307,9 @@ void CCircuitsWindow::FitColumns() {
     for (int c = 0; c < CCircuitTableModel::ColWarnings; ++c) {
         int word = TwoLineWidth(metrics, CCircuitTableModel::Heading(c));
         for (int row = 0; row < rows; ++row)
-            word = std::max(word, cellMetrics.horizontalAdvance(
-                                      m_model->data(m_model->index(row, c), Qt::DisplayRole)
-                                          .toString()));
+            word = std::max(word,
+                            cellMetrics.horizontalAdvance(
+                                m_model->data(m_model->index(row, c), Qt::DisplayRole).toString()));
         const int width = word + padding;
         m_table->setColumnWidth(c, width);
         figures += width;
@@ -472,7 +473,8 @@ void CCircuitsWindow::OnCalculationSheet() {
     header.project = QString::fromStdString(m_project.name);
     if (!m_project.number.empty())
         header.project += QStringLiteral(" (%1)").arg(QString::fromStdString(m_project.number));
-    header.valve = QString::fromStdString(m_model->List().circuits[static_cast<std::size_t>(row)].name);
+    header.valve =
+        QString::fromStdString(m_model->List().circuits[static_cast<std::size_t>(row)].name);
     header.date = QDate::currentDate();
     CCalculationSheetDlg dialog(CircuitSheet(row), this, header);
     RunModalDialog(dialog);

@@ -79,8 +79,7 @@ TEST(CircuitsWindow, GermanShowsDecimalCommasAndRefusesThousands) {
         window.OnBalance();
         EXPECT_EQ(model.data(model.index(0, CCircuitTableModel::ColValveDrop), Qt::DisplayRole),
                   "42,78");
-        EXPECT_EQ(model.headerData(CCircuitTableModel::ColSetting, Qt::Horizontal,
-                                   Qt::DisplayRole),
+        EXPECT_EQ(model.headerData(CCircuitTableModel::ColSetting, Qt::Horizontal, Qt::DisplayRole),
                   "Voreinstellung");
 
         struct Typed {
@@ -88,11 +87,9 @@ TEST(CircuitsWindow, GermanShowsDecimalCommasAndRefusesThousands) {
             bool taken;
             double kPa;
         } typed[] = {
-            {"1,5", true, 1.5},
-            {"2,5 kPa", true, 2.5},
+            {"1,5", true, 1.5},        {"2,5 kPa", true, 2.5},
             {"15.000", false, 0.0},  // fifteen thousand or fifteen: neither is guessed
-            {"1.500 kPa", false, 0.0},
-            {"12", true, 12.0},
+            {"1.500 kPa", false, 0.0}, {"12", true, 12.0},
         };
         for (const Typed& t : typed) {
             SCOPED_TRACE(t.text);
