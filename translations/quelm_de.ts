@@ -1680,6 +1680,226 @@ Save %1 as a valve list all the same?</source>
         <source>none</source>
         <translation>keiner</translation>
     </message>
+    <message>
+        <source>a setting of the balancing</source>
+        <translation>Einstellung des Abgleichs</translation>
+    </message>
+    <message>
+        <source>Mean temperature</source>
+        <translation>Mittlere Temperatur</translation>
+    </message>
+    <message>
+        <source>Specific heat capacity</source>
+        <translation>Spezifische Wärmekapazität</translation>
+    </message>
+    <message>
+        <source>IAPWS-IF97 region 1 at T_m and p1</source>
+        <translation>IAPWS-IF97 Bereich 1 bei T_m und p1</translation>
+    </message>
+    <message>
+        <source>Density</source>
+        <translation>Dichte</translation>
+    </message>
+    <message>
+        <source>saturated liquid water at T_m (IAPWS)</source>
+        <translation>gesättigtes flüssiges Wasser bei T_m (IAPWS)</translation>
+    </message>
+    <message>
+        <source>System</source>
+        <translation>Anlage</translation>
+    </message>
+    <message>
+        <source>Supply temperature</source>
+        <translation>Vorlauftemperatur</translation>
+    </message>
+    <message>
+        <source>Return temperature</source>
+        <translation>Rücklauftemperatur</translation>
+    </message>
+    <message>
+        <source>Absolute inlet pressure at the valves</source>
+        <translation>Absoluter Eingangsdruck an den Ventilen</translation>
+    </message>
+    <message>
+        <source>Least drop of a balancing valve</source>
+        <translation>Mindestdruckverlust eines Strangregulierventils</translation>
+    </message>
+    <message>
+        <source>Header differential pressure</source>
+        <translation>Differenzdruck am Verteiler</translation>
+    </message>
+    <message>
+        <source>given: H = p_pump − Δp_common (the pump head entered)</source>
+        <translation>vorgegeben: H = p_pump − Δp_common (die eingegebene Förderhöhe)</translation>
+    </message>
+    <message>
+        <source>computed: H = D + Δp_min of the index circuit %1 (the largest D)</source>
+        <translation>berechnet: H = D + Δp_min des ungünstigsten Strangs %1 (das größte D)</translation>
+    </message>
+    <message>
+        <source>Common drop of plant and mains</source>
+        <translation>Gemeinsamer Druckverlust von Erzeuger und Hauptleitungen</translation>
+    </message>
+    <message>
+        <source>Pump head</source>
+        <translation>Förderhöhe</translation>
+    </message>
+    <message>
+        <source>Design flow</source>
+        <translation>Auslegungsvolumenstrom</translation>
+    </message>
+    <message>
+        <source>Heat load</source>
+        <translation>Heizlast</translation>
+    </message>
+    <message>
+        <source>Temperature difference</source>
+        <translation>Temperaturdifferenz</translation>
+    </message>
+    <message>
+        <source>no temperature difference</source>
+        <translation>keine Temperaturdifferenz</translation>
+    </message>
+    <message>
+        <source>Circuit drop without its valves</source>
+        <translation>Druckverlust des Strangs ohne seine Ventile</translation>
+    </message>
+    <message>
+        <source>entered (pipes, terminal unit, fittings)</source>
+        <translation>eingegeben (Rohre, Verbraucher, Formteile)</translation>
+    </message>
+    <message>
+        <source>Drop without the balancing valve</source>
+        <translation>Druckverlust ohne Strangregulierventil</translation>
+    </message>
+    <message>
+        <source>D = Δp_c (no control valve)</source>
+        <translation>D = Δp_c (kein Regelventil)</translation>
+    </message>
+    <message>
+        <source>Control valve Kvs</source>
+        <translation>Kvs des Regelventils</translation>
+    </message>
+    <message>
+        <source>Control valve drop, open</source>
+        <translation>Druckverlust des offenen Regelventils</translation>
+    </message>
+    <message>
+        <source>the recommendation for the valve&apos;s duty (balancing series)</source>
+        <translation>die Empfehlung für den Betriebspunkt des Ventils (Baureihe Strangregulierventil)</translation>
+    </message>
+    <message>
+        <source>the smallest size that passes the duty (none recommended)</source>
+        <translation>die kleinste Größe, die den Betriebspunkt schafft (keine empfohlen)</translation>
+    </message>
+    <message>
+        <source>fixed by the engineer</source>
+        <translation>vom Planer vorgegeben</translation>
+    </message>
+    <message>
+        <source>Balancing valve drop</source>
+        <translation>Differenzdruck am Strangregulierventil</translation>
+    </message>
+    <message>
+        <source>no size fits</source>
+        <translation>keine Größe passt</translation>
+    </message>
+    <message>
+        <source>Opening for Kv</source>
+        <translation>Öffnung für Kv</translation>
+    </message>
+    <message>
+        <source>Kv table of DN %1, linear</source>
+        <translation>Kv-Tabelle von DN %1, linear</translation>
+    </message>
+    <message>
+        <source>Handwheel setting</source>
+        <translation>Voreinstellung</translation>
+    </message>
+    <message>
+        <source>o rounded to 0.1, within 1.0 ... 9.0</source>
+        <translation>o auf 0,1 gerundet, innerhalb 1,0 ... 9,0</translation>
+    </message>
+    <message>
+        <source>Kv at the setting</source>
+        <translation>Kv bei der Voreinstellung</translation>
+    </message>
+    <message>
+        <source>Kv table of DN %1 at s, linear</source>
+        <translation>Kv-Tabelle von DN %1 bei s, linear</translation>
+    </message>
+    <message>
+        <source>Flow at the setting</source>
+        <translation>Volumenstrom bei der Voreinstellung</translation>
+    </message>
+    <message>
+        <source>Deviation from the design flow</source>
+        <translation>Abweichung vom Auslegungsvolumenstrom</translation>
+    </message>
+    <message>
+        <source>Tolerance</source>
+        <translation>Toleranz</translation>
+    </message>
+    <message>
+        <source>a setting: a warning beyond it</source>
+        <translation>Einstellung: darüber hinaus eine Warnung</translation>
+    </message>
+    <message>
+        <source>Control valve authority</source>
+        <translation>Ventilautorität des Regelventils</translation>
+    </message>
+    <message>
+        <source>Authority, warning below</source>
+        <translation>Autorität, Warnung darunter</translation>
+    </message>
+    <message>
+        <source>Authority, stronger warning below</source>
+        <translation>Autorität, stärkere Warnung darunter</translation>
+    </message>
+    <message>
+        <source>Circuit %1</source>
+        <translation>Strang %1</translation>
+    </message>
+    <message>
+        <source>Index circuit</source>
+        <translation>Ungünstigster Strang</translation>
+    </message>
+    <message>
+        <source>yes: the largest D of the system, which sets H</source>
+        <translation>ja: das größte D der Anlage, es bestimmt H</translation>
+    </message>
+    <message>
+        <source>no: its D lies below the largest</source>
+        <translation>nein: sein D liegt unter dem größten</translation>
+    </message>
+    <message>
+        <source>none: D ≥ H</source>
+        <translation>keiner: D ≥ H</translation>
+    </message>
+    <message>
+        <source>Warnings</source>
+        <translation>Warnungen</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>Fehler</translation>
+    </message>
+    <message>
+        <source>Warning</source>
+        <translation>Warnung</translation>
+    </message>
+    <message>
+        <source>None</source>
+        <translation>Keine</translation>
+    </message>
+    <message>
+        <source>Calculation sheet: circuit %1</source>
+        <translation>Rechenblatt: Strang %1</translation>
+    </message>
+    <message>
+        <source>The balancing valve&apos;s duty</source>
+        <translation>Betriebspunkt des Strangregulierventils</translation>
+    </message>
 </context>
 <context>
     <name>ChartDrawing</name>
@@ -2183,7 +2403,7 @@ Ordner nennt, ist immer ein Pfad.
     </message>
     <message>
         <source>At setting m3/h</source>
-        <translation>Bei Voreinstellung m3/h</translation>
+        <translation>Bei Voreinst. m3/h</translation>
     </message>
     <message>
         <source>Dev. %</source>
@@ -2198,16 +2418,16 @@ Ordner nennt, ist immer ein Pfad.
         <translation>Kavitation</translation>
     </message>
     <message>
-        <source>Noise dB(A)</source>
-        <translation>Geräusch dB(A)</translation>
-    </message>
-    <message>
         <source>Warnings</source>
         <translation>Warnungen</translation>
     </message>
     <message>
         <source>Row %1, %2: %3</source>
         <translation>Zeile %1, %2: %3</translation>
+    </message>
+    <message>
+        <source>Level dB(A)</source>
+        <translation>Pegel dB(A)</translation>
     </message>
 </context>
 <context>
@@ -2226,7 +2446,7 @@ Ordner nennt, ist immer ein Pfad.
     </message>
     <message>
         <source>&amp;Remove rows</source>
-        <translation>Zeilen &amp;entfernen</translation>
+        <translation>Zeilen en&amp;tfernen</translation>
     </message>
     <message>
         <source>&amp;Paste rows</source>
@@ -2290,7 +2510,7 @@ Ordner nennt, ist immer ein Pfad.
     </message>
     <message>
         <source>Common drop (plant, mains)</source>
-        <translation>Gemeinsamer Druckverlust (Erzeuger, Hauptleitungen)</translation>
+        <translation>Druckverlust Erzeuger/Netz</translation>
     </message>
     <message>
         <source>Not balanced yet.</source>
@@ -2370,6 +2590,10 @@ Ungünstigster Strang: %4</translation>
         <source>The report could not be written to %1. %2</source>
         <translation>Der Nachweis konnte nicht nach %1 geschrieben werden. %2</translation>
     </message>
+    <message>
+        <source>Calculation &amp;sheet...</source>
+        <translation>Rechen&amp;blatt...</translation>
+    </message>
 </context>
 <context>
     <name>BalancingReport</name>
@@ -2404,50 +2628,6 @@ Ungünstigster Strang: %4</translation>
     <message>
         <source>Pump head: %1 kPa = %2 m of head (common drop %3 kPa)</source>
         <translation>Förderhöhe: %1 kPa = %2 m Wassersäule (gemeinsamer Druckverlust %3 kPa)</translation>
-    </message>
-    <message>
-        <source>Circuit</source>
-        <translation>Strang</translation>
-    </message>
-    <message>
-        <source>Flow m3/h</source>
-        <translation>Volumenstrom m3/h</translation>
-    </message>
-    <message>
-        <source>Drop kPa</source>
-        <translation>Druckverlust kPa</translation>
-    </message>
-    <message>
-        <source>DN</source>
-        <translation>DN</translation>
-    </message>
-    <message>
-        <source>Setting</source>
-        <translation>Voreinstellung</translation>
-    </message>
-    <message>
-        <source>Valve kPa</source>
-        <translation>Ventil kPa</translation>
-    </message>
-    <message>
-        <source>At setting m3/h</source>
-        <translation>Bei Voreinst. m3/h</translation>
-    </message>
-    <message>
-        <source>Dev. %</source>
-        <translation>Abw. %</translation>
-    </message>
-    <message>
-        <source>Authority</source>
-        <translation>Autorität</translation>
-    </message>
-    <message>
-        <source>Level dB(A)</source>
-        <translation>Pegel dB(A)</translation>
-    </message>
-    <message>
-        <source>Warnings</source>
-        <translation>Warnungen</translation>
     </message>
     <message>
         <source>* Index circuit: %1 (the largest drop without its balancing valve)</source>
