@@ -19,10 +19,12 @@ namespace {
 // The picture being decoded since the splash was enabled; taken once by ShowSplash.
 std::future<QImage> g_picture;
 
-// The picture is a PNG: read as one, without asking every image format plugin whether it knows
-// the file (which loads them all, and waits on the lock the interface thread loads them under).
+// The picture is an uncompressed bitmap, stored as it is shown, so reading it is a copy: no
+// decoding or scaling. Read as a bitmap, without asking every image format plugin whether it
+// knows the file (which loads them all, and waits on the lock the interface thread loads them
+// under).
 QImage ReadPicture(const QString& path) {
-    QImageReader reader(path, "png");
+    QImageReader reader(path, "bmp");
     reader.setAutoDetectImageFormat(false);
     return reader.read();
 }
@@ -52,8 +54,8 @@ CSplashWnd::~CSplashWnd() {
 }
 
 QString CSplashWnd::PicturePath() {
-    return CurrentLanguage() == QLatin1String("de") ? QStringLiteral(":/images/splash_de.png")
-                                                    : QStringLiteral(":/images/splash.png");
+    return CurrentLanguage() == QLatin1String("de") ? QStringLiteral(":/images/splash_de.bmp")
+                                                    : QStringLiteral(":/images/splash.bmp");
 }
 
 void CSplashWnd::EnableSplash(bool enable) {
