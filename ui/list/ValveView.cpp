@@ -5,8 +5,6 @@
 #include <QContextMenuEvent>
 #include <QCoreApplication>
 #include <QCursor>
-#include <QDir>
-#include <QFileInfo>
 #include <QGuiApplication>
 #include <QHeaderView>
 #include <QKeyEvent>
@@ -26,12 +24,10 @@
 #include "platform/qt/DialogUnits.h"
 #include "platform/qt/MessageBox.h"
 #include "platform/qt/ModalDialog.h"
-#include "platform/qt/ShellOpen.h"
 #include "platform/qt/Translations.h"
 #include "ui/ShownRecord.h"
 #include "ui/ShownText.h"
-#include "ui/help/HelpMissingDlg.h"
-#include "ui/help/MissingManual.h"
+#include "ui/help/OpenManual.h"
 #include "ui/list/NotesDlg.h"
 #include "ui/list/ValveListUndo.h"
 #include "ui/report/ReportPrinting.h"
@@ -226,20 +222,7 @@ void CValveView::OnFilePrintPreview() {
 }
 
 void CValveView::OnProgramHelp() {
-    // The manual lies beside the program (or where it was installed), and the program's
-    // folder stays current afterwards. The reader starts on its own, so the window never
-    // waits for it; whatever keeps the manual from opening brings the same dialog.
-    QDir::setCurrent(QCoreApplication::applicationDirPath());
-    const QFileInfo manual(QString::fromStdString(HelpFilePath(CurrentLanguage().toStdString())));
-    // No reader could help then: say what is missing, and where it was looked for.
-    if (!manual.exists()) {
-        ShowAppMessage(window(), MissingManualText(manual));
-        return;
-    }
-    OpenWithAssociatedProgram(manual.filePath(), this, [this] {
-        CHelpMissingDlg dialog(window());
-        RunModalDialog(dialog);
-    });
+    OpenManual(window());
 }
 
 void CValveView::OnDblclk() {
