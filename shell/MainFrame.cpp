@@ -69,7 +69,6 @@ const Accelerator kAccelerators[] = {
     {QKeySequence(Qt::Key_F2), ID_EDIT_VALVE},
 };
 
-
 // Greyed menu items can be highlighted too, so that their prompts show and the keyboard and
 // screen readers reach every item.
 class MenuStyle : public QProxyStyle {

@@ -126,8 +126,8 @@ void CRecentFileList::WriteList(QSettings& settings) const {
 
 bool CRecentFileList::IsWritten(QSettings& settings) const {
     settings.beginGroup(kSection);
-    bool same = settings.childGroups().isEmpty() &&
-                settings.childKeys().size() == m_arrNames.size();
+    bool same =
+        settings.childGroups().isEmpty() && settings.childKeys().size() == m_arrNames.size();
     for (int i = 0; same && i < m_arrNames.size(); ++i)
         same = settings.value(QStringLiteral("File%1").arg(i + 1)) == StoredName(m_arrNames[i]);
     settings.endGroup();

@@ -8,7 +8,6 @@
 #include <QScreen>
 #include <QWindow>
 #include <cstdint>
-#include <cstring>
 
 #include "platform/qt/Translations.h"
 
@@ -25,8 +24,8 @@ std::uint32_t LittleEndian(const uchar* bytes, int count) {
 }
 
 // The picture is a 24-bit bitmap kept uncompressed in the program, stored as it is shown: its
-// rows are taken straight from the program's memory (one copy, to turn the bottom-up rows the
-// right way round), with no decoding or scaling. Anything else there is read as an image file.
+// rows are taken straight from the program's memory (one copy, which turns the bottom-up rows
+// the right way round), with no decoding or scaling. Anything else there is read as an image file.
 QImage ReadPicture(const QString& path) {
     const QResource resource(path);
     const uchar* file = resource.data();
@@ -41,11 +40,13 @@ QImage ReadPicture(const QString& path) {
         const qint64 rows = height < 0 ? -qint64(height) : height;
         const qint64 stride = (qint64(width) * 3 + 3) / 4 * 4;
         if (width > 0 && rows > 0 && offset + stride * rows <= size) {
-            QImage picture(width, int(rows), QImage::Format_BGR888);
+            // Made at once in the screen's own format, so that the pixmap takes it as it is.
+            QImage picture(width, int(rows), QImage::Format_RGB32);
             for (int y = 0; y < rows; ++y) {
-                const qint64 stored = height > 0 ? rows - 1 - y : y;
-                std::memcpy(picture.scanLine(y), file + offset + stored * stride,
-                            std::size_t(width) * 3);
+                const uchar* pixel = file + offset + (height > 0 ? rows - 1 - y : y) * stride;
+                auto* line = reinterpret_cast<QRgb*>(picture.scanLine(y));
+                for (int x = 0; x < width; ++x, pixel += 3)
+                    line[x] = qRgb(pixel[2], pixel[1], pixel[0]);
             }
             return picture;
         }

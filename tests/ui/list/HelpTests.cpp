@@ -44,9 +44,9 @@ TEST(Help, OpensTheManualOrSaysThatNoReaderCouldOpenIt) {
         EXPECT_EQ(QDir::currentPath(), QCoreApplication::applicationDirPath());
         EXPECT_EQ(dialogs.classes(),
                   viewer ? QStringList() : QStringList{QStringLiteral("CHelpMissingDlg")});
-        EXPECT_EQ(taker.m_urls, viewer ? QList<QUrl>{QUrl::fromLocalFile(QFileInfo(manual)
-                                                                            .absoluteFilePath())}
-                                       : QList<QUrl>());
+        EXPECT_EQ(taker.m_urls,
+                  viewer ? QList<QUrl>{QUrl::fromLocalFile(QFileInfo(manual).absoluteFilePath())}
+                         : QList<QUrl>());
     }
     QDir::setCurrent(started);
 }
