@@ -19,6 +19,15 @@ namespace {
 
 class StartUp : public ShellTest {};
 
+// The built program's environment with a home, settings and desktop files of its own.
+QProcessEnvironment HomeOfItsOwn(const QTemporaryDir& home) {
+    QProcessEnvironment environment;
+    environment.insert(QStringLiteral("HOME"), home.path());
+    environment.insert(QStringLiteral("XDG_CONFIG_HOME"), home.filePath(QStringLiteral("config")));
+    environment.insert(QStringLiteral("XDG_DATA_HOME"), home.filePath(QStringLiteral("data")));
+    return environment;
+}
+
 TEST_F(StartUp, WithoutArgumentsShowsAnUntitledDocumentMaximised) {
     ASSERT_TRUE(Start({}));
     EXPECT_EQ(Frame().windowTitle(),
@@ -40,10 +49,7 @@ TEST_F(StartUp, TheVersionIsTheApplicationVersion) {
 TEST_F(StartUp, VersionAndHelpOptionsPrintAndTouchNothing) {
     QTemporaryDir home;
     ASSERT_TRUE(home.isValid());
-    QProcessEnvironment environment;
-    environment.insert(QStringLiteral("HOME"), home.path());
-    environment.insert(QStringLiteral("XDG_CONFIG_HOME"), home.filePath(QStringLiteral("config")));
-    environment.insert(QStringLiteral("XDG_DATA_HOME"), home.filePath(QStringLiteral("data")));
+    QProcessEnvironment environment = HomeOfItsOwn(home);
     environment.insert(QStringLiteral("LC_ALL"), QStringLiteral("C.UTF-8"));
     const struct {
         const char* form;
@@ -97,10 +103,7 @@ TEST_F(StartUp, TheProgramDoesNotLoadTheWorkbookLibraries) {
 TEST_F(StartUp, AnExitWithNothingNewLeavesTheSettingsFileAlone) {
     QTemporaryDir home;
     ASSERT_TRUE(home.isValid());
-    QProcessEnvironment environment;
-    environment.insert(QStringLiteral("HOME"), home.path());
-    environment.insert(QStringLiteral("XDG_CONFIG_HOME"), home.filePath(QStringLiteral("config")));
-    environment.insert(QStringLiteral("XDG_DATA_HOME"), home.filePath(QStringLiteral("data")));
+    QProcessEnvironment environment = HomeOfItsOwn(home);
     environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
     const auto run = [&environment] {
         QProcess quelm;
