@@ -107,7 +107,8 @@ TEST(CircuitSheet, NamesWhatSetsTheFiguresAndLeavesOutWhatDoesNotApply) {
     const SheetLine* drop = FindLine(starvedSheet, "circuit", "dp_b");
     ASSERT_NE(drop, nullptr);
     EXPECT_TRUE(std::isnan(drop->value));
-    EXPECT_STREQ(drop->missing, "none: D \u2265 H");
+    EXPECT_EQ(drop->state, LineState::NotWorkedOut);
+    EXPECT_STREQ(drop->reason, "none: D \u2265 H");
     EXPECT_NE(FindLine(starvedSheet, "system", "H")->source.find("given"), std::string::npos);
     EXPECT_EQ(FindLine(starvedSheet, "duty", "dp"), nullptr);
     const std::string text = CalculationSheetText(starvedSheet);
