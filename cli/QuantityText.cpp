@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "document/TextEncoding.h"
+#include "engine/UnitTable.h"
 #include "engine/Units.h"
 #include "platform/core/NumberText.h"
 
@@ -12,42 +13,7 @@ namespace {
 // The code of a unit that is read but refused: psi for an inlet pressure, which must say
 // whether it is absolute or gauge.
 constexpr int kAmbiguousPsi = -1;
-
-// A unit as it may be typed after a value (compared without regard to case), its code, and
-// the factor that brings a spelling without a code of its own (mbar) into the coded unit.
-struct UnitName {
-    std::string_view text;
-    int code;
-    double factor;
-};
-
-// Longer spellings come before the shorter ones they end with ("kpa" before "pa", "°c" before
-// "c"), so that "10kPa" is never read as "10k" + "Pa".
-const UnitName kPressureDropUnits[] = {
-    {"mbar", MBar, 1.0},  {"bar", Bar, 1.0},      {"kpa", KPa, 1.0},     {"pa", Pa, 1.0},
-    {"psi", Psi, 1.0},    {"ft h2o", FtH2O, 1.0}, {"fth2o", FtH2O, 1.0}, {"ft", FtH2O, 1.0},
-    {"m h2o", MH2O, 1.0}, {"mh2o", MH2O, 1.0}};
-// An inlet pressure is absolute unless a gauge unit says otherwise; plain psi says neither and
-// is refused (kAmbiguousPsi).
-const UnitName kInletPressureUnits[] = {
-    {"mbar", MBar, 1.0},  {"bar g", BarG, 1.0}, {"barg", BarG, 1.0},        {"bar", Bar, 1.0},
-    {"kpa g", KPaG, 1.0}, {"kpag", KPaG, 1.0},  {"kpa", KPa, 1.0},          {"pa", Pa, 1.0},
-    {"psia", Psi, 1.0},   {"psig", Psig, 1.0},  {"psi", kAmbiguousPsi, 1.0}};
-const UnitName kFlowUnits[] = {{"m3/h", M3h, 1.0},   {"m\xc2\xb3/h", M3h, 1.0},
-                               {"dm3/s", Dm3s, 1.0}, {"dm\xc2\xb3/s", Dm3s, 1.0},
-                               {"l/s", Ls, 1.0},     {"l/h", Lh, 1.0},
-                               {"gpm", Gpm, 1.0}};
-const UnitName kTemperatureUnits[] = {{"\xc2\xb0"
-                                       "c",
-                                       Celsius, 1.0},
-                                      {"degc", Celsius, 1.0},
-                                      {"c", Celsius, 1.0},
-                                      {"k", Kelvin, 1.0},
-                                      {"\xc2\xb0"
-                                       "f",
-                                       Fahrenheit, 1.0},
-                                      {"degf", Fahrenheit, 1.0},
-                                      {"f", Fahrenheit, 1.0}};
+constexpr std::string_view kAmbiguousPsiSpelling = "psi";
 
 const char kPressureDropUnitList[] = "bar, mbar, kPa, Pa, psi, ft or mH2O (of water)";
 const char kInletPressureUnitList[] =
@@ -139,56 +105,79 @@ bool ReadNumber(std::string_view text, const char* option, const char* unitList,
 
 // "10kPa", "10 kPa", "150mbar": the value in its coded unit and the code; a value without a
 // unit keeps the field's default unit, and an empty text the field's default value.
-template <std::size_t N>
-bool ReadWithUnits(const std::string& text, const char* option, const UnitName (&units)[N],
-                   const char* unitList, double defaultValue, double& value, int& unit,
-                   std::string& message) {
-    if (text.empty()) {
-        value = defaultValue;
-        return true;
-    }
-    std::string_view number = Trim(text);
-    double factor = 1.0;
-    for (const UnitName& u : units) {
-        if (EndsWithNoCase(number, u.text)) {
-            number.remove_suffix(u.text.size());
-            unit = u.code;
-            factor = u.factor;
+UnitUse UseOf(QuantityKind kind) {
+    switch (kind) {
+        case QuantityKind::PressureDrop:
+            return UnitUse::PressureDrop;
+        case QuantityKind::InletPressure:
+            return UnitUse::InletPressure;
+        case QuantityKind::Flow:
+            return UnitUse::Flow;
+        case QuantityKind::Temperature:
             break;
+    }
+    return UnitUse::Temperature;
+}
+
+const char* UnitListText(QuantityKind kind) {
+    switch (kind) {
+        case QuantityKind::PressureDrop:
+            return kPressureDropUnitList;
+        case QuantityKind::InletPressure:
+            return kInletPressureUnitList;
+        case QuantityKind::Flow:
+            return kFlowUnitList;
+        case QuantityKind::Temperature:
+            break;
+    }
+    return kTemperatureUnitList;
+}
+
+// The unit a text ends with, out of the spellings of the units in the field's drop-down list:
+// the longest that fits, so that "10kPa" is never read as "10k" + "Pa" nor "10 degC" as
+// "10 deg" + "C". Its length, and the code in `unit`; 0 when none fits.
+std::size_t UnitAtEnd(std::string_view text, QuantityKind kind, int& unit) {
+    const UnitUse use = UseOf(kind);
+    std::size_t longest = 0;
+    for (int i = 0; const UnitRow* row = UnitAtListIndex(use, i); ++i) {
+        std::string_view spellings = SpellingsOf(use, *row);
+        while (!spellings.empty()) {
+            const std::size_t bar = spellings.find('|');
+            const std::string_view spelling = spellings.substr(0, bar);
+            spellings.remove_prefix(bar == std::string_view::npos ? spellings.size() : bar + 1);
+            if (spelling.size() > longest && EndsWithNoCase(text, spelling)) {
+                longest = spelling.size();
+                unit = row->code;
+            }
         }
     }
-    if (!ReadNumber(number, option, unitList, value, message)) return false;
-    if (unit == kAmbiguousPsi) {
-        message = std::string(option) +
-                  ": psi does not say whether the pressure is absolute or gauge; use psia "
-                  "(absolute) or psig (gauge)";
-        return false;
+    if (longest == 0 && kind == QuantityKind::InletPressure &&
+        EndsWithNoCase(text, kAmbiguousPsiSpelling)) {
+        longest = kAmbiguousPsiSpelling.size();
+        unit = kAmbiguousPsi;
     }
-    value *= factor;
-    return true;
+    return longest;
 }
 
 }  // namespace
 
 bool ReadQuantityWithUnit(const std::string& text, const char* option, QuantityKind kind,
                           double defaultValue, double& value, int& unit, std::string& message) {
-    switch (kind) {
-        case QuantityKind::PressureDrop:
-            return ReadWithUnits(text, option, kPressureDropUnits, kPressureDropUnitList,
-                                 defaultValue, value, unit, message);
-        case QuantityKind::InletPressure:
-            return ReadWithUnits(text, option, kInletPressureUnits, kInletPressureUnitList,
-                                 defaultValue, value, unit, message);
-        case QuantityKind::Flow:
-            return ReadWithUnits(text, option, kFlowUnits, kFlowUnitList, defaultValue, value, unit,
-                                 message);
-        case QuantityKind::Temperature:
-            return ReadWithUnits(text, option, kTemperatureUnits, kTemperatureUnitList,
-                                 defaultValue, value, unit, message);
+    if (text.empty()) {
+        value = defaultValue;
+        return true;
     }
-    return false;
+    std::string_view number = Trim(text);
+    number.remove_suffix(UnitAtEnd(number, kind, unit));
+    if (!ReadNumber(number, option, UnitListText(kind), value, message)) return false;
+    if (unit == kAmbiguousPsi) {
+        message = std::string(option) +
+                  ": psi does not say whether the pressure is absolute or gauge; use psia "
+                  "(absolute) or psig (gauge)";
+        return false;
+    }
+    return true;
 }
-
 bool ReadPlainNumber(const std::string& text, const char* option, double defaultValue,
                      double& value, std::string& message) {
     if (text.empty()) {

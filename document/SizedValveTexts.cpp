@@ -3,63 +3,24 @@
 #include <string>
 
 #include "engine/ShownFigures.h"
+#include "engine/UnitTable.h"
 #include "engine/Units.h"
 #include "platform/core/NumberText.h"
 
 const char* PressureSuffix(int unit) {
-    switch (unit) {
-        case Bar:
-            return " bar";
-        case KPa:
-            return " kPa";
-        case Psi:
-            return " psi";
-        case FtH2O:
-            return " ft";
-        case MBar:
-            return " mbar";
-        case MH2O:
-            return " mH2O";
-        case Psig:
-            return " psig";
-        case BarG:
-            return " bar g";
-        case KPaG:
-            return " kPa g";
-        default:
-            return " Pa";
-    }
+    return RecordSuffix(UnitUse::PressureDrop, UnitOf(UnitKind::Pressure, unit));
 }
 
 const char* InletPressureSuffix(int unit) {
-    // An inlet pressure in psi is absolute; the gauge units say so themselves.
-    return unit == Psi ? " psia" : PressureSuffix(unit);
+    return RecordSuffix(UnitUse::InletPressure, UnitOf(UnitKind::Pressure, unit));
 }
 
 const char* FlowSuffix(int unit) {
-    switch (unit) {
-        case M3h:
-            return " m3/h";
-        case Gpm:
-            return " gpm";
-        case Ls:
-            return " l/s";
-        case Lh:
-            return " l/h";
-        default:
-            return " dm3/s";
-    }
+    return RecordSuffix(UnitUse::Flow, UnitOf(UnitKind::Flow, unit));
 }
 
 const char* TemperatureSuffix(int unit) {
-    switch (unit) {
-        case Celsius:
-            return " C";
-        case Fahrenheit:
-            return " F";
-        default:
-            return " K";
-    }
+    return RecordSuffix(UnitUse::Temperature, UnitOf(UnitKind::Temperature, unit));
 }
 
 bool UsesUsUnits(const SizingEntries& entries) {

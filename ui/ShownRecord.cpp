@@ -4,6 +4,7 @@
 #include <cstring>
 
 #include "document/ValveRecord.h"
+#include "engine/UnitTable.h"
 #include "platform/qt/Translations.h"
 #include "ui/ShownText.h"
 
@@ -18,15 +19,17 @@ const char* const kWrittenNotes[] = {
 };
 const char* const kItemPrefix = "Valve ";
 
-// The units a record writes after its number, with their German writing where it differs.
-struct UnitWriting {
-    const char* written;
-    const char* german;
-};
-const UnitWriting kUnits[] = {
-    {" m3/h", " m³/h"}, {" dm3/s", " dm³/s"}, {" C", " °C"},        {" F", " °F"},
-    {" ft", " ft WS"},  {" mH2O", " m WS"},   {" bar g", " bar Ü"}, {" kPa g", " kPa Ü"},
-};
+// The German writing of a unit a record writes after its number (" m³/h" for " m3/h"), or
+// null where it is written the same.
+const char* GermanSuffix(const std::string& written) {
+    for (std::size_t i = 0; i < kUnitTableSize; ++i) {
+        const UnitRow& row = kUnitTable[i];
+        if (row.germanSuffix == nullptr) continue;
+        if (written == row.suffix || (row.inletSuffix && written == row.inletSuffix))
+            return row.germanSuffix;
+    }
+    return nullptr;
+}
 // The noise text of a level the sizing could not work out.
 const char* const kNoData = QT_TRANSLATE_NOOP("RecordText", "no data");
 
@@ -65,10 +68,8 @@ QString ShownFigure(const std::string& bytes) {
     // Only a number followed by a unit, a percent sign or a mark in brackets is ours to show
     // otherwise; anything else (a text pasted from elsewhere) is shown as held.
     if (!unit.empty() && unit[0] != ' ' && unit[0] != '%') return ShownText(bytes);
-    QString shownUnit = ShownText(unit);
-    for (const UnitWriting& writing : kUnits) {
-        if (unit == writing.written) shownUnit = QString::fromUtf8(writing.german);
-    }
+    const char* german = GermanSuffix(unit);
+    const QString shownUnit = german != nullptr ? QString::fromUtf8(german) : ShownText(unit);
     return ShownNumber(bytes.substr(0, length)) + shownUnit;
 }
 
@@ -82,9 +83,7 @@ QString ShownNumber(const std::string& number) {
 
 QString ShownUnit(const std::string& unit) {
     if (German()) {
-        for (const UnitWriting& writing : kUnits) {
-            if (unit == writing.written + 1) return QString::fromUtf8(writing.german + 1);
-        }
+        if (const char* german = GermanSuffix(" " + unit)) return QString::fromUtf8(german + 1);
     }
     return ShownText(unit);
 }
