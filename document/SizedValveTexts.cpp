@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "engine/FigureText.h"
 #include "engine/ShownFigures.h"
 #include "engine/UnitTable.h"
 #include "engine/Units.h"
@@ -30,11 +31,11 @@ bool UsesUsUnits(const SizingEntries& entries) {
 }
 
 std::string KvText(double kv) {
-    return FormatFClose(kv, 1);
+    return RecordText(Figure{FigureKind::Kv, kv});
 }
 
 std::string CvText(double cv) {
-    return FormatFClose(cv, 1);
+    return RecordText(Figure{FigureKind::Cv, cv});
 }
 
 void BuildDutyTexts(const SizingEntries& entries, DutyTexts& texts) {
@@ -43,20 +44,16 @@ void BuildDutyTexts(const SizingEntries& entries, DutyTexts& texts) {
     texts.inletPressure.clear();
     texts.temperature.clear();
     if (entries.useParameters) {
-        texts.pressureDrop =
-            FormatG(PressureFromBar(entries.pressureDrop, entries.pressureDropUnit), 4);
-        texts.pressureDrop += PressureSuffix(entries.pressureDropUnit);
-        texts.flow = FormatFClose(FlowFromM3h(entries.flow, entries.flowUnit), 1);
-        texts.flow += FlowSuffix(entries.flowUnit);
+        texts.pressureDrop = RecordText(
+            Figure{FigureKind::Pressure, entries.pressureDrop, entries.pressureDropUnit});
+        texts.flow = RecordText(Figure{FigureKind::Flow, entries.flow, entries.flowUnit});
     }
     texts.kv = KvText(entries.kv);
     if (entries.noiseOption) {
-        texts.inletPressure =
-            FormatG(PressureFromBar(entries.inletPressure, entries.inletPressureUnit), 4);
-        texts.inletPressure += InletPressureSuffix(entries.inletPressureUnit);
-        texts.temperature =
-            FormatFClose(TemperatureFromCelsius(entries.temperature, entries.temperatureUnit), 1);
-        texts.temperature += TemperatureSuffix(entries.temperatureUnit);
+        texts.inletPressure = RecordText(
+            Figure{FigureKind::InletPressure, entries.inletPressure, entries.inletPressureUnit});
+        texts.temperature = RecordText(
+            Figure{FigureKind::Temperature, entries.temperature, entries.temperatureUnit});
     }
 }
 
@@ -100,9 +97,9 @@ bool BuildResultRow(const SizingResult& result, const SizingEntries& entries,
             row.cells[3] += warning;
             row.cells[3] += "!)";
         }
-        record.m_strNoise = row.cells[2];
-        if (!result.noiseDataMissing) record.m_strNoise += " dB(A)";
-        record.m_strCavitation = FormatFClose(result.cavitation, 2);
+        record.m_strNoise =
+            RecordText(Figure{FigureKind::Level, result.noise, 0, !result.noiseDataMissing});
+        record.m_strCavitation = RecordText(Figure{FigureKind::Cavitation, result.cavitation});
     }
     record.m_strNotes = warning;
     return true;
