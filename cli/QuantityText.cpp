@@ -105,20 +105,6 @@ bool ReadNumber(std::string_view text, const char* option, const char* unitList,
 
 // "10kPa", "10 kPa", "150mbar": the value in its coded unit and the code; a value without a
 // unit keeps the field's default unit, and an empty text the field's default value.
-UnitUse UseOf(QuantityKind kind) {
-    switch (kind) {
-        case QuantityKind::PressureDrop:
-            return UnitUse::PressureDrop;
-        case QuantityKind::InletPressure:
-            return UnitUse::InletPressure;
-        case QuantityKind::Flow:
-            return UnitUse::Flow;
-        case QuantityKind::Temperature:
-            break;
-    }
-    return UnitUse::Temperature;
-}
-
 const char* UnitListText(QuantityKind kind) {
     switch (kind) {
         case QuantityKind::PressureDrop:
@@ -128,16 +114,18 @@ const char* UnitListText(QuantityKind kind) {
         case QuantityKind::Flow:
             return kFlowUnitList;
         case QuantityKind::Temperature:
+            return kTemperatureUnitList;
+        case QuantityKind::FlowCoefficient:
             break;
     }
-    return kTemperatureUnitList;
+    return "";
 }
 
 // The unit a text ends with, out of the spellings of the units in the field's drop-down list:
 // the longest that fits, so that "10kPa" is never read as "10k" + "Pa" nor "10 degC" as
 // "10 deg" + "C". Its length, and the code in `unit`; 0 when none fits.
 std::size_t UnitAtEnd(std::string_view text, QuantityKind kind, int& unit) {
-    const UnitUse use = UseOf(kind);
+    const UnitUse use = kind;
     std::size_t longest = 0;
     for (int i = 0; const UnitRow* row = UnitAtListIndex(use, i); ++i) {
         std::string_view spellings = SpellingsOf(use, *row);
@@ -191,18 +179,7 @@ bool ReadQuantityText(const std::string& text, const char* name, QuantityKind ki
                       double& value, std::string& message) {
     int unit = defaultUnit;
     if (!ReadQuantityWithUnit(text, name, kind, 0.0, value, unit, message)) return false;
-    switch (kind) {
-        case QuantityKind::PressureDrop:
-        case QuantityKind::InletPressure:
-            value = PressureToBar(value, unit);
-            break;
-        case QuantityKind::Flow:
-            value = FlowToM3h(value, unit);
-            break;
-        case QuantityKind::Temperature:
-            value = TemperatureToCelsius(value, unit);
-            break;
-    }
+    value = ToBase(UnitOf(KindOfUse(kind), unit), value);
     return true;
 }
 

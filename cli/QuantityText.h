@@ -6,7 +6,10 @@
 // Values with units as typed on the command line, in a batch line or a circuits file: a
 // number with an optional unit of its kind ("10kPa", "10 kPa", "1,5" refused).
 
-enum class QuantityKind { PressureDrop, InletPressure, Flow, Temperature };
+#include "engine/UnitTable.h"
+
+// The field a quantity is read for: its units are those of the field's drop-down list.
+using QuantityKind = UnitUse;
 
 // A value with an optional unit of its kind, as typed: `value` in the unit typed and `unit`
 // its code (a value without one keeps `unit` as given); an empty text gives `defaultValue`.

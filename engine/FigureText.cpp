@@ -16,6 +16,21 @@ std::string Signed(double value, int decimals) {
     return (value > 0.0 ? "+" : "") + FormatF(value, decimals);
 }
 
+// The figure's value in the unit it is written in.
+double InUnit(const Figure& f) {
+    switch (f.kind) {
+        case FigureKind::Pressure:
+        case FigureKind::InletPressure:
+            return PressureFromBar(f.value, f.unit);
+        case FigureKind::Flow:
+            return FlowFromM3h(f.value, f.unit);
+        case FigureKind::Temperature:
+            return TemperatureFromCelsius(f.value, f.unit);
+        default:
+            return f.value;
+    }
+}
+
 // The figure's number as the record writes it, without its unit.
 std::string RecordNumber(const Figure& f) {
     switch (f.kind) {
@@ -25,14 +40,12 @@ std::string RecordNumber(const Figure& f) {
             return Signed(f.value, 1);
         case FigureKind::Pressure:
         case FigureKind::InletPressure:
-            return FormatG(PressureFromBar(f.value, f.unit), 4);
+            return FormatG(InUnit(f), 4);
         case FigureKind::Flow:
-            return FormatFClose(FlowFromM3h(f.value, f.unit), 1);
         case FigureKind::Temperature:
-            return FormatFClose(TemperatureFromCelsius(f.value, f.unit), 1);
         case FigureKind::Kv:
         case FigureKind::Cv:
-            return FormatFClose(f.value, 1);
+            return FormatFClose(InUnit(f), 1);
         case FigureKind::Level:
             return FormatF(f.value, 0);
         case FigureKind::Cavitation:
@@ -212,20 +225,6 @@ std::string TableText(const Figure& figure) {
 
 bool JsonNumber(const Figure& figure, double& number) {
     if (!figure.workedOut) return false;
-    switch (figure.kind) {
-        case FigureKind::Pressure:
-        case FigureKind::InletPressure:
-            number = PressureFromBar(figure.value, figure.unit);
-            break;
-        case FigureKind::Flow:
-            number = FlowFromM3h(figure.value, figure.unit);
-            break;
-        case FigureKind::Temperature:
-            number = TemperatureFromCelsius(figure.value, figure.unit);
-            break;
-        default:
-            number = figure.value;
-            break;
-    }
+    number = InUnit(figure);
     return true;
 }
