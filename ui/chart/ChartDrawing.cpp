@@ -7,10 +7,8 @@
 #include <cmath>
 #include <vector>
 
-#include "document/SizedValveTexts.h"
-#include "engine/SettingScale.h"
+#include "engine/FigureText.h"
 #include "engine/Units.h"
-#include "platform/core/NumberText.h"
 #include "ui/ShownRecord.h"
 #include "ui/chart/ChartCanvas.h"
 
