@@ -6,9 +6,10 @@
 #include "engine/Units.h"
 #include "platform/core/NumberText.h"
 
+const char kNoNoiseData[] = "no data";
+
 namespace {
 
-const char kNoData[] = "no data";
 const char kLevelUnit[] = " dB(A)";
 constexpr double kQuietBelow = 28.0;  // dB(A): quieter levels read "<28"
 
@@ -123,7 +124,7 @@ const char* GermanSuffix(const std::string& written) {
 
 std::string RecordText(const Figure& figure) {
     if (figure.kind == FigureKind::Level) {
-        if (!figure.workedOut) return kNoData;
+        if (!figure.workedOut) return kNoNoiseData;
         return CellText(figure) + kLevelUnit;
     }
     return RecordNumber(figure) + RecordUnit(figure);
@@ -132,7 +133,7 @@ std::string RecordText(const Figure& figure) {
 std::string CellText(const Figure& figure) {
     switch (figure.kind) {
         case FigureKind::Level:
-            if (!figure.workedOut) return kNoData;
+            if (!figure.workedOut) return kNoNoiseData;
             return figure.value < kQuietBelow ? std::string("<28") : FormatF(figure.value, 0);
         case FigureKind::Cavitation:
             return FormatG(figure.value, 2);
@@ -172,7 +173,7 @@ std::string UnitInLanguage(const std::string& unit, FigureLanguage language) {
 }
 
 std::string RecordTextInLanguage(const std::string& text, FigureLanguage language) {
-    if (language == FigureLanguage::English || text == kNoData) return text;
+    if (language == FigureLanguage::English || text == kNoNoiseData) return text;
     const std::size_t length = NumberLength(text);
     if (length == 0) return text;
     const std::string unit = text.substr(length);

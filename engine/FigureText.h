@@ -21,6 +21,9 @@ enum class FigureKind {
     Ratio,          // a dimensionless ratio (a control valve's authority)
 };
 
+// What the cell and the record say of a level that could not be worked out.
+extern const char kNoNoiseData[];
+
 enum class FigureLanguage { English, German };
 
 struct Figure {

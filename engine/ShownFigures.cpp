@@ -11,8 +11,6 @@ double ShownOpening(double opening, int series) {
     return ShownValue(Figure{FigureKind::Opening, opening, series});
 }
 
-const char kNoNoiseData[] = "no data";
-
 std::string NoiseCellText(double noise, bool noData) {
     return CellText(Figure{FigureKind::Level, noise, 0, !noData});
 }
