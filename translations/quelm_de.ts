@@ -1163,7 +1163,7 @@ Save %1 as a valve list all the same?</source>
         <translation>bilinear: A = D(r,c) + fo·(D(r,c+1) − D(r,c)), ebenso B in Zeile r+1, L = A + fx·(B − A)</translation>
     </message>
     <message>
-        <source>Described method (VDMA 24422 terms with the size&apos;s correction table)</source>
+        <source>Correction-table method (VDMA 24422 terms with the size&apos;s correction table)</source>
         <translation>Korrekturtabellen nach VDMA 24422 (mit der Korrekturtabelle der Nennweite)</translation>
     </message>
     <message>
@@ -1223,7 +1223,7 @@ Save %1 as a valve list all the same?</source>
         <translation>C = x / z (x &lt; z: keine Kavitation)</translation>
     </message>
     <message>
-        <source>Sound level, described method</source>
+        <source>Sound level, correction-table method</source>
         <translation>Schalldruck­pegel nach Korrektur­tabellen (VDMA 24422)</translation>
     </message>
     <message>
@@ -1235,7 +1235,11 @@ Save %1 as a valve list all the same?</source>
         <translation>Rechenblatt: DN %1 bei Handradstellung %2</translation>
     </message>
     <message>
-        <source>Described method</source>
+        <source>not worked out</source>
+        <translation>nicht berechenbar</translation>
+    </message>
+    <message>
+        <source>Correction-table method</source>
         <translation>Korrekturtabellen (VDMA 24422)</translation>
     </message>
     <message>
@@ -1503,7 +1507,7 @@ Save %1 as a valve list all the same?</source>
         <translation>Dampfdruck bei T</translation>
     </message>
     <message>
-        <source>the program&apos;s vapour-pressure table, as the described method</source>
+        <source>the program&apos;s vapour-pressure table, as the correction-table method</source>
         <translation>Dampfdrucktabelle des Programms, wie beim Verfahren mit Korrekturtabellen (VDMA 24422)</translation>
     </message>
     <message>

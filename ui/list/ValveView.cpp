@@ -506,7 +506,7 @@ void CValveView::OnCalculationSheet() {
     if (rows.size() != 1 || rows[0] >= m_pDocument->m_nValves) return;
     CalculationSheet sheet;
     std::string reason;
-    TextForm reasonForm;
+    ComposedText reasonForm;
     const CValveRecord& valve = *m_pDocument->m_pValves[rows[0]];
     if (!ListedValveSheet(valve, NoiseDataDirectory().c_str(), sheet, reason, &reasonForm,
                           TypedDutyOf(valve))) {
