@@ -743,6 +743,25 @@ void CAddValveDlg::done(int result) {
 void CAddValveDlg::ConnectChartSignals() {
     connect(m_listResults->selectionModel(), &QItemSelectionModel::selectionChanged, this,
             &CAddValveDlg::chartInputChanged);
+    connect(this, &CAddValveDlg::chartInputChanged, this, &CAddValveDlg::EmitChartRequest);
+}
+
+void CAddValveDlg::EmitChartRequest() {
+    ChartRequest request;
+    request.series = m_nRunSeries;
+    if (!m_bHasRun) {
+        emit chartRequestChanged(request, tr("Calculate valves to see the duty on the curves."));
+        return;
+    }
+    request.kv = m_runInput.kv;
+    request.rows = m_runResults.data();
+    request.rowCount = m_runResults.size();
+    request.noiseOption = m_runInput.noiseOption;
+    request.showCv = m_bRunShowsCv;
+    const int selected = SelectedResultRow();
+    if (selected >= 0 && selected < static_cast<int>(m_runResults.size()))
+        request.chosenSize = m_runResults[selected].size;
+    emit chartRequestChanged(request, QString());
 }
 
 int CAddValveDlg::SelectedResultRow() const {

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/CharacteristicChart.h"
 #include "engine/Sizing.h"
 #include "engine/Units.h"
 
@@ -82,10 +83,15 @@ public:
     bool HasCalculated() const { return m_bHasRun; }
     // Index of the selected result row, or -1.
     int SelectedResultRow() const;
+    // Hands the chart what the dialog shows now (chartRequestChanged).
+    void EmitChartRequest();
 
 signals:
     // The calculation or the selected result row changed.
     void chartInputChanged();
+    // The chart of the last calculation with the selected row, or before one a hint; an empty
+    // caption leaves the wording to the chart.
+    void chartRequestChanged(const ChartRequest& request, const QString& caption);
 
 public:
     QCheckBox* m_checkNoise = nullptr;
