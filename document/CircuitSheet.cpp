@@ -13,20 +13,15 @@
 namespace {
 
 using sheet_lines::Add;
+using sheet_lines::AddComposed;
 using sheet_lines::AddMissing;
 
 constexpr double kKPaPerBar = 100.0;
 
 // A text put together from a pattern and what fills its %1, %2: the English text, and the
 // pattern kept beside it so that the screen can show it in its own words.
-TextForm Composed(const char* pattern, std::vector<std::string> args) {
-    return TextForm{pattern, std::move(args)};
-}
-
-void AddComposed(SheetSection& section, const char* quantity, const char* symbol, const char* key,
-                 double value, const char* unit, TextForm source) {
-    Add(section, quantity, symbol, key, value, unit, FilledText(source));
-    section.lines.back().sourceForm = std::move(source);
+ComposedText Composed(const char* pattern, std::vector<std::string> args) {
+    return ComposedText{pattern, std::move(args)};
 }
 
 // A yes/no line, 1 or 0 as the sheet's other yes/no lines have it.
