@@ -8,7 +8,8 @@
 #include "cli/TextOutput.h"
 #include "document/CircuitSheet.h"
 #include "document/CircuitWarnings.h"
-#include "engine/ShownFigures.h"
+#include "engine/FigureText.h"
+#include "engine/Units.h"
 #include "platform/core/NumberText.h"
 
 namespace {
@@ -16,18 +17,27 @@ namespace {
 using Json = nlohmann::ordered_json;
 
 constexpr double kBalancePaPerBar = 1.0e5;
-constexpr double kBalanceKPaPerBar = 100.0;
 
 std::string KPaText(double bar) {
-    return FormatFClose(bar * kBalanceKPaPerBar, 2);
+    return TableText(Figure{FigureKind::Pressure, bar});
 }
 
-std::string SignedText(double value, int precision) {
-    return (value > 0.0 ? "+" : "") + FormatF(value, precision);
+std::string Text(FigureKind kind, double value) {
+    return TableText(Figure{kind, value});
 }
 
-Json JsonOrNull(bool given, double value) {
-    return given ? Json(value) : Json(nullptr);
+// A figure in its unit, or null where it is not given.
+Json JsonOrNull(bool given, const Figure& figure) {
+    double number = 0.0;
+    return given && JsonNumber(figure, number) ? Json(number) : Json(nullptr);
+}
+
+Json JsonOrNull(bool given, FigureKind kind, double value) {
+    return JsonOrNull(given, Figure{kind, value});
+}
+
+Json PaOrNull(bool given, double bar) {
+    return JsonOrNull(given, Figure{FigureKind::Pressure, bar, Pa});
 }
 
 std::vector<std::string> CircuitWarningTexts(const Circuit& circuit, const CircuitResult& c,
@@ -115,7 +125,7 @@ std::string BalanceTable(const std::vector<Circuit>& circuits, const SystemData&
     out += "Header differential pressure: " + KPaText(result.headerDrop) + " kPa" +
            (system.pumpHeadGiven ? "" : " (index circuit and least valve drop)") + "\n";
     out += "Pump head: " + KPaText(result.pumpHead) + " kPa\n";
-    out += "Total flow at the settings: " + FormatFClose(result.totalFlow, 3) + " m3/h\n";
+    out += "Total flow at the settings: " + Text(FigureKind::Flow, result.totalFlow) + " m3/h\n";
     if (result.indexCircuit >= 0) {
         out += "Index circuit: " +
                TerminalText(circuits[static_cast<std::size_t>(result.indexCircuit)].name) + "\n";
@@ -136,18 +146,20 @@ std::string BalanceTable(const std::vector<Circuit>& circuits, const SystemData&
         const bool index = static_cast<int>(i) == result.indexCircuit;
         const bool throttles = c.valveDrop > 0.0;
         std::vector<std::string> row = {circuits[i].name + (index ? " *" : ""),
-                                        FormatFClose(c.flow, 3), KPaText(c.circuitDrop)};
+                                        Text(FigureKind::Flow, c.flow), KPaText(c.circuitDrop)};
         if (anyControlValve) row.push_back(c.hasControlValve ? KPaText(c.controlValveDrop) : "-");
         row.push_back(throttles ? KPaText(c.valveDrop) : "-");
-        row.push_back(throttles ? FormatG(c.kvRequired, 3) : "-");
+        row.push_back(throttles ? Text(FigureKind::Kv, c.kvRequired) : "-");
         row.push_back(c.hasValve ? std::to_string(c.size) : "-");
-        row.push_back(c.hasValve ? FormatF(c.setting, 1) : "-");
-        row.push_back(c.hasValve ? FormatFClose(c.flowAtSetting, 3) : "-");
-        row.push_back(c.hasValve ? SignedText(c.deviation, 1) : "-");
-        if (anyControlValve) row.push_back(c.hasControlValve ? FormatF(c.authority, 2) : "-");
+        row.push_back(c.hasValve ? Text(FigureKind::Opening, c.setting) : "-");
+        row.push_back(c.hasValve ? Text(FigureKind::Flow, c.flowAtSetting) : "-");
+        row.push_back(c.hasValve ? Text(FigureKind::Percentage, c.deviation) : "-");
+        if (anyControlValve)
+            row.push_back(c.hasControlValve ? Text(FigureKind::Ratio, c.authority) : "-");
         if (system.noiseCheck) {
-            row.push_back(c.noiseChecked ? FormatF(c.cavitation, 2) : "-");
-            row.push_back(c.noiseChecked && !c.noiseDataMissing ? NoiseCellText(c.noise) : "-");
+            row.push_back(c.noiseChecked ? Text(FigureKind::Cavitation, c.cavitation) : "-");
+            row.push_back(c.noiseChecked && !c.noiseDataMissing ? Text(FigureKind::Level, c.noise)
+                                                                : "-");
         }
         rows.push_back(row);
     }
@@ -176,8 +188,8 @@ nlohmann::ordered_json BalancingJson(const std::vector<Circuit>& circuits, const
     json["index_circuit"] = result.indexCircuit >= 0
                                 ? Json(circuits[static_cast<std::size_t>(result.indexCircuit)].name)
                                 : Json(nullptr);
-    json["header_dp_Pa"] = result.headerDrop * kBalancePaPerBar;
-    json["pump_head_Pa"] = result.pumpHead * kBalancePaPerBar;
+    json["header_dp_Pa"] = PaOrNull(true, result.headerDrop);
+    json["pump_head_Pa"] = PaOrNull(true, result.pumpHead);
     json["total_flow_m3h"] = result.totalFlow;
     json["circuits"] = Json::array();
     for (std::size_t i = 0; i < circuits.size(); ++i) {
@@ -186,18 +198,18 @@ nlohmann::ordered_json BalancingJson(const std::vector<Circuit>& circuits, const
         Json row;
         row["circuit"] = circuits[i].name;
         row["flow_m3h"] = c.flow;
-        row["dp_circuit_Pa"] = c.circuitDrop * kBalancePaPerBar;
-        row["dp_control_valve_Pa"] =
-            JsonOrNull(c.hasControlValve, c.controlValveDrop * kBalancePaPerBar);
-        row["dp_balancing_valve_Pa"] = JsonOrNull(throttles, c.valveDrop * kBalancePaPerBar);
-        row["kv_required"] = JsonOrNull(throttles, c.kvRequired);
+        row["dp_circuit_Pa"] = PaOrNull(true, c.circuitDrop);
+        row["dp_control_valve_Pa"] = PaOrNull(c.hasControlValve, c.controlValveDrop);
+        row["dp_balancing_valve_Pa"] = PaOrNull(throttles, c.valveDrop);
+        row["kv_required"] = JsonOrNull(throttles, FigureKind::Kv, c.kvRequired);
         row["size"] = c.hasValve ? Json(c.size) : Json(nullptr);
-        row["setting"] = JsonOrNull(c.hasValve, c.setting);
-        row["flow_at_setting_m3h"] = JsonOrNull(c.hasValve, c.flowAtSetting);
-        row["deviation_pct"] = JsonOrNull(c.hasValve, c.deviation);
-        row["authority"] = JsonOrNull(c.hasControlValve, c.authority);
-        row["noise"] = JsonOrNull(c.noiseChecked && !c.noiseDataMissing, c.noise);
-        row["cavitation"] = JsonOrNull(c.noiseChecked, c.cavitation);
+        row["setting"] = JsonOrNull(c.hasValve, FigureKind::Opening, c.setting);
+        row["flow_at_setting_m3h"] = JsonOrNull(c.hasValve, FigureKind::Flow, c.flowAtSetting);
+        row["deviation_pct"] = JsonOrNull(c.hasValve, FigureKind::Percentage, c.deviation);
+        row["authority"] = JsonOrNull(c.hasControlValve, FigureKind::Ratio, c.authority);
+        row["noise"] =
+            JsonOrNull(c.noiseChecked, Figure{FigureKind::Level, c.noise, 0, !c.noiseDataMissing});
+        row["cavitation"] = JsonOrNull(c.noiseChecked, FigureKind::Cavitation, c.cavitation);
         row["warnings"] = CircuitWarningTexts(circuits[i], c, system);
         json["circuits"].push_back(row);
     }

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "cli/ExitCodes.h"
+#include "cli/QuantityText.h"
 #include "document/SizedValveTexts.h"
 #include "engine/Sizing.h"
 
@@ -62,20 +63,3 @@ void PrintNoiseDataWarnings(const std::string& prefix, const SizedDuty& sized);
 // Runs a resolved duty (tables read beforehand when `tables` is given, else from dataDir).
 void SizeDuty(const ResolvedDuty& duty, const char* dataDir, const NoiseTableSet* tables,
               SizedDuty& out);
-
-// Values with units read by the rules of the duty options, for other readers of quantities
-// (the circuits of a balancing). `name` starts the message ("row 2, column 3 (dp): ...").
-enum class QuantityKind { PressureDrop, InletPressure, Flow, Temperature };
-// A value with an optional unit of its kind (a value without one is in `defaultUnit`, a unit
-// code of the kind), in base units: bar, bar abs, m3/h or C.
-bool ReadQuantityText(const std::string& text, const char* name, QuantityKind kind, int defaultUnit,
-                      double& value, std::string& message);
-// A unit spelled in lower case and the factor that brings a value in it into the wanted unit.
-struct ScaledUnit {
-    const char* text;
-    double factor;
-};
-// A number with an optional unit out of `units` (longer spellings before the shorter ones
-// they end with); `unitList` names them for the message about a unit not understood.
-bool ReadScaledNumber(const std::string& text, const char* name, const ScaledUnit* units,
-                      std::size_t count, const char* unitList, double& value, std::string& message);

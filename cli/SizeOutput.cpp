@@ -5,6 +5,7 @@
 #include "cli/RecordJson.h"
 #include "cli/SizeExplain.h"
 #include "cli/TextOutput.h"
+#include "engine/FigureText.h"
 #include "engine/Recommendation.h"
 #include "engine/Units.h"
 #include "platform/core/NumberText.h"
@@ -76,9 +77,13 @@ nlohmann::ordered_json SizeRowJson(const SizedDuty& duty, std::size_t i, bool na
     json["opening"] = result.opening;
     // Figures that were not worked out are null, never the run's placeholders.
     const bool option = duty.input.noiseOption;
-    json["cavitation"] = option ? nlohmann::ordered_json(result.cavitation) : nullptr;
-    json["noise"] =
-        option && !result.noiseDataMissing ? nlohmann::ordered_json(result.noise) : nullptr;
+    const auto number = [option](const Figure& figure) {
+        double value = 0.0;
+        return option && JsonNumber(figure, value) ? nlohmann::ordered_json(value)
+                                                   : nlohmann::ordered_json(nullptr);
+    };
+    json["cavitation"] = number(Figure{FigureKind::Cavitation, result.cavitation});
+    json["noise"] = number(Figure{FigureKind::Level, result.noise, 0, !result.noiseDataMissing});
     json["choked"] = result.choked;
     json["recommended"] = static_cast<int>(i) == RecommendedSizeRow(duty);
     json["cells"] = nlohmann::ordered_json::array();

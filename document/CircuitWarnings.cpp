@@ -3,17 +3,15 @@
 #include <algorithm>
 #include <vector>
 
+#include "engine/FigureText.h"
 #include "platform/core/NumberText.h"
 #include "platform/core/TranslatableText.h"
 
 namespace {
 
-std::string KPaText(double bar) {
-    return FormatFClose(bar * 100.0, 2);
-}
-
-std::string SignedText(double value, int precision) {
-    return (value > 0.0 ? "+" : "") + FormatF(value, precision);
+// A figure as the balancing's table writes it.
+std::string Text(FigureKind kind, double value) {
+    return TableText(Figure{kind, value});
 }
 
 // The pattern with %1, %2, ... replaced by the values in order.
@@ -85,22 +83,23 @@ std::string CircuitWarningText(const CircuitWarning& w, const std::string& circu
             break;
         case CircuitIssue::NoValveFits:
         case CircuitIssue::FixedSizeCannot:
-            values = {FormatG(w.value, 3)};
+            values = {Text(FigureKind::Kv, w.value)};
             break;
         case CircuitIssue::BelowMinimumDrop:
-            values = {KPaText(w.value), KPaText(s.minValveDrop)};
+            values = {Text(FigureKind::Pressure, w.value),
+                      Text(FigureKind::Pressure, s.minValveDrop)};
             break;
         case CircuitIssue::NoNoiseCheck:
-            values = {KPaText(w.value)};
+            values = {Text(FigureKind::Pressure, w.value)};
             break;
         case CircuitIssue::FlowOffTolerance:
-            values = {SignedText(w.value, 1), FormatG(s.tolerance, 3)};
+            values = {Text(FigureKind::Percentage, w.value), FormatG(s.tolerance, 3)};
             break;
         case CircuitIssue::LowAuthority:
-            values = {FormatF(w.value, 2), FormatG(s.authorityLow, 3)};
+            values = {Text(FigureKind::Ratio, w.value), FormatG(s.authorityLow, 3)};
             break;
         case CircuitIssue::VeryLowAuthority:
-            values = {FormatF(w.value, 2), FormatG(s.authorityVeryLow, 3)};
+            values = {Text(FigureKind::Ratio, w.value), FormatG(s.authorityVeryLow, 3)};
             break;
         default:
             break;

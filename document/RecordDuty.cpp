@@ -5,40 +5,30 @@
 #include <string_view>
 
 #include "document/SizedValveTexts.h"
+#include "engine/UnitTable.h"
 #include "platform/core/NumberText.h"
 
 namespace {
 
-struct UnitText {
-    std::string_view text;
-    int code;
-};
+// "12.5 kPa", "2 bar g": the number, then one of the record suffixes of the units in the
+// field's drop-down list (or a suffix an earlier version wrote). False when the text is not of
+// that form.
+bool EndsWithSuffix(std::string_view text, const char* suffix, double& value) {
+    const std::string_view unit = suffix != nullptr ? suffix : "";
+    if (unit.empty() || text.size() <= unit.size()) return false;
+    if (text.substr(text.size() - unit.size()) != unit) return false;
+    return ParseDialogNumber(text.substr(0, text.size() - unit.size()), value);
+}
 
-// The units a record's texts may carry, as the sizing dialog writes them (the inlet pressure
-// list has no head of water; an inlet pressure in "psi" comes from before "psia" was written).
-constexpr UnitText kPressureDropUnits[] = {{"bar", Bar},  {"kPa", KPa},  {"Pa", Pa},
-                                           {"psi", Psi},  {"ft", FtH2O}, {"mbar", MBar},
-                                           {"mH2O", MH2O}};
-constexpr UnitText kInletPressureUnits[] = {{"bar", Bar},   {"kPa", KPa},    {"Pa", Pa},
-                                            {"psi", Psi},   {"psia", Psi},   {"mbar", MBar},
-                                            {"psig", Psig}, {"bar g", BarG}, {"kPa g", KPaG}};
-constexpr UnitText kFlowUnits[] = {
-    {"m3/h", M3h}, {"dm3/s", Dm3s}, {"gpm", Gpm}, {"l/s", Ls}, {"l/h", Lh}};
-constexpr UnitText kTemperatureUnits[] = {{"C", Celsius}, {"K", Kelvin}, {"F", Fahrenheit}};
-
-// "12.5 kPa", "2 bar g": the number, a blank and a unit of `units` (which may hold a blank
-// itself). False when the text is not of that form.
-template <std::size_t N>
-bool ReadQuantity(std::string_view text, const UnitText (&units)[N], double& value, int& unit) {
-    for (const UnitText& candidate : units) {
-        const std::size_t length = candidate.text.size() + 1;
-        if (text.size() <= length) continue;
-        const std::string_view suffix = text.substr(text.size() - length);
-        if (suffix[0] != ' ' || suffix.substr(1) != candidate.text) continue;
+bool ReadQuantity(std::string_view text, UnitUse use, double& value, int& unit) {
+    for (int i = 0; const UnitRow* row = UnitAtListIndex(use, i); ++i) {
         double number = 0;
-        if (!ParseDialogNumber(text.substr(0, text.size() - length), number)) continue;
+        const bool read =
+            EndsWithSuffix(text, RecordSuffix(use, *row), number) ||
+            (use == UnitUse::InletPressure && EndsWithSuffix(text, row->olderInletSuffix, number));
+        if (!read) continue;
         value = number;
-        unit = candidate.code;
+        unit = row->code;
         return true;
     }
     return false;
@@ -51,9 +41,9 @@ RecordDuty DutyOfRecord(const CValveRecord& record) {
     const std::string& opening = record.m_strOpening;
     duty.series = !opening.empty() && opening.back() == '%' ? Control : Balancing;
 
-    const bool pressureDrop = ReadQuantity(record.m_strPressureDrop, kPressureDropUnits,
+    const bool pressureDrop = ReadQuantity(record.m_strPressureDrop, UnitUse::PressureDrop,
                                            duty.pressureDrop, duty.pressureDropUnit);
-    const bool flow = ReadQuantity(record.m_strFlow, kFlowUnits, duty.flow, duty.flowUnit);
+    const bool flow = ReadQuantity(record.m_strFlow, UnitUse::Flow, duty.flow, duty.flowUnit);
     duty.useParameters = pressureDrop && flow;
     // A duty given by pressure drop and flow needs both; one that is there but unreadable is
     // named rather than passed over for the Kv.
@@ -73,10 +63,10 @@ RecordDuty DutyOfRecord(const CValveRecord& record) {
 
     if (duty.useParameters && !record.m_strInletPressure.empty()) {
         duty.noiseOption = true;
-        if (!ReadQuantity(record.m_strInletPressure, kInletPressureUnits, duty.inletPressure,
+        if (!ReadQuantity(record.m_strInletPressure, UnitUse::InletPressure, duty.inletPressure,
                           duty.inletPressureUnit))
             duty.unreadable.push_back("inlet pressure");
-        if (!ReadQuantity(record.m_strTemperature, kTemperatureUnits, duty.temperature,
+        if (!ReadQuantity(record.m_strTemperature, UnitUse::Temperature, duty.temperature,
                           duty.temperatureUnit))
             duty.unreadable.push_back("temperature");
     }

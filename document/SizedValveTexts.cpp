@@ -2,64 +2,26 @@
 
 #include <string>
 
+#include "engine/FigureText.h"
 #include "engine/ShownFigures.h"
+#include "engine/UnitTable.h"
 #include "engine/Units.h"
 #include "platform/core/NumberText.h"
 
 const char* PressureSuffix(int unit) {
-    switch (unit) {
-        case Bar:
-            return " bar";
-        case KPa:
-            return " kPa";
-        case Psi:
-            return " psi";
-        case FtH2O:
-            return " ft";
-        case MBar:
-            return " mbar";
-        case MH2O:
-            return " mH2O";
-        case Psig:
-            return " psig";
-        case BarG:
-            return " bar g";
-        case KPaG:
-            return " kPa g";
-        default:
-            return " Pa";
-    }
+    return RecordSuffix(UnitUse::PressureDrop, UnitOf(UnitKind::Pressure, unit));
 }
 
 const char* InletPressureSuffix(int unit) {
-    // An inlet pressure in psi is absolute; the gauge units say so themselves.
-    return unit == Psi ? " psia" : PressureSuffix(unit);
+    return RecordSuffix(UnitUse::InletPressure, UnitOf(UnitKind::Pressure, unit));
 }
 
 const char* FlowSuffix(int unit) {
-    switch (unit) {
-        case M3h:
-            return " m3/h";
-        case Gpm:
-            return " gpm";
-        case Ls:
-            return " l/s";
-        case Lh:
-            return " l/h";
-        default:
-            return " dm3/s";
-    }
+    return RecordSuffix(UnitUse::Flow, UnitOf(UnitKind::Flow, unit));
 }
 
 const char* TemperatureSuffix(int unit) {
-    switch (unit) {
-        case Celsius:
-            return " C";
-        case Fahrenheit:
-            return " F";
-        default:
-            return " K";
-    }
+    return RecordSuffix(UnitUse::Temperature, UnitOf(UnitKind::Temperature, unit));
 }
 
 bool UsesUsUnits(const SizingEntries& entries) {
@@ -69,11 +31,11 @@ bool UsesUsUnits(const SizingEntries& entries) {
 }
 
 std::string KvText(double kv) {
-    return FormatFClose(kv, 1);
+    return RecordText(Figure{FigureKind::Kv, kv});
 }
 
 std::string CvText(double cv) {
-    return FormatFClose(cv, 1);
+    return RecordText(Figure{FigureKind::Cv, cv});
 }
 
 void BuildDutyTexts(const SizingEntries& entries, DutyTexts& texts) {
@@ -82,20 +44,16 @@ void BuildDutyTexts(const SizingEntries& entries, DutyTexts& texts) {
     texts.inletPressure.clear();
     texts.temperature.clear();
     if (entries.useParameters) {
-        texts.pressureDrop =
-            FormatG(PressureFromBar(entries.pressureDrop, entries.pressureDropUnit), 4);
-        texts.pressureDrop += PressureSuffix(entries.pressureDropUnit);
-        texts.flow = FormatFClose(FlowFromM3h(entries.flow, entries.flowUnit), 1);
-        texts.flow += FlowSuffix(entries.flowUnit);
+        texts.pressureDrop = RecordText(
+            Figure{FigureKind::Pressure, entries.pressureDrop, entries.pressureDropUnit});
+        texts.flow = RecordText(Figure{FigureKind::Flow, entries.flow, entries.flowUnit});
     }
     texts.kv = KvText(entries.kv);
     if (entries.noiseOption) {
-        texts.inletPressure =
-            FormatG(PressureFromBar(entries.inletPressure, entries.inletPressureUnit), 4);
-        texts.inletPressure += InletPressureSuffix(entries.inletPressureUnit);
-        texts.temperature =
-            FormatFClose(TemperatureFromCelsius(entries.temperature, entries.temperatureUnit), 1);
-        texts.temperature += TemperatureSuffix(entries.temperatureUnit);
+        texts.inletPressure = RecordText(
+            Figure{FigureKind::InletPressure, entries.inletPressure, entries.inletPressureUnit});
+        texts.temperature = RecordText(
+            Figure{FigureKind::Temperature, entries.temperature, entries.temperatureUnit});
     }
 }
 
@@ -139,9 +97,9 @@ bool BuildResultRow(const SizingResult& result, const SizingEntries& entries,
             row.cells[3] += warning;
             row.cells[3] += "!)";
         }
-        record.m_strNoise = row.cells[2];
-        if (!result.noiseDataMissing) record.m_strNoise += " dB(A)";
-        record.m_strCavitation = FormatFClose(result.cavitation, 2);
+        record.m_strNoise =
+            RecordText(Figure{FigureKind::Level, result.noise, 0, !result.noiseDataMissing});
+        record.m_strCavitation = RecordText(Figure{FigureKind::Cavitation, result.cavitation});
     }
     record.m_strNotes = warning;
     return true;

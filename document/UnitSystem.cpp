@@ -1,21 +1,29 @@
 #include "document/UnitSystem.h"
 
+#include "engine/UnitTable.h"
 #include "engine/Units.h"
 
 namespace {
 
-bool IsUsUnit(int field, int unit) {
+// The field's units, as the unit table knows them.
+UnitUse UseOfField(int field) {
     switch (field) {
         case kPressureDropField:
+            return UnitUse::PressureDrop;
         case kInletPressureField:
-            return IsUsPressureUnit(unit);
+            return UnitUse::InletPressure;
         case kFlowField:
-            return IsUsFlowUnit(unit);
+            return UnitUse::Flow;
         case kTemperatureField:
-            return IsUsTemperatureUnit(unit);
+            return UnitUse::Temperature;
         default:
-            return unit == 1;  // Cv
+            return UnitUse::FlowCoefficient;
     }
+}
+
+bool IsUsUnit(int field, int unit) {
+    const UnitRow* row = FindUnit(KindOfUse(UseOfField(field)), unit);
+    return row != nullptr && row->us;
 }
 
 }  // namespace

@@ -1,45 +1,30 @@
 #include "engine/ShownFigures.h"
 
-#include "engine/SettingScale.h"
+#include "engine/FigureText.h"
 #include "engine/Sizing.h"
-#include "platform/core/NumberText.h"
-
-namespace {
-
-double Reading(const std::string& text) {
-    double value = 0.0;
-    ParseDialogNumber(text, value);
-    return value;
-}
-
-}  // namespace
 
 std::string OpeningCellText(double opening, int series) {
-    if (series == Control) return FormatG(ControlSeriesPercent(opening), 2) + "%";
-    return FormatG(opening, 2);
+    return CellText(Figure{FigureKind::Opening, opening, series});
 }
 
 double ShownOpening(double opening, int series) {
-    return Reading(FormatG(series == Control ? ControlSeriesPercent(opening) : opening, 2));
+    return ShownValue(Figure{FigureKind::Opening, opening, series});
 }
 
-const char kNoNoiseData[] = "no data";
-
 std::string NoiseCellText(double noise, bool noData) {
-    if (noData) return kNoNoiseData;
-    return noise < 28.0 ? std::string("<28") : FormatF(noise, 0);
+    return CellText(Figure{FigureKind::Level, noise, 0, !noData});
 }
 
 double ShownNoise(double noise) {
-    return noise < 28.0 ? noise : Reading(FormatF(noise, 0));
+    return ShownValue(Figure{FigureKind::Level, noise});
 }
 
 std::string CavitationFigureText(double cavitation) {
-    return FormatG(cavitation, 2);
+    return CellText(Figure{FigureKind::Cavitation, cavitation});
 }
 
 CavitationVerdict VerdictOfShownFigure(double cavitation) {
-    const double shown = Reading(CavitationFigureText(cavitation));
+    const double shown = ShownValue(Figure{FigureKind::Cavitation, cavitation});
     if (shown > 1.4) return CavitationVerdict::Heavy;
     if (shown > 1.0) return CavitationVerdict::Cavitation;
     return CavitationVerdict::None;

@@ -2,6 +2,8 @@
 
 #include <string>
 
+#include "engine/FigureText.h"
+
 struct SizingResult;
 
 // The figures of a result row as the engineer reads them: the cell texts, and the numbers
@@ -15,8 +17,6 @@ double ShownOpening(double opening, int series);
 // The noise cell: "<28" below 28 dB(A), else the level "%.0f"; "no data" when the level could
 // not be worked out.
 std::string NoiseCellText(double noise, bool noData = false);
-// What the cell and the record say where the level could not be worked out.
-extern const char kNoNoiseData[];
 // The level (dB(A)) the noise cell shows; below 28 the level itself, which the cell hides.
 double ShownNoise(double noise);
 

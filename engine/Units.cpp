@@ -1,154 +1,67 @@
 #include "engine/Units.h"
 
-// The original factors are the decimal constants the program has always used; 0.27777 is not
-// 1/3.6, so a flow in dm3/s converted to m3/h and back comes back 0.0028 % low. The US
-// customary units use their exact defined factors both ways.
+#include "engine/UnitTable.h"
 
-using namespace UnitFactor;
+// The factors live in the unit table; these keep the conversions' names and meaning.
 
 double FlowToM3h(double value, int unit) {
-    switch (unit) {
-        case M3h:
-            return value;
-        case Gpm:
-            return value * kM3hPerGpm;
-        case Ls:
-            return value * kM3hPerLs;
-        case Lh:
-            return value * 0.001;
-        default:
-            return value * 3.6;
-    }
+    return ToBase(UnitOf(UnitKind::Flow, unit), value);
 }
 
 double FlowFromM3h(double value, int unit) {
-    switch (unit) {
-        case M3h:
-            return value;
-        case Gpm:
-            return value / kM3hPerGpm;
-        case Ls:
-            return value / kM3hPerLs;
-        case Lh:
-            return value * 1000.0;
-        default:
-            return value * 0.27777;
-    }
+    return FromBase(UnitOf(UnitKind::Flow, unit), value);
 }
 
 double PressureToBar(double value, int unit) {
-    switch (unit) {
-        case Bar:
-            return value;
-        case KPa:
-            return value * 0.01;
-        case Psi:
-            return value * kBarPerPsi;
-        case FtH2O:
-            return value * kBarPerFtH2O;
-        case MBar:
-            return value * 0.001;
-        case MH2O:
-            return value * kBarPerMH2O;
-        case Psig:
-            return value * kBarPerPsi + kStandardAtmosphereBar;
-        case BarG:
-            return value + kStandardAtmosphereBar;
-        case KPaG:
-            return value * 0.01 + kStandardAtmosphereBar;
-        default:
-            return value * 0.00001;
-    }
+    return ToBase(UnitOf(UnitKind::Pressure, unit), value);
 }
 
 double PressureFromBar(double value, int unit) {
-    switch (unit) {
-        case Bar:
-            return value;
-        case KPa:
-            return value * 100.0;
-        case Psi:
-            return value / kBarPerPsi;
-        case FtH2O:
-            return value / kBarPerFtH2O;
-        case MBar:
-            return value * 1000.0;
-        case MH2O:
-            return value / kBarPerMH2O;
-        case Psig:
-            return (value - kStandardAtmosphereBar) / kBarPerPsi;
-        case BarG:
-            return value - kStandardAtmosphereBar;
-        case KPaG:
-            return (value - kStandardAtmosphereBar) * 100.0;
-        default:
-            return value * 100000.0;
-    }
+    return FromBase(UnitOf(UnitKind::Pressure, unit), value);
 }
 
 double TemperatureToCelsius(double value, int unit) {
-    switch (unit) {
-        case Celsius:
-            return value;
-        case Fahrenheit:
-            return (value - kFahrenheitAtIcePoint) / kFahrenheitPerCelsius;
-        default:
-            return value - 273.15;
-    }
+    return ToBase(UnitOf(UnitKind::Temperature, unit), value);
 }
 
 double TemperatureFromCelsius(double value, int unit) {
-    switch (unit) {
-        case Celsius:
-            return value;
-        case Fahrenheit:
-            return value * kFahrenheitPerCelsius + kFahrenheitAtIcePoint;
-        default:
-            return value + 273.15;
-    }
+    return FromBase(UnitOf(UnitKind::Temperature, unit), value);
 }
 
 double CvFromKv(double kv) {
-    return kv * kCvPerKv;
+    return FromBase(UnitOf(UnitKind::FlowCoefficient, 1), kv);
 }
 
 double KvFromCv(double cv) {
-    return cv * kKvPerCv;
+    return ToBase(UnitOf(UnitKind::FlowCoefficient, 1), cv);
 }
-
-namespace {
-
-const int kInletPressureListCodes[] = {Bar, KPa, Pa, Psi, MBar, Psig, BarG, KPaG};
-constexpr int kInletPressureListSize =
-    static_cast<int>(sizeof kInletPressureListCodes / sizeof kInletPressureListCodes[0]);
-
-}  // namespace
 
 int InletPressureUnitCode(int listIndex) {
     // An index beyond the list counts as Pa, as an unknown code does.
-    return listIndex >= 0 && listIndex < kInletPressureListSize ? kInletPressureListCodes[listIndex]
-                                                                : Pa;
+    const UnitRow* row = UnitAtListIndex(UnitUse::InletPressure, listIndex);
+    return row != nullptr ? row->code : Pa;
 }
 
 int InletPressureListIndex(int unit) {
-    for (int i = 0; i < kInletPressureListSize; ++i) {
-        if (kInletPressureListCodes[i] == unit) return i;
-    }
-    return -1;
+    return ListIndexOf(UnitUse::InletPressure, unit);
 }
 
 bool IsGaugePressureUnit(int unit) {
-    return unit == Psig || unit == BarG || unit == KPaG;
+    const UnitRow* row = FindUnit(UnitKind::Pressure, unit);
+    return row != nullptr && row->gauge;
 }
 
 bool IsUsPressureUnit(int unit) {
-    return unit == Psi || unit == FtH2O || unit == Psig;
+    const UnitRow* row = FindUnit(UnitKind::Pressure, unit);
+    return row != nullptr && row->us;
 }
 
 bool IsUsFlowUnit(int unit) {
-    return unit == Gpm;
+    const UnitRow* row = FindUnit(UnitKind::Flow, unit);
+    return row != nullptr && row->us;
 }
 
 bool IsUsTemperatureUnit(int unit) {
-    return unit == Fahrenheit;
+    const UnitRow* row = FindUnit(UnitKind::Temperature, unit);
+    return row != nullptr && row->us;
 }

@@ -4,6 +4,7 @@
 #include <cstring>
 
 #include "document/ValveRecord.h"
+#include "engine/FigureText.h"
 #include "platform/qt/Translations.h"
 #include "ui/ShownText.h"
 
@@ -18,15 +19,6 @@ const char* const kWrittenNotes[] = {
 };
 const char* const kItemPrefix = "Valve ";
 
-// The units a record writes after its number, with their German writing where it differs.
-struct UnitWriting {
-    const char* written;
-    const char* german;
-};
-const UnitWriting kUnits[] = {
-    {" m3/h", " m³/h"}, {" dm3/s", " dm³/s"}, {" C", " °C"},        {" F", " °F"},
-    {" ft", " ft WS"},  {" mH2O", " m WS"},   {" bar g", " bar Ü"}, {" kPa g", " kPa Ü"},
-};
 // The noise text of a level the sizing could not work out.
 const char* const kNoData = QT_TRANSLATE_NOOP("RecordText", "no data");
 
@@ -34,59 +26,27 @@ bool German() {
     return CurrentLanguage() == QLatin1String("de");
 }
 
-bool IsDigit(char c) {
-    return c >= '0' && c <= '9';
-}
-
-// Length of the number at the start of `text`: an optional "<", sign, digits with a point,
-// an exponent; 0 when there is none.
-std::size_t NumberLength(const std::string& text) {
-    std::size_t i = 0;
-    if (i < text.size() && text[i] == '<') ++i;
-    if (i < text.size() && (text[i] == '-' || text[i] == '+')) ++i;
-    std::size_t digits = 0;
-    while (i < text.size() && (IsDigit(text[i]) || text[i] == '.'))
-        digits += IsDigit(text[i++]) ? 1 : 0;
-    if (digits == 0) return 0;
-    if (i + 1 < text.size() && text[i] == 'e' &&
-        (IsDigit(text[i + 1]) || text[i + 1] == '+' || text[i + 1] == '-')) {
-        i += 2;
-        while (i < text.size() && IsDigit(text[i]))
-            ++i;
-    }
-    return i;
-}
-
 QString ShownFigure(const std::string& bytes) {
     if (bytes == kNoData) return QCoreApplication::translate(kContext, kNoData);
-    const std::size_t length = NumberLength(bytes);
-    if (length == 0) return ShownText(bytes);
-    const std::string unit = bytes.substr(length);
-    // Only a number followed by a unit, a percent sign or a mark in brackets is ours to show
-    // otherwise; anything else (a text pasted from elsewhere) is shown as held.
-    if (!unit.empty() && unit[0] != ' ' && unit[0] != '%') return ShownText(bytes);
-    QString shownUnit = ShownText(unit);
-    for (const UnitWriting& writing : kUnits) {
-        if (unit == writing.written) shownUnit = QString::fromUtf8(writing.german);
-    }
-    return ShownNumber(bytes.substr(0, length)) + shownUnit;
+    return ShownText(RecordTextInLanguage(bytes, ProgramFigureLanguage()));
 }
 
 }  // namespace
 
+FigureLanguage ProgramFigureLanguage() {
+    return German() ? FigureLanguage::German : FigureLanguage::English;
+}
+
 QString ShownNumber(const std::string& number) {
-    QString shown = ShownText(number);
-    if (German()) shown.replace(QLatin1Char('.'), QLatin1Char(','));
-    return shown;
+    return ShownText(NumberInLanguage(number, ProgramFigureLanguage()));
 }
 
 QString ShownUnit(const std::string& unit) {
-    if (German()) {
-        for (const UnitWriting& writing : kUnits) {
-            if (unit == writing.written + 1) return QString::fromUtf8(writing.german + 1);
-        }
-    }
-    return ShownText(unit);
+    return ShownText(UnitInLanguage(unit, ProgramFigureLanguage()));
+}
+
+QString ShownFigureText(const Figure& figure) {
+    return ShownText(ScreenText(figure, ProgramFigureLanguage()));
 }
 
 QString ShownRecordText(const std::string& bytes, RecordPart part) {

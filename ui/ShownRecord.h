@@ -3,6 +3,8 @@
 #include <QString>
 #include <string>
 
+#include "engine/FigureText.h"
+
 class CValveRecord;
 
 // A record keeps its texts as the program wrote them, in English with a decimal point, so that
@@ -28,3 +30,7 @@ QString ShownRecordField(const CValveRecord& record, std::string CValveRecord::*
 QString ShownNumber(const std::string& number);
 // A unit as the program writes it ("m3/h", "C"), as the language shows it ("m³/h", "°C").
 QString ShownUnit(const std::string& unit);
+// The program's language, for the figure formatter.
+FigureLanguage ProgramFigureLanguage();
+// A figure as the screen shows it in the program's language ("12,5 kPa" in German).
+QString ShownFigureText(const Figure& figure);

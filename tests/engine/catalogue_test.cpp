@@ -5,17 +5,24 @@
 namespace {
 
 const CValveSize& Size(int dn) {
-    for (const CValveSize& s : g_valveCatalogue) {
-        if (s.m_nSize == dn) return s;
+    const CValveSize* size = CatalogueSize(dn);
+    if (size == nullptr) {
+        ADD_FAILURE() << "no DN " << dn;
+        return g_valveCatalogue[0];
     }
-    ADD_FAILURE() << "no DN " << dn;
-    return g_valveCatalogue[0];
+    return *size;
 }
 
-TEST(Catalogue, HoldsThirteenSizesInAscendingOrder) {
-    const int expected[] = {20, 25, 32, 40, 50, 65, 80, 100, 125, 150, 200, 250, 300};
-    for (int i = 0; i < kCatalogueSizeCount; ++i)
-        EXPECT_EQ(g_valveCatalogue[i].m_nSize, expected[i]);
+TEST(Catalogue, LooksUpASizeByItsNominalSize) {
+    // The nominal sizes of the family are found, each entry holding its own size's data.
+    for (int dn : {20, 25, 32, 40, 50, 65, 80, 100, 125, 150, 200, 250, 300}) {
+        const CValveSize* size = CatalogueSize(dn);
+        ASSERT_NE(size, nullptr) << dn;
+        EXPECT_EQ(size->m_nSize, dn);
+    }
+    // Sizes the family doesn't make are not, nor anything that is no size at all.
+    for (int dn : {0, -20, 15, 21, 70, 90, 350, 1000})
+        EXPECT_EQ(CatalogueSize(dn), nullptr) << dn;
     EXPECT_EQ(Size(300).m_dKvTable[16], 1840.0);
     EXPECT_EQ(Size(250).m_dNoiseCorrection, 1.5);
     EXPECT_EQ(Size(300).m_dNoiseCorrection, 2.0);

@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <string>
 
+#include "engine/UnitTable.h"
 #include "engine/Units.h"
 
 namespace {
@@ -88,14 +90,15 @@ TEST(Units, AddedMetricAndGaugeUnits) {
         {"l/h", Lh, 900.0, 0.9, true},
         // Gauge pressures are read against the standard atmosphere, 1.01325 bar.
         {"psig", Psig, 0.0, 1.01325, false},
-        {"psig 50", Psig, 50.0, 50.0 * 0.06894757293168361 + 1.01325, false},
+        // 50 x 6894.757 Pa + 101325 Pa.
+        {"psig 50", Psig, 50.0, 4.4606285, false},
         {"bar g", BarG, 1.0, 2.01325, false},
         {"kPa g", KPaG, 100.0, 2.01325, false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         const double base = c.flow ? FlowToM3h(c.value, c.unit) : PressureToBar(c.value, c.unit);
-        EXPECT_NEAR(base, c.base, 1e-12);
+        EXPECT_NEAR(base, c.base, 1e-6);  // the published psi has seven digits
         const double back = c.flow ? FlowFromM3h(base, c.unit) : PressureFromBar(base, c.unit);
         EXPECT_NEAR(back, c.value, 1e-9);
     }
@@ -116,11 +119,84 @@ TEST(Units, InletPressureListKeepsItsOldIndicesAndAppendsTheNewUnits) {
     EXPECT_EQ(InletPressureListIndex(MH2O), -1);
 }
 
-TEST(Units, FactorsAreTheDecimalConstants) {
-    // Multiplications by 0.01 / 0.00001 / 0.27777, not divisions: the last bit shows it.
-    EXPECT_EQ(PressureToBar(10.0, KPa), 10.0 * 0.01);
-    EXPECT_EQ(PressureToBar(10000.0, Pa), 10000.0 * 0.00001);
-    EXPECT_EQ(FlowFromM3h(3.6, Dm3s), 3.6 * 0.27777);
+TEST(Units, PublishedConversions) {
+    // 1 psi = 6894.757 Pa and 1 US gpm = 0.2271247 m3/h (NIST SP 811, seven digits); 1 m of
+    // water (conventional) = 9806.65 Pa; 1 kPa = 10 mbar; 1 l/h = 1/3600 l/s.
+    EXPECT_NEAR(PressureToBar(1.0, Psi) * 1e5, 6894.757, 1e-3);
+    EXPECT_NEAR(FlowToM3h(1.0, Gpm), 0.2271247, 1e-7);
+    EXPECT_NEAR(PressureToBar(1.0, MH2O) * 1e5, 9806.65, 1e-9);
+    EXPECT_NEAR(PressureFromBar(PressureToBar(1.0, KPa), MBar), 10.0, 1e-12);
+    EXPECT_NEAR(FlowFromM3h(FlowToM3h(3600.0, Lh), Ls), 1.0, 1e-12);
+}
+
+// Every unit of every kind, to the base unit and back: the value returns, except dm3/s, whose
+// way back multiplies by 0.27777 and so returns 0.0028 % low.
+TEST(Units, EveryUnitComesBackFromTheBaseUnit) {
+    const double values[] = {-40.0, 0.5, 1.0, 150.0, 1234.5};
+    for (std::size_t i = 0; i < kUnitTableSize; ++i) {
+        const UnitRow& unit = kUnitTable[i];
+        const double expectedRatio =
+            unit.kind == UnitKind::Flow && unit.code == Dm3s ? 3.6 * 0.27777 : 1.0;
+        for (double value : values) {
+            SCOPED_TRACE(std::string(unit.item) + " " + std::to_string(value));
+            double back = 0;
+            switch (unit.kind) {
+                case UnitKind::Pressure:
+                    back = PressureFromBar(PressureToBar(value, unit.code), unit.code);
+                    break;
+                case UnitKind::Flow:
+                    back = FlowFromM3h(FlowToM3h(value, unit.code), unit.code);
+                    break;
+                case UnitKind::Temperature:
+                    back =
+                        TemperatureFromCelsius(TemperatureToCelsius(value, unit.code), unit.code);
+                    break;
+                case UnitKind::FlowCoefficient:
+                    back = unit.code == 0 ? value : CvFromKv(KvFromCv(value));
+                    break;
+            }
+            EXPECT_NEAR(back, value * expectedRatio, 1e-9 * std::fabs(value) + 1e-12);
+        }
+    }
+}
+
+// A drop-down item's index is the unit code that the settings and the project file keep, so
+// the lists may only grow at their ends; the inlet pressure's list keeps its own order.
+TEST(Units, EachListsIndexIsItsUnitCode) {
+    for (UnitUse use :
+         {UnitUse::PressureDrop, UnitUse::Flow, UnitUse::Temperature, UnitUse::FlowCoefficient}) {
+        const int size = ListSize(use);
+        EXPECT_GE(size, 2);
+        for (int i = 0; i < size; ++i) {
+            EXPECT_EQ(UnitAtListIndex(use, i)->code, i) << ListItem(use, *UnitAtListIndex(use, i));
+            EXPECT_EQ(ListIndexOf(use, i), i);
+        }
+    }
+    EXPECT_EQ(ListSize(UnitUse::InletPressure), 8);
+    EXPECT_EQ(UnitAtListIndex(UnitUse::Flow, ListSize(UnitUse::Flow)), nullptr);
+    EXPECT_EQ(UnitAtListIndex(UnitUse::Flow, -1), nullptr);
+}
+
+TEST(Units, RecordSuffixesAndListItemsOfAPressureDependOnTheField) {
+    struct Case {
+        UnitUse use;
+        int code;
+        const char* suffix;
+        const char* item;
+    };
+    const Case cases[] = {
+        {UnitUse::PressureDrop, Psi, " psi", "psi"},
+        {UnitUse::InletPressure, Psi, " psia", "psia"},
+        {UnitUse::InletPressure, Psig, " psig", "psig"},
+        {UnitUse::PressureDrop, FtH2O, " ft", "ft H2O"},
+        {UnitUse::Flow, Dm3s, " dm3/s", "dm3/s"},
+        {UnitUse::Temperature, Fahrenheit, " F", "°F"},
+    };
+    for (const Case& c : cases) {
+        const UnitRow& unit = UnitOf(KindOfUse(c.use), c.code);
+        EXPECT_STREQ(RecordSuffix(c.use, unit), c.suffix);
+        EXPECT_STREQ(ListItem(c.use, unit), c.item);
+    }
 }
 
 }  // namespace

@@ -7,10 +7,8 @@
 #include <cmath>
 #include <vector>
 
-#include "document/SizedValveTexts.h"
-#include "engine/SettingScale.h"
+#include "engine/FigureText.h"
 #include "engine/Units.h"
-#include "platform/core/NumberText.h"
 #include "ui/ShownRecord.h"
 #include "ui/chart/ChartCanvas.h"
 
@@ -80,16 +78,17 @@ double ChartGeometry::Y(double kv) const {
 }
 
 QString SettingText(double setting, int series) {
-    if (series == Control)
-        return ShownNumber(FormatF(ControlSeriesPercent(setting), 0)) + QStringLiteral(" %");
-    return ShownNumber(FormatF(setting, 1));
+    return Utf8(ChartLabel(Figure{FigureKind::Opening, setting, series}, ProgramFigureLanguage()));
 }
 
 QString RequiredKvText(const CharacteristicChart& chart) {
-    QString text = QStringLiteral("Kv %1 m\u00b3/h").arg(ShownNumber(KvText(chart.requiredKv)));
+    const FigureLanguage language = ProgramFigureLanguage();
+    QString text = QStringLiteral("Kv %1 m\u00b3/h")
+                       .arg(Utf8(ChartLabel(Figure{FigureKind::Kv, chart.requiredKv}, language)));
     if (chart.showCv) {
         text += QCoreApplication::translate("ChartDrawing", ", Cv %1")
-                    .arg(ShownNumber(CvText(CvFromKv(chart.requiredKv))));
+                    .arg(Utf8(
+                        ChartLabel(Figure{FigureKind::Cv, CvFromKv(chart.requiredKv)}, language)));
     }
     return text;
 }

@@ -26,6 +26,7 @@
 #include "document/UnitSystem.h"
 #include "engine/Recommendation.h"
 #include "engine/ShownFigures.h"
+#include "engine/UnitTable.h"
 #include "engine/Units.h"
 #include "platform/core/InstalledFiles.h"
 #include "platform/core/NumberText.h"
@@ -339,24 +340,17 @@ void CAddValveDlg::DoDataExchange(CDataExchange* pDX) {
 }
 
 void CAddValveDlg::OnInitDialog() {
-    // The US customary units follow the original ones, so that each item's index stays its
-    // unit code; the inlet pressure is absolute (psia), and a head of water is a drop only.
-    const QStringList pressureUnits = {QStringLiteral("bar"), QStringLiteral("kPa"),
-                                       QStringLiteral("Pa")};
-    m_comboInletPressureUnit->addItems(pressureUnits);
-    m_comboInletPressureUnit->addItem(tr("psia"));
-    // Added later, after the indices already kept in the settings (InletPressureUnitCode).
-    m_comboInletPressureUnit->addItems(
-        {QStringLiteral("mbar"), tr("psig"), tr("bar g"), tr("kPa g")});
-    m_comboTemperatureUnit->addItems({QStringLiteral("Celsius"), QStringLiteral("Kelvin")});
-    m_comboTemperatureUnit->addItem(tr("°F"));
-    m_comboPressureDropUnit->addItems(pressureUnits);
-    m_comboPressureDropUnit->addItems({tr("psi"), tr("ft H2O")});
-    m_comboPressureDropUnit->addItems({QStringLiteral("mbar"), tr("m H2O")});
-    m_comboFlowUnit->addItems({QStringLiteral("m3/h"), QStringLiteral("dm3/s")});
-    m_comboFlowUnit->addItems({tr("gpm"), tr("l/s")});
-    m_comboFlowUnit->addItem(tr("l/h"));
-    m_comboKvUnit->addItems({tr("Kv"), tr("Cv")});
+    // Each item's index is its unit code (the inlet pressure's list has its own order).
+    const std::pair<QComboBox*, UnitUse> unitLists[] = {
+        {m_comboInletPressureUnit, UnitUse::InletPressure},
+        {m_comboTemperatureUnit, UnitUse::Temperature},
+        {m_comboPressureDropUnit, UnitUse::PressureDrop},
+        {m_comboFlowUnit, UnitUse::Flow},
+        {m_comboKvUnit, UnitUse::FlowCoefficient}};
+    for (const auto& [combo, use] : unitLists) {
+        for (int i = 0; const UnitRow* unit = UnitAtListIndex(use, i); ++i)
+            combo->addItem(QCoreApplication::translate("CAddValveDlg", ListItem(use, *unit)));
+    }
     m_comboUnitSystem->addItems({tr("SI"), tr("US customary")});
     RestoreUnits();
     UpdateData(false);
