@@ -12,6 +12,8 @@
 #include "document/ProjectData.h"
 #include "engine/Water.h"
 #include "platform/core/NumberText.h"
+#include "platform/qt/Translations.h"
+#include "ui/ShownRecord.h"
 #include "ui/balancing/CircuitTableModel.h"
 #include "ui/report/PainterCanvas.h"
 #include "ui/report/ReportPages.h"
@@ -27,8 +29,13 @@ QString ReportTr(const char* text) {
     return QCoreApplication::translate("BalancingReport", text);
 }
 
+// Figures as the program's language writes them: German with a decimal comma.
 QString ReportFixed(double value, int decimals) {
-    return QString::fromStdString(FormatFClose(value, decimals));
+    return ShownNumber(FormatFClose(value, decimals));
+}
+
+QString ReportDecimals(double value, int decimals) {
+    return ShownNumber(FormatF(value, decimals));
 }
 
 // Relative column widths of the circuit table, in the order of the headings.
@@ -118,7 +125,8 @@ BalancingReportTexts MakeBalancingReportTexts(const ProjectData& project, const 
                 QCoreApplication::translate("CircuitWarning", CircuitWarningPattern(w.issue))
                     .toUtf8();
             const QString text = QString::fromStdString(
-                CircuitWarningText(w, list.circuits[i].name, s, pattern.constData()));
+                CircuitWarningText(w, list.circuits[i].name, s, pattern.constData(),
+                                   DecimalCommaAccepted() ? ',' : '.'));
             warnings << text;
             t.warnings << name + ": " + text;
         }
@@ -127,15 +135,14 @@ BalancingReportTexts MakeBalancingReportTexts(const ProjectData& project, const 
         row << (static_cast<int>(i) == result.indexCircuit ? name + " *" : name)
             << ReportFixed(c.flow, 3) << ReportFixed(c.circuitDrop * 100.0, 2)
             << (c.hasValve ? QString::number(c.size) : none)
-            << (c.hasValve ? QString::fromStdString(FormatF(c.setting, 1)) : none)
+            << (c.hasValve ? ReportDecimals(c.setting, 1) : none)
             << (c.valveDrop > 0.0 ? ReportFixed(c.valveDrop * 100.0, 2) : none)
             << (c.hasValve ? ReportFixed(c.flowAtSetting, 3) : none)
-            << (c.hasValve ? QString::fromStdString((c.deviation > 0.0 ? "+" : "") +
-                                                    FormatF(c.deviation, 1))
+            << (c.hasValve ? (c.deviation > 0.0 ? QStringLiteral("+") : QString()) +
+                                 ReportDecimals(c.deviation, 1)
                            : none)
-            << (c.hasControlValve ? QString::fromStdString(FormatF(c.authority, 2)) : none)
-            << (c.noiseChecked && !c.noiseDataMissing ? QString::fromStdString(FormatF(c.noise, 1))
-                                                      : none)
+            << (c.hasControlValve ? ReportDecimals(c.authority, 2) : none)
+            << (c.noiseChecked && !c.noiseDataMissing ? ReportDecimals(c.noise, 1) : none)
             << warnings.join(QStringLiteral("; "));
         t.rows.push_back(row);
     }

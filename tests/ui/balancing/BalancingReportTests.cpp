@@ -61,12 +61,15 @@ TEST(BalancingReport, EnglishPdfHoldsTheSystemAndEveryCircuit) {
 TEST(BalancingReport, GermanPdfIsTheProofOfHydraulicBalancing) {
     const QString text = ReportText("de");
     for (const char* wanted :
-         {"Nachweis des hydraulischen Abgleichs", "Verfahren B", "Vorlauftemperatur: 55.0",
-          "R\u00fccklauftemperatur: 45.0", "Gesamtvolumenstrom", "F\u00f6rderh\u00f6he",
+         {"Nachweis des hydraulischen Abgleichs", "Verfahren B", "Vorlauftemperatur: 55,0",
+          "R\u00fccklauftemperatur: 45,0", "Gesamtvolumenstrom", "F\u00f6rderh\u00f6he",
           "Voreinstellung", "Ungünstigster Strang: Loop 2", "Ventilautorit\u00e4t"}) {
         EXPECT_TRUE(text.contains(QString::fromUtf8(wanted))) << wanted << "\n"
                                                               << text.toStdString();
     }
+    // The German paper writes its figures with a decimal comma, the table's as well.
+    EXPECT_TRUE(text.contains(QRegularExpression(QStringLiteral("Loop 1 .* 42,78 "))))
+        << text.toStdString();
 }
 
 }  // namespace
