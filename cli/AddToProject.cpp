@@ -35,7 +35,7 @@ int AddSizedValveToProject(const ResolvedDuty& duty, const SizedDuty& sized, int
         if (!project.GetLoadNotice().empty()) PrintError("size", project.GetLoadNotice());
     }
     CValveRecord valve = sized.rows[row].record;
-    valve.m_duty = ValveDutyOf(sized.results[row], duty.entered, duty.cv);
+    valve.m_duty = ValveDutyOf(sized.results[row], duty.entered);
     if (!project.AddValve(valve)) {
         PrintError("size", "Too many valves! The project holds " + std::to_string(MAX_VALVES));
         return kExitUsage;

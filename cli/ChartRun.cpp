@@ -37,7 +37,7 @@ int RunChartJob(const ChartJob& job) {
     PrintNoiseDataWarnings("quelm-cli chart: ", sized);
 
     ChartRequest request;
-    request.series = job.duty.entries.series;
+    request.series = job.duty.entered.series;
     request.kv = job.duty.input.kv;
     request.rows = sized.results.data();
     request.rowCount = sized.rowCount;

@@ -211,7 +211,8 @@ constexpr double kMaxInletPressure = 40.0;  // bar abs.
 constexpr double kMinTemperature = 0.0;     // C
 constexpr double kMaxTemperature = 200.0;   // C
 
-bool GivenValuesInRange(const DutyEntry& entry, const SizingEntries& e, std::string& message) {
+bool GivenValuesInRange(const DutyEntry& entry, const EnteredDuty& d, const SizingInput& e,
+                        std::string& message) {
     if (!entry.pressureDrop.empty() && !(e.pressureDrop > 0.0)) {
         message = "--dp: Please enter a number greater than 0.";
         return false;
@@ -222,15 +223,15 @@ bool GivenValuesInRange(const DutyEntry& entry, const SizingEntries& e, std::str
     }
     if (!entry.inletPressure.empty() &&
         !WithinLimits(e.inletPressure, 0.0, false, kMaxInletPressure, "--p1", 0.0,
-                      PressureFromBar(kMaxInletPressure, e.inletPressureUnit),
-                      PressureSuffix(e.inletPressureUnit), message)) {
+                      PressureFromBar(kMaxInletPressure, d.inletPressureUnit),
+                      PressureSuffix(d.inletPressureUnit), message)) {
         return false;
     }
     return entry.temperature.empty() ||
            WithinLimits(e.temperature, kMinTemperature, true, kMaxTemperature, "--temp",
-                        TemperatureFromCelsius(kMinTemperature, e.temperatureUnit),
-                        TemperatureFromCelsius(kMaxTemperature, e.temperatureUnit),
-                        TemperatureSuffix(e.temperatureUnit), message);
+                        TemperatureFromCelsius(kMinTemperature, d.temperatureUnit),
+                        TemperatureFromCelsius(kMaxTemperature, d.temperatureUnit),
+                        TemperatureSuffix(d.temperatureUnit), message);
 }
 
 // What the stderr message says of a value out of range.
@@ -263,8 +264,8 @@ bool ResolveDuty(const DutyEntry& entry, ResolvedDuty& duty, std::string& messag
                   " cannot be combined with --dp, --flow or --noise";
         return false;
     }
-    SizingEntries& e = duty.entries;
-    e = SizingEntries();
+    EnteredDuty& e = duty.entered;
+    e = EnteredDuty();
     e.useParameters = !kvMode;
     e.noiseOption = entry.noise;
     e.cvEntered = cvMode;
@@ -286,20 +287,16 @@ bool ResolveDuty(const DutyEntry& entry, ResolvedDuty& duty, std::string& messag
     }
     // The dialog's defaults and default units: 10 kPa, 1 dm3/s, 2 bar, 50 C, Kv 1; its fields
     // are read in this order and the first bad one stops the exchange.
-    double pressureDrop = 0, flow = 0, inletPressure = 0, temperature = 0, kv = 0;
-    e.pressureDropUnit = KPa;
-    e.flowUnit = Dm3s;
-    e.inletPressureUnit = Bar;
-    e.temperatureUnit = Celsius;
+    double kv = 0;
     if (!ReadQuantityWithUnit(entry.pressureDrop, "--dp", kPressureDropUnits, kPressureDropUnitList,
-                              10.0, pressureDrop, e.pressureDropUnit, message) ||
-        !ReadQuantityWithUnit(entry.flow, "--flow", kFlowUnits, kFlowUnitList, 1.0, flow,
+                              10.0, e.pressureDrop, e.pressureDropUnit, message) ||
+        !ReadQuantityWithUnit(entry.flow, "--flow", kFlowUnits, kFlowUnitList, 1.0, e.flow,
                               e.flowUnit, message) ||
         !ReadQuantityWithUnit(entry.inletPressure, "--p1", kInletPressureUnits,
-                              kInletPressureUnitList, 2.0, inletPressure, e.inletPressureUnit,
+                              kInletPressureUnitList, 2.0, e.inletPressure, e.inletPressureUnit,
                               message) ||
         !ReadQuantityWithUnit(entry.temperature, "--temp", kTemperatureUnits, kTemperatureUnitList,
-                              50.0, temperature, e.temperatureUnit, message)) {
+                              50.0, e.temperature, e.temperatureUnit, message)) {
         return false;
     }
     if (cvMode) {
@@ -312,7 +309,7 @@ bool ResolveDuty(const DutyEntry& entry, ResolvedDuty& duty, std::string& messag
             message = RangeMessage("--cv", kMinCv, kMaxCv);
             return false;
         }
-        duty.cv = cv;
+        e.cv = cv;
     } else {
         if (!ReadPlainNumber(entry.kv, "--kv", 1.0, kv, message)) return false;
         if (kv < kMinKv || kv > kMaxKv) {
@@ -321,28 +318,15 @@ bool ResolveDuty(const DutyEntry& entry, ResolvedDuty& duty, std::string& messag
         }
     }
 
-    // As typed, for a valve that keeps the duty it was sized with.
-    duty.entered = e;
-    duty.entered.pressureDrop = pressureDrop;
-    duty.entered.flow = flow;
-    duty.entered.inletPressure = inletPressure;
-    duty.entered.temperature = temperature;
-    // Into base units, in the dialog's order.
-    e.flow = FlowToM3h(flow, e.flowUnit);
-    e.pressureDrop = PressureToBar(pressureDrop, e.pressureDropUnit);
-    e.inletPressure = PressureToBar(inletPressure, e.inletPressureUnit);
-    e.temperature = TemperatureToCelsius(temperature, e.temperatureUnit);
-    if (!GivenValuesInRange(entry, e, message)) return false;
-
     e.kv = kv;
     SizingInput& input = duty.input;
     input = SizingInputOf(e);
+    if (!GivenValuesInRange(entry, e, input, message)) return false;
     if (!PrepareSizingInput(input)) {
         message = OutOfRangeMessage(DutyValueOutOfRange(input));
         return false;
     }
     e.kv = input.kv;
-    duty.entered.kv = input.kv;
     return true;
 }
 
@@ -350,7 +334,7 @@ namespace {
 
 class RowCollector : public SizingReceiver {
 public:
-    RowCollector(const SizingEntries& entries, SizedDuty& out) : m_entries(entries), m_out(out) {}
+    RowCollector(const EnteredDuty& duty, SizedDuty& out) : m_duty(duty), m_out(out) {}
     void OnNoiseDataMissing() override { m_out.noiseDataMissing = true; }
     void OnNoiseDataDamaged(const char* path) override { m_out.damagedNoiseFiles.push_back(path); }
     void OnSizingResult(const SizingResult& result) override {
@@ -358,13 +342,13 @@ public:
             m_out.rows.emplace_back();
             m_out.results.emplace_back();
         }
-        if (!BuildResultRow(result, m_entries, m_out.dutyTexts, m_out.rows[m_out.rowCount])) return;
+        if (!BuildResultRow(result, m_duty, m_out.dutyTexts, m_out.rows[m_out.rowCount])) return;
         m_out.results[m_out.rowCount] = result;
         ++m_out.rowCount;
     }
 
 private:
-    const SizingEntries& m_entries;
+    const EnteredDuty& m_duty;
     SizedDuty& m_out;
 };
 
@@ -388,14 +372,14 @@ void SizeDuty(const ResolvedDuty& duty, const char* dataDir, const NoiseTableSet
               SizedDuty& out) {
     out.kv = duty.input.kv;
     out.input = duty.input;
-    out.inletPressureUnit = duty.entries.inletPressureUnit;
-    out.series = duty.entries.series;
-    out.showCv = UsesUsUnits(duty.entries);
+    out.inletPressureUnit = duty.entered.inletPressureUnit;
+    out.series = duty.entered.series;
+    out.showCv = UsesUsUnits(duty.entered);
     out.noiseDataMissing = false;
     out.damagedNoiseFiles.clear();
     out.rowCount = 0;
-    BuildDutyTexts(duty.entries, out.dutyTexts);
-    RowCollector collector(duty.entries, out);
+    BuildDutyTexts(duty.entered, out.dutyTexts);
+    RowCollector collector(duty.entered, out);
     if (tables != nullptr) {
         RunSizing(duty.input, collector, *tables);
     } else {

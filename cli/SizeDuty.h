@@ -21,14 +21,11 @@ struct DutyEntry {
     bool noise = false;
 };
 
-// A duty read by the sizing dialog's rules: the input of the run and what the texts need.
+// A duty read by the sizing dialog's rules: as entered (the Kv as the run takes it) and the
+// run's input made from it.
 struct ResolvedDuty {
+    EnteredDuty entered;
     SizingInput input;
-    SizingEntries entries;
-    // The same entries with the four quantities as typed, in their units, and the Kv as the
-    // run takes it; `cv` is the typed Cv where one was given.
-    SizingEntries entered;
-    double cv = 0.0;
 };
 
 // Reads, checks and converts a duty as the dialog's "Calculate valves" does; false with the

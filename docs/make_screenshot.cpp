@@ -36,10 +36,10 @@ namespace {
 // Sizes a duty (flow m3/h, pressure drop bar) and adds the row of one size to the project.
 void AddSizedValve(CQuelm2Doc& document, double flow, double pressureDrop, int size, int series,
                    const char* notes) {
-    SizingEntries entries;
+    EnteredDuty entries;  // typed in the dialog's default units, kPa and dm3/s
     entries.series = series;
-    entries.flow = flow;
-    entries.pressureDrop = pressureDrop;
+    entries.flow = FlowFromM3h(flow, entries.flowUnit);
+    entries.pressureDrop = PressureFromBar(pressureDrop, entries.pressureDropUnit);
     SizingInput input;
     input.flow = flow;
     input.pressureDrop = pressureDrop;

@@ -39,7 +39,7 @@ std::vector<CValveRecord> BalancingValveRecords(const CircuitList& list,
         const CircuitResult& c = result.circuits[static_cast<std::size_t>(row)];
         if (!c.hasValve || c.valveDrop <= 0.0) continue;
         // As typed into the sizing dialog: kPa, m3/h, bar, C.
-        SizingEntries entered;
+        EnteredDuty entered;
         entered.series = Balancing;
         entered.useParameters = true;
         entered.noiseOption = system.noiseCheck;
@@ -51,13 +51,9 @@ std::vector<CValveRecord> BalancingValveRecords(const CircuitList& list,
         entered.flow = c.flow;
         entered.inletPressure = system.inletPressure;
         entered.temperature = system.supplyTemperature;
-        // As "Calculate valves" converts them.
-        SizingEntries base = entered;
-        base.pressureDrop = PressureToBar(entered.pressureDrop, KPa);
-        base.flow = FlowToM3h(entered.flow, M3h);
-        SizingInput input = SizingInputOf(base);
+        SizingInput input = SizingInputOf(entered);
         if (!PrepareSizingInput(input)) continue;
-        base.kv = entered.kv = input.kv;
+        entered.kv = input.kv;
         SizeReceiver receiver(c.size);
         RunSizing(input, receiver, tables);
         SizingResult sized = receiver.kept;
@@ -70,7 +66,7 @@ std::vector<CValveRecord> BalancingValveRecords(const CircuitList& list,
             sized.noiseDataMissing = c.noiseDataMissing;
         }
         ResultRowTexts texts;
-        if (!BuildResultRow(sized, base, texts)) continue;
+        if (!BuildResultRow(sized, entered, texts)) continue;
         texts.record.m_duty = ValveDutyOf(sized, entered);
         const std::string& name = list.circuits[static_cast<std::size_t>(row)].name;
         texts.record.m_strNotes =

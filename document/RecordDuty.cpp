@@ -3,6 +3,7 @@
 #include <cstddef>
 #include <string>
 #include <string_view>
+#include <utility>
 
 #include "document/SizedValveTexts.h"
 #include "platform/core/NumberText.h"
@@ -16,15 +17,15 @@ struct UnitText {
 
 // The units a record's texts may carry, as the sizing dialog writes them (the inlet pressure
 // list has no head of water; an inlet pressure in "psi" comes from before "psia" was written).
-constexpr UnitText kPressureDropUnits[] = {{"bar", Bar},  {"kPa", KPa},  {"Pa", Pa},
+constexpr UnitText kRecordPressureDropUnits[] = {{"bar", Bar},  {"kPa", KPa},  {"Pa", Pa},
                                            {"psi", Psi},  {"ft", FtH2O}, {"mbar", MBar},
                                            {"mH2O", MH2O}};
-constexpr UnitText kInletPressureUnits[] = {{"bar", Bar},   {"kPa", KPa},    {"Pa", Pa},
+constexpr UnitText kRecordInletPressureUnits[] = {{"bar", Bar},   {"kPa", KPa},    {"Pa", Pa},
                                             {"psi", Psi},   {"psia", Psi},   {"mbar", MBar},
                                             {"psig", Psig}, {"bar g", BarG}, {"kPa g", KPaG}};
-constexpr UnitText kFlowUnits[] = {
+constexpr UnitText kRecordFlowUnits[] = {
     {"m3/h", M3h}, {"dm3/s", Dm3s}, {"gpm", Gpm}, {"l/s", Ls}, {"l/h", Lh}};
-constexpr UnitText kTemperatureUnits[] = {{"C", Celsius}, {"K", Kelvin}, {"F", Fahrenheit}};
+constexpr UnitText kRecordTemperatureUnits[] = {{"C", Celsius}, {"K", Kelvin}, {"F", Fahrenheit}};
 
 // "12.5 kPa", "2 bar g": the number, a blank and a unit of `units` (which may hold a blank
 // itself). False when the text is not of that form.
@@ -46,22 +47,23 @@ bool ReadQuantity(std::string_view text, const UnitText (&units)[N], double& val
 
 }  // namespace
 
-RecordDuty DutyOfRecord(const CValveRecord& record) {
-    RecordDuty duty;
+EnteredDuty DutyOfRecord(const CValveRecord& record, std::vector<const char*>* unreadable) {
+    EnteredDuty duty;
+    std::vector<const char*> unread;
     const std::string& opening = record.m_strOpening;
     duty.series = !opening.empty() && opening.back() == '%' ? Control : Balancing;
 
-    const bool pressureDrop = ReadQuantity(record.m_strPressureDrop, kPressureDropUnits,
+    const bool pressureDrop = ReadQuantity(record.m_strPressureDrop, kRecordPressureDropUnits,
                                            duty.pressureDrop, duty.pressureDropUnit);
-    const bool flow = ReadQuantity(record.m_strFlow, kFlowUnits, duty.flow, duty.flowUnit);
+    const bool flow = ReadQuantity(record.m_strFlow, kRecordFlowUnits, duty.flow, duty.flowUnit);
     duty.useParameters = pressureDrop && flow;
     // A duty given by pressure drop and flow needs both; one that is there but unreadable is
     // named rather than passed over for the Kv.
     if (!duty.useParameters &&
         (pressureDrop || flow || !record.m_strPressureDrop.empty() || !record.m_strFlow.empty())) {
         if (!pressureDrop && !record.m_strPressureDrop.empty())
-            duty.unreadable.push_back("pressure drop");
-        if (!flow && !record.m_strFlow.empty()) duty.unreadable.push_back("flow");
+            unread.push_back("pressure drop");
+        if (!flow && !record.m_strFlow.empty()) unread.push_back("flow");
     }
 
     // A Kv the dialog would refuse (a computed one may lie outside its range) stays at the
@@ -69,42 +71,22 @@ RecordDuty DutyOfRecord(const CValveRecord& record) {
     double kv = 0;
     const bool kvRead = ParseDialogNumber(record.m_strKv, kv);
     if (kvRead && kv >= kMinKv && kv <= kMaxKv) duty.kv = kv;
-    if (!duty.useParameters && !kvRead) duty.unreadable.push_back("Kv");
+    if (!duty.useParameters && !kvRead) unread.push_back("Kv");
 
     if (duty.useParameters && !record.m_strInletPressure.empty()) {
         duty.noiseOption = true;
-        if (!ReadQuantity(record.m_strInletPressure, kInletPressureUnits, duty.inletPressure,
+        if (!ReadQuantity(record.m_strInletPressure, kRecordInletPressureUnits, duty.inletPressure,
                           duty.inletPressureUnit))
-            duty.unreadable.push_back("inlet pressure");
-        if (!ReadQuantity(record.m_strTemperature, kTemperatureUnits, duty.temperature,
+            unread.push_back("inlet pressure");
+        if (!ReadQuantity(record.m_strTemperature, kRecordTemperatureUnits, duty.temperature,
                           duty.temperatureUnit))
-            duty.unreadable.push_back("temperature");
+            unread.push_back("temperature");
     }
+    if (unreadable) *unreadable = std::move(unread);
     return duty;
 }
 
-RecordDuty RecordDutyOfValveDuty(const ValveDuty& kept) {
-    RecordDuty duty;
-    duty.useParameters = kept.useParameters;
-    duty.series = kept.series;
-    duty.noiseOption = kept.noiseOption;
-    if (kept.useParameters) {
-        duty.pressureDrop = kept.pressureDrop;
-        duty.pressureDropUnit = kept.pressureDropUnit;
-        duty.flow = kept.flow;
-        duty.flowUnit = kept.flowUnit;
-    }
-    duty.kv = kept.kv;
-    if (kept.noiseOption) {
-        duty.inletPressure = kept.inletPressure;
-        duty.inletPressureUnit = kept.inletPressureUnit;
-        duty.temperature = kept.temperature;
-        duty.temperatureUnit = kept.temperatureUnit;
-    }
-    return duty;
-}
-
-bool UsesUsUnits(const RecordDuty& duty) {
-    return IsUsPressureUnit(duty.pressureDropUnit) || IsUsFlowUnit(duty.flowUnit) ||
-           IsUsPressureUnit(duty.inletPressureUnit) || IsUsTemperatureUnit(duty.temperatureUnit);
+EnteredDuty DutyToResize(const CValveRecord& record) {
+    if (record.m_duty) return *record.m_duty;
+    return DutyOfRecord(record);
 }

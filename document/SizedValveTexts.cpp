@@ -62,12 +62,6 @@ const char* TemperatureSuffix(int unit) {
     }
 }
 
-bool UsesUsUnits(const SizingEntries& entries) {
-    return entries.cvEntered || IsUsPressureUnit(entries.pressureDropUnit) ||
-           IsUsPressureUnit(entries.inletPressureUnit) || IsUsFlowUnit(entries.flowUnit) ||
-           IsUsTemperatureUnit(entries.temperatureUnit);
-}
-
 std::string KvText(double kv) {
     return FormatFClose(kv, 1);
 }
@@ -76,43 +70,45 @@ std::string CvText(double cv) {
     return FormatFClose(cv, 1);
 }
 
-void BuildDutyTexts(const SizingEntries& entries, DutyTexts& texts) {
+void BuildDutyTexts(const EnteredDuty& duty, DutyTexts& texts) {
     texts.pressureDrop.clear();
     texts.flow.clear();
     texts.inletPressure.clear();
     texts.temperature.clear();
-    if (entries.useParameters) {
-        texts.pressureDrop =
-            FormatG(PressureFromBar(entries.pressureDrop, entries.pressureDropUnit), 4);
-        texts.pressureDrop += PressureSuffix(entries.pressureDropUnit);
-        texts.flow = FormatFClose(FlowFromM3h(entries.flow, entries.flowUnit), 1);
-        texts.flow += FlowSuffix(entries.flowUnit);
+    // Each figure goes into base units and back, as the records have always been written from
+    // the converted duty: the texts stay what they were to the last digit.
+    const SizingInput base = SizingInputOf(duty);
+    if (duty.useParameters) {
+        texts.pressureDrop = FormatG(PressureFromBar(base.pressureDrop, duty.pressureDropUnit), 4);
+        texts.pressureDrop += PressureSuffix(duty.pressureDropUnit);
+        texts.flow = FormatFClose(FlowFromM3h(base.flow, duty.flowUnit), 1);
+        texts.flow += FlowSuffix(duty.flowUnit);
     }
-    texts.kv = KvText(entries.kv);
-    if (entries.noiseOption) {
+    texts.kv = KvText(duty.kv);
+    if (duty.noiseOption) {
         texts.inletPressure =
-            FormatG(PressureFromBar(entries.inletPressure, entries.inletPressureUnit), 4);
-        texts.inletPressure += InletPressureSuffix(entries.inletPressureUnit);
+            FormatG(PressureFromBar(base.inletPressure, duty.inletPressureUnit), 4);
+        texts.inletPressure += InletPressureSuffix(duty.inletPressureUnit);
         texts.temperature =
-            FormatFClose(TemperatureFromCelsius(entries.temperature, entries.temperatureUnit), 1);
-        texts.temperature += TemperatureSuffix(entries.temperatureUnit);
+            FormatFClose(TemperatureFromCelsius(base.temperature, duty.temperatureUnit), 1);
+        texts.temperature += TemperatureSuffix(duty.temperatureUnit);
     }
 }
 
-bool BuildResultRow(const SizingResult& result, const SizingEntries& entries, ResultRowTexts& row) {
+bool BuildResultRow(const SizingResult& result, const EnteredDuty& duty, ResultRowTexts& row) {
     DutyTexts texts;
-    BuildDutyTexts(entries, texts);
-    return BuildResultRow(result, entries, texts, row);
+    BuildDutyTexts(duty, texts);
+    return BuildResultRow(result, duty, texts, row);
 }
 
-bool BuildResultRow(const SizingResult& result, const SizingEntries& entries,
+bool BuildResultRow(const SizingResult& result, const EnteredDuty& duty,
                     const DutyTexts& dutyTexts, ResultRowTexts& row) {
     if (result.size <= 0 || !(result.opening > 0.0) || !(result.cavitation > 0.0)) return false;
 
-    const bool option = entries.noiseOption;
+    const bool option = duty.noiseOption;
     row.cellCount = option ? 4 : 2;
     row.cells[0] = std::to_string(result.size);
-    row.cells[1] = OpeningCellText(result.opening, entries.series);
+    row.cells[1] = OpeningCellText(result.opening, duty.series);
 
     // The noise and cavitation cells show only with the option; the warning word is worked
     // out in every case (without the option the run passes 1.0, so it stays empty).
@@ -145,17 +141,4 @@ bool BuildResultRow(const SizingResult& result, const SizingEntries& entries,
     }
     record.m_strNotes = warning;
     return true;
-}
-
-SizingInput SizingInputOf(const SizingEntries& entries) {
-    SizingInput input;
-    input.useParameters = entries.useParameters;
-    input.pressureDrop = entries.pressureDrop;
-    input.flow = entries.flow;
-    input.inletPressure = entries.inletPressure;
-    input.temperature = entries.temperature;
-    input.kv = entries.kv;
-    input.noiseOption = entries.noiseOption;
-    input.noiseMethod = entries.noiseMethod;
-    return input;
 }

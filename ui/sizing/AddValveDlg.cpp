@@ -307,32 +307,27 @@ void CAddValveDlg::CreateControls() {
 bool CAddValveDlg::UpdateData(bool saveAndValidate) {
     CDataExchange dx(this, saveAndValidate);
     DoDataExchange(&dx);
-    if (dx.Failed()) return false;
-    m_enteredPressureDrop = m_dPressureDrop;
-    m_enteredFlow = m_dFlow;
-    m_enteredInletPressure = m_dInletPressure;
-    m_enteredTemperature = m_dTemperature;
-    return true;
+    return !dx.Failed();
 }
 
 void CAddValveDlg::DoDataExchange(CDataExchange* pDX) {
-    DDX_CBIndex(pDX, m_comboFlowUnit, m_nFlowUnit);
+    DDX_CBIndex(pDX, m_comboFlowUnit, m_duty.flowUnit);
     DDX_CBIndex(pDX, m_comboInletPressureUnit, m_nInletPressureUnit);
-    DDX_CBIndex(pDX, m_comboTemperatureUnit, m_nTemperatureUnit);
-    DDX_CBIndex(pDX, m_comboPressureDropUnit, m_nPressureDropUnit);
+    DDX_CBIndex(pDX, m_comboTemperatureUnit, m_duty.temperatureUnit);
+    DDX_CBIndex(pDX, m_comboPressureDropUnit, m_duty.pressureDropUnit);
     DDX_CBIndex(pDX, m_comboKvUnit, m_nKvUnit);
     // Every field is read in both modes; one that cannot be edited never refuses the exchange.
-    DDX_Text(pDX, m_editPressureDrop, m_dPressureDrop);
-    DDX_Text(pDX, m_editFlow, m_dFlow);
-    DDX_Text(pDX, m_editInletPressure, m_dInletPressure);
-    DDX_Text(pDX, m_editTemperature, m_dTemperature);
+    DDX_Text(pDX, m_editPressureDrop, m_duty.pressureDrop);
+    DDX_Text(pDX, m_editFlow, m_duty.flow);
+    DDX_Text(pDX, m_editInletPressure, m_duty.inletPressure);
+    DDX_Text(pDX, m_editTemperature, m_duty.temperature);
     if (m_nKvUnit == kKvUnitCv) {
-        DDX_Text(pDX, m_editKv, m_dCv);
-        DDV_MinMaxDouble(pDX, m_dCv, kMinCv, kMaxCv);
-        if (pDX->m_bSaveAndValidate && !pDX->Failed()) m_dKv = KvFromCv(m_dCv);
+        DDX_Text(pDX, m_editKv, m_duty.cv);
+        DDV_MinMaxDouble(pDX, m_duty.cv, kMinCv, kMaxCv);
+        if (pDX->m_bSaveAndValidate && !pDX->Failed()) m_duty.kv = KvFromCv(m_duty.cv);
     } else {
-        DDX_Text(pDX, m_editKv, m_dKv);
-        DDV_MinMaxDouble(pDX, m_dKv, kMinKv, kMaxKv);
+        DDX_Text(pDX, m_editKv, m_duty.kv);
+        DDV_MinMaxDouble(pDX, m_duty.kv, kMinKv, kMaxKv);
     }
 }
 
@@ -373,14 +368,14 @@ void CAddValveDlg::OnInitDialog() {
     m_listResults->setColumnWidth(0, width);
     m_listResults->setColumnWidth(1, width);
 
-    m_nSeries = Balancing;
+    m_duty.series = Balancing;
     m_radioBalancingSeries->setChecked(true);
 
     UpdateData(false);
 }
 
 void CAddValveDlg::SetInputMode(bool bParameters) {
-    m_bUseParameters = bParameters;
+    m_duty.useParameters = bParameters;
     m_editPressureDrop->setEnabled(bParameters);
     m_comboPressureDropUnit->setEnabled(bParameters);
     m_editFlow->setEnabled(bParameters);
@@ -410,7 +405,7 @@ void CAddValveDlg::SetNoiseInputsEnabled(bool enable) {
 void CAddValveDlg::OnNoiseCavitation() {
     // The inputs follow the check mark itself, so a change that arrives twice or from
     // outside a click can never leave them out of step with it.
-    SetNoiseInputsEnabled(m_bUseParameters && m_checkNoise->isChecked());
+    SetNoiseInputsEnabled(m_duty.useParameters && m_checkNoise->isChecked());
 }
 
 void CAddValveDlg::OnValveParameters() {
@@ -423,37 +418,27 @@ void CAddValveDlg::OnUseFlowCoefficient() {
 
 void CAddValveDlg::OnBalancingSeries() {
     m_radioBalancingSeries->setChecked(true);
-    m_nSeries = Balancing;
+    m_duty.series = Balancing;
 }
 
 void CAddValveDlg::OnControlSeries() {
     m_radioControlSeries->setChecked(true);
-    m_nSeries = Control;
+    m_duty.series = Control;
 }
 
 void CAddValveDlg::OnCalculateValves() {
     DeleteAllResultRows();
     BeginChartRun();
     m_buttonAddValve->setEnabled(false);
-    // The members hold base units after a run; a field that is not read keeps what it held.
-    m_dPressureDrop = m_enteredPressureDrop;
-    m_dFlow = m_enteredFlow;
-    m_dInletPressure = m_enteredInletPressure;
-    m_dTemperature = m_enteredTemperature;
     m_buttonSheet->setEnabled(false);
     m_labelRequiredKv->clear();
     m_labelNoSize->hide();
     if (!UpdateData(true)) return;
 
-    m_dFlow = FlowToM3h(m_dFlow, m_nFlowUnit);
-    m_dPressureDrop = PressureToBar(m_dPressureDrop, m_nPressureDropUnit);
-    m_dInletPressure = PressureToBar(m_dInletPressure, InletPressureUnitCode(m_nInletPressureUnit));
-    m_dTemperature = TemperatureToCelsius(m_dTemperature, m_nTemperatureUnit);
-
-    SizingInput input = SizingInputOf(CurrentEntries());
+    SizingInput input = SizingInputOf(CurrentDuty());
     const bool accepted = PrepareSizingInput(input);
     // The records show the computed Kv; the Kv field keeps what was typed.
-    m_dKv = input.kv;
+    m_duty.kv = input.kv;
     ShowRunNotes(input, accepted);
     if (!accepted) {
         ShowErrorMessage(this, tr("Check the input values"));
@@ -477,7 +462,7 @@ void CAddValveDlg::SetResultColumns(bool noiseOption) {
     const int width = clientWidth / (noiseOption ? 4 : 2) - 10;
     // In German the control series' opening is a percentage, the balancing series' a preset.
     QStringList headings = {tr("Valve size"),
-                            m_nSeries == Control ? tr("Opening", "control series") : tr("Opening")};
+                            m_duty.series == Control ? tr("Opening", "control series") : tr("Opening")};
     if (noiseOption) headings << tr("Noise") << tr("Cavitation");
     m_listResults->setColumnCount(headings.size());
     m_listResults->setHeaderLabels(headings);
@@ -499,23 +484,12 @@ void CAddValveDlg::OnSizingResult(const SizingResult& result) {
     if (AddResultRow(result)) m_runResults.push_back(result);
 }
 
-SizingEntries CAddValveDlg::CurrentEntries() const {
-    SizingEntries entries;
-    entries.series = m_nSeries;
-    entries.useParameters = m_bUseParameters;
-    entries.noiseOption = IsNoiseOptionInForce();
-    entries.kv = m_dKv;
-    entries.pressureDrop = m_dPressureDrop;
-    entries.flow = m_dFlow;
-    entries.inletPressure = m_dInletPressure;
-    entries.temperature = m_dTemperature;
-    entries.pressureDropUnit = m_nPressureDropUnit;
-    entries.flowUnit = m_nFlowUnit;
-    entries.inletPressureUnit = InletPressureUnitCode(m_nInletPressureUnit);
-    entries.temperatureUnit = m_nTemperatureUnit;
-    entries.cvEntered = !m_bUseParameters && m_nKvUnit == kKvUnitCv;
-    entries.noiseMethod = m_noiseMethod;
-    return entries;
+EnteredDuty CAddValveDlg::CurrentDuty() const {
+    EnteredDuty duty = m_duty;
+    duty.noiseOption = IsNoiseOptionInForce();
+    duty.inletPressureUnit = InletPressureUnitCode(m_nInletPressureUnit);
+    duty.cvEntered = !m_duty.useParameters && m_nKvUnit == kKvUnitCv;
+    return duty;
 }
 
 namespace {
@@ -598,16 +572,16 @@ std::array<QComboBox*, 5> CAddValveDlg::UnitLists() const {
 
 void CAddValveDlg::RestoreUnits() {
     QSettings settings;
-    int* const units[] = {&m_nPressureDropUnit, &m_nFlowUnit, &m_nInletPressureUnit,
-                          &m_nTemperatureUnit, &m_nKvUnit};
+    int* const units[] = {&m_duty.pressureDropUnit, &m_duty.flowUnit, &m_nInletPressureUnit,
+                          &m_duty.temperatureUnit, &m_nKvUnit};
     const std::array<QComboBox*, 5> lists = UnitLists();
     for (std::size_t i = 0; i < lists.size(); ++i) {
         bool ok = false;
         const int unit = settings.value(kUnitKeys[i]).toInt(&ok);
         if (ok && unit >= 0 && unit < lists[i]->count()) *units[i] = unit;
     }
-    m_noiseMethod = ChosenNoiseMethod();
-    m_comboNoiseMethod->setCurrentIndex(static_cast<int>(m_noiseMethod));
+    m_duty.noiseMethod = ChosenNoiseMethod();
+    m_comboNoiseMethod->setCurrentIndex(static_cast<int>(m_duty.noiseMethod));
 }
 
 void CAddValveDlg::SaveUnits() const {
@@ -623,14 +597,10 @@ bool CAddValveDlg::AddResultRow(int size, double opening, double cavitation, dou
 
 bool CAddValveDlg::AddResultRow(const SizingResult& result) {
     ResultRowTexts texts;
-    if (!BuildResultRow(result, CurrentEntries(), texts)) return false;
+    const EnteredDuty duty = CurrentDuty();
+    if (!BuildResultRow(result, duty, texts)) return false;
     // The valve keeps the duty as it was typed, so that it is sized again from the same numbers.
-    SizingEntries entered = CurrentEntries();
-    entered.pressureDrop = m_enteredPressureDrop;
-    entered.flow = m_enteredFlow;
-    entered.inletPressure = m_enteredInletPressure;
-    entered.temperature = m_enteredTemperature;
-    texts.record.m_duty = ValveDutyOf(result, entered, m_dCv);
+    texts.record.m_duty = ValveDutyOf(result, duty);
     auto* row = new CResultListRow(std::make_unique<CValveRecord>(texts.record));
     const int cells = std::min(texts.cellCount, m_listResults->columnCount());
     for (int column = 0; column < cells; ++column)
@@ -686,25 +656,18 @@ void CAddValveDlg::OnAddValve() {
 void CAddValveDlg::BeginEdit(const CValveRecord& record, ValveHook replace) {
     // A valve sized here is filled from the numbers it was sized with; any other from its
     // texts, which hold a Kv.
-    const RecordDuty duty =
-        record.m_duty ? RecordDutyOfValveDuty(*record.m_duty) : DutyOfRecord(record);
-    m_dPressureDrop = duty.pressureDrop;
-    m_nPressureDropUnit = duty.pressureDropUnit;
-    m_dFlow = duty.flow;
-    m_nFlowUnit = duty.flowUnit;
-    m_dKv = duty.kv;
-    m_dInletPressure = duty.inletPressure;
+    const NoiseMethod chosenMethod = m_duty.noiseMethod;
+    const EnteredDuty duty = DutyToResize(record);
+    m_duty = duty;
     m_nInletPressureUnit = std::max(0, InletPressureListIndex(duty.inletPressureUnit));
-    m_dTemperature = duty.temperature;
-    m_nTemperatureUnit = duty.temperatureUnit;
-    m_nKvUnit = record.m_duty && record.m_duty->cvEntered ? kKvUnitCv : kKvUnitKv;
-    if (m_nKvUnit == kKvUnitCv) m_dCv = record.m_duty->cv;
+    m_nKvUnit = duty.cvEntered ? kKvUnitCv : kKvUnitKv;
     // A valve sized with the noise check is worked out again by the method it was sized
     // with, which its project remembers; the user's own choice in the settings stays.
     if (record.m_duty && record.m_duty->noiseOption) {
-        m_noiseMethod = record.m_duty->noiseMethod;
         const QSignalBlocker keepSetting(m_comboNoiseMethod);
-        m_comboNoiseMethod->setCurrentIndex(static_cast<int>(m_noiseMethod));
+        m_comboNoiseMethod->setCurrentIndex(static_cast<int>(m_duty.noiseMethod));
+    } else {
+        m_duty.noiseMethod = chosenMethod;
     }
     m_bEditing = true;
     UpdateData(false);
@@ -765,8 +728,8 @@ void CAddValveDlg::BeginChartRun() {
 
 void CAddValveDlg::FinishChartRun(const SizingInput& input) {
     m_runInput = input;
-    m_nRunSeries = m_nSeries;
-    m_bRunShowsCv = UsesUsUnits(CurrentEntries());
+    m_nRunSeries = m_duty.series;
+    m_bRunShowsCv = UsesUsUnits(CurrentDuty());
     m_bHasRun = true;
     m_nRecommendedRow =
         RecommendedRow(m_runResults.data(), m_runResults.size(), input.noiseOption, m_nRunSeries);
@@ -833,8 +796,8 @@ void CAddValveDlg::CreateNoteControls(const DialogUnits& du) {
     method->setBuddy(m_comboNoiseMethod);
     connect(m_comboNoiseMethod, qOverload<int>(&QComboBox::currentIndexChanged), this,
             [this](int index) {
-                m_noiseMethod = index == 1 ? NoiseMethod::Iec : NoiseMethod::Tables;
-                KeepNoiseMethod(m_noiseMethod);
+                m_duty.noiseMethod = index == 1 ? NoiseMethod::Iec : NoiseMethod::Tables;
+                KeepNoiseMethod(m_duty.noiseMethod);
             });
     // Over the empty list, where the rows would be: why there are none.
     m_labelNoSize = Place(new QLabel(this), du, -1, 12, 155, 289, 60);
@@ -845,7 +808,7 @@ void CAddValveDlg::CreateNoteControls(const DialogUnits& du) {
 }
 
 void CAddValveDlg::ShowRunNotes(const SizingInput& input, bool accepted) {
-    m_labelRequiredKv->setText(accepted ? RequiredKvNote(input.kv, UsesUsUnits(CurrentEntries()))
+    m_labelRequiredKv->setText(accepted ? RequiredKvNote(input.kv, UsesUsUnits(CurrentDuty()))
                                         : QString());
     const bool empty = accepted && m_listResults->topLevelItemCount() == 0 && m_bHasRun;
     m_labelNoSize->setText(empty ? NoSizeNote(input) : QString());

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "document/EnteredDuty.h"
 #include "engine/Sizing.h"
 #include "engine/Units.h"
 
@@ -24,7 +25,6 @@ class QLineEdit;
 class QPushButton;
 class QRadioButton;
 class QTreeWidget;
-struct SizingEntries;
 struct RowAssessmentWords;
 
 // The "Add new valve" sizing dialog (template 102): the engineer enters a duty, lists the
@@ -90,23 +90,13 @@ signals:
 public:
     QCheckBox* m_checkNoise = nullptr;
     QTreeWidget* m_listResults = nullptr;
-    int m_nFlowUnit = Dm3s;
+    // The duty as the fields hold it, in their units; the Kv is the one the last run took.
+    EnteredDuty m_duty;
+    // The inlet pressure unit's place in its list (the list's order is not the codes').
     int m_nInletPressureUnit = Bar;
-    int m_nTemperatureUnit = Celsius;
-    int m_nPressureDropUnit = KPa;
-    double m_dPressureDrop = 10;
-    double m_dFlow = 1;
-    double m_dInletPressure = 2;
-    double m_dTemperature = 50;
-    double m_dKv = 1;
     // The flow coefficient field's unit beside it: Kv (0) or Cv (1); as Cv the field's value
-    // is m_dCv and m_dKv follows from it when the field is read.
+    // is m_duty.cv and m_duty.kv follows from it when the field is read.
     int m_nKvUnit = kKvUnitKv;
-    double m_dCv = 1;
-    bool m_bUseParameters = true;
-    int m_nSeries = Balancing;
-    // Which level and cavitation onset the rows follow; kept in the settings.
-    NoiseMethod m_noiseMethod = NoiseMethod::Tables;
 
 public slots:
     void OnNoiseCavitation();
@@ -139,7 +129,8 @@ private:
     void SetResultColumns(bool noiseOption);
     void DeleteAllResultRows();
     void OnResultDeleteAllItems();
-    SizingEntries CurrentEntries() const;
+    // The duty the fields hold, with the option as it is in force.
+    EnteredDuty CurrentDuty() const;
     // The units chosen last time, kept in the settings; the construction values when none.
     void RestoreUnits();
     void SaveUnits() const;
@@ -168,12 +159,6 @@ private:
     int m_nRunSeries = Balancing;
     bool m_bRunShowsCv = false;
     bool m_bEditing = false;
-    // The four quantities as last read from their fields, in the units chosen there: what a
-    // disabled field that holds no number keeps (the members hold base units after a run).
-    double m_enteredPressureDrop = 10;
-    double m_enteredFlow = 1;
-    double m_enteredInletPressure = 2;
-    double m_enteredTemperature = 50;
     int m_nRecommendedRow = -1;
     bool m_bHasRun = false;
 

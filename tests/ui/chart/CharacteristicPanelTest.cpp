@@ -31,7 +31,7 @@ namespace {
 
 // The record that "Add valve" stores for one size of the default duty (10 kPa, 1 dm3/s).
 CValveRecord DefaultDutyRecord(int size, double opening, int series) {
-    SizingEntries entries;
+    EnteredDuty entries;
     entries.series = series;
     entries.kv = 11.384199576606166;
     ResultRowTexts texts;

@@ -159,8 +159,8 @@ TEST_F(SizingDialogTest, OpensWithTheDefaultDutyInParametersMode) {
     EXPECT_TRUE(Button(1022)->isChecked());
     EXPECT_FALSE(Button(1023)->isChecked());
     EXPECT_FALSE(Button(1006)->isChecked());
-    EXPECT_TRUE(dialog->m_bUseParameters);
-    EXPECT_EQ(dialog->m_nSeries, 1);
+    EXPECT_TRUE(dialog->m_duty.useParameters);
+    EXPECT_EQ(dialog->m_duty.series, 1);
 
     for (int id : {1004, 1001, 1005, 1002, 1016, 1013})
         EXPECT_FALSE(Control(id)->isEnabled()) << id;
@@ -214,7 +214,7 @@ TEST_F(SizingDialogTest, EnableRulesFollowModeAndCheckBox) {
         EXPECT_EQ(Control(1006)->isEnabled(), c.checkBox);
         for (int id : {1004, 1001, 1005, 1002})
             EXPECT_EQ(Control(id)->isEnabled(), c.noiseFields) << id;
-        EXPECT_EQ(dialog->m_bUseParameters, c.dutyFields);
+        EXPECT_EQ(dialog->m_duty.useParameters, c.dutyFields);
     }
 }
 
@@ -262,7 +262,7 @@ TEST_F(SizingDialogTest, EnableRulesAndModesFollowTheButtonsHoweverTheyChange) {
             EXPECT_EQ(Button(1006)->isChecked(), step.checked);
             EXPECT_EQ(Button(1014)->isChecked(), step.parameters);
             EXPECT_EQ(Button(1015)->isChecked(), !step.parameters);
-            EXPECT_EQ(dialog->m_bUseParameters, step.parameters);
+            EXPECT_EQ(dialog->m_duty.useParameters, step.parameters);
             for (int id : {1007, 1008, 1009, 1010, 1006})
                 EXPECT_EQ(Control(id)->isEnabled(), step.parameters) << id;
             EXPECT_EQ(Control(1016)->isEnabled(), !step.parameters);
@@ -270,7 +270,7 @@ TEST_F(SizingDialogTest, EnableRulesAndModesFollowTheButtonsHoweverTheyChange) {
                 EXPECT_EQ(Control(id)->isEnabled(), step.noiseFields) << id;
             EXPECT_EQ(Button(1022)->isChecked(), step.series == 1);
             EXPECT_EQ(Button(1023)->isChecked(), step.series == 2);
-            EXPECT_EQ(dialog->m_nSeries, step.series);
+            EXPECT_EQ(dialog->m_duty.series, step.series);
         }
     }
 }
@@ -296,8 +296,8 @@ TEST_F(SizingDialogTest, ModeAndSeriesPairsAreIndependent) {
         EXPECT_EQ(Button(1015)->isChecked(), c.flowCoefficient);
         EXPECT_EQ(Button(1022)->isChecked(), c.balancing);
         EXPECT_EQ(Button(1023)->isChecked(), c.control);
-        EXPECT_EQ(dialog->m_nSeries, c.series);
-        EXPECT_EQ(dialog->m_bUseParameters, c.parameters);
+        EXPECT_EQ(dialog->m_duty.series, c.series);
+        EXPECT_EQ(dialog->m_duty.useParameters, c.parameters);
     }
 }
 
@@ -373,7 +373,7 @@ TEST_F(SizingDialogTest, ExchangeStopsAtTheFirstRefusedField) {
     messages.Expect();
     Calculate();
     EXPECT_EQ(messages.texts(), QStringList{kNumber});
-    EXPECT_EQ(dialog->m_dFlow, 1) << "the flow after the refused field was not read";
+    EXPECT_EQ(dialog->m_duty.flow, 1) << "the flow after the refused field was not read";
 }
 
 TEST_F(SizingDialogTest, BadKvLeftInTheDisabledFieldNeverBlocksACalculation) {
@@ -411,7 +411,8 @@ TEST_F(SizingDialogTest, DisabledFieldKeepsItsValueInTheUnitItWasTypedIn) {
     Calculate();
     EXPECT_EQ(RowCount(), 8);
     EXPECT_EQ(messages.texts(), QStringList{});
-    EXPECT_DOUBLE_EQ(dialog->m_dTemperature, TemperatureToCelsius(353.15, Kelvin));
+    EXPECT_DOUBLE_EQ(dialog->m_duty.temperature, 353.15);
+    EXPECT_DOUBLE_EQ(dialog->RunInput().temperature, TemperatureToCelsius(353.15, Kelvin));
 }
 
 TEST_F(SizingDialogTest, FieldsKeepWhatWasTypedAfterCalculating) {
@@ -419,10 +420,12 @@ TEST_F(SizingDialogTest, FieldsKeepWhatWasTypedAfterCalculating) {
     EXPECT_EQ(Edit(1007)->text(), QStringLiteral("10"));
     EXPECT_EQ(Edit(1009)->text(), QStringLiteral("1"));
     EXPECT_EQ(Edit(1016)->text(), QStringLiteral("1")) << "not the computed Kv";
-    // The members hold base units and the computed Kv.
-    EXPECT_DOUBLE_EQ(dialog->m_dFlow, 3.6);
-    EXPECT_DOUBLE_EQ(dialog->m_dPressureDrop, 0.1);
-    EXPECT_NEAR(dialog->m_dKv, 11.384199, 1e-6);
+    // The duty keeps the typed numbers and the computed Kv; the run had them in base units.
+    EXPECT_DOUBLE_EQ(dialog->m_duty.flow, 1);
+    EXPECT_DOUBLE_EQ(dialog->m_duty.pressureDrop, 10);
+    EXPECT_DOUBLE_EQ(dialog->RunInput().flow, 3.6);
+    EXPECT_DOUBLE_EQ(dialog->RunInput().pressureDrop, 0.1);
+    EXPECT_NEAR(dialog->m_duty.kv, 11.384199, 1e-6);
 }
 
 // Sets the desktop locale to German for one test: Qt's default locale always, the C
@@ -450,7 +453,7 @@ TEST_F(SizingDialogTest, NumbersIgnoreTheDesktopLocale) {
     ASSERT_EQ(QLocale().decimalPoint(), QStringLiteral(","));
     dialog = std::make_unique<CAddValveDlg>(&document);
 
-    dialog->m_dKv = 0.25;
+    dialog->m_duty.kv = 0.25;
     dialog->UpdateData(false);
     EXPECT_EQ(Edit(1016)->text(), QStringLiteral("0.25"));
 
@@ -567,7 +570,7 @@ TEST_F(SizingDialogKeyboardTest, ResultListIsUsableByKeyboard) {
     Button(1022)->setFocus();
     QTest::keyClick(Button(1022), Qt::Key_Down);
     EXPECT_TRUE(Button(1023)->isChecked());
-    EXPECT_EQ(dialog->m_nSeries, 2);
+    EXPECT_EQ(dialog->m_duty.series, 2);
     EXPECT_TRUE(Button(1014)->isChecked());
 }
 
