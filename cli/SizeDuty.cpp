@@ -300,20 +300,21 @@ bool ResolveDuty(const DutyEntry& entry, ResolvedDuty& duty, std::string& messag
         return false;
     }
     if (cvMode) {
-        double cv = 0;
-        if (!ReadPlainNumber(entry.cv, "--cv", 0.0, cv, message)) return false;
-        // Judged as the Kv it stands for: the Cv limits are those of the Kv, rounded.
-        kv = KvFromCv(cv);
+        if (!ReadPlainNumber(entry.cv, "--cv", 0.0, e.cv, message)) return false;
+        // Judged as the Kv it stands for: the Cv limits are those of the Kv, rounded (the
+        // dialog's field judges the Cv as typed against the rounded limits).
+        kv = KvFromCv(e.cv);
         const double slack = 1e-9 * kMaxKv;
         if (!(kv >= kMinKv - slack && kv <= kMaxKv + slack)) {
             message = RangeMessage("--cv", kMinCv, kMaxCv);
             return false;
         }
-        e.cv = cv;
     } else {
         if (!ReadPlainNumber(entry.kv, "--kv", 1.0, kv, message)) return false;
-        if (kv < kMinKv || kv > kMaxKv) {
-            message = RangeMessage("--kv", kMinKv, kMaxKv);
+        e.kv = kv;
+        const DutyProblem problem = SizingSession::CheckCoefficient(e);
+        if (problem.field == DutyField::FlowCoefficient) {
+            message = RangeMessage("--kv", problem.low, problem.high);
             return false;
         }
     }
@@ -330,39 +331,15 @@ bool ResolveDuty(const DutyEntry& entry, ResolvedDuty& duty, std::string& messag
     return true;
 }
 
-namespace {
-
-class RowCollector : public SizingReceiver {
-public:
-    RowCollector(const EnteredDuty& duty, SizedDuty& out) : m_duty(duty), m_out(out) {}
-    void OnNoiseDataMissing() override { m_out.noiseDataMissing = true; }
-    void OnNoiseDataDamaged(const char* path) override { m_out.damagedNoiseFiles.push_back(path); }
-    void OnSizingResult(const SizingResult& result) override {
-        if (m_out.rowCount == m_out.rows.size()) {
-            m_out.rows.emplace_back();
-            m_out.results.emplace_back();
-        }
-        if (!BuildResultRow(result, m_duty, m_out.dutyTexts, m_out.rows[m_out.rowCount])) return;
-        m_out.results[m_out.rowCount] = result;
-        ++m_out.rowCount;
-    }
-
-private:
-    const EnteredDuty& m_duty;
-    SizedDuty& m_out;
-};
-
-}  // namespace
-
 std::string DamagedNoiseFileWarning(const std::string& path) {
     return "Data file damaged: " + path;
 }
 
 void PrintNoiseDataWarnings(const std::string& prefix, const SizedDuty& sized) {
     // Names of files reach the terminal as every message does: without control characters.
-    if (sized.noiseDataMissing)
+    if (sized.session.NoiseDataMissing())
         std::fprintf(stderr, "%sData file not found!\n", TerminalText(prefix).c_str());
-    for (const std::string& path : sized.damagedNoiseFiles) {
+    for (const std::string& path : sized.session.DamagedNoiseFiles()) {
         std::fprintf(stderr, "%s%s\n", TerminalText(prefix).c_str(),
                      TerminalText(DamagedNoiseFileWarning(path)).c_str());
     }
@@ -370,20 +347,10 @@ void PrintNoiseDataWarnings(const std::string& prefix, const SizedDuty& sized) {
 
 void SizeDuty(const ResolvedDuty& duty, const char* dataDir, const NoiseTableSet* tables,
               SizedDuty& out) {
-    out.kv = duty.input.kv;
-    out.input = duty.input;
-    out.inletPressureUnit = duty.entered.inletPressureUnit;
-    out.series = duty.entered.series;
-    out.showCv = UsesUsUnits(duty.entered);
-    out.noiseDataMissing = false;
-    out.damagedNoiseFiles.clear();
-    out.rowCount = 0;
-    BuildDutyTexts(duty.entered, out.dutyTexts);
-    RowCollector collector(duty.entered, out);
     if (tables != nullptr) {
-        RunSizing(duty.input, collector, *tables);
+        out.session.Run(duty.entered, *tables);
     } else {
-        RunSizing(duty.input, collector, dataDir);
+        out.session.Run(duty.entered, dataDir);
     }
 }
 

@@ -435,26 +435,29 @@ void CAddValveDlg::OnCalculateValves() {
     m_labelNoSize->hide();
     if (!UpdateData(true)) return;
 
-    SizingInput input = SizingInputOf(CurrentDuty());
-    const bool accepted = PrepareSizingInput(input);
+    const bool accepted =
+        m_session.Run(CurrentDuty(), QFile::encodeName(m_strDataFolder).constData());
     // The records show the computed Kv; the Kv field keeps what was typed.
-    m_duty.kv = input.kv;
-    ShowRunNotes(input, accepted);
+    m_duty.kv = m_session.Input().kv;
     if (!accepted) {
+        ShowRunNotes();
         ShowErrorMessage(this, tr("Check the input values"));
         return;
     }
 
-    SetResultColumns(input.noiseOption);
-    m_damagedNoiseFiles.clear();
-    RunSizing(input, *this, QFile::encodeName(m_strDataFolder).constData());
+    SetResultColumns(m_session.Input().noiseOption);
+    if (m_session.NoiseDataMissing()) ShowErrorMessage(this, tr("Data file not found!"));
+    for (std::size_t row = 0; row < m_session.RowCount(); ++row)
+        AddResultRow(row);
     // One message for the whole run, however many files are damaged.
-    if (!m_damagedNoiseFiles.isEmpty()) {
-        ShowErrorMessage(
-            this, tr("Data file damaged:\n%1").arg(m_damagedNoiseFiles.join(QLatin1Char('\n'))));
+    if (!m_session.DamagedNoiseFiles().empty()) {
+        QStringList paths;
+        for (const std::string& path : m_session.DamagedNoiseFiles())
+            paths << QDir::toNativeSeparators(QFile::decodeName(path.c_str()));
+        ShowErrorMessage(this, tr("Data file damaged:\n%1").arg(paths.join(QLatin1Char('\n'))));
     }
-    FinishChartRun(input);
-    if (m_runResults.empty()) ShowRunNotes(input, true);
+    FinishChartRun();
+    ShowRunNotes();
 }
 
 void CAddValveDlg::SetResultColumns(bool noiseOption) {
@@ -470,18 +473,6 @@ void CAddValveDlg::SetResultColumns(bool noiseOption) {
         m_listResults->setColumnWidth(column, width);
     // The last column takes whatever the others leave.
     if (noiseOption) m_listResults->setColumnWidth(3, clientWidth - 3 * width);
-}
-
-void CAddValveDlg::OnNoiseDataMissing() {
-    ShowErrorMessage(this, tr("Data file not found!"));
-}
-
-void CAddValveDlg::OnNoiseDataDamaged(const char* path) {
-    m_damagedNoiseFiles.append(QDir::toNativeSeparators(QFile::decodeName(path)));
-}
-
-void CAddValveDlg::OnSizingResult(const SizingResult& result) {
-    if (AddResultRow(result)) m_runResults.push_back(result);
 }
 
 EnteredDuty CAddValveDlg::CurrentDuty() const {
@@ -591,22 +582,20 @@ void CAddValveDlg::SaveUnits() const {
         settings.setValue(kUnitKeys[i], lists[i]->currentIndex());
 }
 
-bool CAddValveDlg::AddResultRow(int size, double opening, double cavitation, double noise) {
-    return AddResultRow(SizingResult{size, opening, cavitation, noise});
-}
-
-bool CAddValveDlg::AddResultRow(const SizingResult& result) {
-    ResultRowTexts texts;
-    const EnteredDuty duty = CurrentDuty();
-    if (!BuildResultRow(result, duty, texts)) return false;
+void CAddValveDlg::AddResultRow(std::size_t index) {
+    const ResultRowTexts& texts = m_session.Row(index);
     // The valve keeps the duty as it was typed, so that it is sized again from the same numbers.
-    texts.record.m_duty = ValveDutyOf(result, duty);
-    auto* row = new CResultListRow(std::make_unique<CValveRecord>(texts.record));
+    auto* row = new CResultListRow(std::make_unique<CValveRecord>(m_session.RecordOf(index)));
     const int cells = std::min(texts.cellCount, m_listResults->columnCount());
     for (int column = 0; column < cells; ++column)
         row->setText(column, ShownCell(texts.cells[column]));
     m_listResults->addTopLevelItem(row);
-    return true;
+}
+
+std::vector<SizingResult> CAddValveDlg::RunResults() const {
+    if (!HasCalculated()) return {};
+    return std::vector<SizingResult>(m_session.Results(),
+                                     m_session.Results() + m_session.RowCount());
 }
 
 void CAddValveDlg::OnResultItemChanged(const QItemSelection& selected,
@@ -620,11 +609,11 @@ void CAddValveDlg::OnResultItemChanged(const QItemSelection& selected,
 
 void CAddValveDlg::OnCalculationSheet() {
     const int row = SelectedResultRow();
-    if (row < 0 || row >= static_cast<int>(m_runResults.size())) return;
+    if (row < 0 || !HasCalculated() || row >= static_cast<int>(m_session.RowCount())) return;
     SheetRequest request;
-    request.input = m_runInput;
-    request.size = m_runResults[row].size;
-    request.opening = m_runResults[row].opening;
+    request.input = m_session.Input();
+    request.size = m_session.Result(row).size;
+    request.opening = m_session.Result(row).opening;
     request.inletPressureUnit = InletPressureUnitCode(m_nInletPressureUnit);
     if (const CValveRecord* record = ResultRowRecord(m_listResults->topLevelItem(row)))
         request.typed = TypedDutyOf(*record);
@@ -720,35 +709,26 @@ int CAddValveDlg::SelectedResultRow() const {
 }
 
 void CAddValveDlg::BeginChartRun() {
-    m_runResults.clear();
-    m_nRecommendedRow = -1;
-    m_bHasRun = false;
+    m_session.Clear();
     emit chartInputChanged();
 }
 
-void CAddValveDlg::FinishChartRun(const SizingInput& input) {
-    m_runInput = input;
-    m_nRunSeries = m_duty.series;
-    m_bRunShowsCv = UsesUsUnits(CurrentDuty());
-    m_bHasRun = true;
-    m_nRecommendedRow =
-        RecommendedRow(m_runResults.data(), m_runResults.size(), input.noiseOption, m_nRunSeries);
+void CAddValveDlg::FinishChartRun() {
+    m_nRunSeries = m_session.Duty().series;
     MarkResultRows();
     emit chartInputChanged();
 }
 
 void CAddValveDlg::MarkResultRows() {
-    const int recommendedSize = m_nRecommendedRow >= 0 ? m_runResults[m_nRecommendedRow].size : 0;
     const int rows =
-        std::min<int>(m_listResults->topLevelItemCount(), static_cast<int>(m_runResults.size()));
+        std::min<int>(m_listResults->topLevelItemCount(), static_cast<int>(m_session.RowCount()));
     for (int i = 0; i < rows; ++i) {
         QTreeWidgetItem* row = m_listResults->topLevelItem(i);
-        const QString why = ShownAssessment(
-            AssessRow(m_runResults[i], m_runInput.noiseOption, m_nRunSeries, recommendedSize));
+        const QString why = ShownAssessment(m_session.Assessment(static_cast<std::size_t>(i)));
         for (int column = 0; column < m_listResults->columnCount(); ++column) {
             row->setToolTip(column, why);
             row->setData(column, Qt::AccessibleDescriptionRole, why);
-            if (i == m_nRecommendedRow) {
+            if (i == m_session.RecommendedRow()) {
                 QFont font = m_listResults->font();
                 font.setBold(true);
                 row->setFont(column, font);
@@ -807,11 +787,12 @@ void CAddValveDlg::CreateNoteControls(const DialogUnits& du) {
     m_labelNoSize->hide();
 }
 
-void CAddValveDlg::ShowRunNotes(const SizingInput& input, bool accepted) {
-    m_labelRequiredKv->setText(accepted ? RequiredKvNote(input.kv, UsesUsUnits(CurrentDuty()))
-                                        : QString());
-    const bool empty = accepted && m_listResults->topLevelItemCount() == 0 && m_bHasRun;
-    m_labelNoSize->setText(empty ? NoSizeNote(input) : QString());
+void CAddValveDlg::ShowRunNotes() {
+    const bool accepted = m_session.Accepted();
+    m_labelRequiredKv->setText(
+        accepted ? RequiredKvNote(m_session.RequiredKv(), m_session.ShowsCv()) : QString());
+    const bool empty = accepted && m_listResults->topLevelItemCount() == 0;
+    m_labelNoSize->setText(empty ? NoSizeNote(m_session) : QString());
     m_labelNoSize->setVisible(empty);
     if (empty) m_labelNoSize->raise();
 }

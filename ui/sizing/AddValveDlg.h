@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "document/EnteredDuty.h"
+#include "document/SizingSession.h"
 #include "engine/Sizing.h"
 #include "engine/Units.h"
 
@@ -30,7 +31,7 @@ struct RowAssessmentWords;
 // The "Add new valve" sizing dialog (template 102): the engineer enters a duty, lists the
 // catalogue sizes that pass it with "Calculate valves" and adds the selected one to
 // `document` with "Add valve". Every control's object name is its template id ("1007").
-class CAddValveDlg : public QDialog, public SizingReceiver {
+class CAddValveDlg : public QDialog {
     Q_OBJECT
 public:
     static constexpr int kKvUnitKv = 0;
@@ -58,28 +59,19 @@ public:
     // valve" becomes "Replace valve", which hands the chosen row's record to `replace`.
     void BeginEdit(const CValveRecord& record, ValveHook replace);
 
-    // Puts a row for one sizing result into the result list with its own valve record;
-    // false when the result makes no row.
-    bool AddResultRow(int size, double opening, double cavitation, double noise);
-    // The same with everything the run found for the size (no noise data, choked flow, the
-    // method that gave the level).
-    bool AddResultRow(const SizingResult& result);
-
-    void OnNoiseDataMissing() override;
-    void OnNoiseDataDamaged(const char* path) override;
-    void OnSizingResult(const SizingResult& result) override;
-
     // The last calculation, for the characteristic chart: its duty in base units, the
     // sizing result of every row (row i is result i), the series its rows were written in,
     // and which row is recommended (-1 for none). No rows before a calculation or after a
     // refused one.
-    const SizingInput& RunInput() const { return m_runInput; }
-    const std::vector<SizingResult>& RunResults() const { return m_runResults; }
+    const SizingInput& RunInput() const { return m_session.Input(); }
+    std::vector<SizingResult> RunResults() const;
     int RunSeries() const { return m_nRunSeries; }
     // The last calculation was entered in US customary units: its Kv is shown with the Cv.
-    bool RunShowsCv() const { return m_bRunShowsCv; }
-    int RecommendedResultRow() const { return m_nRecommendedRow; }
-    bool HasCalculated() const { return m_bHasRun; }
+    bool RunShowsCv() const { return m_session.ShowsCv(); }
+    int RecommendedResultRow() const { return m_session.RecommendedRow(); }
+    bool HasCalculated() const { return m_session.HasRun() && m_session.Accepted(); }
+    // The sizing the dialog shows.
+    const SizingSession& Session() const { return m_session; }
     // Index of the selected result row, or -1.
     int SelectedResultRow() const;
 
@@ -146,25 +138,22 @@ private:
     // (bold; tooltips and accessible descriptions say what speaks for or against each row).
     void ConnectChartSignals();
     void BeginChartRun();
-    void FinishChartRun(const SizingInput& input);
+    void FinishChartRun();
+    // One row of the session's run in the list, with the record "Add valve" stores.
+    void AddResultRow(std::size_t row);
     void MarkResultRows();
 
     CQuelm2Doc* m_pDocument;
     QString m_strDataFolder;
     ValveHook m_addValveHook;
 
-    SizingInput m_runInput;
-    std::vector<SizingResult> m_runResults;
-    QStringList m_damagedNoiseFiles;  // of the current run, named in one message at its end
-    int m_nRunSeries = Balancing;
-    bool m_bRunShowsCv = false;
+    SizingSession m_session;
+    int m_nRunSeries = Balancing;  // of the last calculation that was accepted
     bool m_bEditing = false;
-    int m_nRecommendedRow = -1;
-    bool m_bHasRun = false;
 
     // The notes beside the result list and the noise method's choice (SizingNotes).
     void CreateNoteControls(const DialogUnits& du);
-    void ShowRunNotes(const SizingInput& input, bool accepted);
+    void ShowRunNotes();
     QLabel* m_labelRequiredKv = nullptr;
     QLabel* m_labelNoSize = nullptr;
     QComboBox* m_comboNoiseMethod = nullptr;
