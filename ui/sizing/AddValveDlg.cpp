@@ -45,43 +45,44 @@ namespace {
 // as the edit fields beside it.
 constexpr int kDropDownClosedHeight = 14;
 
+// Controls are found by an object name that says what they are ("pressureDropEdit").
 template <typename Control>
-Control* Place(Control* control, const DialogUnits& du, int id, int x, int y, int width,
+Control* Place(Control* control, const DialogUnits& du, const char* name, int x, int y, int width,
                int height) {
-    if (id >= 0) control->setObjectName(QString::number(id));
+    if (name) control->setObjectName(QLatin1String(name));
     du.place(control, x, y, width, height);
     return control;
 }
 
 QLabel* AddStatic(QWidget* dialog, const DialogUnits& du, const QString& text, int x, int y,
                   int width, int height) {
-    return Place(new QLabel(text, dialog), du, -1, x, y, width, height);
+    return Place(new QLabel(text, dialog), du, nullptr, x, y, width, height);
 }
 
 QGroupBox* AddGroupBox(QWidget* dialog, const DialogUnits& du, int x, int y, int width,
                        int height) {
-    auto* box = Place(new QGroupBox(dialog), du, -1, x, y, width, height);
+    auto* box = Place(new QGroupBox(dialog), du, nullptr, x, y, width, height);
     // A frame only: the controls it frames are the dialog's, and stay above it.
     box->lower();
     return box;
 }
 
-QLineEdit* AddEdit(QWidget* dialog, const DialogUnits& du, int id, const QString& name, int x,
-                   int y) {
+QLineEdit* AddEdit(QWidget* dialog, const DialogUnits& du, const char* id, const QString& name,
+                   int x, int y) {
     auto* edit = Place(new QLineEdit(dialog), du, id, x, y, 40, 14);
     edit->setAccessibleName(name);
     return edit;
 }
 
-QComboBox* AddDropDown(QWidget* dialog, const DialogUnits& du, int id, const QString& name, int x,
-                       int y) {
+QComboBox* AddDropDown(QWidget* dialog, const DialogUnits& du, const char* id, const QString& name,
+                       int x, int y) {
     auto* combo = Place(new QComboBox(dialog), du, id, x, y, 40, kDropDownClosedHeight);
     combo->setAccessibleName(name);
     return combo;
 }
 
-QRadioButton* AddRadio(QWidget* dialog, const DialogUnits& du, int id, const QString& text, int x,
-                       int y, int width) {
+QRadioButton* AddRadio(QWidget* dialog, const DialogUnits& du, const char* id, const QString& text,
+                       int x, int y, int width) {
     auto* radio = Place(new QRadioButton(text, dialog), du, id, x, y, width, 10);
     // Some of them sit on a group box's frame line, which must not show through the text.
     radio->setAutoFillBackground(true);
@@ -152,55 +153,64 @@ void CAddValveDlg::CreateControls() {
     setFixedSize(du.size(315, 257));
 
     // Created in template order, which is also the Tab order.
-    m_buttonAddValve = Place(new QPushButton(tr("Add valve"), this), du, 1013, 7, 236, 50, 14);
-    m_buttonClose = Place(new QPushButton(tr("Close"), this), du, IDCANCEL, 256, 236, 50, 14);
+    m_buttonAddValve =
+        Place(new QPushButton(tr("Add valve"), this), du, "addValveButton", 7, 236, 50, 14);
+    m_buttonClose = Place(new QPushButton(tr("Close"), this), du, "closeButton", 256, 236, 50, 14);
     m_buttonClose->setDefault(true);
     // Beside the template's buttons, in the free space of their row.
     m_buttonSheet =
-        Place(new QPushButton(tr("Calculation sheet..."), this), du, -1, 63, 236, 72, 14);
-    m_buttonSheet->setObjectName(QStringLiteral("CalculationSheet"));
+        Place(new QPushButton(tr("Calculation sheet..."), this), du, nullptr, 63, 236, 72, 14);
+    m_buttonSheet->setObjectName(QStringLiteral("calculationSheetButton"));
     m_buttonSheet->setEnabled(false);
     QLabel* inletPressureUnit = AddStatic(this, du, tr("Unit"), 250, 15, 13, 8);
     QLabel* temperatureUnit = AddStatic(this, du, tr("Unit"), 250, 50, 13, 8);
-    m_comboInletPressureUnit = AddDropDown(this, du, 1001, tr("Abs. input pressure unit"), 250, 25);
-    m_comboTemperatureUnit = AddDropDown(this, du, 1002, tr("Temperature unit"), 250, 60);
+    m_comboInletPressureUnit =
+        AddDropDown(this, du, "inletPressureUnitCombo", tr("Abs. input pressure unit"), 250, 25);
+    m_comboTemperatureUnit =
+        AddDropDown(this, du, "temperatureUnitCombo", tr("Temperature unit"), 250, 60);
     AddGroupBox(this, du, 165, 5, 141, 75);
     QLabel* inletPressure = AddStatic(this, du, tr("Abs. input pressure"), 180, 15, 62, 8);
     QLabel* temperature = AddStatic(this, du, tr("Temperature"), 180, 50, 50, 8);
-    m_editInletPressure = AddEdit(this, du, 1004, tr("Abs. input pressure"), 180, 25);
-    m_editTemperature = AddEdit(this, du, 1005, tr("Temperature"), 180, 60);
-    m_checkNoise = Place(new QCheckBox(tr("Noise/Cavitation"), this), du, 1006, 180, 5, 65, 10);
+    m_editInletPressure =
+        AddEdit(this, du, "inletPressureEdit", tr("Abs. input pressure"), 180, 25);
+    m_editTemperature = AddEdit(this, du, "temperatureEdit", tr("Temperature"), 180, 60);
+    m_checkNoise = Place(new QCheckBox(tr("Noise/Cavitation"), this), du, "noiseCavitationCheck",
+                         180, 5, 65, 10);
     m_checkNoise->setAutoFillBackground(true);
     AddGroupBox(this, du, 5, 5, 144, 75);
-    m_editPressureDrop = AddEdit(this, du, 1007, tr("Pressure drop"), 19, 25);
+    m_editPressureDrop = AddEdit(this, du, "pressureDropEdit", tr("Pressure drop"), 19, 25);
     QLabel* pressureDrop = AddStatic(this, du, tr("Pressure drop"), 19, 15, 50, 8);
     QLabel* pressureDropUnit = AddStatic(this, du, tr("Unit"), 87, 15, 13, 8);
-    m_comboPressureDropUnit = AddDropDown(this, du, 1008, tr("Pressure drop unit"), 87, 25);
-    m_editFlow = AddEdit(this, du, 1009, tr("Flow"), 19, 60);
+    m_comboPressureDropUnit =
+        AddDropDown(this, du, "pressureDropUnitCombo", tr("Pressure drop unit"), 87, 25);
+    m_editFlow = AddEdit(this, du, "flowEdit", tr("Flow"), 19, 60);
     QLabel* flow = AddStatic(this, du, tr("Flow"), 19, 50, 35, 8);
-    m_comboFlowUnit = AddDropDown(this, du, 1010, tr("Flow unit"), 87, 60);
+    m_comboFlowUnit = AddDropDown(this, du, "flowUnitCombo", tr("Flow unit"), 87, 60);
     QLabel* flowUnit = AddStatic(this, du, tr("Unit"), 87, 50, 13, 8);
-    m_listResults = Place(new QTreeWidget(this), du, 1011, 7, 140, 299, 87);
+    m_listResults = Place(new QTreeWidget(this), du, "resultList", 7, 140, 299, 87);
     m_listResults->setAccessibleName(tr("Results"));
-    m_buttonCalculate =
-        Place(new QPushButton(tr("Calculate valves"), this), du, 1012, 243, 119, 63, 14);
-    m_radioValveParameters = AddRadio(this, du, 1014, tr("Valve parameters"), 10, 5, 69);
+    m_buttonCalculate = Place(new QPushButton(tr("Calculate valves"), this), du, "calculateButton",
+                              243, 119, 63, 14);
+    m_radioValveParameters =
+        AddRadio(this, du, "valveParametersRadio", tr("Valve parameters"), 10, 5, 69);
     AddGroupBox(this, du, 5, 85, 106, 40);
-    m_radioUseFlowCoefficient = AddRadio(this, du, 1015, tr("Use flow coefficient"), 10, 85, 80);
+    m_radioUseFlowCoefficient =
+        AddRadio(this, du, "flowCoefficientRadio", tr("Use flow coefficient"), 10, 85, 80);
     QLabel* kv = AddStatic(this, du, tr("Kv - value"), 21, 95, 40, 8);
-    m_editKv = AddEdit(this, du, 1016, tr("Kv - value"), 21, 105);
+    m_editKv = AddEdit(this, du, "kvEdit", tr("Kv - value"), 21, 105);
     // Beside the Kv field, in the room its frame leaves: whether the value is a Kv or a Cv.
     QLabel* kvUnit = AddStatic(this, du, tr("Unit"), 65, 95, 13, 8);
-    m_comboKvUnit = AddDropDown(this, du, -1, tr("Flow coefficient unit"), 65, 105);
-    m_comboKvUnit->setObjectName(QStringLiteral("KvUnit"));
-    m_radioBalancingSeries =
-        AddRadio(this, du, 1022, tr("Quelm balancing valve series A and B"), 119, 89, 181);
-    m_radioControlSeries =
-        AddRadio(this, du, 1023, tr("Quelm control valve series C and D"), 119, 100, 171);
+    m_comboKvUnit = AddDropDown(this, du, nullptr, tr("Flow coefficient unit"), 65, 105);
+    m_comboKvUnit->setObjectName(QStringLiteral("kvUnitCombo"));
+    m_radioBalancingSeries = AddRadio(this, du, "balancingSeriesRadio",
+                                      tr("Quelm balancing valve series A and B"), 119, 89, 181);
+    m_radioControlSeries = AddRadio(this, du, "controlSeriesRadio",
+                                    tr("Quelm control valve series C and D"), 119, 100, 171);
     // Below the series, left of "Calculate valves": one choice that sets every unit field.
     QLabel* unitSystem = AddStatic(this, du, tr("Unit system"), 119, 122, 36, 8);
-    m_comboUnitSystem = Place(new QComboBox(this), du, -1, 157, 119, 80, kDropDownClosedHeight);
-    m_comboUnitSystem->setObjectName(QStringLiteral("UnitSystem"));
+    m_comboUnitSystem =
+        Place(new QComboBox(this), du, nullptr, 157, 119, 80, kDropDownClosedHeight);
+    m_comboUnitSystem->setObjectName(QStringLiteral("unitSystemCombo"));
     m_comboUnitSystem->setAccessibleName(tr("Unit system"));
     CreateNoteControls(du);
 
@@ -464,8 +474,9 @@ void CAddValveDlg::SetResultColumns(bool noiseOption) {
     const int clientWidth = m_listResults->maximumViewportSize().width();
     const int width = clientWidth / (noiseOption ? 4 : 2) - 10;
     // In German the control series' opening is a percentage, the balancing series' a preset.
-    QStringList headings = {tr("Valve size"),
-                            m_duty.series == Control ? tr("Opening", "control series") : tr("Opening")};
+    QStringList headings = {tr("Valve size"), m_duty.series == Control
+                                                  ? tr("Opening", "control series")
+                                                  : tr("Opening")};
     if (noiseOption) headings << tr("Noise") << tr("Cavitation");
     m_listResults->setColumnCount(headings.size());
     m_listResults->setHeaderLabels(headings);
@@ -765,10 +776,10 @@ void CAddValveDlg::CreateNoteControls(const DialogUnits& du) {
     // Kv box, the noise method in the button row between "Calculation sheet..." and "Close",
     // its label just above it.
     m_labelRequiredKv = AddStatic(this, du, QString(), 7, 128, 110, 8);
-    m_labelRequiredKv->setObjectName(QStringLiteral("RequiredKv"));
+    m_labelRequiredKv->setObjectName(QStringLiteral("requiredKvLabel"));
     QLabel* method = AddStatic(this, du, tr("Noise level by:"), 140, 228, 110, 8);
-    m_comboNoiseMethod = AddDropDown(this, du, -1, tr("Noise level by"), 140, 236);
-    m_comboNoiseMethod->setObjectName(QStringLiteral("NoiseMethod"));
+    m_comboNoiseMethod = AddDropDown(this, du, nullptr, tr("Noise level by"), 140, 236);
+    m_comboNoiseMethod->setObjectName(QStringLiteral("noiseMethodCombo"));
     m_comboNoiseMethod->resize(du.size(110, kDropDownClosedHeight).width(),
                                m_comboNoiseMethod->height());
     m_comboNoiseMethod->addItems({tr("correction tables (VDMA 24422)"), tr("IEC 60534-8-4")});
@@ -780,8 +791,8 @@ void CAddValveDlg::CreateNoteControls(const DialogUnits& du) {
                 KeepNoiseMethod(m_duty.noiseMethod);
             });
     // Over the empty list, where the rows would be: why there are none.
-    m_labelNoSize = Place(new QLabel(this), du, -1, 12, 155, 289, 60);
-    m_labelNoSize->setObjectName(QStringLiteral("NoSizeNote"));
+    m_labelNoSize = Place(new QLabel(this), du, nullptr, 12, 155, 289, 60);
+    m_labelNoSize->setObjectName(QStringLiteral("noSizeLabel"));
     m_labelNoSize->setWordWrap(true);
     m_labelNoSize->setAlignment(Qt::AlignCenter);
     m_labelNoSize->hide();

@@ -30,7 +30,8 @@ struct RowAssessmentWords;
 
 // The "Add new valve" sizing dialog (template 102): the engineer enters a duty, lists the
 // catalogue sizes that pass it with "Calculate valves" and adds the selected one to
-// `document` with "Add valve". Every control's object name is its template id ("1007").
+// `document` with "Add valve". Every control has an object name that says what it is
+// ("pressureDropEdit", "calculateButton").
 class CAddValveDlg : public QDialog {
     Q_OBJECT
 public:
