@@ -22,6 +22,7 @@ const char kBalanceHelp[] =
     "P]\n"
     "                         [--tolerance PCT] [--noise] [--p1 P] [--temp T]\n"
     "                         [--format table|csv|json] [-o FILE] [--data-dir DIR]\n"
+    "                         [--explain[=CIRCUIT]]\n"
     "\n"
     "Balances circuits in parallel off one header: the header's differential pressure (from\n"
     "the index circuit, or from the pump head), and for every circuit the balancing valve that\n"
@@ -60,6 +61,11 @@ const char kBalanceHelp[] =
     "                   circuits in input order (null for a figure a circuit has not got)\n"
     "  -o FILE          write the output into FILE instead of standard output\n"
     "  --data-dir DIR   the noise correction files (default: data beside quelm-cli)\n"
+    "  --explain[=CIRCUIT]  the calculation sheet of the circuit named (of every circuit\n"
+    "                   without a name): the system's lines, each step of the circuit with\n"
+    "                   its formula, its warnings and the balancing valve's own sizing sheet\n"
+    "                   (table: the sheets after the table; json: an \"explain\" object in\n"
+    "                   each of those circuits; not with csv)\n"
     "\n"
     "A circuit the pump head is too low for, or no valve fits, is reported among its warnings\n"
     "and on stderr; the others are still balanced.\n"
@@ -67,18 +73,31 @@ const char kBalanceHelp[] =
     "Examples:\n"
     "  quelm-cli balance circuits.csv\n"
     "  quelm-cli balance circuits.csv --pump-head 60kPa --common-dp 15kPa --format json\n"
-    "  quelm-cli balance circuits.csv --noise --p1 4bar --temp 70C -o balanced.csv --format csv\n";
+    "  quelm-cli balance circuits.csv --noise --p1 4bar --temp 70C -o balanced.csv --format csv\n"
+    "  quelm-cli balance circuits.csv --explain=\"Loop 1\"\n";
 
 struct BalanceOptions {
     std::string circuitsFile;
     std::string pumpHead, minDp, commonDp, tolerance, p1, temp;
     bool noise = false;
     std::string format, output, dataDir;
+    bool explain = false;
+    std::string explainCircuit;  // "*": every circuit
 };
 
 void BalanceUsageError(const std::string& message) {
     PrintError("balance", message);
     std::fputs("(see quelm-cli balance --help)\n", stderr);
+}
+
+// The circuits --explain names, in input order; false (reported) when no circuit has the name.
+bool ExplainedRows(const std::vector<Circuit>& circuits, const std::string& name,
+                   std::vector<std::size_t>& rows) {
+    for (std::size_t i = 0; i < circuits.size(); ++i)
+        if (name == "*" || circuits[i].name == name) rows.push_back(i);
+    if (!rows.empty()) return true;
+    BalanceUsageError("--explain: no circuit is named '" + name + "'");
+    return false;
 }
 
 // A pressure option's value in bar; false (reported) when it is not one or not allowed.
@@ -200,6 +219,8 @@ int RunBalanceCommand(int argc, char** argv) {
     AddValueOption(command, "--format", o.format);
     AddValueOption(command, "-o,--output", o.output);
     AddValueOption(command, "--data-dir", o.dataDir);
+    // A flag, so that a bare --explain is taken (every circuit) and --explain=NAME names one.
+    command.add_flag("--explain{*}", o.explainCircuit);
     std::string error;
     switch (ParseCommand(command, argc, argv, error)) {
         case ParseResult::HelpShown:
@@ -219,6 +240,11 @@ int RunBalanceCommand(int argc, char** argv) {
         BalanceUsageError("--format: use table, csv or json");
         return kExitUsage;
     }
+    o.explain = command.count("--explain") > 0;
+    if (o.explain && format == BalanceFormat::Csv) {
+        BalanceUsageError("--explain: use it with --format table or json");
+        return kExitUsage;
+    }
     SystemData system;
     std::vector<Circuit> circuits;
     if (IsProjectFilePath(o.circuitsFile)) {
@@ -235,9 +261,12 @@ int RunBalanceCommand(int argc, char** argv) {
         PrintError("balance", error);
         return kExitInputUnreadable;
     }
+    std::vector<std::size_t> explained;
+    if (o.explain && !ExplainedRows(circuits, o.explainCircuit, explained)) return kExitUsage;
     if (o.dataDir.empty()) o.dataDir = NoiseDataDirectory();
     NoiseTableSet tables;
-    if (system.noiseCheck) LoadNoiseTableSet(tables, o.dataDir.c_str());
+    // A valve's sheet works its noise out from the size's table, noise check or not.
+    if (system.noiseCheck || o.explain) LoadNoiseTableSet(tables, o.dataDir.c_str());
     const BalancingResult result = BalanceSystem(circuits, system, tables);
     bool missing = false;
     for (std::size_t i = 0; i < circuits.size(); ++i) {
@@ -248,5 +277,7 @@ int RunBalanceCommand(int argc, char** argv) {
         }
     }
     if (missing) PrintError("balance", "Data file not found!");
-    return WriteOutput("balance", o.output, BalancingOutput(format, circuits, system, result));
+    return WriteOutput(
+        "balance", o.output,
+        ExplainedBalancingOutput(format, circuits, system, result, explained, tables));
 }

@@ -4,7 +4,9 @@
 #include <cmath>
 
 #include "cli/RecordJson.h"
+#include "cli/SizeExplain.h"
 #include "cli/TextOutput.h"
+#include "document/CircuitSheet.h"
 #include "document/CircuitWarnings.h"
 #include "engine/ShownFigures.h"
 #include "platform/core/NumberText.h"
@@ -213,4 +215,51 @@ std::string BalancingOutput(BalanceFormat format, const std::vector<Circuit>& ci
             break;
     }
     return BalanceTable(circuits, system, result);
+}
+
+namespace {
+
+// A circuit's sheet for scripts: its own sections by their lines' keys, the valve's as the
+// size command writes a row's sheet.
+Json CircuitExplainJson(const CalculationSheet& sheet) {
+    Json json;
+    CalculationSheet valve;
+    for (const SheetSection& section : sheet.sections) {
+        if (section.key == "warnings") {
+            Json texts = Json::array();
+            for (const SheetLine& line : section.lines)
+                if (!line.source.empty()) texts.push_back(line.source);
+            json["warnings"] = texts;
+        } else if (section.key == "system" || section.key == "circuit") {
+            Json lines = Json::object();
+            for (const SheetLine& line : section.lines)
+                if (line.key[0] != '\0')
+                    lines[line.key] = std::isnan(line.value) ? Json() : Json(line.value);
+            json[section.key] = lines;
+        } else {
+            valve.sections.push_back(section);
+        }
+    }
+    json["valve"] = valve.sections.empty() ? Json() : ExplainJson(valve);
+    return json;
+}
+
+}  // namespace
+
+std::string ExplainedBalancingOutput(BalanceFormat format, const std::vector<Circuit>& circuits,
+                                     const SystemData& system, const BalancingResult& result,
+                                     const std::vector<std::size_t>& explained,
+                                     const NoiseTableSet& tables) {
+    const CircuitList list{circuits, system};
+    if (format == BalanceFormat::Json) {
+        Json json = BalancingJson(circuits, system, result);
+        for (const std::size_t row : explained)
+            json["circuits"][row]["explain"] =
+                CircuitExplainJson(CircuitCalculationSheet(list, result, row, tables));
+        return JsonText(json) + "\n";
+    }
+    std::string out = BalancingOutput(format, circuits, system, result);
+    for (const std::size_t row : explained)
+        out += "\n" + CalculationSheetText(CircuitCalculationSheet(list, result, row, tables));
+    return out;
 }

@@ -1,6 +1,5 @@
 #include "cli/SizeExplain.h"
 
-#include <cmath>
 #include <cstring>
 
 CalculationSheet RowCalculationSheet(const SizedDuty& duty, std::size_t row,
@@ -30,7 +29,7 @@ nlohmann::ordered_json ExplainJson(const CalculationSheet& sheet) {
                      : section.key == "iec"      ? working
                                                  : described;
         for (const SheetLine& line : section.lines) {
-            const Json value = std::isnan(line.value) ? Json() : Json(line.value);
+            const Json value = line.state == LineState::Value ? Json(line.value) : Json();
             if (section.key == "comparison") {
                 if (std::strcmp(line.key, "difference") == 0) difference = value;
                 continue;

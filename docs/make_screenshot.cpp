@@ -129,8 +129,7 @@ int main(int argc, char** argv) {
     frame.resize(1600, 800);
     frame.show();
     frame.GetActiveView()->OnInitialUpdate();
-    QTreeWidget* list = frame.GetActiveView();
-    list->setCurrentItem(list->topLevelItem(1));
+    frame.GetActiveView()->SelectRow(1);
     QApplication::processEvents();
     if (!Save(frame.grab().toImage(), mainPicture)) return 1;
     if (german) return Save(SizingDialogPicture(), secondPicture) ? 0 : 1;

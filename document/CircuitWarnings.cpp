@@ -1,5 +1,6 @@
 #include "document/CircuitWarnings.h"
 
+#include <algorithm>
 #include <vector>
 
 #include "platform/core/NumberText.h"
@@ -75,7 +76,7 @@ const char* CircuitWarningPattern(CircuitIssue issue) {
 }
 
 std::string CircuitWarningText(const CircuitWarning& w, const std::string& circuitName,
-                               const SystemData& system, const char* pattern) {
+                               const SystemData& system, const char* pattern, char decimalMark) {
     const BalancingSettings& s = system.settings;
     std::vector<std::string> values;
     switch (w.issue) {
@@ -103,6 +104,11 @@ std::string CircuitWarningText(const CircuitWarning& w, const std::string& circu
             break;
         default:
             break;
+    }
+    // Only the figures: a circuit's name stays as it was typed.
+    if (w.issue != CircuitIssue::PumpHeadTooLow) {
+        for (std::string& value : values)
+            std::replace(value.begin(), value.end(), '.', decimalMark);
     }
     return Filled(pattern != nullptr ? pattern : CircuitWarningPattern(w.issue), values);
 }

@@ -12,6 +12,8 @@
 // The English pattern of an issue.
 const char* CircuitWarningPattern(CircuitIssue issue);
 // The text of a warning: `pattern` (the English one when null, else its translation) with the
-// values filled in (pressures in kPa, percentages, figures).
+// values filled in (pressures in kPa, percentages, figures), their decimals marked by
+// `decimalMark` (German writes a comma).
 std::string CircuitWarningText(const CircuitWarning& warning, const std::string& circuitName,
-                               const SystemData& system, const char* pattern = nullptr);
+                               const SystemData& system, const char* pattern = nullptr,
+                               char decimalMark = '.');

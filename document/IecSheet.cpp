@@ -1,41 +1,36 @@
 #include "document/IecSheet.h"
 
-#include <cmath>
 #include <cstring>
-#include <limits>
 
 #include "document/SheetLines.h"
 #include "engine/IecNoiseAssumptions.h"
-#include "engine/ShownFigures.h"
 #include "platform/core/TranslatableText.h"
+
+const char* const kBeyondRange = QT_TRANSLATE_NOOP("CalculationSheet", "beyond the method's range");
 
 namespace {
 
 using sheet_lines::Add;
-
-const char* const kBeyondRange = QT_TRANSLATE_NOOP("CalculationSheet", "beyond the method's range");
-// The value column's word for a level the described method could not give.
-const char* const kNoDataWords = QT_TRANSLATE_NOOP("CalculationSheet", "no data");
-// The rows' cavitation words as the sheet repeats them.
-[[maybe_unused]] const char* const kCavitationWords[] = {
-    QT_TRANSLATE_NOOP("CalculationSheet", "cavitation"),
-    QT_TRANSLATE_NOOP("CalculationSheet", "heavy cavitation")};
+using sheet_lines::AddComposed;
+using sheet_lines::AddMissing;
 using sheet_lines::kNone;
 
 // Where an input of the published method comes from, as the assumptions table says: the
 // value taken and its source.
-TextForm AssumedSource(const char* symbol) {
+ComposedText AssumedSource(const char* symbol) {
     for (const IecAssumption& a : kIecAssumptions) {
         // An entry may name two symbols ("Di, t_pipe").
         const char* at = std::strstr(a.symbol, symbol);
         const std::size_t length = std::strlen(symbol);
         if (at && (at == a.symbol || at[-1] == ' ') && (at[length] == '\0' || at[length] == ','))
-            return TextForm{"%1 (%2)", {a.value, a.source}};
+            return ComposedText{"%1 (%2)", {a.value, a.source}};
     }
-    return TextForm();
+    return ComposedText();
 }
 
-SheetSection InputSection(const IecNoiseInputs& in) {
+}  // namespace
+
+SheetSection IecInputSection(const IecNoiseInputs& in) {
     SheetSection s{
         "iec_inputs",
         QT_TRANSLATE_NOOP("CalculationSheet", "IEC 60534-8-4 (2015): inputs in SI units"),
@@ -78,14 +73,13 @@ SheetSection InputSection(const IecNoiseInputs& in) {
                 QT_TRANSLATE_NOOP("CalculationSheet", "the duty's temperature + 273.15"));
             continue;
         }
-        TextForm source = AssumedSource(line.symbol);
-        Add(s, line.quantity, line.symbol, line.symbol, line.value, line.unit, FilledText(source));
-        s.lines.back().sourceForm = std::move(source);
+        AddComposed(s, line.quantity, line.symbol, line.symbol, line.value, line.unit,
+                    AssumedSource(line.symbol));
     }
     return s;
 }
 
-SheetSection WorkingSection(const IecNoiseResult& r) {
+SheetSection IecWorkingSection(const IecNoiseResult& r) {
     SheetSection s{
         "iec", QT_TRANSLATE_NOOP("CalculationSheet", "IEC 60534-8-4 (2015): working"), {}, {}};
     Add(s, QT_TRANSLATE_NOOP("CalculationSheet", "Flow coefficient in US units"), "Cv", "Cv", r.Cv,
@@ -122,11 +116,17 @@ SheetSection WorkingSection(const IecNoiseResult& r) {
         r.Stp, "", QT_TRANSLATE_NOOP("CalculationSheet", "the standard's peak Strouhal number"));
     Add(s, QT_TRANSLATE_NOOP("CalculationSheet", "Peak frequency, turbulent"), "fp,turb", "fpTurb",
         r.fpTurb, "Hz", "fp,turb = Stp\u00b7Uvc / Dj");
-    Add(s, QT_TRANSLATE_NOOP("CalculationSheet", "Peak frequency, cavitation"), "fp,cav", "fpCav",
-        r.cavitating ? r.fpCav : kNone, "Hz",
-        r.cavitating || r.beyondRange
-            ? QT_TRANSLATE_NOOP("CalculationSheet", "from fp,turb, xF and xFzp1")
-            : QT_TRANSLATE_NOOP("CalculationSheet", "not used: no cavitation"));
+    const char* const fpCav = QT_TRANSLATE_NOOP("CalculationSheet", "Peak frequency, cavitation");
+    const char* const fromOnset =
+        QT_TRANSLATE_NOOP("CalculationSheet", "from fp,turb, xF and xFzp1");
+    if (r.cavitating) {
+        Add(s, fpCav, "fp,cav", "fpCav", r.fpCav, "Hz", fromOnset);
+    } else if (r.beyondRange) {
+        AddMissing(s, fpCav, "fp,cav", "fpCav", "Hz", fromOnset, "");
+    } else {
+        Add(s, fpCav, "fp,cav", "fpCav", kNone, "Hz",
+            QT_TRANSLATE_NOOP("CalculationSheet", "not used: no cavitation"));
+    }
     Add(s, QT_TRANSLATE_NOOP("CalculationSheet", "Ring frequency of the pipe"), "fr", "fr", r.fr,
         "Hz", "fr = c_pipe / (\u03c0\u00b7Di)");
     Add(s, QT_TRANSLATE_NOOP("CalculationSheet", "Transmission loss at the ring frequency"),
@@ -151,71 +151,8 @@ SheetSection WorkingSection(const IecNoiseResult& r) {
         // Past the cavitation efficiency the method has no value at xF >= 1: each figure it
         // could not give says why, so that it doesn't read as "not used".
         for (SheetLine& line : s.lines) {
-            if (std::isnan(line.value)) line.missing = kBeyondRange;
+            if (line.state == LineState::NotWorkedOut) line.reason = kBeyondRange;
         }
     }
     return s;
-}
-
-double Level(const CalculationSheet& sheet, const char* key) {
-    for (const SheetSection& section : sheet.sections) {
-        for (const SheetLine& line : section.lines) {
-            if (std::strcmp(line.key, key) == 0) return line.value;
-        }
-    }
-    return kNone;
-}
-
-}  // namespace
-
-void AddIecSections(CalculationSheet& sheet, const SheetRequest& request) {
-    const CValveSize* size = CatalogueSize(request.size);
-    if (!size || !NoiseMethodApplies(request.input)) return;
-    const IecNoiseInputs in = IecInputsForDuty(*size, request.opening, request.input);
-    const IecNoiseResult r = IecNoise(in);
-    sheet.sections.push_back(InputSection(in));
-    sheet.sections.push_back(WorkingSection(r));
-
-    SheetSection s{"comparison",
-                   QT_TRANSLATE_NOOP("CalculationSheet", "The two methods side by side"),
-                   {},
-                   {}};
-    const bool iecGoverns = request.input.noiseMethod == NoiseMethod::Iec;
-    const char* const governs =
-        QT_TRANSLATE_NOOP("CalculationSheet", "governs: the result rows' level");
-    const char* const shownBeside =
-        QT_TRANSLATE_NOOP("CalculationSheet", "shown beside; the setting chooses the other");
-    const double described = Level(sheet, "LpA");
-    Add(s, QT_TRANSLATE_NOOP("CalculationSheet", "Correction tables (VDMA 24422)"), "LpA",
-        "described", described, "dB(A)", iecGoverns ? shownBeside : governs);
-    if (std::isnan(described)) s.lines.back().missing = kNoDataWords;
-    Add(s, QT_TRANSLATE_NOOP("CalculationSheet", "IEC 60534-8-4"), "LpAe,1m", "iec60534_8_4",
-        r.LpAe1m, "dB(A)", iecGoverns ? governs : shownBeside);
-    if (r.beyondRange) s.lines.back().missing = kBeyondRange;
-    Add(s, QT_TRANSLATE_NOOP("CalculationSheet", "Difference"), "\u0394L", "difference",
-        r.LpAe1m - described, "dB", "\u0394L = LpAe,1m \u2212 LpA");
-    if (r.beyondRange)
-        s.lines.back().missing = kBeyondRange;
-    else if (std::isnan(described))
-        s.lines.back().missing = kNoDataWords;
-    Add(s, QT_TRANSLATE_NOOP("CalculationSheet", "Cavitation by IEC 60534-8-4"), "xF > xFzp1",
-        "iec_cavitating", r.cavitating ? 1.0 : 0.0, "",
-        r.cavitating ? QT_TRANSLATE_NOOP("CalculationSheet", "yes: past the method's onset")
-                     : QT_TRANSLATE_NOOP("CalculationSheet", "no: below the method's onset"));
-    // The rows' words, judged as they judge them: the figure as its cell shows it, and with
-    // the published method governing only past its onset.
-    SizingResult row;
-    row.cavitation = Level(sheet, "cavitation");
-    row.noiseMethod = request.input.noiseMethod;
-    row.iecCavitating = r.cavitating;
-    const char* words = CavitationWords(CavitationVerdictOf(row));
-    Add(s, QT_TRANSLATE_NOOP("CalculationSheet", "The rows' cavitation words"), "", "", kNone, "",
-        *words ? words : QT_TRANSLATE_NOOP("CalculationSheet", "none"));
-    Add(s, QT_TRANSLATE_NOOP("CalculationSheet", "Why the two differ"), "", "", kNone, "",
-        QT_TRANSLATE_NOOP(
-            "CalculationSheet",
-            "The tables add empirical corrections per size to a level whose cavitation starts "
-            "at x = z, while IEC 60534-8-4 works the sound power out from the jet, starts "
-            "cavitation at xFzp1 and takes the pipe wall's loss to a point 1 m outside it."));
-    sheet.sections.push_back(s);
 }

@@ -1,8 +1,14 @@
 #pragma once
 
-#include "document/CalculationSheet.h"
+#include "document/SheetModel.h"
+#include "engine/IecNoise.h"
 
-// The published method's part of a calculation sheet (IEC 60534-8-4), beside the described
-// method's: sections "iec_inputs" (the standard's inputs in SI units, each with its source),
-// "iec" (every intermediate and LpAe,1m) and "comparison" (both levels and their difference).
-void AddIecSections(CalculationSheet& sheet, const SheetRequest& request);
+// The published method's part of a calculation sheet (IEC 60534-8-4).
+
+// The value column's words for a figure past the published method's range (xF >= 1).
+extern const char* const kBeyondRange;
+
+// Section "iec_inputs": the standard's inputs in SI units, each with its source.
+SheetSection IecInputSection(const IecNoiseInputs& inputs);
+// Section "iec": every intermediate of the standard and LpAe,1m.
+SheetSection IecWorkingSection(const IecNoiseResult& result);

@@ -19,16 +19,10 @@ const std::string& NamedText(const CValveRecord& record, const char* name) {
     return record.m_strKv;
 }
 
-bool Fail(TextForm form, std::string& reason, TextForm* reasonForm) {
-    reason = FilledText(form);
-    if (reasonForm) *reasonForm = std::move(form);
-    return false;
-}
-
 }  // namespace
 
 bool ListedValveRequest(const CValveRecord& record, SheetRequest& request, bool& fromTexts,
-                        std::string& reason, TextForm* reasonForm) {
+                        std::string& reason, ComposedText* reasonForm) {
     fromTexts = !record.m_duty;
     if (record.m_duty) {
         const ValveDuty& duty = *record.m_duty;
@@ -38,8 +32,9 @@ bool ListedValveRequest(const CValveRecord& record, SheetRequest& request, bool&
         request.opening = duty.opening;
         // The same checks the run made; the Kv it works out is the one the run took.
         if (!PrepareSizingInput(request.input)) {
-            return Fail({QT_TRANSLATE_NOOP("CalculationSheet", "Check the input values"), {}},
-                        reason, reasonForm);
+            return RefuseSheet(
+                {QT_TRANSLATE_NOOP("CalculationSheet", "Check the input values"), {}}, reason,
+                reasonForm);
         }
         return true;
     }
@@ -52,15 +47,16 @@ bool ListedValveRequest(const CValveRecord& record, SheetRequest& request, bool&
             named += name;
             named += " \"" + NamedText(record, name) + "\"";
         }
-        return Fail({QT_TRANSLATE_NOOP("CalculationSheet", "The valve's texts cannot be read: %1."),
-                     {named}},
-                    reason, reasonForm);
+        return RefuseSheet(
+            {QT_TRANSLATE_NOOP("CalculationSheet", "The valve's texts cannot be read: %1."),
+             {named}},
+            reason, reasonForm);
     }
     return SheetRequestOfRecord(record, request, reason, reasonForm);
 }
 
 bool ListedValveSheet(const CValveRecord& record, const char* dataDir, CalculationSheet& sheet,
-                      std::string& reason, TextForm* reasonForm, const TypedDuty& typed) {
+                      std::string& reason, ComposedText* reasonForm, const TypedDuty& typed) {
     SheetRequest request;
     bool fromTexts = false;
     if (!ListedValveRequest(record, request, fromTexts, reason, reasonForm)) return false;

@@ -13,9 +13,9 @@
 // noise tables are read from; `typed` is the duty as the valve's texts show it, named beside
 // the base units.
 bool ListedValveSheet(const CValveRecord& record, const char* dataDir, CalculationSheet& sheet,
-                      std::string& reason, TextForm* reasonForm = nullptr,
+                      std::string& reason, ComposedText* reasonForm = nullptr,
                       const TypedDuty& typed = TypedDuty());
 
 // The request behind that sheet; `fromTexts` says whether it was read from the texts.
 bool ListedValveRequest(const CValveRecord& record, SheetRequest& request, bool& fromTexts,
-                        std::string& reason, TextForm* reasonForm = nullptr);
+                        std::string& reason, ComposedText* reasonForm = nullptr);

@@ -27,36 +27,20 @@ void Warn(CircuitResult& result, CircuitIssue issue, double value) {
     result.warnings.push_back({issue, value});
 }
 
-// The sizing run's duty for a balancing valve: its drop and flow at the system's inlet
-// pressure and supply temperature. False when the duty is refused even without the noise
-// check; `noiseChecked` says whether the noise check could be kept.
-bool ValveDuty(const CircuitResult& circuit, const SystemData& system, SizingInput& input,
-               bool& noiseChecked) {
-    input = SizingInput();
-    input.useParameters = true;
-    input.pressureDrop = circuit.valveDrop;
-    input.flow = circuit.flow;
-    input.inletPressure = system.inletPressure;
-    input.temperature = system.supplyTemperature;
-    input.noiseOption = system.noiseCheck;
-    noiseChecked = system.noiseCheck;
-    if (PrepareSizingInput(input)) return true;
-    if (!system.noiseCheck) return false;
-    input.noiseOption = false;
-    noiseChecked = false;
-    return PrepareSizingInput(input);
-}
-
 // The row of the run the circuit takes: the fixed size, else the recommended one, else the
 // smallest; -1 when there is none.
-int ChosenRow(const std::vector<SizingResult>& rows, int fixedSize, bool noiseOption) {
+int ChosenRow(const std::vector<SizingResult>& rows, int fixedSize, bool noiseOption,
+              CircuitResult::Choice& choice) {
     if (fixedSize > 0) {
+        choice = CircuitResult::Choice::Fixed;
         for (std::size_t i = 0; i < rows.size(); ++i)
             if (rows[i].size == fixedSize) return static_cast<int>(i);
         return -1;
     }
     if (rows.empty()) return -1;
     const int recommended = RecommendedRow(rows.data(), rows.size(), noiseOption, Balancing);
+    choice =
+        recommended >= 0 ? CircuitResult::Choice::Recommended : CircuitResult::Choice::Smallest;
     return recommended >= 0 ? recommended : 0;
 }
 
@@ -67,14 +51,14 @@ void ChooseValve(CircuitResult& c, double headerDrop, int fixedSize, const Syste
     c.kvRequired = RequiredKv(c.flow, c.valveDrop);
     SizingInput input;
     bool noiseChecked = false;
-    if (!ValveDuty(c, system, input, noiseChecked)) {
+    if (!BalancingValveInput(c, system, input, noiseChecked)) {
         Warn(c, CircuitIssue::NoValveFits, c.kvRequired);
         return;
     }
     if (system.noiseCheck && !noiseChecked) Warn(c, CircuitIssue::NoNoiseCheck, c.valveDrop);
     ValveRowCollector collector(rows);
     RunSizing(input, collector, tables);
-    const int chosen = ChosenRow(rows, fixedSize, noiseChecked);
+    const int chosen = ChosenRow(rows, fixedSize, noiseChecked, c.choice);
     if (chosen < 0) {
         Warn(c, fixedSize > 0 ? CircuitIssue::FixedSizeCannot : CircuitIssue::NoValveFits,
              c.kvRequired);
@@ -121,12 +105,33 @@ bool IsCircuitError(CircuitIssue issue) {
            issue == CircuitIssue::FixedSizeCannot;
 }
 
+double MassFlowFromHeatLoad(double heatLoad, double temperatureDifference, double meanTemperature,
+                            double pressure) {
+    return heatLoad / (WaterHeatCapacity(meanTemperature, pressure) * temperatureDifference);
+}
+
 double FlowFromHeatLoad(double heatLoad, double temperatureDifference, double meanTemperature,
                         double pressure) {
-    // m = Phi / (c_p dT) in kg/s; V = m / rho in m3/s.
-    const double massFlow =
-        heatLoad / (WaterHeatCapacity(meanTemperature, pressure) * temperatureDifference);
-    return massFlow / WaterDensity(meanTemperature) * kSecondsPerHour;
+    // V = m / rho in m3/s.
+    return MassFlowFromHeatLoad(heatLoad, temperatureDifference, meanTemperature, pressure) /
+           WaterDensity(meanTemperature) * kSecondsPerHour;
+}
+
+bool BalancingValveInput(const CircuitResult& circuit, const SystemData& system, SizingInput& input,
+                         bool& noiseChecked) {
+    input = SizingInput();
+    input.useParameters = true;
+    input.pressureDrop = circuit.valveDrop;
+    input.flow = circuit.flow;
+    input.inletPressure = system.inletPressure;
+    input.temperature = system.supplyTemperature;
+    input.noiseOption = system.noiseCheck;
+    noiseChecked = system.noiseCheck;
+    if (PrepareSizingInput(input)) return true;
+    if (!system.noiseCheck) return false;
+    input.noiseOption = false;
+    noiseChecked = false;
+    return PrepareSizingInput(input);
 }
 
 double ControlValveDrop(double flow, double kvs) {
@@ -179,16 +184,23 @@ double ControlValveAuthority(double flow, double kvs, double headerDrop) {
     return ControlValveDrop(flow, kvs) / headerDrop;
 }
 
+double CircuitTemperatureDifference(const Circuit& circuit, const SystemData& system) {
+    return circuit.temperatureDifference > 0.0
+               ? circuit.temperatureDifference
+               : system.supplyTemperature - system.returnTemperature;
+}
+
+double CircuitMeanTemperature(const Circuit& circuit, const SystemData& system) {
+    // The mean of the system's supply and return when the circuit has the system's difference.
+    return system.supplyTemperature - CircuitTemperatureDifference(circuit, system) / 2.0;
+}
+
 double CircuitFlow(const Circuit& circuit, const SystemData& system) {
     if (!circuit.fromHeatLoad) return circuit.flow;
-    const double difference = circuit.temperatureDifference > 0.0
-                                  ? circuit.temperatureDifference
-                                  : system.supplyTemperature - system.returnTemperature;
+    const double difference = CircuitTemperatureDifference(circuit, system);
     if (!(difference > 0.0)) return 0.0;  // no difference carries no heat: no flow to size for
-    // The water's properties at the circuit's mean temperature, which is the mean of the
-    // system's supply and return when the circuit has the system's difference.
-    const double mean = system.supplyTemperature - difference / 2.0;
-    return FlowFromHeatLoad(circuit.heatLoad, difference, mean, system.inletPressure);
+    return FlowFromHeatLoad(circuit.heatLoad, difference, CircuitMeanTemperature(circuit, system),
+                            system.inletPressure);
 }
 
 BalancingResult BalanceSystem(const std::vector<Circuit>& circuits, const SystemData& system,

@@ -90,6 +90,9 @@ struct CircuitResult {
     double noise = 0.0;             // dB(A) at the exact opening
     bool noiseDataMissing = false;
     std::vector<CircuitWarning> warnings;
+    // Why the valve has its size: the recommendation's pick, else the smallest size that
+    // passes the duty, else the size the engineer fixed.
+    enum class Choice { Recommended, Smallest, Fixed } choice = Choice::Recommended;
 };
 
 struct BalancingResult {
@@ -127,6 +130,23 @@ double FlowDeviation(double flow, double designFlow);
 // Control valve authority (dimensionless): its drop at design flow (m3/h, Kvs m3/h) over H
 // (bar).
 double ControlValveAuthority(double flow, double kvs, double headerDrop);
+
+// The temperature difference (K) a circuit given by heat load carries: its own, else the
+// system's supply less return.
+double CircuitTemperatureDifference(const Circuit& circuit, const SystemData& system);
+// The mean temperature (C) of a circuit given by heat load, where its water's c_p and density
+// are taken: the supply less half its temperature difference.
+double CircuitMeanTemperature(const Circuit& circuit, const SystemData& system);
+// Mass flow (kg/s) carrying a heat load (W) at a temperature difference (K): m = Phi / (c_p dT)
+// with c_p at the mean temperature (C) and a pressure (bar abs).
+double MassFlowFromHeatLoad(double heatLoad, double temperatureDifference, double meanTemperature,
+                            double pressure);
+// The sizing run's duty of a circuit's balancing valve: its drop and the design flow at the
+// system's inlet pressure and supply temperature, with the noise check where the system asks
+// for it and the duty allows it. False when the duty is refused even without the noise check;
+// `noiseChecked` says whether the noise check was kept.
+bool BalancingValveInput(const CircuitResult& circuit, const SystemData& system, SizingInput& input,
+                         bool& noiseChecked);
 
 // The design flow (m3/h) of a circuit: given, or from its heat load (0 when the temperature
 // difference is not above 0, which no valve is then sized for).

@@ -21,7 +21,7 @@ const IecAssumption kIecAssumptions[kIecAssumptionCount] = {
      QT_TRANSLATE_NOOP("CalculationSheet", "the duty")},
     {"Psat", QT_TRANSLATE_NOOP("CalculationSheet", "vapour pressure at T"),
      QT_TRANSLATE_NOOP("CalculationSheet",
-                       "the program's vapour-pressure table, as the described method")},
+                       "the program's vapour-pressure table, as the correction-table method")},
     {"rho", QT_TRANSLATE_NOOP("CalculationSheet", "saturated liquid water at T"),
      QT_TRANSLATE_NOOP("CalculationSheet",
                        "IAPWS supplementary release on saturation properties (Wagner and Pruss)")},

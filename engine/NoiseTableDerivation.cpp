@@ -29,7 +29,7 @@ SizingInput DutyAt(double kv, double inletPressure, double temperature, double x
     return input;
 }
 
-// Published level minus the described one without table, at the reference duty, dB.
+// Published level minus the correction-table method's without a table, at the reference duty, dB.
 double Difference(const CValveSize& size, int opening, double x) {
     const double kv = KvAtWholeOpening(size, opening);
     const SizingInput duty =

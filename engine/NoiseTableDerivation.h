@@ -7,7 +7,7 @@
 #include "engine/NoiseTable.h"
 
 // The noise correction tables derived from the published method: each entry is what the
-// described method needs added so that it gives the published level at the reference duty.
+// correction-table method needs added so that it gives the published level at the reference duty.
 
 constexpr double kNoiseTableReferenceInletPressure = 4.0;  // bar abs
 constexpr double kNoiseTableReferenceTemperature = 50.0;   // C

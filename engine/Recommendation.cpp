@@ -6,8 +6,9 @@
 
 namespace {
 
-// A setting threshold on the scale the series' rows are written in.
-double OnScale(double setting, int series) {
+// A setting threshold as the series' rows show it: the setting itself, or for the control
+// series its percentage.
+double ThresholdAsShown(double setting, int series) {
     return series == Control ? ControlSeriesPercent(setting) : setting;
 }
 
@@ -18,8 +19,8 @@ std::string ThresholdText(double setting, int series) {
 }
 
 bool InBand(double shown, int series) {
-    return shown >= OnScale(kRecommendedSettingLow, series) &&
-           shown <= OnScale(kRecommendedSettingHigh, series);
+    return shown >= ThresholdAsShown(kRecommendedSettingLow, series) &&
+           shown <= ThresholdAsShown(kRecommendedSettingHigh, series);
 }
 
 }  // namespace
@@ -79,11 +80,11 @@ RowAssessmentWords AssessRow(const SizingResult& row, bool noiseOption, int seri
         words.reasons.push_back({reason, std::move(value)});
     };
     const double shown = ShownOpening(row.opening, series);
-    if (shown < OnScale(kCoarseSettingBelow, series))
+    if (shown < ThresholdAsShown(kCoarseSettingBelow, series))
         add("coarse setting");
-    else if (shown < OnScale(kRecommendedSettingLow, series))
+    else if (shown < ThresholdAsShown(kRecommendedSettingLow, series))
         add("setting below %1", ThresholdText(kRecommendedSettingLow, series));
-    else if (shown <= OnScale(kRecommendedSettingHigh, series))
+    else if (shown <= ThresholdAsShown(kRecommendedSettingHigh, series))
         add("good setting");
     else
         add("little reserve");

@@ -66,8 +66,8 @@ TableState StateOfRead(bool read, const DlfTable& table) {
     return DlfTableSound(table) ? TableState::Loaded : TableState::Damaged;
 }
 
-// The published method's level and onset take the place of the described level; the table's
-// file still counts for its notice, but not for the level.
+// The published method's level and onset take the place of the correction tables' level; the
+// table's file still counts for its notice, but not for the level.
 void GovernByIec(const CValveSize& size, double opening, const SizingInput& input,
                  SizingResult& result) {
     const IecNoiseResult iec = IecNoiseForDuty(size, opening, input);

@@ -9,9 +9,9 @@
 
 enum ValveSeries : int { Balancing = 1, Control = 2 };
 
-// Which prediction gives the rows their sound level and cavitation words: the described
-// method with its correction tables (VDMA 24422 terms), or IEC 60534-8-4. The cavitation
-// figure is the described one either way.
+// Which prediction gives the rows their sound level and cavitation words: the
+// correction-table method (VDMA 24422 terms with the size's correction table), or
+// IEC 60534-8-4. The cavitation figure is the correction-table method's either way.
 enum class NoiseMethod : int { Tables = 0, Iec = 1 };
 
 // The duty in base units: bar (inlet pressure absolute), m3/h, C.

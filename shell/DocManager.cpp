@@ -18,6 +18,7 @@
 #include "shell/MainFrame.h"
 #include "shell/RecentFileList.h"
 #include "shell/WorkbookByCli.h"
+#include "ui/list/ValveListController.h"
 #include "ui/list/ValveView.h"
 
 namespace {
@@ -60,7 +61,7 @@ void CDocManager::InitialUpdateFrame() {
 }
 
 void CDocManager::ResetUndoHistory() {
-    if (m_pFrame) m_pFrame->GetActiveView()->ResetUndoHistory();
+    if (m_pFrame) m_pFrame->ListController()->ResetUndoHistory();
 }
 
 void CDocManager::RefreshFrame() {
@@ -193,7 +194,7 @@ bool CDocManager::DoSave(const QString& path) {
                            FromUtf8(error));
         return false;
     }
-    if (m_pFrame) m_pFrame->GetActiveView()->MarkSaved();
+    if (m_pFrame) m_pFrame->ListController()->MarkSaved();
     m_recentFiles.Add(fullPath);
     RefreshFrame();
     return true;

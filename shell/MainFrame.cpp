@@ -31,7 +31,9 @@
 #include "shell/RecentFileList.h"
 #include "shell/SplashWnd.h"
 #include "ui/chart/CharacteristicPanel.h"
+#include "ui/list/ValveListController.h"
 #include "ui/list/ValveView.h"
+#include "ui/sizing/AddValveDlg.h"
 
 const char CMainFrame::kWindowTitleText[] =
     QT_TRANSLATE_NOOP("CMainFrame", "Valve sizing & selection program 2.1");
@@ -89,6 +91,7 @@ CMainFrame::CMainFrame(CQuelm2Doc* document) : m_pDocument(document) {
     setObjectName(QStringLiteral("MainFrame"));
 
     m_pView = new CValveView(document, this);
+    m_pList = new CValveListController(m_pView);
     setCentralWidget(m_pView);
 
     CreateMenus();
@@ -101,10 +104,12 @@ CMainFrame::CMainFrame(CQuelm2Doc* document) : m_pDocument(document) {
     BindListCommands();
     RestoreWindowState();
 
-    connect(m_pView, &QTreeWidget::itemSelectionChanged, this, &CMainFrame::UpdateCommandUI);
-    connect(m_pView, &CValveView::CommandStateChanged, this, &CMainFrame::UpdateCommandUI);
+    // The selection, the list, the history and the clipboard: the controller tells of each.
+    connect(m_pList, &CValveListController::CommandStateChanged, this,
+            &CMainFrame::UpdateCommandUI);
+    connect(m_pToolBar, &QToolBar::visibilityChanged, this, &CMainFrame::UpdateCommandUI);
     connect(m_pView, &CValveView::ContextMenuWanted, this, &CMainFrame::ShowContextMenu);
-    connect(m_pView, &CValveView::StatusMessage, this, &CMainFrame::SetMessageText);
+    connect(m_pList, &CValveListController::StatusMessage, this, &CMainFrame::SetMessageText);
     setAcceptDrops(true);
     UpdateFrameTitle();
     UpdateRecentFileMenu();
@@ -189,7 +194,6 @@ void CMainFrame::CreateMenus() {
     menuStyle->setParent(this);
     for (QMenu* menu : {file, edit, view, help}) {
         menu->setStyle(menuStyle);
-        connect(menu, &QMenu::aboutToShow, this, &CMainFrame::UpdateCommandUI);
         connect(menu, &QMenu::aboutToHide, this, [this] {
             // Once no menu is open any more, the idle message returns.
             QTimer::singleShot(0, this, [this] {
@@ -333,16 +337,10 @@ void CMainFrame::CreateAccelerators() {
 }
 
 void CMainFrame::BindFrameCommands() {
-    CValveView* view = m_pView;
-    SetCommandHandler(
-        ID_ADD_NEW_VALVE, [view] { view->OnAddNewValve(); },
-        [view](QAction* cmdUI) { view->OnUpdateAddNewValve(cmdUI); });
-    SetCommandHandler(
-        ID_REMOVE_VALVE, [view] { view->OnRemoveValve(); },
-        [view](QAction* cmdUI) { view->OnUpdateRemoveValve(cmdUI); });
-    SetCommandHandler(ID_FILE_PRINT, [view] { view->OnFilePrint(); });
-    SetCommandHandler(ID_FILE_PRINT_PREVIEW, [view] { view->OnFilePrintPreview(); });
-    SetCommandHandler(ID_PROGRAM_HELP, [view] { view->OnProgramHelp(); });
+    CValveListController* list = m_pList;
+    SetCommandHandler(ID_FILE_PRINT, [list] { list->OnFilePrint(); });
+    SetCommandHandler(ID_FILE_PRINT_PREVIEW, [list] { list->OnFilePrintPreview(); });
+    SetCommandHandler(ID_PROGRAM_HELP, [list] { list->OnProgramHelp(); });
     // The pane commands act only in a split window, and this one has no splitter.
     for (const int id : {ID_NEXT_PANE, ID_PREV_PANE})
         SetCommandHandler(
@@ -359,7 +357,7 @@ void CMainFrame::BindFrameCommands() {
 void CMainFrame::CreateCharacteristicDock() {
     // The chart panel at the right of the list; where the user left it last time, if anywhere.
     m_pCharacteristicDock = new CCharacteristicDock(this);
-    m_pCharacteristicDock->Panel()->FollowValveList(m_pView);
+    ShowListOnChart(*m_pList, *m_pCharacteristicDock->Panel());
     addDockWidget(Qt::RightDockWidgetArea, m_pCharacteristicDock);
     QAction* toggle = m_pCharacteristicDock->toggleViewAction();
     toggle->setText(tr("&Characteristic"));
@@ -381,32 +379,51 @@ void CMainFrame::SaveWindowState() const {
 }
 
 void CMainFrame::BindListCommands() {
-    CValveView* view = m_pView;
+    CValveListController* list = m_pList;
+    using Controller = CValveListController;
     struct ListCommand {
         int id;
-        void (CValveView::*run)();
-        void (CValveView::*update)(QAction*) const;
+        void (Controller::*run)();
+        void (Controller::*update)(QAction*) const;
     };
     const ListCommand commands[] = {
-        {ID_EDIT_UNDO, &CValveView::OnEditUndo, &CValveView::OnUpdateEditUndo},
-        {ID_EDIT_REDO, &CValveView::OnEditRedo, &CValveView::OnUpdateEditRedo},
-        {ID_EDIT_CUT, &CValveView::OnEditCut, &CValveView::OnUpdateEditCut},
-        {ID_EDIT_COPY, &CValveView::OnEditCopy, &CValveView::OnUpdateEditCopy},
-        {ID_EDIT_PASTE, &CValveView::OnEditPaste, &CValveView::OnUpdateEditPaste},
-        {ID_EDIT_VALVE, &CValveView::OnEditValve, &CValveView::OnUpdateEditValve},
-        {ID_VALVE_NOTES, &CValveView::OnValveNotes, &CValveView::OnUpdateValveNotes},
-        {ID_CALCULATION_SHEET, &CValveView::OnCalculationSheet,
-         &CValveView::OnUpdateCalculationSheet},
+        {ID_ADD_NEW_VALVE, &Controller::OnAddNewValve, &Controller::OnUpdateAddNewValve},
+        {ID_REMOVE_VALVE, &Controller::OnRemoveValve, &Controller::OnUpdateRemoveValve},
+        {ID_EDIT_UNDO, &Controller::OnEditUndo, &Controller::OnUpdateEditUndo},
+        {ID_EDIT_REDO, &Controller::OnEditRedo, &Controller::OnUpdateEditRedo},
+        {ID_EDIT_CUT, &Controller::OnEditCut, &Controller::OnUpdateEditCut},
+        {ID_EDIT_COPY, &Controller::OnEditCopy, &Controller::OnUpdateEditCopy},
+        {ID_EDIT_PASTE, &Controller::OnEditPaste, &Controller::OnUpdateEditPaste},
+        {ID_EDIT_VALVE, &Controller::OnEditValve, &Controller::OnUpdateEditValve},
+        {ID_VALVE_NOTES, &Controller::OnValveNotes, &Controller::OnUpdateValveNotes},
+        {ID_CALCULATION_SHEET, &Controller::OnCalculationSheet,
+         &Controller::OnUpdateCalculationSheet},
     };
     for (const ListCommand& command : commands) {
         SetCommandHandler(
-            command.id, [view, run = command.run] { (view->*run)(); },
-            [view, update = command.update](QAction* cmdUI) { (view->*update)(cmdUI); });
+            command.id, [list, run = command.run] { (list->*run)(); },
+            [list, update = command.update](QAction* cmdUI) { (list->*update)(cmdUI); });
     }
 }
 
+void ShowListOnChart(CValveListController& list, CCharacteristicPanel& panel) {
+    QObject::connect(&list, &CValveListController::chartRequestChanged, &panel,
+                     &CCharacteristicPanel::ShowRequest);
+    QObject::connect(&list, &CValveListController::chartCleared, &panel,
+                     &CCharacteristicPanel::ShowHint);
+    // Only while it runs: a dialog that is going may still tell of its rows being cleared.
+    QObject::connect(&list, &CValveListController::SizingDialogOpened, &panel,
+                     [&panel](CAddValveDlg* dialog) {
+                         QObject::connect(dialog, &CAddValveDlg::chartRequestChanged, &panel,
+                                          &CCharacteristicPanel::ShowRequest);
+                         dialog->EmitChartRequest();
+                     });
+    QObject::connect(&list, &CValveListController::SizingDialogClosed, &panel,
+                     [&panel](CAddValveDlg* dialog) { dialog->disconnect(&panel); });
+    list.ShowSelectionOnChart();
+}
+
 QMenu* CMainFrame::CreateContextMenu() {
-    UpdateCommandUI();
     auto* menu = new QMenu(this);
     menu->setObjectName(QStringLiteral("ValveContextMenu"));
     for (const int id :
@@ -453,6 +470,8 @@ void CMainFrame::dropEvent(QDropEvent* event) {
 
 void CMainFrame::OnBarCheck(QWidget* bar) {
     bar->setVisible(bar->isHidden());
+    // The status bar tells no one when it is shown or hidden.
+    UpdateCommandUI();
 }
 
 void CMainFrame::UpdateControlBarMenu(QAction* cmdUI, const QWidget* bar) const {
@@ -466,6 +485,13 @@ void CMainFrame::SetCommandHandler(int id, CommandHandler handler, CommandUpdate
         m_updaters[id] = std::move(updater);
     else
         m_updaters.erase(id);
+    // A command bound now is enabled (or not) from now on.
+    if (QAction* action = CommandAction(id)) {
+        if (const auto found = m_updaters.find(id); found != m_updaters.end())
+            found->second(action);
+        else
+            action->setEnabled(true);
+    }
 }
 
 void CMainFrame::UpdateCommandUI() {
@@ -488,7 +514,6 @@ bool CMainFrame::OnCommand(int id) {
     // The handler may replace itself (the application binds commands late), so run a copy.
     const CommandHandler run = handler->second;
     run();
-    UpdateCommandUI();
     return true;
 }
 

@@ -7,8 +7,10 @@
 #include <map>
 
 class CCharacteristicDock;
+class CCharacteristicPanel;
 class CQuelm2Doc;
 class CRecentFileList;
+class CValveListController;
 class CValveView;
 class QAction;
 class QLabel;
@@ -19,8 +21,8 @@ class QToolButton;
 
 // The main window: the valve list in the middle, the menu bar, a fixed toolbar at the top and
 // the status bar with its prompts and lock key indicators. Every menu item, accelerator and
-// toolbar button is a command number; the frame keeps their enabling current and runs a
-// command only while it is enabled.
+// toolbar button is a command number; the frame keeps their enabling current (whenever the
+// list's controller says its state changed) and runs a command only while it is enabled.
 class CMainFrame : public QMainWindow {
     Q_OBJECT
 public:
@@ -33,6 +35,7 @@ public:
     ~CMainFrame() override;
 
     CValveView* GetActiveView() const { return m_pView; }
+    CValveListController* ListController() const { return m_pList; }
     CQuelm2Doc* GetDocument() const { return m_pDocument; }
     QAction* CommandAction(int id) const;
     QToolBar* ToolBar() const { return m_pToolBar; }
@@ -46,7 +49,8 @@ public:
     // Runs a command as the menu or a key would: refreshes its enabling first and runs it only
     // when enabled. True when it ran.
     bool OnCommand(int id);
-    // Runs every enabler: commands without a handler are disabled.
+    // Runs every enabler: commands without a handler are disabled. Called when the state the
+    // enablers read may have changed, never on a timer.
     void UpdateCommandUI();
 
     // The caption: the document's title, then " - " and the program's title.
@@ -110,6 +114,7 @@ private:
 
     CQuelm2Doc* m_pDocument;
     CValveView* m_pView = nullptr;
+    CValveListController* m_pList = nullptr;
     QToolBar* m_pToolBar = nullptr;
     CCharacteristicDock* m_pCharacteristicDock = nullptr;
     QMenu* m_pViewMenu = nullptr;
@@ -128,3 +133,7 @@ private:
     std::function<bool()> m_closeQuery;
     std::function<void(const QString&)> m_openFile;
 };
+
+// The chart follows the list: the selected valve, and while a sizing dialog the list opened
+// runs, that dialog's calculation; back to the list's selection when it closes.
+void ShowListOnChart(CValveListController& list, CCharacteristicPanel& panel);

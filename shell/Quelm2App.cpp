@@ -23,7 +23,7 @@
 #include "ui/balancing/CircuitListStep.h"
 #include "ui/balancing/CircuitsWindow.h"
 #include "ui/list/ValveListUndo.h"
-#include "ui/list/ValveView.h"
+#include "ui/list/ValveListController.h"
 #include "ui/project/ProjectDataDlg.h"
 #include "ui/report/ReportPrinting.h"
 
@@ -157,8 +157,8 @@ void CQuelm2App::OnProjectData() {
 }
 
 void CQuelm2App::OnBalanceCircuits() {
-    CValveView* view = m_pMainWnd->GetActiveView();
-    QUndoStack* stack = view != nullptr ? view->UndoStack() : nullptr;
+    CValveListController* list = m_pMainWnd->ListController();
+    QUndoStack* stack = list != nullptr ? list->UndoStack() : nullptr;
     const CircuitList before = m_pDocument->GetCircuitList();
     // Every edit goes into the project at once, so that a save from elsewhere keeps it; the
     // whole session becomes one step of the list's undo history when the window closes.

@@ -1,6 +1,6 @@
 // make_noise_tables <data folder>             writes dlf<size>.prn for every catalogue size
-// make_noise_tables --residual <data folder>  compares the described method with those
-//                                             tables against the published one
+// make_noise_tables --residual <data folder>  compares the correction-table method with
+//                                             those tables against the published one
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
@@ -59,13 +59,13 @@ int Residual(const std::string& folder, bool dump) {
         duty.pressureDrop = d.pressureDrop;
         duty.kv = d.kv;
         duty.noiseOption = true;
-        const double described = PredictNoise(size, d.opening, duty, table);
+        const double tableLevel = PredictNoise(size, d.opening, duty, table);
         const double published = IecNoiseForDuty(size, d.opening, duty).LpAe1m;
-        const double diff = std::fabs(described - published);
+        const double diff = std::fabs(tableLevel - published);
         if (dump) {
             const IecNoiseInputs in = IecInputsForDuty(size, d.opening, duty);
             std::printf("%d %g %g %g %g %.17g %.17g", size.m_nSize, d.opening, d.inletPressure,
-                        d.temperature, d.x, described, published);
+                        d.temperature, d.x, tableLevel, published);
             for (double v :
                  {in.m, in.P1, in.P2, in.Psat, in.rho, in.c, in.T, in.Kv, in.d, in.Di, in.t_pipe,
                   in.FL, in.Fd, in.xFz, in.An, in.rho_pipe, in.c_pipe, in.rho_air, in.c_air})

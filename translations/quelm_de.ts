@@ -313,6 +313,10 @@
         <source>No size can pass Kv %1 m³/h: the catalogue&apos;s sizes are set from Kv %2 to below %3 m³/h.</source>
         <translation>Keine Nennweite erreicht Kv %1 m³/h: Die Nennweiten des Katalogs lassen sich von Kv %2 bis unter %3 m³/h einstellen.</translation>
     </message>
+    <message>
+        <source>Calculate valves to see the duty on the curves.</source>
+        <translation>Ventile berechnen, um den Betriebspunkt auf den Kennlinien zu sehen.</translation>
+    </message>
 </context>
 <context>
     <name>CCalculationSheetDlg</name>
@@ -357,27 +361,6 @@
     <message>
         <source>Select a valve in the list to see it on its curve.</source>
         <translation>Ein Ventil in der Liste wählen, um es auf seiner Kennlinie zu sehen.</translation>
-    </message>
-    <message>
-        <source>no size and Kv to show</source>
-        <translation>keine Nennweite und kein Kv-Wert zum Anzeigen</translation>
-    </message>
-    <message>
-        <source>DN %1, opening %2, Kv %3 m³/h</source>
-        <translation>DN %1, Voreinstellung %2, Kv %3 m³/h</translation>
-    </message>
-    <message>
-        <source>Calculate valves to see the duty on the curves.</source>
-        <translation>Ventile berechnen, um den Betriebspunkt auf den Kennlinien zu sehen.</translation>
-    </message>
-    <message>
-        <source>, Cv %1</source>
-        <translation>, Cv %1</translation>
-    </message>
-    <message>
-        <source>DN %1, opening %2, Kv %3 m³/h</source>
-        <comment>control series</comment>
-        <translation>DN %1, Öffnung %2, Kv %3 m³/h</translation>
     </message>
 </context>
 <context>
@@ -894,55 +877,7 @@ Save %1 as a valve list all the same?</source>
     </message>
 </context>
 <context>
-    <name>CValveView</name>
-    <message>
-        <source>Valves</source>
-        <translation>Ventile</translation>
-    </message>
-    <message>
-        <source>Item</source>
-        <translation>Position</translation>
-    </message>
-    <message>
-        <source>Valve size</source>
-        <translation>Nennweite</translation>
-    </message>
-    <message>
-        <source>Opening</source>
-        <translation>Voreinstellung / Öffnung (%)</translation>
-    </message>
-    <message>
-        <source>Kv - value</source>
-        <translation>Kv-Wert</translation>
-    </message>
-    <message>
-        <source>Flow</source>
-        <translation>Volumenstrom</translation>
-    </message>
-    <message>
-        <source>Pressure drop</source>
-        <translation>Druckverlust</translation>
-    </message>
-    <message>
-        <source>Abs. input pressure</source>
-        <translation>Eintrittsdruck (absolut)</translation>
-    </message>
-    <message>
-        <source>Temperature</source>
-        <translation>Wassertemperatur</translation>
-    </message>
-    <message>
-        <source>Noise</source>
-        <translation>Schalldruckpegel</translation>
-    </message>
-    <message>
-        <source>Cavitation</source>
-        <translation>Kavitation</translation>
-    </message>
-    <message>
-        <source>Notes</source>
-        <translation>Bemerkung</translation>
-    </message>
+    <name>CValveListController</name>
     <message>
         <source>Add valve</source>
         <translation>Ventil hinzufügen</translation>
@@ -1010,6 +945,57 @@ Save %1 as a valve list all the same?</source>
     <message>
         <source>Nothing pasted: the clipboard&apos;s text holds the column titles but no valve.</source>
         <translation>Nichts eingefügt: Der Text in der Zwischenablage enthält die Spaltenüberschriften, aber kein Ventil.</translation>
+    </message>
+</context>
+<context>
+    <name>CValveView</name>
+    <message>
+        <source>Valves</source>
+        <translation>Ventile</translation>
+    </message>
+    <message>
+        <source>Item</source>
+        <translation>Position</translation>
+    </message>
+    <message>
+        <source>Valve size</source>
+        <translation>Nennweite</translation>
+    </message>
+    <message>
+        <source>Opening</source>
+        <translation>Voreinstellung / Öffnung (%)</translation>
+    </message>
+    <message>
+        <source>Kv - value</source>
+        <translation>Kv-Wert</translation>
+    </message>
+    <message>
+        <source>Flow</source>
+        <translation>Volumenstrom</translation>
+    </message>
+    <message>
+        <source>Pressure drop</source>
+        <translation>Druckverlust</translation>
+    </message>
+    <message>
+        <source>Abs. input pressure</source>
+        <translation>Eintrittsdruck (absolut)</translation>
+    </message>
+    <message>
+        <source>Temperature</source>
+        <translation>Wassertemperatur</translation>
+    </message>
+    <message>
+        <source>Noise</source>
+        <translation>Schalldruckpegel</translation>
+    </message>
+    <message>
+        <source>Cavitation</source>
+        <translation>Kavitation</translation>
+    </message>
+    <message>
+        <source>Notes</source>
+        <translation>Bemerkung</translation>
     </message>
 </context>
 <context>
@@ -1131,7 +1117,7 @@ Save %1 as a valve list all the same?</source>
         <translation>bilinear: A = D(r,c) + fo·(D(r,c+1) − D(r,c)), ebenso B in Zeile r+1, L = A + fx·(B − A)</translation>
     </message>
     <message>
-        <source>Described method (VDMA 24422 terms with the size&apos;s correction table)</source>
+        <source>Correction-table method (VDMA 24422 terms with the size&apos;s correction table)</source>
         <translation>Korrekturtabellen nach VDMA 24422 (mit der Korrekturtabelle der Nennweite)</translation>
     </message>
     <message>
@@ -1191,7 +1177,7 @@ Save %1 as a valve list all the same?</source>
         <translation>C = x / z (x &lt; z: keine Kavitation)</translation>
     </message>
     <message>
-        <source>Sound level, described method</source>
+        <source>Sound level, correction-table method</source>
         <translation>Schalldruck­pegel nach Korrektur­tabellen (VDMA 24422)</translation>
     </message>
     <message>
@@ -1203,7 +1189,11 @@ Save %1 as a valve list all the same?</source>
         <translation>Rechenblatt: DN %1 bei Handradstellung %2</translation>
     </message>
     <message>
-        <source>Described method</source>
+        <source>not worked out</source>
+        <translation>nicht berechenbar</translation>
+    </message>
+    <message>
+        <source>Correction-table method</source>
         <translation>Korrekturtabellen (VDMA 24422)</translation>
     </message>
     <message>
@@ -1471,7 +1461,7 @@ Save %1 as a valve list all the same?</source>
         <translation>Dampfdruck bei T</translation>
     </message>
     <message>
-        <source>the program&apos;s vapour-pressure table, as the described method</source>
+        <source>the program&apos;s vapour-pressure table, as the correction-table method</source>
         <translation>Dampfdrucktabelle des Programms, wie beim Verfahren mit Korrekturtabellen (VDMA 24422)</translation>
     </message>
     <message>
@@ -1689,6 +1679,226 @@ Save %1 as a valve list all the same?</source>
     <message>
         <source>none</source>
         <translation>keiner</translation>
+    </message>
+    <message>
+        <source>a setting of the balancing</source>
+        <translation>Einstellung des Abgleichs</translation>
+    </message>
+    <message>
+        <source>Mean temperature</source>
+        <translation>Mittlere Temperatur</translation>
+    </message>
+    <message>
+        <source>Specific heat capacity</source>
+        <translation>Spezifische Wärmekapazität</translation>
+    </message>
+    <message>
+        <source>IAPWS-IF97 region 1 at T_m and p1</source>
+        <translation>IAPWS-IF97 Bereich 1 bei T_m und p1</translation>
+    </message>
+    <message>
+        <source>Density</source>
+        <translation>Dichte</translation>
+    </message>
+    <message>
+        <source>saturated liquid water at T_m (IAPWS)</source>
+        <translation>gesättigtes flüssiges Wasser bei T_m (IAPWS)</translation>
+    </message>
+    <message>
+        <source>System</source>
+        <translation>Anlage</translation>
+    </message>
+    <message>
+        <source>Supply temperature</source>
+        <translation>Vorlauftemperatur</translation>
+    </message>
+    <message>
+        <source>Return temperature</source>
+        <translation>Rücklauftemperatur</translation>
+    </message>
+    <message>
+        <source>Absolute inlet pressure at the valves</source>
+        <translation>Absoluter Eingangsdruck an den Ventilen</translation>
+    </message>
+    <message>
+        <source>Least drop of a balancing valve</source>
+        <translation>Mindestdruckverlust eines Strangregulierventils</translation>
+    </message>
+    <message>
+        <source>Header differential pressure</source>
+        <translation>Differenzdruck am Verteiler</translation>
+    </message>
+    <message>
+        <source>given: H = p_pump − Δp_common (the pump head entered)</source>
+        <translation>vorgegeben: H = p_pump − Δp_common (die eingegebene Förderhöhe)</translation>
+    </message>
+    <message>
+        <source>computed: H = D + Δp_min of the index circuit %1 (the largest D)</source>
+        <translation>berechnet: H = D + Δp_min des ungünstigsten Strangs %1 (das größte D)</translation>
+    </message>
+    <message>
+        <source>Common drop of plant and mains</source>
+        <translation>Gemeinsamer Druckverlust von Erzeuger und Hauptleitungen</translation>
+    </message>
+    <message>
+        <source>Pump head</source>
+        <translation>Förderhöhe</translation>
+    </message>
+    <message>
+        <source>Design flow</source>
+        <translation>Auslegungsvolumenstrom</translation>
+    </message>
+    <message>
+        <source>Heat load</source>
+        <translation>Heizlast</translation>
+    </message>
+    <message>
+        <source>Temperature difference</source>
+        <translation>Temperaturdifferenz</translation>
+    </message>
+    <message>
+        <source>no temperature difference</source>
+        <translation>keine Temperaturdifferenz</translation>
+    </message>
+    <message>
+        <source>Circuit drop without its valves</source>
+        <translation>Druckverlust des Strangs ohne seine Ventile</translation>
+    </message>
+    <message>
+        <source>entered (pipes, terminal unit, fittings)</source>
+        <translation>eingegeben (Rohre, Verbraucher, Formteile)</translation>
+    </message>
+    <message>
+        <source>Drop without the balancing valve</source>
+        <translation>Druckverlust ohne Strangregulierventil</translation>
+    </message>
+    <message>
+        <source>D = Δp_c (no control valve)</source>
+        <translation>D = Δp_c (kein Regelventil)</translation>
+    </message>
+    <message>
+        <source>Control valve Kvs</source>
+        <translation>Kvs des Regelventils</translation>
+    </message>
+    <message>
+        <source>Control valve drop, open</source>
+        <translation>Druckverlust des offenen Regelventils</translation>
+    </message>
+    <message>
+        <source>the recommendation for the valve&apos;s duty (balancing series)</source>
+        <translation>die Empfehlung für den Betriebspunkt des Ventils (Baureihe Strangregulierventil)</translation>
+    </message>
+    <message>
+        <source>the smallest size that passes the duty (none recommended)</source>
+        <translation>die kleinste Größe, die den Betriebspunkt schafft (keine empfohlen)</translation>
+    </message>
+    <message>
+        <source>fixed by the engineer</source>
+        <translation>vom Planer vorgegeben</translation>
+    </message>
+    <message>
+        <source>Balancing valve drop</source>
+        <translation>Differenzdruck am Strangregulierventil</translation>
+    </message>
+    <message>
+        <source>no size fits</source>
+        <translation>keine Größe passt</translation>
+    </message>
+    <message>
+        <source>Opening for Kv</source>
+        <translation>Öffnung für Kv</translation>
+    </message>
+    <message>
+        <source>Kv table of DN %1, linear</source>
+        <translation>Kv-Tabelle von DN %1, linear</translation>
+    </message>
+    <message>
+        <source>Handwheel setting</source>
+        <translation>Voreinstellung</translation>
+    </message>
+    <message>
+        <source>o rounded to 0.1, within 1.0 ... 9.0</source>
+        <translation>o auf 0,1 gerundet, innerhalb 1,0 ... 9,0</translation>
+    </message>
+    <message>
+        <source>Kv at the setting</source>
+        <translation>Kv bei der Voreinstellung</translation>
+    </message>
+    <message>
+        <source>Kv table of DN %1 at s, linear</source>
+        <translation>Kv-Tabelle von DN %1 bei s, linear</translation>
+    </message>
+    <message>
+        <source>Flow at the setting</source>
+        <translation>Volumenstrom bei der Voreinstellung</translation>
+    </message>
+    <message>
+        <source>Deviation from the design flow</source>
+        <translation>Abweichung vom Auslegungsvolumenstrom</translation>
+    </message>
+    <message>
+        <source>Tolerance</source>
+        <translation>Toleranz</translation>
+    </message>
+    <message>
+        <source>a setting: a warning beyond it</source>
+        <translation>Einstellung: darüber hinaus eine Warnung</translation>
+    </message>
+    <message>
+        <source>Control valve authority</source>
+        <translation>Ventilautorität des Regelventils</translation>
+    </message>
+    <message>
+        <source>Authority, warning below</source>
+        <translation>Autorität, Warnung darunter</translation>
+    </message>
+    <message>
+        <source>Authority, stronger warning below</source>
+        <translation>Autorität, stärkere Warnung darunter</translation>
+    </message>
+    <message>
+        <source>Circuit %1</source>
+        <translation>Strang %1</translation>
+    </message>
+    <message>
+        <source>Index circuit</source>
+        <translation>Ungünstigster Strang</translation>
+    </message>
+    <message>
+        <source>yes: the largest D of the system, which sets H</source>
+        <translation>ja: das größte D der Anlage, es bestimmt H</translation>
+    </message>
+    <message>
+        <source>no: its D lies below the largest</source>
+        <translation>nein: sein D liegt unter dem größten</translation>
+    </message>
+    <message>
+        <source>none: D ≥ H</source>
+        <translation>keiner: D ≥ H</translation>
+    </message>
+    <message>
+        <source>Warnings</source>
+        <translation>Warnungen</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>Fehler</translation>
+    </message>
+    <message>
+        <source>Warning</source>
+        <translation>Warnung</translation>
+    </message>
+    <message>
+        <source>None</source>
+        <translation>Keine</translation>
+    </message>
+    <message>
+        <source>Calculation sheet: circuit %1</source>
+        <translation>Rechenblatt: Strang %1</translation>
+    </message>
+    <message>
+        <source>The balancing valve&apos;s duty</source>
+        <translation>Betriebspunkt des Strangregulierventils</translation>
     </message>
 </context>
 <context>
@@ -2193,7 +2403,7 @@ Ordner nennt, ist immer ein Pfad.
     </message>
     <message>
         <source>At setting m3/h</source>
-        <translation>Bei Voreinstellung m3/h</translation>
+        <translation>Bei Voreinst. m3/h</translation>
     </message>
     <message>
         <source>Dev. %</source>
@@ -2208,16 +2418,16 @@ Ordner nennt, ist immer ein Pfad.
         <translation>Kavitation</translation>
     </message>
     <message>
-        <source>Noise dB(A)</source>
-        <translation>Geräusch dB(A)</translation>
-    </message>
-    <message>
         <source>Warnings</source>
         <translation>Warnungen</translation>
     </message>
     <message>
         <source>Row %1, %2: %3</source>
         <translation>Zeile %1, %2: %3</translation>
+    </message>
+    <message>
+        <source>Level dB(A)</source>
+        <translation>Pegel dB(A)</translation>
     </message>
 </context>
 <context>
@@ -2236,7 +2446,7 @@ Ordner nennt, ist immer ein Pfad.
     </message>
     <message>
         <source>&amp;Remove rows</source>
-        <translation>Zeilen &amp;entfernen</translation>
+        <translation>Zeilen en&amp;tfernen</translation>
     </message>
     <message>
         <source>&amp;Paste rows</source>
@@ -2300,7 +2510,7 @@ Ordner nennt, ist immer ein Pfad.
     </message>
     <message>
         <source>Common drop (plant, mains)</source>
-        <translation>Gemeinsamer Druckverlust (Erzeuger, Hauptleitungen)</translation>
+        <translation>Druckverlust Erzeuger/Netz</translation>
     </message>
     <message>
         <source>Not balanced yet.</source>
@@ -2380,6 +2590,10 @@ Ungünstigster Strang: %4</translation>
         <source>The report could not be written to %1. %2</source>
         <translation>Der Nachweis konnte nicht nach %1 geschrieben werden. %2</translation>
     </message>
+    <message>
+        <source>Calculation &amp;sheet...</source>
+        <translation>Rechen&amp;blatt...</translation>
+    </message>
 </context>
 <context>
     <name>BalancingReport</name>
@@ -2416,50 +2630,6 @@ Ungünstigster Strang: %4</translation>
         <translation>Förderhöhe: %1 kPa = %2 m Wassersäule (gemeinsamer Druckverlust %3 kPa)</translation>
     </message>
     <message>
-        <source>Circuit</source>
-        <translation>Strang</translation>
-    </message>
-    <message>
-        <source>Flow m3/h</source>
-        <translation>Volumenstrom m3/h</translation>
-    </message>
-    <message>
-        <source>Drop kPa</source>
-        <translation>Druckverlust kPa</translation>
-    </message>
-    <message>
-        <source>DN</source>
-        <translation>DN</translation>
-    </message>
-    <message>
-        <source>Setting</source>
-        <translation>Voreinstellung</translation>
-    </message>
-    <message>
-        <source>Valve kPa</source>
-        <translation>Ventil kPa</translation>
-    </message>
-    <message>
-        <source>At setting m3/h</source>
-        <translation>Bei Voreinst. m3/h</translation>
-    </message>
-    <message>
-        <source>Dev. %</source>
-        <translation>Abw. %</translation>
-    </message>
-    <message>
-        <source>Authority</source>
-        <translation>Autorität</translation>
-    </message>
-    <message>
-        <source>Level dB(A)</source>
-        <translation>Pegel dB(A)</translation>
-    </message>
-    <message>
-        <source>Warnings</source>
-        <translation>Warnungen</translation>
-    </message>
-    <message>
         <source>* Index circuit: %1 (the largest drop without its balancing valve)</source>
         <translation>* Ungünstigster Strang: %1 (größter Druckverlust ohne sein Strangregulierventil)</translation>
     </message>
@@ -2469,6 +2639,26 @@ Ungünstigster Strang: %4</translation>
     <message>
         <source>Exporting the valve list as a workbook...</source>
         <translation>Die Ventilliste wird als Arbeitsmappe exportiert...</translation>
+    </message>
+</context>
+<context>
+    <name>ValveChartRequest</name>
+    <message>
+        <source>no size and Kv to show</source>
+        <translation>keine Nennweite und kein Kv-Wert zum Anzeigen</translation>
+    </message>
+    <message>
+        <source>DN %1, opening %2, Kv %3 m³/h</source>
+        <translation>DN %1, Voreinstellung %2, Kv %3 m³/h</translation>
+    </message>
+    <message>
+        <source>, Cv %1</source>
+        <translation>, Cv %1</translation>
+    </message>
+    <message>
+        <source>DN %1, opening %2, Kv %3 m³/h</source>
+        <comment>control series</comment>
+        <translation>DN %1, Öffnung %2, Kv %3 m³/h</translation>
     </message>
 </context>
 </TS>

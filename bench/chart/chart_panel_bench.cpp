@@ -7,6 +7,7 @@
 #include "bench/support/QtBenchmarkMain.h"
 #include "document/SizedValveTexts.h"
 #include "ui/chart/CharacteristicPanel.h"
+#include "ui/list/ValveChartRequest.h"
 
 namespace {
 
@@ -17,13 +18,15 @@ void PaintPanel(benchmark::State& state, bool changeEachTime) {
     const double ratio = static_cast<double>(state.range(0));
     CValveRecord record("40", "6.8", "10 kPa", "1.0 dm3/s", "11.4", "", "", "", "", "");
     record.m_strItem = "Valve 1";
+    QString caption;
+    const ChartRequest request = ListedValveChartRequest(record, caption);
     CCharacteristicPanel panel;
     panel.resize(1600, 1000);
-    panel.ShowValve(&record);
+    panel.ShowRequest(request, caption);
     QImage image(QSize(1600, 1000) * ratio, QImage::Format_ARGB32_Premultiplied);
     image.setDevicePixelRatio(ratio);
     for (auto _ : state) {
-        if (changeEachTime) panel.ShowValve(&record);
+        if (changeEachTime) panel.ShowRequest(request, caption);
         // The panel paints every pixel itself, as on screen: no window background first.
         panel.render(&image, QPoint(), QRegion(), QWidget::RenderFlags());
         benchmark::DoNotOptimize(image.constBits());

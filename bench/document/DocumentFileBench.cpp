@@ -56,38 +56,6 @@ const fs::path& Folder() {
     return folder.path;
 }
 
-void BM_OpenProject(benchmark::State& state) {
-    const std::string path = (Folder() / "open.qlm").u8string();
-    {
-        CQuelm2Doc source;
-        FillProject(source);
-        std::string error;
-        if (!source.OnSaveDocument(path, error)) state.SkipWithError(error.c_str());
-    }
-    CQuelm2Doc doc;
-    std::string error;
-    for (auto _ : state) {
-        if (!doc.OnOpenDocument(path, error)) state.SkipWithError(error.c_str());
-        benchmark::DoNotOptimize(doc.m_nValves);
-    }
-    state.counters["valves"] = doc.m_nValves;
-    state.counters["bytes"] = static_cast<double>(fs::file_size(path));
-}
-BENCHMARK(BM_OpenProject)->Unit(benchmark::kMillisecond);
-
-void BM_SaveProject(benchmark::State& state) {
-    const std::string path = (Folder() / "save.qlm").u8string();
-    CQuelm2Doc doc;
-    FillProject(doc);
-    std::string error;
-    for (auto _ : state) {
-        doc.SetModifiedFlag(true);
-        if (!doc.OnSaveDocument(path, error)) state.SkipWithError(error.c_str());
-    }
-    state.counters["bytes"] = static_cast<double>(fs::file_size(path));
-}
-BENCHMARK(BM_SaveProject)->Unit(benchmark::kMillisecond);
-
 // The same two steps without the file system, to show where the time goes.
 void BM_LoadFromMemory(benchmark::State& state) {
     CQuelm2Doc source;
@@ -147,11 +115,15 @@ void FillProjectWithDuties(CQuelm2Doc& doc) {
     doc.SetProjectData(data);
 }
 
-void BM_OpenProjectFile(benchmark::State& state) {
-    const std::string path = (Folder() / "open.qvp").u8string();
+// Opening and saving a full list on a real file; the file's name picks the format (.qlm: the
+// valve list, .qvp: the project with its duties).
+using FillList = void (*)(CQuelm2Doc&);
+
+void OpenFile(benchmark::State& state, FillList fill, const char* name) {
+    const std::string path = (Folder() / name).u8string();
     {
         CQuelm2Doc source;
-        FillProjectWithDuties(source);
+        fill(source);
         std::string error;
         if (!source.OnSaveDocument(path, error)) state.SkipWithError(error.c_str());
     }
@@ -164,18 +136,36 @@ void BM_OpenProjectFile(benchmark::State& state) {
     state.counters["valves"] = doc.m_nValves;
     state.counters["bytes"] = static_cast<double>(fs::file_size(path));
 }
-BENCHMARK(BM_OpenProjectFile)->Unit(benchmark::kMillisecond);
 
-void BM_SaveProjectFile(benchmark::State& state) {
-    const std::string path = (Folder() / "save.qvp").u8string();
+void SaveFile(benchmark::State& state, FillList fill, const char* name) {
+    const std::string path = (Folder() / name).u8string();
     CQuelm2Doc doc;
-    FillProjectWithDuties(doc);
+    fill(doc);
     std::string error;
     for (auto _ : state) {
         doc.SetModifiedFlag(true);
         if (!doc.OnSaveDocument(path, error)) state.SkipWithError(error.c_str());
     }
     state.counters["bytes"] = static_cast<double>(fs::file_size(path));
+}
+
+void BM_OpenProject(benchmark::State& state) {
+    OpenFile(state, FillProject, "open.qlm");
+}
+BENCHMARK(BM_OpenProject)->Unit(benchmark::kMillisecond);
+
+void BM_SaveProject(benchmark::State& state) {
+    SaveFile(state, FillProject, "save.qlm");
+}
+BENCHMARK(BM_SaveProject)->Unit(benchmark::kMillisecond);
+
+void BM_OpenProjectFile(benchmark::State& state) {
+    OpenFile(state, FillProjectWithDuties, "open.qvp");
+}
+BENCHMARK(BM_OpenProjectFile)->Unit(benchmark::kMillisecond);
+
+void BM_SaveProjectFile(benchmark::State& state) {
+    SaveFile(state, FillProjectWithDuties, "save.qvp");
 }
 BENCHMARK(BM_SaveProjectFile)->Unit(benchmark::kMillisecond);
 

@@ -1,6 +1,6 @@
 // Working with a full list in the main window: copying all 1024 valves to the clipboard (the
-// three forms), undoing one step (the document change and the one rebuild of the view), and
-// writing the list as an Excel workbook in memory. Pending layout and painting are processed
+// three forms), undoing one step (the document change and what the view shows of it), the
+// note of one valve edited, and writing the list as an Excel workbook in memory. Pending layout and painting are processed
 // inside the timed part, as the user waits for them too.
 #include <benchmark/benchmark.h>
 
@@ -12,6 +12,7 @@
 #include "document/XlsxExport.h"
 #include "shell/MainFrame.h"
 #include "shell/SplashWnd.h"
+#include "ui/list/ValveListController.h"
 #include "ui/list/ValveListUndo.h"
 #include "ui/list/ValveView.h"
 
@@ -36,13 +37,14 @@ struct Window {
         QCoreApplication::processEvents();
     }
     CValveView& View() { return *frame.GetActiveView(); }
+    CValveListController& List() { return *frame.ListController(); }
 };
 
 void BM_CopyFullList(benchmark::State& state) {
     Window window;
     window.View().selectAll();
     for (auto _ : state) {
-        window.View().OnEditCopy();
+        window.List().OnEditCopy();
         QCoreApplication::processEvents();
     }
 }
@@ -50,20 +52,34 @@ BENCHMARK(BM_CopyFullList)->Unit(benchmark::kMillisecond);
 
 void BM_UndoStepOnFullList(benchmark::State& state) {
     Window window;
-    CValveView& view = window.View();
-    PushRemoveValves(*view.UndoStack(), window.doc, {500}, QStringLiteral("Remove valve"));
+    CValveListController& list = window.List();
+    PushRemoveValves(*list.UndoStack(), window.doc, {500}, QStringLiteral("Remove valve"));
     QCoreApplication::processEvents();
     for (auto _ : state) {
-        view.OnEditUndo();
+        list.OnEditUndo();
         QCoreApplication::processEvents();
         state.PauseTiming();
-        view.OnEditRedo();
+        list.OnEditRedo();
         QCoreApplication::processEvents();
         state.ResumeTiming();
     }
-    if (view.topLevelItemCount() != MAX_VALVES - 1) state.SkipWithError("view not rebuilt");
+    if (window.View().RowCount() != MAX_VALVES - 1) state.SkipWithError("view not in step");
 }
 BENCHMARK(BM_UndoStepOnFullList)->Unit(benchmark::kMillisecond);
+
+// One valve's note set and set back: the list shows the change of that one row.
+void BM_EditOneValveOfFullList(benchmark::State& state) {
+    Window window;
+    CValveListController& list = window.List();
+    int round = 0;
+    for (auto _ : state) {
+        PushValveNotes(*list.UndoStack(), window.doc, 500, "note " + std::to_string(++round));
+        QCoreApplication::processEvents();
+    }
+    if (window.doc.m_pValves[500]->m_strNotes != "note " + std::to_string(round))
+        state.SkipWithError("note not set");
+}
+BENCHMARK(BM_EditOneValveOfFullList)->Unit(benchmark::kMillisecond);
 
 void BM_WorkbookOfFullList(benchmark::State& state) {
     Window window;

@@ -1,5 +1,5 @@
-// The main window's work on a full project: opening one (the view rebuilds all 1024 rows) and
-// adding the 1024th valve (the view rebuilds the whole list). Pending layout and painting are
+// The main window's work on a full project: opening one (the view shows all 1024 rows anew) and
+// adding the 1024th valve (the view gains one row). Pending layout and painting are
 // processed inside the timed part, as the user waits for them too.
 #include <benchmark/benchmark.h>
 
@@ -72,12 +72,14 @@ void BM_AddValveToFullList(benchmark::State& state) {
         window.doc.AddValve(added);
         QCoreApplication::processEvents();
         state.PauseTiming();
-        // Back to 1023 valves without a rebuild of the view, for the next round.
-        window.doc.m_pValves[--window.doc.m_nValves].reset();
+        // Back to 1023 valves, which the view follows, for the next round.
+        window.doc.RemoveValves({MAX_VALVES - 1});
+        QCoreApplication::processEvents();
         state.ResumeTiming();
     }
-    if (window.frame.GetActiveView()->topLevelItemCount() != MAX_VALVES)
-        state.SkipWithError("view not rebuilt");
+    window.doc.AddValve(added);
+    if (window.frame.GetActiveView()->RowCount() != MAX_VALVES)
+        state.SkipWithError("view does not show the list");
 }
 BENCHMARK(BM_AddValveToFullList)->Unit(benchmark::kMillisecond);
 

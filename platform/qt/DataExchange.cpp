@@ -18,6 +18,8 @@ QString NumberText(double value) {
     return QString::fromStdString(FormatG(value, kDoubleDigits));
 }
 
+}  // namespace
+
 // How to type a number that a German reader would take for thousands.
 QString ThousandsMessage(const std::string& typed, const std::string& whole,
                          const std::string& decimal) {
@@ -33,8 +35,6 @@ QString ThousandsMessage(const std::string& typed, const std::string& whole,
                                        "comma).")
         .arg(shown, QString::fromStdString(whole), QString::fromStdString(decimal));
 }
-
-}  // namespace
 
 CDataExchange::CDataExchange(QWidget* dialog, bool saveAndValidate)
     : m_bSaveAndValidate(saveAndValidate), m_pDlgWnd(dialog) {}

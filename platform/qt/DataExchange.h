@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <string>
 
 class QComboBox;
 class QLineEdit;
@@ -36,6 +37,10 @@ private:
 // refused with "Please enter no more than 31 characters." rather than cut (a disabled field
 // that holds no number keeps the value unchanged, without a message).
 void DDX_Text(CDataExchange* pDX, QLineEdit* edit, double& value);
+// What the user is told about a typed number a German reader takes for thousands ("15.000"),
+// from ReadsAsThousands's `whole` and `decimal`: how to type it instead.
+QString ThousandsMessage(const std::string& typed, const std::string& whole,
+                         const std::string& decimal);
 // The edit's text as it stands.
 void DDX_Text(CDataExchange* pDX, QLineEdit* edit, QString& value);
 // The selected item's index of a drop-down list, -1 for none.

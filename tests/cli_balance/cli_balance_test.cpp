@@ -279,6 +279,8 @@ TEST_F(CliBalance, UsageErrorsAndOutputFiles) {
         {file, "--min-dp", "3 apples"},
         {file, "--min-dp", "0"},
         {file, "--wobble"},
+        {file, "--explain=Loop 9"},
+        {file, "--format", "csv", "--explain"},
     };
     for (const auto& args : refused) {
         const CliRun o = Run(args);
@@ -302,6 +304,34 @@ TEST_F(CliBalance, UsageErrorsAndOutputFiles) {
     EXPECT_EQ(ReadWholeFile(m_dir / "out.csv"), toStdout.out);
     const CliRun unwritable = Run({file, "-o", (m_dir / "no" / "such" / "out.txt").string()});
     EXPECT_EQ(unwritable.exitCode, 3);
+}
+
+TEST_F(CliBalance, ExplainGivesTheCircuitsCalculationSheet) {
+    const std::string file = Write("loops.csv", kLoops);
+    // One circuit named: its sheet follows the table, and no other circuit's.
+    const CliRun one = Run({file, "--explain=Loop 1"});
+    ASSERT_EQ(one.exitCode, 0) << one.err;
+    for (const char* wanted : {"Calculation sheet: circuit Loop 1", "Δp_b = H − D", "50.5738",
+                               "42.7827", "0.243068", "Valve DN"})
+        EXPECT_NE(one.out.find(wanted), std::string::npos) << wanted << "\n" << one.out;
+    EXPECT_EQ(one.out.find("Calculation sheet: circuit Loop 2"), std::string::npos);
+
+    // In json every circuit gets its sheet beside the figures scripts already read.
+    const CliRun all = Run({file, "--explain", "--format", "json"});
+    ASSERT_EQ(all.exitCode, 0) << all.err;
+    const Json json = Json::parse(all.out);
+    const Json plain = Json::parse(Run({file, "--format", "json"}).out);
+    for (std::size_t i = 0; i < 3; ++i) {
+        Json circuit = json["circuits"][i];
+        const Json explain = circuit["explain"];
+        EXPECT_NEAR(explain["system"]["H"].get<double>(), 50.5738, 1e-4);
+        EXPECT_NEAR(explain["circuit"]["dp_b"].get<double>() * 1000.0,
+                    circuit["dp_balancing_valve_Pa"].get<double>(), 1e-6);
+        EXPECT_EQ(explain["circuit"]["index"].get<double>(), i == 1 ? 1.0 : 0.0);
+        EXPECT_TRUE(explain["valve"]["described"].contains("LpA")) << explain;
+        circuit.erase("explain");
+        EXPECT_EQ(circuit, plain["circuits"][i]);
+    }
 }
 
 }  // namespace

@@ -582,6 +582,60 @@ TEST_F(CliSize, ExplainGivesEveryRowItsCalculationSheet) {
     EXPECT_NE(csv.err.find("--explain"), std::string::npos) << csv.err;
 }
 
+TEST_F(CliSize, ExplainTellsALineWithNoFigureFromOneThatCouldNotBeWorkedOut) {
+    // Both are null in json; the text shows "-" for a line that plays no part and the reason
+    // for a figure that could not be worked out.
+    fs::create_directories(m_dir / "empty");
+    const std::vector<std::string> calm = {"--dp", "0.5bar", "--flow", "5m3/h", "--noise",
+                                           "--p1", "2bar",   "--temp", "50"};
+    std::vector<std::string> noTables = calm;
+    noTables.insert(noTables.end(), {"--data-dir", (m_dir / "empty").string()});
+    // p1 - pv across the valve (x = 1): the table's last row, past the published method.
+    const std::vector<std::string> lastRow = {"--dp", "1.877bar", "--flow", "5m3/h", "--noise",
+                                              "--p1", "2bar",     "--temp", "50"};
+    const struct {
+        const std::vector<std::string>& duty;
+        const char* object;  // in the row's "explain"
+        const char* key;
+        const char* quantity;  // the line on the sheet
+        const char* shown;     // its value column; null: a figure
+    } cases[] = {
+        {calm, "iec60534_8_4", "fpCav", "Peak frequency, cavitation", "-"},
+        {calm, "described", "LpA", "Sound level, correction-table method", nullptr},
+        {noTables, "described", "LpA", "Sound level, correction-table method", "no data"},
+        {noTables, "described", "L", "Table correction", "no data"},
+        {noTables, "", "difference", "Difference", "no data"},
+        {lastRow, "described", "D_r1_c", "Table entry, next row", "-"},
+        {lastRow, "iec60534_8_4", "LpAe1m", "External level 1 m from the pipe wall",
+         "beyond the method's range"},
+        {lastRow, "", "difference", "Difference", "beyond the method's range"},
+    };
+    for (const auto& c : cases) {
+        std::vector<std::string> args = c.duty;
+        args.insert(args.end(), {"--explain", "--format", "json"});
+        const CliRun json = Run(args);
+        ASSERT_EQ(json.exitCode, 0) << json.err;
+        const Json rows = Json::parse(json.out)["rows"];
+        ASSERT_FALSE(rows.empty()) << json.out;
+        const Json& explain = rows[0]["explain"];
+        const Json& value = *c.object ? explain[c.object][c.key] : explain[c.key];
+        EXPECT_EQ(value.is_null(), c.shown != nullptr) << c.key << " " << explain;
+        EXPECT_EQ(value.is_number(), c.shown == nullptr) << c.key << " " << explain;
+
+        args.resize(args.size() - 2);
+        const CliRun text = Run(args);
+        ASSERT_EQ(text.exitCode, 0) << text.err;
+        // The first sheet's line of that quantity.
+        const std::size_t at = text.out.find("\n" + std::string(c.quantity) + "  ");
+        ASSERT_NE(at, std::string::npos) << c.quantity << "\n" << text.out;
+        const std::string line = text.out.substr(at + 1, text.out.find('\n', at + 1) - at - 1);
+        if (c.shown)
+            EXPECT_NE(line.find("  " + std::string(c.shown) + "  "), std::string::npos) << line;
+        else
+            EXPECT_EQ(line.find("  -  "), std::string::npos) << line;
+    }
+}
+
 TEST_F(CliSize, DamagedDataFileIsNamedInTheWarnings) {
     // DN 50's file holds a level no correction can have; the others are sound.
     const fs::path data = m_dir / "damaged";

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "document/CalculationSheet.h"
+#include "document/SheetLines.h"
 #include "document/SizedValveTexts.h"
 #include "engine/Units.h"
 #include "tests/support/SheetKinds.h"
@@ -84,7 +85,7 @@ TEST(CalculationSheet, WorkedExamplesLineByLine) {
           {"LpA", 30.8915 + 30.138253, 5e-5}}},
     };
     for (const auto& c : cases) {
-        const CalculationSheet sheet = DescribedCalculationSheet(c.request);
+        const CalculationSheet sheet = CorrectionTableSheet(c.request);
         for (const Expected& e : c.expected)
             EXPECT_NEAR(Value(sheet, e.key), e.value, e.tolerance) << c.what << ": " << e.key;
     }
@@ -114,8 +115,8 @@ TEST(CalculationSheet, AgreesWithTheSizingRunForEveryRow) {
             int index = 0;
             while (g_valveCatalogue[index].m_nSize != row.size)
                 ++index;
-            const CalculationSheet sheet = DescribedCalculationSheet(
-                {input, row.size, row.opening, tables.tables[index].values});
+            const CalculationSheet sheet =
+                CorrectionTableSheet({input, row.size, row.opening, tables.tables[index].values});
             // The same figures as the row, to the last bit.
             EXPECT_EQ(Value(sheet, "cavitation"), row.cavitation) << row.size;
             EXPECT_EQ(Value(sheet, "LpA"), row.noise) << row.size;
@@ -125,7 +126,7 @@ TEST(CalculationSheet, AgreesWithTheSizingRunForEveryRow) {
 
 TEST(CalculationSheet, SaysWhatCouldNotBeWorkedOut) {
     // A missing correction file: no table lines, no level, the reason in words.
-    const CalculationSheet missing = DescribedCalculationSheet(Dn50(0.5, nullptr));
+    const CalculationSheet missing = CorrectionTableSheet(Dn50(0.5, nullptr));
     EXPECT_TRUE(std::isnan(Value(missing, "L")));
     EXPECT_TRUE(std::isnan(Value(missing, "LpA")));
     EXPECT_EQ(Line(missing, "LpA")->source, "no noise data");
@@ -137,18 +138,18 @@ TEST(CalculationSheet, SaysWhatCouldNotBeWorkedOut) {
     for (int k = 0; k < 110; ++k)
         counting[k] = k;
     choked.tableValues = counting;
-    const CalculationSheet last = DescribedCalculationSheet(choked);
+    const CalculationSheet last = CorrectionTableSheet(choked);
     EXPECT_EQ(Value(last, "D_r_c"), 103);
     EXPECT_TRUE(std::isnan(Value(last, "D_r1_c")));
     EXPECT_NEAR(Value(last, "L"), 103.5, 1e-9);
 
-    // Outside the method's range (above 200 C; a Kv typed in): described lines are left out.
+    // Outside the method's range (above 200 C; a Kv typed in): the method's lines are left out.
     SheetRequest hot = Dn50(0.5, counting);
     hot.input.temperature = 210.0;
     SheetRequest kvOnly = Dn50(0.5, counting);
     kvOnly.input.useParameters = false;
     for (const SheetRequest& request : {hot, kvOnly}) {
-        const CalculationSheet sheet = DescribedCalculationSheet(request);
+        const CalculationSheet sheet = CorrectionTableSheet(request);
         EXPECT_EQ(Line(sheet, "LpA"), nullptr);
         EXPECT_EQ(Line(sheet, "x"), nullptr);
         EXPECT_NEAR(Value(sheet, "opening"), 3.5, 0);
@@ -191,7 +192,7 @@ TEST(CalculationSheet, ReadsTheDutyOfAListedValve) {
     EXPECT_FALSE(SheetRequestOfRecord(unknown, request, reason));
 }
 
-TEST(CalculationSheet, ThePublishedMethodBesideTheDescribedOne) {
+TEST(CalculationSheet, ThePublishedMethodBesideTheCorrectionTables) {
     static const double zeros[110] = {};
     const CalculationSheet sheet = SizeCalculationSheet(Dn50(0.5, zeros));
     // The standard's inputs in SI units, from the duty by hand: 2 bar and 1.5 bar absolute,
@@ -219,7 +220,7 @@ TEST(CalculationSheet, ThePublishedMethodBesideTheDescribedOne) {
 }
 
 TEST(CalculationSheet, TextHasAColumnPerPartAndADashWithoutANumber) {
-    const std::string text = CalculationSheetText(DescribedCalculationSheet(Dn50(0.5, nullptr)));
+    const std::string text = CalculationSheetText(CorrectionTableSheet(Dn50(0.5, nullptr)));
     EXPECT_EQ(text.rfind("Calculation sheet: DN 50 at setting 3.50\n", 0), 0u) << text;
     EXPECT_NE(text.find("\nDuty\nQuantity"), std::string::npos) << text;
     // Columns line up: the value column starts at the same place in every line of a section.
@@ -231,7 +232,7 @@ TEST(CalculationSheet, TextHasAColumnPerPartAndADashWithoutANumber) {
     EXPECT_NE(line.find(" bar "), std::string::npos) << line;
     // A level that could not be worked out says so in the value's place; "-" stays for a
     // line that has no number by design.
-    const std::size_t level = text.find("Sound level, described method");
+    const std::size_t level = text.find("Sound level, correction-table method");
     const std::string levelLine = text.substr(level, text.find('\n', level) - level);
     EXPECT_NE(levelLine.find(" no data "), std::string::npos) << levelLine;
     EXPECT_NE(levelLine.find("no noise data"), std::string::npos) << levelLine;
@@ -262,16 +263,80 @@ TEST(CalculationSheet, ChokedFlowGaugePressureAndTheGoverningMethodAreSaid) {
     EXPECT_NE(Line(sheet, "p1")->source.find("1.01325 bar"), std::string::npos);
     // The published method has no level at xF = 1: its reason, never inf or NaN as text.
     const std::string text = CalculationSheetText(sheet);
-    EXPECT_STREQ(Line(sheet, "LpAe1m", "iec")->missing, "beyond the method's range");
+    EXPECT_STREQ(Line(sheet, "LpAe1m", "iec")->reason, "beyond the method's range");
     EXPECT_NE(text.find("beyond the method's range"), std::string::npos);
     for (const char* bad : {"nan", "inf", "NaN", "Inf"})
         EXPECT_EQ(text.find(std::string(" ") + bad), std::string::npos) << bad;
 }
 
+TEST(CalculationSheet, ALineWithoutAFigureSaysWhetherItHasNoneOrCouldNotBeWorkedOut) {
+    // Lines as the builders add them, and lines of real sheets: a line that plays no part shows
+    // "-", a figure that was sought but could not be worked out shows why.
+    SheetSection built;
+    sheet_lines::Add(built, "a figure", "", "figure", 0.5, "", "");
+    sheet_lines::Add(built, "a note", "", "note", sheet_lines::kNone, "", "");
+    sheet_lines::Add(built, "no number came out", "", "nan", std::nan(""), "", "");
+    sheet_lines::Add(built, "an endless number", "", "inf", HUGE_VAL, "", "");
+    sheet_lines::AddMissing(built, "with its reason", "", "reason", "", "", "no data");
+    sheet_lines::AddMissing(built, "with no reason", "", "noReason", "", "", "");
+    const CalculationSheet fromBuilders{"", {built}, {}};
+
+    static const double zeros[110] = {};
+    const CalculationSheet calm = SizeCalculationSheet(Dn50(0.5, zeros));
+    const CalculationSheet noTable = SizeCalculationSheet(Dn50(0.5, nullptr));
+    // x = 1: the table's last row, and past the published method's range.
+    const CalculationSheet lastRow = SizeCalculationSheet(Dn50(2.0 - 0.123, zeros));
+
+    const SheetTranslator german = [](const char* text) -> std::string {
+        const std::string known(text);
+        if (known == "not worked out") return "nicht berechenbar";
+        if (known == "no data") return "keine Daten";
+        return known;
+    };
+    const struct {
+        const CalculationSheet& sheet;
+        const char* key;
+        const char* section;
+        LineState state;
+        const char* english;
+        const char* shown;  // in the stand-in German
+    } cases[] = {
+        {fromBuilders, "figure", "", LineState::Value, "0.5", "0.5"},
+        {fromBuilders, "note", "", LineState::NotApplicable, "-", "-"},
+        {fromBuilders, "nan", "", LineState::NotWorkedOut, "not worked out", "nicht berechenbar"},
+        {fromBuilders, "inf", "", LineState::NotWorkedOut, "not worked out", "nicht berechenbar"},
+        {fromBuilders, "reason", "", LineState::NotWorkedOut, "no data", "keine Daten"},
+        {fromBuilders, "noReason", "", LineState::NotWorkedOut, "not worked out",
+         "nicht berechenbar"},
+        {calm, "fpCav", "iec", LineState::NotApplicable, "-", "-"},
+        {calm, "difference", "comparison", LineState::Value, nullptr, nullptr},
+        {noTable, "L", "described", LineState::NotWorkedOut, "no data", "keine Daten"},
+        {noTable, "LpA", "results", LineState::NotWorkedOut, "no data", "keine Daten"},
+        {noTable, "described", "comparison", LineState::NotWorkedOut, "no data", "keine Daten"},
+        {noTable, "difference", "comparison", LineState::NotWorkedOut, "no data", "keine Daten"},
+        {noTable, "LpAe1m", "iec", LineState::Value, nullptr, nullptr},
+        {lastRow, "D_r1_c", "described", LineState::NotApplicable, "-", "-"},
+        {lastRow, "LpAe1m", "iec", LineState::NotWorkedOut, "beyond the method's range",
+         "beyond the method's range"},
+        {lastRow, "difference", "comparison", LineState::NotWorkedOut, "beyond the method's range",
+         "beyond the method's range"},
+    };
+    for (const auto& c : cases) {
+        const SheetLine* line = Line(c.sheet, c.key, c.section);
+        ASSERT_NE(line, nullptr) << c.key;
+        EXPECT_EQ(line->state, c.state) << c.key;
+        // A line without a figure never passes a number for one.
+        EXPECT_EQ(std::isfinite(line->value), c.state == LineState::Value) << c.key;
+        if (!c.english) continue;
+        EXPECT_EQ(SheetValueText(*line), c.english) << c.key;
+        EXPECT_EQ(SheetValueText(*line, german), c.shown) << c.key;
+    }
+}
+
 TEST(CalculationSheet, ComposedTextsShowInOtherWords) {
     // A small dictionary standing in for a language: patterns may put their places in another
     // order, and an argument that is one of its words shows in it too.
-    const SheetWords german = [](const char* text) -> std::string {
+    const SheetTranslator german = [](const char* text) -> std::string {
         const std::string known(text);
         if (known == "Valve DN %1 at setting %2") return "Voreinstellung %2 der DN %1";
         if (known == "steel") return "Stahl";
@@ -281,7 +346,7 @@ TEST(CalculationSheet, ComposedTextsShowInOtherWords) {
     const struct {
         const char* what;
         std::string english;
-        TextForm form;
+        ComposedText form;
         std::string shown;
     } cases[] = {
         {"places in another order",
@@ -301,8 +366,8 @@ TEST(CalculationSheet, ComposedTextsShowInOtherWords) {
         if (c.form.pattern) {
             EXPECT_EQ(FilledText(c.form), c.english) << c.what;
         }
-        EXPECT_EQ(TextInWords(german, c.english, c.form), c.shown) << c.what;
-        EXPECT_EQ(TextInWords(SheetWords(), c.english, c.form), c.english) << c.what;
+        EXPECT_EQ(TranslatedSheetText(german, c.english, c.form), c.shown) << c.what;
+        EXPECT_EQ(TranslatedSheetText(SheetTranslator(), c.english, c.form), c.english) << c.what;
     }
 }
 

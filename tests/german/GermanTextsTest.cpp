@@ -23,6 +23,7 @@
 #include "ui/chart/ChartDrawing.h"
 #include "ui/help/HelpMissingDlg.h"
 #include "ui/list/NotesDlg.h"
+#include "ui/list/ValveListController.h"
 #include "ui/list/ValveView.h"
 #include "ui/report/PrintSetupDlg.h"
 #include "ui/report/ValveReport.h"
@@ -199,8 +200,8 @@ std::vector<ShownText> MessageTexts() {
         CMainFrame frame(&document);
         CValveView& view = *frame.GetActiveView();
         view.OnInitialUpdate();
-        view.setCurrentItem(view.topLevelItem(0));
-        view.OnRemoveValve();
+        view.SelectRow(0);
+        frame.ListController()->OnRemoveValve();
     }
     {
         // A listed valve whose size cannot pass its duty has no calculation sheet.
@@ -209,8 +210,8 @@ std::vector<ShownText> MessageTexts() {
         CMainFrame frame(&document);
         CValveView& view = *frame.GetActiveView();
         view.OnInitialUpdate();
-        view.setCurrentItem(view.topLevelItem(0));
-        view.OnCalculationSheet();
+        view.SelectRow(0);
+        frame.ListController()->OnCalculationSheet();
     }
     SetMessageHandler(previous);
     return texts;

@@ -73,8 +73,8 @@ TEST(ShownRecord, ListAndReportShowGermanAndTheRecordKeepsItsBytes) {
     CValveView view(&document);
     view.OnInitialUpdate();
     QStringList row;
-    for (int column = 0; column < view.columnCount(); ++column)
-        row << view.topLevelItem(0)->text(column);
+    for (int column = 0; column < view.model()->columnCount(); ++column)
+        row << view.CellText(0, column);
     const QStringList printed = PrintedTexts(document);
     InstallTranslations(QStringLiteral("en"));
 

@@ -64,12 +64,12 @@ TEST_F(BalancingCommand, TheCircuitsGoIntoTheProjectAndTheirValvesIntoTheList) {
 
     // The window's edits are one step of the list's history, the valves another: undone, the
     // project is as it was and no longer modified.
-    ASSERT_NE(View().UndoStack(), nullptr);
-    View().UndoStack()->undo();
+    ASSERT_NE(List().UndoStack(), nullptr);
+    List().UndoStack()->undo();
     EXPECT_TRUE(Doc().GetCircuitList().circuits.empty());
     EXPECT_EQ(Doc().m_nValves, 2);
     EXPECT_TRUE(Doc().IsModified());
-    View().UndoStack()->undo();
+    List().UndoStack()->undo();
     EXPECT_EQ(Doc().m_nValves, 0);
     EXPECT_FALSE(Doc().IsModified());
 }

@@ -85,7 +85,7 @@ TEST_P(SavePrompt, AnswersDecide) {
         case Trigger::Open:
             EXPECT_EQ(QString::fromStdString(Doc().GetPathName()), other);
             EXPECT_FALSE(Doc().IsModified());
-            EXPECT_EQ(View().topLevelItemCount(), 1);
+            EXPECT_EQ(View().RowCount(), 1);
             break;
         case Trigger::Exit:
             EXPECT_FALSE(Frame().isVisible());
@@ -179,7 +179,7 @@ TEST_F(DocumentCommands, AnOverfullFileOpensWithItsNotice) {
     MessageRecorder messages;
     messages.Expect(IDOK);
     Frame().OnCommand(ID_FILE_OPEN);
-    EXPECT_EQ(View().topLevelItemCount(), MAX_VALVES);
+    EXPECT_EQ(View().RowCount(), MAX_VALVES);
     ASSERT_EQ(messages.messages().size(), 1u);
     EXPECT_EQ(messages.texts()[0], QString::fromStdString(Doc().GetLoadNotice()));
     EXPECT_TRUE(messages.texts()[0].contains(QStringLiteral("not loaded")));

@@ -76,8 +76,9 @@ protected:
     }
     // The row alone, whatever modifier keys a simulated key left behind.
     void SelectRow(int row) {
-        View().setCurrentItem(View().topLevelItem(row), 0,
-                              QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+        View().selectionModel()->setCurrentIndex(
+            View().model()->index(row, 0),
+            QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
     }
 };
 

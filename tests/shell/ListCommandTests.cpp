@@ -8,6 +8,7 @@
 #include <QDropEvent>
 #include <QFile>
 #include <QFileInfo>
+#include <QGuiApplication>
 #include <QMenu>
 #include <QMimeData>
 #include <QProgressDialog>
@@ -16,7 +17,10 @@
 #include <QTimer>
 #include <QUndoStack>
 #include <QUrl>
+#include <functional>
 #include <memory>
+#include <utility>
+#include <vector>
 
 #include "document/RecordColumns.h"
 #include "shell/CommandIds.h"
@@ -25,6 +29,7 @@
 #include "tests/support/DialogDriver.h"
 #include "tests/support/MessageRecorder.h"
 #include "tests/support/TestPaths.h"
+#include "ui/list/ValveListUndo.h"
 #include "ui/sheet/CalculationSheetDlg.h"
 
 namespace {
@@ -39,8 +44,7 @@ protected:
     // Adds a valve as the user would: copied and pasted, one undoable step.
     void PasteOneValve() {
         if (Doc().m_nValves == 0) Doc().AddValve(SampleValve());
-        View().clearSelection();
-        View().topLevelItem(0)->setSelected(true);
+        View().SelectRows({0});
         ASSERT_TRUE(Frame().OnCommand(ID_EDIT_COPY));
         ASSERT_TRUE(Frame().OnCommand(ID_EDIT_PASTE));
     }
@@ -96,7 +100,7 @@ TEST_F(ListCommands, OpenStartsAnEmptyHistory) {
 
 TEST_F(ListCommands, EditMenuNamesTheStepToUndo) {
     PasteOneValve();
-    View().topLevelItem(1)->setSelected(true);
+    View().SelectRows({1});
     MessageRecorder messages;
     messages.Expect(IDOK);
     ASSERT_TRUE(Frame().OnCommand(ID_REMOVE_VALVE));
@@ -113,10 +117,60 @@ TEST_F(ListCommands, EditMenuNamesTheStepToUndo) {
                                    QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z)}));
 }
 
+// The commands' enabling follows every change as it happens: no menu is opened and nothing
+// asks the frame to look again.
+TEST_F(ListCommands, EnablingFollowsTheSelectionTheListTheHistoryAndTheClipboard) {
+    Doc().AddValve(SampleValve());
+    Doc().AddValve(SampleValve());
+    auto on = [this](int id) { return Frame().CommandAction(id)->isEnabled(); };
+    auto text = [this](int id) { return Frame().CommandAction(id)->text(); };
+    const struct {
+        const char* name;
+        std::function<void()> change;
+        std::vector<std::pair<int, bool>> enabled;
+        QString undo = QString();  // the Undo item's text, where it matters
+    } steps[] = {
+        {"nothing selected", [] {},
+         {{ID_REMOVE_VALVE, false}, {ID_EDIT_COPY, false}, {ID_EDIT_VALVE, false}}},
+        {"one row selected", [this] { View().SelectRows({1}); },
+         {{ID_REMOVE_VALVE, true},
+          {ID_EDIT_CUT, true},
+          {ID_EDIT_COPY, true},
+          {ID_EDIT_VALVE, true},
+          {ID_VALVE_NOTES, true},
+          {ID_CALCULATION_SHEET, true}}},
+        {"two rows selected", [this] { View().SelectRows({0, 1}); },
+         {{ID_REMOVE_VALVE, true}, {ID_EDIT_VALVE, false}, {ID_CALCULATION_SHEET, false}}},
+        {"the list changed, which drops the selection",
+         [this] { Doc().SetValveNotes(0, "Return"); },
+         {{ID_REMOVE_VALVE, false}, {ID_EDIT_COPY, false}}},
+        {"a step done",
+         [this] { PushValveNotes(*List().UndoStack(), Doc(), 1, "Supply"); },
+         {{ID_EDIT_UNDO, true}, {ID_EDIT_REDO, false}},
+         QStringLiteral("&Undo Edit notes")},
+        {"the step undone", [this] { List().UndoStack()->undo(); },
+         {{ID_EDIT_UNDO, false}, {ID_EDIT_REDO, true}},
+         QStringLiteral("&Undo")},
+        {"text on the clipboard",
+         [] { QGuiApplication::clipboard()->setText(QStringLiteral("Item")); },
+         {{ID_EDIT_PASTE, true}}},
+        {"the clipboard emptied", [] { QGuiApplication::clipboard()->clear(); },
+         {{ID_EDIT_PASTE, false}}},
+    };
+    for (const auto& step : steps) {
+        SCOPED_TRACE(step.name);
+        step.change();
+        for (const auto& [id, enabled] : step.enabled)
+            EXPECT_EQ(on(id), enabled) << id;
+        if (!step.undo.isEmpty()) {
+            EXPECT_EQ(text(ID_EDIT_UNDO), step.undo);
+        }
+    }
+}
+
 TEST_F(ListCommands, ContextMenuOffersTheListsCommands) {
     PasteOneValve();
-    View().clearSelection();
-    View().topLevelItem(1)->setSelected(true);
+    View().SelectRows({1});
     std::unique_ptr<QMenu> menu(Frame().CreateContextMenu());
     QStringList items;
     for (QAction* action : menu->actions())
@@ -143,8 +197,7 @@ TEST_F(ListCommands, CalculationSheetOfTheOneSelectedValve) {
     View().selectAll();
     Frame().UpdateCommandUI();
     EXPECT_FALSE(command->isEnabled());
-    View().clearSelection();
-    View().topLevelItem(0)->setSelected(true);
+    View().SelectRows({0});
     Frame().UpdateCommandUI();
     EXPECT_TRUE(command->isEnabled());
 
@@ -169,8 +222,7 @@ TEST_F(ListCommands, CalculationSheetOfTheOneSelectedValve) {
 
     MessageRecorder messages;
     messages.Expect();
-    View().clearSelection();
-    View().topLevelItem(1)->setSelected(true);
+    View().SelectRows({1});
     ASSERT_TRUE(Frame().OnCommand(ID_CALCULATION_SHEET));
     ASSERT_EQ(messages.messages().size(), 1u);
     EXPECT_EQ(messages.messages()[0].text, QStringLiteral("DN 20 cannot pass the valve's duty."));

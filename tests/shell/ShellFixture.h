@@ -11,6 +11,7 @@
 #include "document/Quelm2Doc.h"
 #include "shell/MainFrame.h"
 #include "shell/Quelm2App.h"
+#include "ui/list/ValveListController.h"
 #include "ui/list/ValveView.h"
 
 inline CValveRecord SampleValve(const std::string& size = "DN 25") {
@@ -55,6 +56,7 @@ protected:
     CMainFrame& Frame() { return *m_app->GetMainWnd(); }
     CQuelm2Doc& Doc() { return *m_app->GetDocument(); }
     CValveView& View() { return *Frame().GetActiveView(); }
+    CValveListController& List() { return *Frame().ListController(); }
 
     // File dialogs answered from the test: the next names to pick for Open and Save As.
     void ChooseFiles() {

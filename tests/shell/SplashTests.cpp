@@ -34,11 +34,11 @@ protected:
         ASSERT_NE(CSplashWnd::s_pSplash, nullptr);
     }
     QPoint RowCentre(int row) {
-        return QPoint(10, View().visualItemRect(View().topLevelItem(row)).center().y());
+        return QPoint(10, View().RowRect(row).center().y());
     }
     int SelectedRow() {
-        const QList<QTreeWidgetItem*> selected = View().selectedItems();
-        return selected.isEmpty() ? -1 : View().indexOfTopLevelItem(selected[0]);
+        const std::vector<int> selected = View().SelectedRows();
+        return selected.empty() ? -1 : selected.front();
     }
 };
 
@@ -96,7 +96,7 @@ TEST_F(Splash, ClosesWhenItsTimerRunsOut) {
 }
 
 TEST_F(Splash, TheFirstKeyPressOnlyClosesIt) {
-    View().setCurrentItem(View().topLevelItem(1));
+    View().SelectRow(1);
     View().setFocus();
     {
         MessageRecorder nothing;  // Delete would ask to remove the valve

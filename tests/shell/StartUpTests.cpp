@@ -102,7 +102,7 @@ TEST_F(StartUp, OpensTheFileNamedOnTheCommandLine) {
     ASSERT_TRUE(Start({QStringLiteral("/Embedding"), plant}));
     EXPECT_EQ(Frame().windowTitle(),
               QStringLiteral("plant.qlm - Valve sizing & selection program 2.1"));
-    EXPECT_EQ(View().topLevelItemCount(), 3);
+    EXPECT_EQ(View().RowCount(), 3);
     EXPECT_EQ(App().GetRecentFiles()[0], plant);
 }
 

@@ -23,8 +23,8 @@ inline SheetRequest Dn50(double pressureDrop, const double* table) {
 
 // Sheets that between them hold every line, heading and source a calculation sheet can have:
 // the worked example with a table whose entry k holds k, whole (both methods), then the
-// described method's part with the table missing, on its last row, with the noise option off,
-// out of range and for a typed Kv; last, the whole sheet on the last row (choked, beyond the
+// correction-table method's part with the table missing, on its last row, with the noise option
+// off, out of range and for a typed Kv; last, the whole sheet on the last row (choked, beyond the
 // published method's range) with that method governing and the inlet pressure typed as gauge.
 inline std::vector<CalculationSheet> EverySheetKind() {
     double counting[110];
@@ -42,7 +42,7 @@ inline std::vector<CalculationSheet> EverySheetKind() {
     kvOnly.input.useParameters = false;
     std::vector<CalculationSheet> sheets{SizeCalculationSheet(Dn50(0.5, counting))};
     for (const SheetRequest& request : {missing, lastRow, optionOff, hot, hotOptionOff, kvOnly})
-        sheets.push_back(DescribedCalculationSheet(request));
+        sheets.push_back(CorrectionTableSheet(request));
     SheetRequest chokedGauge = lastRow;
     chokedGauge.input.noiseMethod = NoiseMethod::Iec;
     chokedGauge.inletPressureUnit = BarG;

@@ -12,6 +12,7 @@
 #include "document/ProjectData.h"
 #include "engine/Water.h"
 #include "platform/core/NumberText.h"
+#include "ui/balancing/CircuitTableModel.h"
 #include "ui/report/PainterCanvas.h"
 #include "ui/report/ReportPages.h"
 #include "ui/report/ReportPrinting.h"
@@ -101,17 +102,13 @@ BalancingReportTexts MakeBalancingReportTexts(const ProjectData& project, const 
                                            "Pump head: %1 kPa = %2 m of head (common drop %3 kPa)"))
                     .arg(ReportFixed(result.pumpHead * 100.0, 2), ReportFixed(metres, 2),
                          ReportFixed(s.commonDrop * 100.0, 2));
-    t.headings << ReportTr(QT_TRANSLATE_NOOP("BalancingReport", "Circuit"))
-               << ReportTr(QT_TRANSLATE_NOOP("BalancingReport", "Flow m3/h"))
-               << ReportTr(QT_TRANSLATE_NOOP("BalancingReport", "Drop kPa"))
-               << ReportTr(QT_TRANSLATE_NOOP("BalancingReport", "DN"))
-               << ReportTr(QT_TRANSLATE_NOOP("BalancingReport", "Setting"))
-               << ReportTr(QT_TRANSLATE_NOOP("BalancingReport", "Valve kPa"))
-               << ReportTr(QT_TRANSLATE_NOOP("BalancingReport", "At setting m3/h"))
-               << ReportTr(QT_TRANSLATE_NOOP("BalancingReport", "Dev. %"))
-               << ReportTr(QT_TRANSLATE_NOOP("BalancingReport", "Authority"))
-               << ReportTr(QT_TRANSLATE_NOOP("BalancingReport", "Level dB(A)"))
-               << ReportTr(QT_TRANSLATE_NOOP("BalancingReport", "Warnings"));
+    // The circuits window's headings, those of the columns the report prints.
+    using Model = CCircuitTableModel;
+    for (const int column :
+         {Model::ColName, Model::ColFlow, Model::ColDrop, Model::ColValveSize, Model::ColSetting,
+          Model::ColValveDrop, Model::ColFlowAtSetting, Model::ColDeviation, Model::ColAuthority,
+          Model::ColNoise, Model::ColWarnings})
+        t.headings << Model::Heading(column);
     for (std::size_t i = 0; i < list.circuits.size() && i < result.circuits.size(); ++i) {
         const CircuitResult& c = result.circuits[i];
         const QString name = QString::fromStdString(list.circuits[i].name);

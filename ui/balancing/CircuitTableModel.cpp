@@ -8,14 +8,47 @@
 #include "cli/BalanceCircuits.h"
 #include "document/CircuitWarnings.h"
 #include "platform/core/NumberText.h"
+#include "platform/qt/DataExchange.h"
+#include "platform/qt/Translations.h"
+#include "ui/ShownRecord.h"
 
 namespace {
 
 // The column names of a circuits file, by input column.
 const char* const kCircuitFileColumns[] = {"circuit", "flow", "load", "dt", "dp", "kvs", "size"};
 
+// Numbers as the program's language writes them: German with a decimal comma.
 QString CircuitNumber(double value, int digits) {
-    return QString::fromStdString(FormatG(value, digits));
+    return ShownNumber(FormatG(value, digits));
+}
+
+QString Fixed(double value, int decimals) {
+    return ShownNumber(FormatF(value, decimals));
+}
+
+QString FixedClose(double value, int decimals) {
+    return ShownNumber(FormatFClose(value, decimals));
+}
+
+// The number a typed cell starts with ("15.000" of "15.000 kPa"), blanks around it included.
+std::string LeadingNumber(const std::string& text) {
+    const std::size_t end = text.find_first_not_of(" \t+-0123456789.,");
+    return text.substr(0, end);
+}
+
+// A typed cell as the readers of files take it: in German the decimal comma becomes a point,
+// and a number a German reader takes for thousands ("15.000") is refused with how to type it.
+bool TypedCellText(const QString& typed, std::string& text, QString& refusal) {
+    text = typed.toStdString();
+    if (!DecimalCommaAccepted()) return true;
+    std::string whole;
+    std::string decimal;
+    if (ReadsAsThousands(LeadingNumber(text), whole, decimal)) {
+        refusal = ThousandsMessage(LeadingNumber(text), whole, decimal);
+        return false;
+    }
+    text = WithDecimalPoint(text);
+    return true;
 }
 
 class SetCircuitCommand : public QUndoCommand {
@@ -98,9 +131,8 @@ Qt::ItemFlags CCircuitTableModel::flags(const QModelIndex& index) const {
     return f;
 }
 
-QVariant CCircuitTableModel::headerData(int section, Qt::Orientation orientation, int role) const {
-    if (role != Qt::DisplayRole) return QVariant();
-    if (orientation == Qt::Vertical) return section + 1;
+QString CCircuitTableModel::Heading(int column) {
+    // The one list of the circuit table's headings, for the window and the report alike.
     static const char* const kHeadings[ColCount] = {
         QT_TRANSLATE_NOOP("CircuitTable", "Circuit"),
         QT_TRANSLATE_NOOP("CircuitTable", "Flow m3/h"),
@@ -118,10 +150,17 @@ QVariant CCircuitTableModel::headerData(int section, Qt::Orientation orientation
         QT_TRANSLATE_NOOP("CircuitTable", "Dev. %"),
         QT_TRANSLATE_NOOP("CircuitTable", "Authority"),
         QT_TRANSLATE_NOOP("CircuitTable", "Cavitation"),
-        QT_TRANSLATE_NOOP("CircuitTable", "Noise dB(A)"),
+        QT_TRANSLATE_NOOP("CircuitTable", "Level dB(A)"),
         QT_TRANSLATE_NOOP("CircuitTable", "Warnings")};
+    if (column < 0 || column >= ColCount) return QString();
+    return QCoreApplication::translate("CircuitTable", kHeadings[column]);
+}
+
+QVariant CCircuitTableModel::headerData(int section, Qt::Orientation orientation, int role) const {
+    if (role != Qt::DisplayRole) return QVariant();
+    if (orientation == Qt::Vertical) return section + 1;
     if (section < 0 || section >= ColCount) return QVariant();
-    return QCoreApplication::translate("CircuitTable", kHeadings[section]);
+    return Heading(section);
 }
 
 QVariant CCircuitTableModel::data(const QModelIndex& index, int role) const {
@@ -129,7 +168,7 @@ QVariant CCircuitTableModel::data(const QModelIndex& index, int role) const {
     const int row = index.row();
     const Circuit& c = m_list.circuits[static_cast<std::size_t>(row)];
     if (role == Qt::ToolTipRole) {
-        const QString warnings = WarningsText(row, QStringLiteral("\n"));
+        const QString warnings = Warnings(row).join(QStringLiteral("\n"));
         return warnings.isEmpty() ? QVariant() : QVariant(warnings);
     }
     if (role == Qt::TextAlignmentRole) {
@@ -176,18 +215,19 @@ bool CCircuitTableModel::RowBalanced(int row) const {
            m_fresh[static_cast<std::size_t>(row)] != 0;
 }
 
-QString CCircuitTableModel::WarningsText(int row, const QString& separator) const {
-    if (!RowBalanced(row)) return QString();
+QStringList CCircuitTableModel::Warnings(int row) const {
+    if (!RowBalanced(row)) return QStringList();
     const CircuitResult& r = m_result.circuits[static_cast<std::size_t>(row)];
+    const char decimalMark = DecimalCommaAccepted() ? ',' : '.';
     QStringList texts;
     for (const CircuitWarning& w : r.warnings) {
         const QByteArray pattern =
             QCoreApplication::translate("CircuitWarning", CircuitWarningPattern(w.issue)).toUtf8();
         texts << QString::fromStdString(
             CircuitWarningText(w, m_list.circuits[static_cast<std::size_t>(row)].name,
-                               m_list.system, pattern.constData()));
+                               m_list.system, pattern.constData(), decimalMark));
     }
-    return texts.join(separator);
+    return texts;
 }
 
 QVariant CCircuitTableModel::ResultText(int row, int column) const {
@@ -198,33 +238,27 @@ QVariant CCircuitTableModel::ResultText(int row, int column) const {
         case ColIndex:
             return row == m_result.indexCircuit ? QStringLiteral("*") : QString();
         case ColValveDrop:
-            return throttles ? QString::fromStdString(FormatFClose(r.valveDrop * 100.0, 2))
-                             : QStringLiteral("-");
+            return throttles ? FixedClose(r.valveDrop * 100.0, 2) : QStringLiteral("-");
         case ColKv:
             return throttles ? CircuitNumber(r.kvRequired, 3) : QStringLiteral("-");
         case ColValveSize:
             return r.hasValve ? QString::number(r.size) : QStringLiteral("-");
         case ColSetting:
-            return r.hasValve ? QString::fromStdString(FormatF(r.setting, 1)) : QStringLiteral("-");
+            return r.hasValve ? Fixed(r.setting, 1) : QStringLiteral("-");
         case ColFlowAtSetting:
-            return r.hasValve ? QString::fromStdString(FormatFClose(r.flowAtSetting, 3))
-                              : QStringLiteral("-");
+            return r.hasValve ? FixedClose(r.flowAtSetting, 3) : QStringLiteral("-");
         case ColDeviation:
-            return r.hasValve ? QString::fromStdString((r.deviation > 0.0 ? "+" : "") +
-                                                       FormatF(r.deviation, 1))
+            return r.hasValve ? (r.deviation > 0.0 ? QStringLiteral("+") : QString()) +
+                                    Fixed(r.deviation, 1)
                               : QStringLiteral("-");
         case ColAuthority:
-            return r.hasControlValve ? QString::fromStdString(FormatF(r.authority, 2))
-                                     : QStringLiteral("-");
+            return r.hasControlValve ? Fixed(r.authority, 2) : QStringLiteral("-");
         case ColCavitation:
-            return r.noiseChecked ? QString::fromStdString(FormatF(r.cavitation, 2))
-                                  : QStringLiteral("-");
+            return r.noiseChecked ? Fixed(r.cavitation, 2) : QStringLiteral("-");
         case ColNoise:
-            return r.noiseChecked && !r.noiseDataMissing
-                       ? QString::fromStdString(FormatF(r.noise, 1))
-                       : QStringLiteral("-");
+            return r.noiseChecked && !r.noiseDataMissing ? Fixed(r.noise, 1) : QStringLiteral("-");
         case ColWarnings:
-            return WarningsText(row, QStringLiteral("; "));
+            return Warnings(row).join(QStringLiteral("; "));
         default:
             return QVariant();
     }
@@ -234,9 +268,12 @@ bool CCircuitTableModel::setData(const QModelIndex& index, const QVariant& value
     if (role != Qt::EditRole || !index.isValid() || index.column() >= ColIndex) return false;
     const int row = index.row();
     Circuit changed = m_list.circuits[static_cast<std::size_t>(row)];
+    // A name is taken as typed; only figures are read in the program's language.
+    std::string text = value.toString().toStdString();
+    if (index.column() != ColName && !TypedCellText(value.toString(), text, m_lastError))
+        return false;
     std::string message;
-    if (!ReadCircuitValue(kCircuitFileColumns[index.column()], value.toString().toStdString(),
-                          changed, message)) {
+    if (!ReadCircuitValue(kCircuitFileColumns[index.column()], text, changed, message)) {
         m_lastError = QString::fromStdString(message);
         return false;
     }
@@ -305,6 +342,11 @@ void CCircuitTableModel::RemoveAt(int position, int count) {
 
 void CCircuitTableModel::SetSystem(const SystemData& system) {
     m_list.system = system;
+    // Every figure follows from the system: none is the last balancing's any more.
+    if (m_hasResult) {
+        m_hasResult = false;
+        if (rowCount() > 0) emit dataChanged(index(0, 0), index(rowCount() - 1, ColCount - 1));
+    }
     emit SystemChanged();
     emit ListChanged();
 }

@@ -61,6 +61,10 @@ public:
     const BalancingResult& Result() const { return m_result; }
     // True when the row's figures are those of the last balancing.
     bool RowBalanced(int row) const;
+    // The warnings of a balanced row in the program's language; none for a stale row.
+    QStringList Warnings(int row) const;
+    // A column's heading in the program's language, for the table and the report alike.
+    static QString Heading(int column);
 
     // The steps the undo commands replay.
     void SetCircuitAt(int row, const Circuit& circuit);
@@ -75,7 +79,6 @@ signals:
 
 private:
     QVariant ResultText(int row, int column) const;
-    QString WarningsText(int row, const QString& separator) const;
 
     CircuitList m_list;
     BalancingResult m_result;

@@ -1,8 +1,10 @@
 #include "ui/balancing/CircuitsWindow.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QCheckBox>
 #include <QClipboard>
+#include <QDate>
 #include <QDoubleSpinBox>
 #include <QFileDialog>
 #include <QFormLayout>
@@ -11,7 +13,9 @@
 #include <QHeaderView>
 #include <QKeySequence>
 #include <QLabel>
+#include <QLocale>
 #include <QPushButton>
+#include <QScreen>
 #include <QShortcut>
 #include <QStyledItemDelegate>
 #include <QTableView>
@@ -20,12 +24,17 @@
 #include <utility>
 
 #include "cli/BalanceCircuits.h"
+#include "document/CircuitSheet.h"
 #include "document/CircuitValves.h"
 #include "platform/core/InstalledFiles.h"
 #include "platform/core/NumberText.h"
 #include "platform/qt/MessageBox.h"
+#include "platform/qt/ModalDialog.h"
+#include "platform/qt/Translations.h"
+#include "ui/ShownRecord.h"
 #include "ui/balancing/BalancingReport.h"
 #include "ui/balancing/CircuitTableModel.h"
+#include "ui/sheet/CalculationSheetDlg.h"
 
 namespace {
 
@@ -50,8 +59,28 @@ public:
     }
 };
 
+// The program's language writes the figures, whatever the desktop's locale: German with a
+// decimal comma. Neither groups thousands, so that "15.000" is never shown nor taken.
+QLocale NumberLocale() {
+    QLocale locale(DecimalCommaAccepted() ? QLocale::German : QLocale::English);
+    locale.setNumberOptions(QLocale::OmitGroupSeparator | QLocale::RejectGroupSeparator);
+    return locale;
+}
+
+// The least width that shows a heading in two lines at most, broken at a blank.
+int TwoLineWidth(const QFontMetrics& metrics, const QString& heading) {
+    int least = metrics.horizontalAdvance(heading);
+    for (int blank = heading.indexOf(QLatin1Char(' ')); blank >= 0;
+         blank = heading.indexOf(QLatin1Char(' '), blank + 1)) {
+        least = std::min(least, std::max(metrics.horizontalAdvance(heading.left(blank)),
+                                         metrics.horizontalAdvance(heading.mid(blank + 1))));
+    }
+    return least;
+}
+
 QDoubleSpinBox* SystemSpinBox(double low, double high, int decimals, const QString& suffix) {
     auto* box = new QDoubleSpinBox;
+    box->setLocale(NumberLocale());
     box->setRange(low, high);
     box->setDecimals(decimals);
     box->setSuffix(suffix);
@@ -74,8 +103,14 @@ CCircuitsWindow::CCircuitsWindow(const CircuitList& list,
     m_table->setEditTriggers(QAbstractItemView::DoubleClicked | QAbstractItemView::EditKeyPressed |
                              QAbstractItemView::AnyKeyPressed);
     m_table->verticalHeader()->setDefaultSectionSize(m_table->fontMetrics().height() + 6);
-    m_table->horizontalHeader()->setStretchLastSection(true);
-    m_table->resizeColumnsToContents();
+    // Results and warnings take the width; the few system figures need little.
+    m_table->horizontalHeader()->setMinimumSectionSize(m_table->fontMetrics().averageCharWidth() *
+                                                       3);
+    QHeaderView* header = m_table->horizontalHeader();
+    header->setStretchLastSection(true);
+    header->setDefaultAlignment(Qt::Alignment(QFlag(Qt::AlignCenter | Qt::TextWordWrap)));
+    header->setFixedHeight(header->fontMetrics().height() * 2 + 8);
+    m_table->setWordWrap(true);
 
     auto* system = new QGroupBox(tr("System"));
     BuildSystemFields(system);
@@ -83,6 +118,18 @@ CCircuitsWindow::CCircuitsWindow(const CircuitList& list,
     m_summary->setWordWrap(true);
 
     auto* balance = new QPushButton(tr("&Balance"));
+    m_sheetAction = new QAction(tr("Calculation &sheet..."), this);
+    m_sheetAction->setObjectName(QStringLiteral("CircuitSheet"));
+    m_sheetAction->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_K));
+    m_sheetAction->setShortcutContext(Qt::WidgetWithChildrenShortcut);
+    connect(m_sheetAction, &QAction::triggered, this, &CCircuitsWindow::OnCalculationSheet);
+    m_table->setContextMenuPolicy(Qt::ActionsContextMenu);
+    m_table->addAction(m_sheetAction);
+    auto* sheet = new QPushButton(m_sheetAction->text());
+    sheet->setObjectName(QStringLiteral("CircuitSheetButton"));
+    connect(sheet, &QPushButton::clicked, m_sheetAction, &QAction::trigger);
+    connect(m_sheetAction, &QAction::changed, sheet,
+            [this, sheet] { sheet->setEnabled(m_sheetAction->isEnabled()); });
     auto* toList = new QPushButton(tr("&Add valves to list"));
     toList->setEnabled(static_cast<bool>(m_addValves));
     connect(toList, &QPushButton::clicked, this, &CCircuitsWindow::OnAddValves);
@@ -118,6 +165,7 @@ CCircuitsWindow::CCircuitsWindow(const CircuitList& list,
     auto* side = new QVBoxLayout;
     side->addWidget(system);
     side->addWidget(balance);
+    side->addWidget(sheet);
     side->addWidget(toList);
     side->addWidget(report);
     side->addWidget(reportPdf);
@@ -138,11 +186,21 @@ CCircuitsWindow::CCircuitsWindow(const CircuitList& list,
     connect(m_model, &CCircuitTableModel::SystemChanged, this, &CCircuitsWindow::ShowSystem);
     connect(m_model, &CCircuitTableModel::ListChanged, this, [this] {
         ShowSummary();
+        UpdateSheetCommand();
         if (m_changed) m_changed(m_model->List());
     });
+    connect(m_table->selectionModel(), &QItemSelectionModel::currentChanged, this,
+            &CCircuitsWindow::UpdateSheetCommand);
+    connect(m_model, &QAbstractItemModel::dataChanged, this, &CCircuitsWindow::UpdateSheetCommand);
+    connect(m_model, &QAbstractItemModel::rowsRemoved, this, &CCircuitsWindow::UpdateSheetCommand);
     ShowSystem();
     ShowSummary();
-    resize(1300, 600);
+    UpdateSheetCommand();
+    FitColumns();
+    // As wide as the screen allows: the results and warnings stand beside the inputs, and a
+    // narrower window hides the warnings behind a scroll bar.
+    const QRect available = screen()->availableGeometry();
+    resize(std::max(1000, available.width()), std::max(560, available.height() * 3 / 4));
 }
 
 CCircuitsWindow::~CCircuitsWindow() = default;
@@ -220,9 +278,9 @@ void CCircuitsWindow::ShowSummary() {
     m_summary->setText(
         tr("Header differential pressure: %1 kPa\nPump head: %2 kPa\nTotal flow: %3 m3/h\n"
            "Index circuit: %4")
-            .arg(QString::fromStdString(FormatFClose(r.headerDrop * 100.0, 2)),
-                 QString::fromStdString(FormatFClose(r.pumpHead * 100.0, 2)),
-                 QString::fromStdString(FormatFClose(r.totalFlow, 3)), index));
+            .arg(ShownNumber(FormatFClose(r.headerDrop * 100.0, 2)),
+                 ShownNumber(FormatFClose(r.pumpHead * 100.0, 2)),
+                 ShownNumber(FormatFClose(r.totalFlow, 3)), index));
 }
 
 void CCircuitsWindow::OnBalance() {
@@ -232,7 +290,38 @@ void CCircuitsWindow::OnBalance() {
     }
     m_model->Balance(m_tables);
     ShowSummary();
-    m_table->resizeColumnsToContents();
+    FitColumns();
+}
+
+void CCircuitsWindow::FitColumns() {
+    // Each figure's column as wide as its figures or its heading's longest word: the headings
+    // wrap, so that a long one (German above all) does not push the warnings out of sight.
+    const QFontMetrics metrics(m_table->horizontalHeader()->font());
+    QFont bold = m_table->font();
+    bold.setBold(true);  // the index circuit's row
+    const QFontMetrics cellMetrics(bold);
+    const int padding = metrics.averageCharWidth() * 2;
+    // The first rows tell the widths well enough, and a long table stays quick to balance.
+    const int rows = std::min(m_model->rowCount(), 200);
+    int figures = 0;
+    for (int c = 0; c < CCircuitTableModel::ColWarnings; ++c) {
+        int word = TwoLineWidth(metrics, CCircuitTableModel::Heading(c));
+        for (int row = 0; row < rows; ++row)
+            word = std::max(word,
+                            cellMetrics.horizontalAdvance(
+                                m_model->data(m_model->index(row, c), Qt::DisplayRole).toString()));
+        const int width = word + padding;
+        m_table->setColumnWidth(c, width);
+        figures += width;
+    }
+    // The warnings take what the figures leave and wrap there, so that they are read whole
+    // without scrolling; a narrow window still gives them some twenty characters.
+    const int left = m_table->viewport()->width() - figures;
+    const int least = m_table->fontMetrics().averageCharWidth() * 20;
+    m_table->resizeColumnToContents(CCircuitTableModel::ColWarnings);
+    if (m_table->columnWidth(CCircuitTableModel::ColWarnings) > left)
+        m_table->setColumnWidth(CCircuitTableModel::ColWarnings, std::max(left, least));
+    m_table->resizeRowsToContents();
 }
 
 bool CCircuitsWindow::PasteText(const QString& text) {
@@ -345,4 +434,48 @@ void CCircuitsWindow::OnReportPdf() {
     const QString path =
         QFileDialog::getSaveFileName(this, tr("Report as PDF"), QString(), tr("PDF files (*.pdf)"));
     if (!path.isEmpty()) SaveReportPdf(path);
+}
+
+int CCircuitsWindow::SheetRow() const {
+    const QModelIndex current = m_table->currentIndex();
+    return current.isValid() && m_model->RowBalanced(current.row()) ? current.row() : -1;
+}
+
+void CCircuitsWindow::UpdateSheetCommand() {
+    m_sheetAction->setEnabled(SheetRow() >= 0);
+}
+
+CalculationSheet CCircuitsWindow::CircuitSheet(int row) {
+    // The valve's own sheet works out its noise from the size's table, noise check or not.
+    if (!m_tablesRead) {
+        LoadNoiseTableSet(m_tables, NoiseDataDirectory().c_str());
+        m_tablesRead = true;
+    }
+    CalculationSheet sheet = CircuitCalculationSheet(m_model->List(), m_model->Result(),
+                                                     static_cast<std::size_t>(row), m_tables);
+    // The warnings as the table words them, in the program's language.
+    const QStringList warnings = m_model->Warnings(row);
+    for (SheetSection& section : sheet.sections) {
+        if (section.key != "warnings") continue;
+        for (int i = 0; i < warnings.size() && i < static_cast<int>(section.lines.size()); ++i) {
+            SheetLine& line = section.lines[static_cast<std::size_t>(i)];
+            line.source = warnings[i].toStdString();
+            line.sourceForm = {};
+        }
+    }
+    return sheet;
+}
+
+void CCircuitsWindow::OnCalculationSheet() {
+    const int row = SheetRow();
+    if (row < 0) return;
+    SheetHeader header;
+    header.project = QString::fromStdString(m_project.name);
+    if (!m_project.number.empty())
+        header.project += QStringLiteral(" (%1)").arg(QString::fromStdString(m_project.number));
+    header.valve =
+        QString::fromStdString(m_model->List().circuits[static_cast<std::size_t>(row)].name);
+    header.date = QDate::currentDate();
+    CCalculationSheetDlg dialog(CircuitSheet(row), this, header);
+    RunModalDialog(dialog);
 }

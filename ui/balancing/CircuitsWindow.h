@@ -3,12 +3,14 @@
 #include <QDialog>
 #include <functional>
 
+#include "document/CalculationSheet.h"
 #include "document/CircuitList.h"
 #include "document/ProjectData.h"
 #include "document/ValveRecord.h"
 #include "engine/Sizing.h"
 
 class CCircuitTableModel;
+class QAction;
 class QCheckBox;
 class QDoubleSpinBox;
 class QLabel;
@@ -49,12 +51,23 @@ public:
     void OnImport();
     void OnInsertRow();
     void OnRemoveRows();
+    // The calculation sheet of the current circuit, shown with print and PDF; nothing when
+    // its row is not balanced.
+    void OnCalculationSheet();
+    QAction& SheetAction() { return *m_sheetAction; }
+    // The sheet of a balanced row, its warnings in the program's language.
+    CalculationSheet CircuitSheet(int row);
 
 private:
     void BuildSystemFields(QWidget* box);
     void ShowSystem();
     void TakeSystem();
     void ShowSummary();
+    // Columns as wide as their figures, the warnings wrapped in what is left.
+    void FitColumns();
+    // The row the sheet command is for: the current one when it is balanced, else -1.
+    int SheetRow() const;
+    void UpdateSheetCommand();
 
     CCircuitTableModel* m_model = nullptr;
     QTableView* m_table = nullptr;
@@ -68,6 +81,7 @@ private:
     QDoubleSpinBox* m_commonDrop = nullptr;
     QCheckBox* m_noise = nullptr;
     QLabel* m_summary = nullptr;
+    QAction* m_sheetAction = nullptr;
     bool m_showing = false;
     NoiseTableSet m_tables;
     bool m_tablesRead = false;

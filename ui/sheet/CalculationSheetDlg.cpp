@@ -19,7 +19,6 @@
 #include <QTextBrowser>
 #include <QTextDocument>
 #include <QVBoxLayout>
-#include <cmath>
 
 #include "document/ProjectData.h"
 #include "document/Quelm2Doc.h"
@@ -52,8 +51,8 @@ std::string PlainSheetWord(const char* text) {
 
 }  // namespace
 
-QString SheetTextInLanguage(const std::string& english, const TextForm& form) {
-    return QString::fromStdString(TextInWords(PlainSheetWord, english, form));
+QString SheetTextInLanguage(const std::string& english, const ComposedText& form) {
+    return QString::fromStdString(TranslatedSheetText(PlainSheetWord, english, form));
 }
 
 namespace {
@@ -133,7 +132,7 @@ QString WithHeaderLine(QString text, const SheetHeader& header) {
 
 QString CalculationSheetHtml(const CalculationSheet& sheet, const SheetHeader& header) {
     QString html = QStringLiteral("<html><body><h2>%1</h2>")
-                       .arg(Html(TextInWords(SheetWord, sheet.title, sheet.titleForm)));
+                       .arg(Html(TranslatedSheetText(SheetWord, sheet.title, sheet.titleForm)));
     const QString line = HeaderLine(header);
     if (!line.isEmpty()) html += QStringLiteral("<p>%1</p>").arg(line.toHtmlEscaped());
     QString headings[5];
@@ -141,7 +140,7 @@ QString CalculationSheetHtml(const CalculationSheet& sheet, const SheetHeader& h
         headings[c] = Html(SheetWord(kSheetHeadings[c]));
     for (const SheetSection& section : sheet.sections) {
         html += QStringLiteral("<h3>%1</h3>")
-                    .arg(Html(TextInWords(SheetWord, section.title, section.titleForm)));
+                    .arg(Html(TranslatedSheetText(SheetWord, section.title, section.titleForm)));
         html += QStringLiteral(
                     "<table border=\"1\" cellspacing=\"0\" cellpadding=\"3\" width=\"100%\">"
                     "<tr><th align=\"left\">%1</th><th align=\"left\">%2</th>"
@@ -149,7 +148,8 @@ QString CalculationSheetHtml(const CalculationSheet& sheet, const SheetHeader& h
                     "<th align=\"left\">%5</th></tr>")
                     .arg(headings[0], headings[1], headings[2], headings[3], headings[4]);
         for (const SheetLine& line : section.lines) {
-            // A missing figure shows its reason, "-" only where a line has none by design.
+            // A figure that could not be worked out shows why; "-" only where a line has none by
+            // design.
             const std::string value = SheetValueText(line, SheetWord);
             html +=
                 QStringLiteral(
@@ -157,7 +157,7 @@ QString CalculationSheetHtml(const CalculationSheet& sheet, const SheetHeader& h
                     "<td>%4</td><td>%5</td></tr>")
                     .arg(Html(SheetWord(line.quantity)), Html(line.symbol),
                          ShownNumber(value).toHtmlEscaped(), ShownUnit(line.unit).toHtmlEscaped(),
-                         Html(TextInWords(SheetWord, line.source, line.sourceForm)));
+                         Html(TranslatedSheetText(SheetWord, line.source, line.sourceForm)));
         }
         html += QStringLiteral("</table>");
     }

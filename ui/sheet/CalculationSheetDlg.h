@@ -65,7 +65,7 @@ private:
 };
 
 // A text of the sheet (or a reason it could not be made) in the run's language, for plain text.
-QString SheetTextInLanguage(const std::string& english, const TextForm& form = TextForm());
+QString SheetTextInLanguage(const std::string& english, const ComposedText& form = ComposedText());
 
 // The sheet as HTML in the run's language: a heading, the header line when there is one, and
 // a table per section.

@@ -327,6 +327,17 @@ void CAddValveDlg::done(int result) {
 void CAddValveDlg::ConnectChartSignals() {
     connect(m_listResults->selectionModel(), &QItemSelectionModel::selectionChanged, this,
             &CAddValveDlg::chartInputChanged);
+    connect(this, &CAddValveDlg::chartInputChanged, this, &CAddValveDlg::EmitChartRequest);
+}
+
+void CAddValveDlg::EmitChartRequest() {
+    if (!HasCalculated()) {
+        ChartRequest request;
+        request.series = m_nRunSeries;
+        emit chartRequestChanged(request, tr("Calculate valves to see the duty on the curves."));
+        return;
+    }
+    emit chartRequestChanged(m_session.Chart(SelectedResultRow()), QString());
 }
 
 int CAddValveDlg::SelectedResultRow() const {

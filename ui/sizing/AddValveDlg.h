@@ -10,6 +10,7 @@
 
 #include "document/EnteredDuty.h"
 #include "document/SizingSession.h"
+#include "engine/CharacteristicChart.h"
 #include "engine/Sizing.h"
 #include "engine/Units.h"
 
@@ -75,10 +76,15 @@ public:
     const SizingSession& Session() const { return m_session; }
     // Index of the selected result row, or -1.
     int SelectedResultRow() const;
+    // Hands the chart what the dialog shows now (chartRequestChanged).
+    void EmitChartRequest();
 
 signals:
     // The calculation or the selected result row changed.
     void chartInputChanged();
+    // The chart of the last calculation with the selected row, or before one a hint; an empty
+    // caption leaves the wording to the chart.
+    void chartRequestChanged(const ChartRequest& request, const QString& caption);
 
 public:
     QCheckBox* m_checkNoise = nullptr;

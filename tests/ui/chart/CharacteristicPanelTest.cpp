@@ -24,6 +24,7 @@
 #include "shell/SplashWnd.h"
 #include "tests/support/MessageRecorder.h"
 #include "ui/chart/CharacteristicPanel.h"
+#include "ui/list/ValveListController.h"
 #include "ui/list/ValveView.h"
 #include "ui/sizing/AddValveDlg.h"
 
@@ -51,16 +52,17 @@ protected:
     PanelTest() {
         document.AddValve(DefaultDutyRecord(40, 6.785694, Balancing));  // "6.8", Kv "11.4"
         document.AddValve(DefaultDutyRecord(50, 5.294016, Control));    // "64%"
-        panel.FollowValveList(&view);
+        ShowListOnChart(list, panel);
         view.OnInitialUpdate();
     }
 
-    void Select(int row) { view.setCurrentItem(view.topLevelItem(row)); }
+    void Select(int row) { view.SelectRow(row); }
     const CharacteristicChart& Chart() const { return panel.Chart(); }
 
     MessageRecorder messages;
     CQuelm2Doc document;
     CValveView view{&document};
+    CValveListController list{&view};
     CCharacteristicPanel panel;
 };
 
@@ -108,7 +110,7 @@ TEST_F(PanelTest, ASizeTextThatIsNoCatalogueSizeChoosesNone) {
         CValveRecord record = DefaultDutyRecord(40, 6.785694, Balancing);
         record.m_strSize = c.size;
         document.AddValve(record);
-        Select(view.topLevelItemCount() - 1);
+        Select(view.RowCount() - 1);
         ASSERT_TRUE(Chart().hasDuty) << c.size;
         EXPECT_EQ(Chart().chosenSize, c.chosen) << c.size;
         EXPECT_EQ(Chart().dots.size(), c.chosen == 40 ? 1u : 0u) << c.size;
@@ -193,7 +195,7 @@ TEST_F(PanelTest, FollowsTheSizingDialogWhileItIsOpen) {
         EXPECT_EQ(messages.texts(), QStringList{"Check the input values"});
         EXPECT_FALSE(Chart().hasDuty);
     });
-    view.OnAddNewValve();
+    list.OnAddNewValve();
     ASSERT_TRUE(ran);
     // Closed, the dialog hands the panel back to the list's selection.
     EXPECT_EQ(Chart().chosenSize, 50);
@@ -202,9 +204,30 @@ TEST_F(PanelTest, FollowsTheSizingDialogWhileItIsOpen) {
     // Re-sizing a listed valve opens the dialog the same way.
     ran = false;
     editing = true;
-    view.OnEditValve();
+    list.OnEditValve();
     EXPECT_TRUE(ran);
     EXPECT_EQ(Chart().chosenSize, 50);
+}
+
+// A valve added from the open dialog changes the list (which drops its selection) but not the
+// chart, which stays with the dialog until it closes and then shows what the list has left.
+TEST_F(PanelTest, AValveAddedFromTheDialogLeavesTheChartWithTheDialog) {
+    Select(0);
+    bool ran = false;
+    const DialogRunner runner([&](CAddValveDlg& dialog) {
+        ran = true;
+        dialog.findChild<QAbstractButton*>(QStringLiteral("calculateButton"))->click();
+        auto* results = dialog.findChild<QTreeWidget*>(QStringLiteral("resultList"));
+        results->setCurrentItem(results->topLevelItem(3));
+        dialog.findChild<QAbstractButton*>(QStringLiteral("addValveButton"))->click();
+        EXPECT_EQ(document.m_nValves, 3);
+        EXPECT_EQ(Chart().chosenSize, dialog.RunResults()[3].size);
+        EXPECT_TRUE(panel.Caption().startsWith("Required Kv 11.4"));
+    });
+    list.OnAddNewValve();
+    ASSERT_TRUE(ran);
+    EXPECT_FALSE(Chart().hasDuty);
+    EXPECT_EQ(panel.Caption(), "Select a valve in the list to see it on its curve.");
 }
 
 // A dialog the view did not open (another window's) leaves the panel with the list.
@@ -248,7 +271,7 @@ TEST_F(PanelTest, CaptionKeepsSmallKvAndShowsCvForUsUnits) {
             QStringLiteral("Required Kv 11.4 m\u00b3/h, Cv 13.2  \u2022  ")))
             << panel.Caption().toStdString();
     });
-    view.OnAddNewValve();
+    list.OnAddNewValve();
 }
 
 TEST_F(PanelTest, TheDialogMarksTheRecommendedRowWithoutChangingItsTexts) {
@@ -384,7 +407,7 @@ TEST_F(DockTest, ThePanelShowsTheFramesListSelection) {
     frame->GetActiveView()->OnInitialUpdate();
     const CCharacteristicPanel* panel = frame->CharacteristicDock()->Panel();
     EXPECT_EQ(panel->Chart().chosenSize, 0);
-    frame->GetActiveView()->setCurrentItem(frame->GetActiveView()->topLevelItem(0));
+    frame->GetActiveView()->SelectRow(0);
     EXPECT_EQ(panel->Chart().chosenSize, 40);
 }
 

@@ -18,6 +18,7 @@
 #include "document/ValveClipboard.h"
 #include "tests/support/DialogDriver.h"
 #include "tests/support/MessageRecorder.h"
+#include "ui/list/ValveListController.h"
 #include "ui/list/ValveView.h"
 #include "ui/sizing/AddValveDlg.h"
 
@@ -67,21 +68,18 @@ public:  // the steps below drive it from outside
     void Load(const Valves& valves) {
         doc.RestoreValves(valves);
         doc.SetModifiedFlag(false);
-        view.ResetUndoHistory();
+        list.ResetUndoHistory();
     }
-    void Select(std::initializer_list<int> rows) {
-        view.clearSelection();
-        for (int row : rows)
-            view.topLevelItem(row)->setSelected(true);
-    }
+    void Select(std::initializer_list<int> rows) { view.SelectRows(std::vector<int>(rows)); }
     QString UndoMenuText() {
         QAction action;
-        view.OnUpdateEditUndo(&action);
+        list.OnUpdateEditUndo(&action);
         return action.isEnabled() ? action.text() : QString();
     }
 
     CQuelm2Doc doc;
     CValveView view{&doc};
+    CValveListController list{&view};
 };
 
 TEST_F(ListEditing, UndoAndRedoReturnTheListAndTheModifiedFlagExactly) {
@@ -96,7 +94,7 @@ TEST_F(ListEditing, UndoAndRedoReturnTheListAndTheModifiedFlagExactly) {
          [](ListEditing& t) {
              DialogDriver dialogs;
              dialogs.Expect(ChooseSize(QStringLiteral("50")));
-             t.view.OnAddNewValve();
+             t.list.OnAddNewValve();
          },
          {},
          {4}},
@@ -105,7 +103,7 @@ TEST_F(ListEditing, UndoAndRedoReturnTheListAndTheModifiedFlagExactly) {
              t.Select({0, 2});
              MessageRecorder messages;
              messages.Expect(IDOK);
-             t.view.OnRemoveValve();
+             t.list.OnRemoveValve();
          },
          {0, 2},
          {}},
@@ -114,22 +112,22 @@ TEST_F(ListEditing, UndoAndRedoReturnTheListAndTheModifiedFlagExactly) {
              t.Select({1});
              DialogDriver dialogs;
              dialogs.Expect(TypeNote(QStringLiteral("riser 4")));
-             t.view.OnValveNotes();
+             t.list.OnValveNotes();
          },
          {1},
          {1}},
         {"Cut",
          [](ListEditing& t) {
              t.Select({1, 2});
-             t.view.OnEditCut();
+             t.list.OnEditCut();
          },
          {1, 2},
          {}},
         {"Paste",
          [](ListEditing& t) {
              t.Select({0, 1});
-             t.view.OnEditCopy();
-             t.view.OnEditPaste();
+             t.list.OnEditCopy();
+             t.list.OnEditPaste();
          },
          {},
          {4, 5}},
@@ -138,7 +136,7 @@ TEST_F(ListEditing, UndoAndRedoReturnTheListAndTheModifiedFlagExactly) {
              t.Select({2});
              DialogDriver dialogs;
              dialogs.Expect(ChooseSize(QStringLiteral("40")));
-             t.view.OnEditValve();
+             t.list.OnEditValve();
          },
          {2},
          {2}},
@@ -153,18 +151,18 @@ TEST_F(ListEditing, UndoAndRedoReturnTheListAndTheModifiedFlagExactly) {
         ASSERT_NE(after, loaded);
         EXPECT_TRUE(doc.IsModified());
         EXPECT_EQ(UndoMenuText(), QStringLiteral("&Undo ") + step.name);
-        EXPECT_EQ(view.UndoStack()->count(), 1) << "one step";
+        EXPECT_EQ(list.UndoStack()->count(), 1) << "one step";
 
-        view.OnEditUndo();
+        list.OnEditUndo();
         EXPECT_EQ(doc.Valves(), loaded);
         EXPECT_FALSE(doc.IsModified()) << "back where the file was";
-        EXPECT_EQ(view.topLevelItemCount(), doc.m_nValves);
+        EXPECT_EQ(view.RowCount(), doc.m_nValves);
         EXPECT_EQ(view.SelectedRows(), step.selectedAfterUndo) << "after undo";
-        view.OnEditRedo();
+        list.OnEditRedo();
         EXPECT_EQ(doc.Valves(), after);
         EXPECT_TRUE(doc.IsModified());
         EXPECT_EQ(view.SelectedRows(), step.selectedAfterRedo) << "after redo";
-        view.OnEditUndo();
+        list.OnEditUndo();
         EXPECT_EQ(doc.Valves(), loaded);
     }
 }
@@ -172,14 +170,14 @@ TEST_F(ListEditing, UndoAndRedoReturnTheListAndTheModifiedFlagExactly) {
 TEST_F(ListEditing, SeveralStepsUndoInTurn) {
     Load({Valve("Valve 1", "25", "")});
     Select({0});
-    view.OnEditCopy();
-    view.OnEditPaste();
-    view.OnEditPaste();
+    list.OnEditCopy();
+    list.OnEditPaste();
+    list.OnEditPaste();
     Select({0, 2});
-    view.OnEditCut();
+    list.OnEditCut();
     EXPECT_EQ(doc.m_nValves, 1);
     for (int valves : {3, 2, 1}) {
-        view.OnEditUndo();
+        list.OnEditUndo();
         EXPECT_EQ(doc.m_nValves, valves);
     }
     EXPECT_FALSE(doc.IsModified());
@@ -192,9 +190,9 @@ TEST_F(ListEditing, PasteTakesOurTextAndRefusesToPassTheLimit) {
     QApplication::clipboard()->setText(QString::fromStdString(
         ValvesAsTabText({Valve("", "65", "from Calc"), Valve("", "80", "")})));
     QAction paste;
-    view.OnUpdateEditPaste(&paste);
+    list.OnUpdateEditPaste(&paste);
     ASSERT_TRUE(paste.isEnabled());
-    view.OnEditPaste();
+    list.OnEditPaste();
     ASSERT_EQ(doc.m_nValves, 3);
     EXPECT_EQ(*doc.m_pValves[1], Valve("Valve 2", "65", "from Calc"));
     EXPECT_EQ(doc.m_pValves[2]->m_strItem, "Valve 3");
@@ -207,20 +205,20 @@ TEST_F(ListEditing, PasteTakesOurTextAndRefusesToPassTheLimit) {
         QString::fromStdString(ValvesAsTabText({Valve("", "65", ""), Valve("", "80", "")})));
     MessageRecorder messages;
     messages.Expect(IDOK);
-    view.OnEditPaste();
+    list.OnEditPaste();
     ASSERT_EQ(messages.messages().size(), 1u);
     EXPECT_EQ(messages.messages()[0].text, QStringLiteral("Too many valves!"));
     EXPECT_EQ(messages.messages()[0].caption, QStringLiteral("Error"));
     EXPECT_EQ(messages.messages()[0].icon, MessageIcon::Error);
     EXPECT_EQ(doc.m_nValves, MAX_VALVES - 1);
     EXPECT_FALSE(doc.IsModified());
-    EXPECT_EQ(view.UndoStack()->count(), 0);
+    EXPECT_EQ(list.UndoStack()->count(), 0);
 }
 
 TEST_F(ListEditing, PasteThatFindsNoValveSaysWhyInTheStatusBar) {
     Load({Valve("Valve 1", "25", "")});
     QString said;
-    QObject::connect(&view, &CValveView::StatusMessage, &view,
+    QObject::connect(&list, &CValveListController::StatusMessage, &view,
                      [&said](const QString& text) { said = text; });
     const std::string titles = ValvesAsTabText({});
     struct Case {
@@ -260,19 +258,19 @@ TEST_F(ListEditing, PasteThatFindsNoValveSaysWhyInTheStatusBar) {
         c.offer(QApplication::clipboard());
         // Paste goes by the offered forms; what they hold is read only when it is chosen.
         QAction paste;
-        view.OnUpdateEditPaste(&paste);
+        list.OnUpdateEditPaste(&paste);
         EXPECT_EQ(paste.isEnabled(), QString(c.name) != "no text at all");
-        view.OnEditPaste();
+        list.OnEditPaste();
         EXPECT_EQ(said, c.says);
         EXPECT_EQ(doc.m_nValves, 1);
-        EXPECT_EQ(view.UndoStack()->count(), 0);
+        EXPECT_EQ(list.UndoStack()->count(), 0);
     }
 }
 
 TEST_F(ListEditing, CopyPutsThreeFormsOnTheClipboard) {
     Load({Valve("Valve 1", "25", "a"), Valve("Valve 2", "32", "<b>"), Valve("Valve 3", "40", "")});
     Select({2, 0});
-    view.OnEditCopy();
+    list.OnEditCopy();
     const QMimeData* data = QApplication::clipboard()->mimeData();
     ASSERT_NE(data, nullptr);
     const Valves copied = {doc.Valves()[0], doc.Valves()[2]};
@@ -289,9 +287,9 @@ TEST_F(ListEditing, TheSizingDialogStillSaysWhenTheListIsFull) {
     MessageRecorder messages;
     messages.Expect(IDOK);
     dialogs.Expect(ChooseSize(QStringLiteral("50")));
-    view.OnAddNewValve();
+    list.OnAddNewValve();
     EXPECT_EQ(messages.texts(), QStringList{QStringLiteral("Too many valves!")});
-    EXPECT_EQ(view.UndoStack()->count(), 0);
+    EXPECT_EQ(list.UndoStack()->count(), 0);
     EXPECT_FALSE(doc.IsModified());
 }
 
@@ -397,17 +395,17 @@ TEST_F(ListEditing, AChangeThatChangesNothingIsNoStep) {
     Select({0});
     DialogDriver dialogs;
     dialogs.Expect(TypeNote(QStringLiteral("riser 4")));
-    view.OnValveNotes();
+    list.OnValveNotes();
     // The same size for the same duty: Replace valve at once.
     dialogs.Expect([](QDialog& dialog) {
         Control<QPushButton>(dialog, "addValveButton")->click();
         dialog.reject();
     });
     Select({0});
-    view.OnEditValve();
+    list.OnEditValve();
     // The valve read from its texts now keeps the duty it was sized with: that is the one
     // change, and its texts stay as they were.
-    ASSERT_EQ(view.UndoStack()->count(), 1);
+    ASSERT_EQ(list.UndoStack()->count(), 1);
     ASSERT_TRUE(doc.m_pValves[0]->m_duty);
     EXPECT_EQ(WithoutDuty(*doc.m_pValves[0]), SizedDn65("Valve 4", "riser 4"));
     // Sized once more from that duty: nothing changes, no step.
@@ -416,8 +414,8 @@ TEST_F(ListEditing, AChangeThatChangesNothingIsNoStep) {
         dialog.reject();
     });
     Select({0});
-    view.OnEditValve();
-    EXPECT_EQ(view.UndoStack()->count(), 1);
+    list.OnEditValve();
+    EXPECT_EQ(list.UndoStack()->count(), 1);
 }
 
 TEST_F(ListEditing, ReplaceValveRenewsTheNoteTheSizingWroteAndKeepsTheUsers) {
@@ -443,7 +441,7 @@ TEST_F(ListEditing, ReplaceValveRenewsTheNoteTheSizingWroteAndKeepsTheUsers) {
                 ->click();  // the option off: no cavitation figure
             ChooseSize(QStringLiteral("65"))(dialog);
         });
-        view.OnEditValve();
+        list.OnEditValve();
         EXPECT_EQ(WithoutDuty(*doc.m_pValves[0]), SizedDn65("Valve 1", c.expected));
         EXPECT_TRUE(doc.IsModified());
     }
@@ -454,7 +452,7 @@ TEST_F(ListEditing, ReplaceValveKeepsPositionNameAndNote) {
         {Valve("Valve 1", "25", ""), Valve("Valve 2", "32", "boiler"), Valve("Valve 3", "40", "")});
     Select({1});
     QAction edit;
-    view.OnUpdateEditValve(&edit);
+    list.OnUpdateEditValve(&edit);
     ASSERT_TRUE(edit.isEnabled());
     DialogDriver dialogs;
     dialogs.Expect([](QDialog& dialog) {
@@ -466,7 +464,7 @@ TEST_F(ListEditing, ReplaceValveKeepsPositionNameAndNote) {
         EXPECT_TRUE(dialog.isVisible()) << "the dialog stays open, as after Add valve";
         dialog.reject();
     });
-    view.OnEditValve();
+    list.OnEditValve();
     ASSERT_EQ(doc.m_nValves, 3);
     const CValveRecord& replaced = *doc.m_pValves[1];
     EXPECT_EQ(replaced.m_strItem, "Valve 2");
@@ -479,9 +477,9 @@ TEST_F(ListEditing, ReplaceValveKeepsPositionNameAndNote) {
 
     // Edit valve and Notes take one valve.
     Select({0, 2});
-    view.OnUpdateEditValve(&edit);
+    list.OnUpdateEditValve(&edit);
     EXPECT_FALSE(edit.isEnabled());
-    view.OnUpdateValveNotes(&edit);
+    list.OnUpdateValveNotes(&edit);
     EXPECT_FALSE(edit.isEnabled());
 }
 

@@ -12,6 +12,7 @@
 #include "tests/support/DialogDriver.h"
 #include "tests/support/TestFiles.h"
 #include "ui/list/NotesDlg.h"
+#include "ui/list/ValveListController.h"
 #include "ui/list/ValveView.h"
 
 namespace {
@@ -76,6 +77,7 @@ protected:
 
     CQuelm2Doc doc;
     CValveView view{&doc};
+    CValveListController list{&view};
 };
 
 TEST_P(NotesEditing, DoubleClickEditsTheNoteOfThatRow) {
@@ -108,16 +110,16 @@ TEST_P(NotesEditing, DoubleClickEditsTheNoteOfThatRow) {
                 break;
         }
     });
-    DoubleClick(view.visualItemRect(view.topLevelItem(1)).center());
+    DoubleClick(view.RowRect(1).center());
 
     EXPECT_EQ(dialogs.titles(), QStringList{QStringLiteral("Valve notes")});
     EXPECT_EQ(doc.m_pValves[1]->m_strNotes, c.note);
     EXPECT_EQ(doc.m_pValves[0]->m_strNotes, "old");
     EXPECT_EQ(doc.m_pValves[2]->m_strNotes, "old");
     EXPECT_EQ(doc.IsModified(), c.modified);
-    EXPECT_EQ(view.topLevelItem(1)->text(10), QString::fromUtf8(c.note));
+    EXPECT_EQ(view.CellText(1, 10), QString::fromUtf8(c.note));
     if (c.modified) {
-        EXPECT_TRUE(view.selectedItems().isEmpty());
+        EXPECT_TRUE(view.SelectedRows().empty());
     }
 }
 
@@ -138,7 +140,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(NotesEditing, DoubleClickBelowTheLastRowOpensNothing) {
     DialogDriver noDialog;
-    const QRect last = view.visualItemRect(view.topLevelItem(2));
+    const QRect last = view.RowRect(2);
     DoubleClick(QPoint(last.center().x(), last.bottom() + 3 * last.height()));
     EXPECT_TRUE(noDialog.titles().isEmpty());
     EXPECT_FALSE(doc.IsModified());
@@ -146,7 +148,7 @@ TEST_F(NotesEditing, DoubleClickBelowTheLastRowOpensNothing) {
 
 // Without a mouse: Enter on the selected row edits its note.
 TEST_F(NotesEditing, EnterEditsTheSelectedRowsNote) {
-    view.setCurrentItem(view.topLevelItem(2));
+    view.SelectRow(2);
     view.setFocus();
     DialogDriver dialogs;
     dialogs.Expect([](QDialog& dialog) {
@@ -190,7 +192,7 @@ TEST_F(NotesEditing, ALineBreakInANoteBecomesABlankAndTheFileStaysInStep) {
             QTest::mouseClick(dialog.findChild<QPushButton*>(QStringLiteral("IDOK")),
                               Qt::LeftButton);
         });
-        DoubleClick(view.visualItemRect(view.topLevelItem(1)).center());
+        DoubleClick(view.RowRect(1).center());
         EXPECT_EQ(doc.m_pValves[1]->m_strNotes, "first second");
 
         TempFolder folder;

@@ -23,6 +23,7 @@
 #include "shell/SplashWnd.h"
 #include "tests/support/DialogDriver.h"
 #include "tests/support/MessageRecorder.h"
+#include "ui/list/ValveListController.h"
 #include "ui/list/ValveView.h"
 
 namespace {
@@ -51,18 +52,17 @@ Row Expected(const CValveRecord& v) {
 
 Row Shown(const CValveView& view, int row) {
     Row shown;
-    const QTreeWidgetItem* item = view.topLevelItem(row);
-    for (int column = 0; column < view.columnCount(); ++column)
-        shown[view.headerItem()->text(column)] = item->text(column);
+    for (int column = 0; column < view.model()->columnCount(); ++column)
+        shown[view.HeaderText(column)] = view.CellText(row, column);
     return shown;
 }
 
 // The rows are the document's valves, in order, and none is selected.
 void ExpectMirrors(const CQuelm2Doc& doc, const CValveView& view) {
-    ASSERT_EQ(view.topLevelItemCount(), doc.m_nValves);
+    ASSERT_EQ(view.RowCount(), doc.m_nValves);
     for (int i = 0; i < doc.m_nValves; ++i)
         EXPECT_EQ(Shown(view, i), Expected(*doc.m_pValves[i])) << "row " << i;
-    EXPECT_TRUE(view.selectedItems().isEmpty());
+    EXPECT_TRUE(view.SelectedRows().empty());
 }
 
 class ValveViewTest : public ::testing::Test {
@@ -72,10 +72,11 @@ protected:
         for (int i = 0; i < count; ++i)
             doc.AddValve(Valve("DN " + std::to_string(20 + 5 * i)));
     }
-    void Select(int row) { view.setCurrentItem(view.topLevelItem(row)); }
+    void Select(int row) { view.SelectRow(row); }
 
     CQuelm2Doc doc;
     CValveView view{&doc};
+    CValveListController list{&view};
 };
 
 const std::pair<const char*, int> kColumns[] = {
@@ -96,15 +97,15 @@ const std::pair<const char*, int> kColumns[] = {
 TEST_F(ValveViewTest, HasTheElevenColumnsWithTheirWidths) {
     const auto& columns = kColumns;
     const DialogUnits du(view.font());
-    ASSERT_EQ(view.columnCount(), 11);
+    ASSERT_EQ(view.model()->columnCount(), 11);
     for (int i = 0; i < 11; ++i) {
-        EXPECT_EQ(view.headerItem()->text(i), QLatin1String(columns[i].first));
+        EXPECT_EQ(view.HeaderText(i), QLatin1String(columns[i].first));
         EXPECT_GE(view.columnWidth(i), du.fromSystemFont(columns[i].second)) << columns[i].first;
         EXPECT_EQ(view.FindColumn(QLatin1String(columns[i].first)), i);
     }
     EXPECT_EQ(view.FindColumn(QStringLiteral("item")), -1);
     EXPECT_EQ(view.FindColumn(QStringLiteral("Notes ")), -1);
-    EXPECT_EQ(view.topLevelItemCount(), 0);
+    EXPECT_EQ(view.RowCount(), 0);
     EXPECT_EQ(view.accessibleName(), QStringLiteral("Valves"));
     EXPECT_EQ(view.selectionMode(), QAbstractItemView::ExtendedSelection);
     EXPECT_EQ(view.selectionBehavior(), QAbstractItemView::SelectRows);
@@ -131,18 +132,15 @@ TEST(ValveViewColumns, HeadingsAndCommonValuesFitAtDesktopFonts) {
         SCOPED_TRACE(QFontInfo(font).family().toStdString() + " " +
                      std::to_string(QFontInfo(font).pointSize()));
         CQuelm2Doc doc;
+        CValveRecord widest("", "", "", "12.0 dm3/s", "", "", "<28 dB(A)", "", "", "");
+        widest.m_strItem = "Valve 1024";
+        doc.RestoreValves({widest});
         CValveView view(&doc);
         view.resize(1600, 400);
-        auto* widest = new QTreeWidgetItem;
-        const std::pair<const char*, const char*> values[] = {
-            {"Item", "Valve 1024"}, {"Flow", "12.0 dm3/s"}, {"Noise", "<28 dB(A)"}};
-        for (const auto& [column, text] : values)
-            widest->setText(view.FindColumn(QLatin1String(column)), QLatin1String(text));
-        view.addTopLevelItem(widest);
         view.show();
         view.doItemsLayout();
 
-        for (int i = 0; i < view.columnCount(); ++i) {
+        for (int i = 0; i < view.model()->columnCount(); ++i) {
             SCOPED_TRACE(kColumns[i].first);
             EXPECT_LE(view.header()->sectionSizeHint(i), view.columnWidth(i));
             EXPECT_LE(static_cast<QAbstractItemView&>(view).sizeHintForColumn(i),
@@ -162,14 +160,14 @@ TEST_F(ValveViewTest, MirrorsTheDocumentAfterEveryChange) {
     doc.AddValve(Valve("DN 25", "K\xC3\xBChler"));
     doc.AddValve(Valve("DN 32"));
     ExpectMirrors(doc, view);
-    EXPECT_EQ(view.topLevelItem(0)->text(10), QStringLiteral("Kessel °"));
-    EXPECT_EQ(view.topLevelItem(1)->text(10), QStringLiteral("Kühler"));
-    EXPECT_EQ(view.topLevelItem(2)->text(8), QStringLiteral("<28 dB(A)"));
+    EXPECT_EQ(view.CellText(0, 10), QStringLiteral("Kessel °"));
+    EXPECT_EQ(view.CellText(1, 10), QStringLiteral("Kühler"));
+    EXPECT_EQ(view.CellText(2, 8), QStringLiteral("<28 dB(A)"));
 
     Select(1);
     doc.AddValve(Valve("DN 40"));  // added while a row is selected
     ExpectMirrors(doc, view);
-    EXPECT_EQ(view.topLevelItem(3)->text(0), QStringLiteral("Valve 4"));
+    EXPECT_EQ(view.CellText(3, 0), QStringLiteral("Valve 4"));
 
     Select(2);
     doc.SetValveNotes(2, "Return");
@@ -178,7 +176,7 @@ TEST_F(ValveViewTest, MirrorsTheDocumentAfterEveryChange) {
     Select(0);
     doc.RemoveValve(0);
     ExpectMirrors(doc, view);
-    EXPECT_EQ(view.topLevelItem(0)->text(1), QStringLiteral("DN 25"));
+    EXPECT_EQ(view.CellText(0, 1), QStringLiteral("DN 25"));
 
     Select(0);
     doc.OnNewDocument();
@@ -200,7 +198,7 @@ TEST_F(ValveViewTest, RemoveAsksAndRemovesOnlyOnOk) {
 
         MessageRecorder messages;
         messages.Expect(c.answer);
-        view.OnRemoveValve();
+        list.OnRemoveValve();
 
         ASSERT_EQ(messages.messages().size(), 1u);
         const MessageRequest& asked = messages.messages()[0];
@@ -209,14 +207,13 @@ TEST_F(ValveViewTest, RemoveAsksAndRemovesOnlyOnOk) {
         EXPECT_EQ(asked.icon, MessageIcon::Question);
         EXPECT_EQ(asked.buttons, MessageButtons::OkCancel);
 
-        EXPECT_EQ(view.topLevelItemCount(), c.rows) << c.answer;
+        EXPECT_EQ(view.RowCount(), c.rows) << c.answer;
         EXPECT_EQ(doc.IsModified(), c.modified);
-        const QList<QTreeWidgetItem*> selected = view.selectedItems();
-        EXPECT_EQ(selected.isEmpty() ? -1 : view.indexOfTopLevelItem(selected[0]), c.selectedAfter);
+        EXPECT_EQ(view.SelectedRow(), c.selectedAfter);
         if (c.answer == IDOK) {
             ExpectMirrors(doc, view);
-            EXPECT_EQ(view.topLevelItem(1)->text(0), QStringLiteral("Valve 2"));
-            EXPECT_EQ(view.topLevelItem(1)->text(1), QStringLiteral("DN 30"));
+            EXPECT_EQ(view.CellText(1, 0), QStringLiteral("Valve 2"));
+            EXPECT_EQ(view.CellText(1, 1), QStringLiteral("DN 30"));
         }
     }
 }
@@ -225,8 +222,8 @@ TEST_F(ValveViewTest, RemoveIsEnabledOnlyWhileARowIsSelected) {
     QAction add;
     QAction remove;
     auto update = [&] {
-        view.OnUpdateAddNewValve(&add);
-        view.OnUpdateRemoveValve(&remove);
+        list.OnUpdateAddNewValve(&add);
+        list.OnUpdateRemoveValve(&remove);
     };
     update();
     EXPECT_TRUE(add.isEnabled());
@@ -263,7 +260,7 @@ TEST(ValveViewKeys, DeleteRemovesOnlyWithASelection) {
     }
     EXPECT_EQ(doc.m_nValves, 3);
 
-    view->setCurrentItem(view->topLevelItem(2));
+    view->SelectRow(2);
     MessageRecorder confirm;
     confirm.Expect(IDOK);
     QTest::keyClick(view, Qt::Key_Delete);
@@ -315,7 +312,7 @@ TEST_F(ValveViewTest, HelpShowsTheDialogWhenTheOpenerFails) {
         DialogDriver dialogs;
         if (c.dialog) dialogs.Expect([](QDialog& dialog) { dialog.reject(); });
 
-        view.OnProgramHelp();
+        list.OnProgramHelp();
         EXPECT_EQ(QDir::currentPath(), QCoreApplication::applicationDirPath());
         ASSERT_TRUE(OpenersEnded(view));
         EXPECT_EQ(dialogs.classes(),
@@ -340,7 +337,7 @@ TEST_F(ValveViewTest, HelpNeverWaitsForTheOpener) {
     DialogDriver dialogs;
     dialogs.Expect([](QDialog& dialog) { dialog.reject(); });
 
-    view.OnProgramHelp();
+    list.OnProgramHelp();
     EXPECT_TRUE(dialogs.classes().isEmpty());
     QFile(go).open(QIODevice::WriteOnly);
     ASSERT_TRUE(OpenersEnded(view));

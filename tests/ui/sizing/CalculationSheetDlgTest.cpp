@@ -83,7 +83,7 @@ TEST_F(CalculationSheetTest, TheSelectedRowsSheetShowsEveryStepOfItsFigures) {
         {"Liquid critical pressure ratio factor", "FF", "0.953397"},
         {"Table correction", "L", "0"},
         {"Cavitation figure", "C", "1.55044"},
-        {"Sound level, described method", "LpA", "60.3477"},
+        {"Sound level, correction-table method", "LpA", "60.3477"},
     };
     for (const auto& line : lines) {
         EXPECT_TRUE(text.contains(SheetLine(line.quantity, line.symbol, line.value)))
@@ -102,7 +102,7 @@ TEST_F(CalculationSheetTest, AMissingTableIsSaidOnTheSheet) {
     SelectRow(4);
     const QString text = ShowSheet();
     // The level that could not be worked out says so in the value's place.
-    EXPECT_TRUE(text.contains(SheetLine("Sound level, described method", "LpA", "no data")))
+    EXPECT_TRUE(text.contains(SheetLine("Sound level, correction-table method", "LpA", "no data")))
         << text.toStdString();
     EXPECT_TRUE(text.contains(QStringLiteral("no noise data (dlf50.prn missing or damaged)")))
         << text.toStdString();

@@ -4,9 +4,10 @@
 #include "engine/Noise.h"
 #include "engine/Sizing.h"
 
-// Every step of the described cavitation and noise method for one size at its opening, the
-// same steps the sizing run takes, kept so that the calculation sheet can show them.
-struct DescribedWorking {
+// Every step of the correction-table method (cavitation and sound level in VDMA 24422 terms,
+// corrected by the size's table) for one size at its opening: the same steps the sizing run
+// takes, kept so that the calculation sheet can show them.
+struct TableMethodWorking {
     // Inputs (bar, bar absolute, C, m3/h).
     int size = 0;                 // DN
     double opening = 0.0;         // handwheel setting from the size's Kv table
@@ -37,7 +38,7 @@ struct DescribedWorking {
     double noise = 0.0;       // dB(A); 0.0 without a table, as the sizing run gives it
 };
 
-// Works out the described method for `size` at `opening` for a prepared duty (base units);
+// Works out the correction-table method for `size` at `opening` for a prepared duty (base units);
 // `tableValues` are the size's 110 correction entries, or null when its file is missing.
-DescribedWorking WorkDescribedMethod(const CValveSize& size, double opening,
-                                     const SizingInput& input, const double* tableValues);
+TableMethodWorking WorkTableMethod(const CValveSize& size, double opening, const SizingInput& input,
+                                   const double* tableValues);

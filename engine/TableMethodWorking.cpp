@@ -1,12 +1,12 @@
-#include "engine/DescribedWorking.h"
+#include "engine/TableMethodWorking.h"
 
 #include "engine/IecNoiseAssumptions.h"
 #include "engine/Units.h"
 #include "engine/VapourPressure.h"
 
-DescribedWorking WorkDescribedMethod(const CValveSize& size, double opening,
-                                     const SizingInput& input, const double* tableValues) {
-    DescribedWorking w;
+TableMethodWorking WorkTableMethod(const CValveSize& size, double opening, const SizingInput& input,
+                                   const double* tableValues) {
+    TableMethodWorking w;
     w.size = size.m_nSize;
     w.opening = opening;
     w.kv = input.kv;
