@@ -9,8 +9,7 @@
 #include "document/Quelm2Doc.h"
 #include "document/ValveDuty.h"
 
-int AddSizedValveToProject(const SizedDuty& sized, int size,
-                           const std::string& projectPath) {
+int AddSizedValveToProject(const SizedDuty& sized, int size, const std::string& projectPath) {
     if (!IsProjectFilePath(projectPath)) {
         PrintError("size",
                    "--add-to: give a project file ending in .qvp (a valve list file "

@@ -101,7 +101,8 @@ nlohmann::ordered_json SizedDutyJson(const SizedDuty& duty, bool named) {
         json["units"] = {{"kv", "m3/h"}, {"cv", "US gpm at 1 psi"}};
     }
     if (duty.session.Input().noiseOption)
-        json["noise_method"] = duty.session.Input().noiseMethod == NoiseMethod::Iec ? "iec" : "tables";
+        json["noise_method"] =
+            duty.session.Input().noiseMethod == NoiseMethod::Iec ? "iec" : "tables";
     json["warnings"] = nlohmann::ordered_json::array();
     if (duty.session.NoiseDataMissing()) json["warnings"].push_back(kDataFileMissing);
     for (const std::string& path : duty.session.DamagedNoiseFiles())

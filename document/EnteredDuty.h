@@ -20,8 +20,8 @@ struct EnteredDuty {
     // m3/h: the Kv typed (or the typed Cv's Kv); with pressure drop and flow, the one the run
     // worked out once it has run.
     double kv = 1;
-    bool cvEntered = false;  // the coefficient was typed as Cv ...
-    double cv = 1;           // ... this one (US gpm at 1 psi)
+    bool cvEntered = false;    // the coefficient was typed as Cv ...
+    double cv = 1;             // ... this one (US gpm at 1 psi)
     double inletPressure = 2;  // absolute or gauge as the unit says, in inletPressureUnit
     int inletPressureUnit = Bar;
     double temperature = 50;  // in temperatureUnit

@@ -18,11 +18,11 @@ struct UnitText {
 // The units a record's texts may carry, as the sizing dialog writes them (the inlet pressure
 // list has no head of water; an inlet pressure in "psi" comes from before "psia" was written).
 constexpr UnitText kRecordPressureDropUnits[] = {{"bar", Bar},  {"kPa", KPa},  {"Pa", Pa},
-                                           {"psi", Psi},  {"ft", FtH2O}, {"mbar", MBar},
-                                           {"mH2O", MH2O}};
+                                                 {"psi", Psi},  {"ft", FtH2O}, {"mbar", MBar},
+                                                 {"mH2O", MH2O}};
 constexpr UnitText kRecordInletPressureUnits[] = {{"bar", Bar},   {"kPa", KPa},    {"Pa", Pa},
-                                            {"psi", Psi},   {"psia", Psi},   {"mbar", MBar},
-                                            {"psig", Psig}, {"bar g", BarG}, {"kPa g", KPaG}};
+                                                  {"psi", Psi},   {"psia", Psi},   {"mbar", MBar},
+                                                  {"psig", Psig}, {"bar g", BarG}, {"kPa g", KPaG}};
 constexpr UnitText kRecordFlowUnits[] = {
     {"m3/h", M3h}, {"dm3/s", Dm3s}, {"gpm", Gpm}, {"l/s", Ls}, {"l/h", Lh}};
 constexpr UnitText kRecordTemperatureUnits[] = {{"C", Celsius}, {"K", Kelvin}, {"F", Fahrenheit}};
@@ -61,8 +61,7 @@ EnteredDuty DutyOfRecord(const CValveRecord& record, std::vector<const char*>* u
     // named rather than passed over for the Kv.
     if (!duty.useParameters &&
         (pressureDrop || flow || !record.m_strPressureDrop.empty() || !record.m_strFlow.empty())) {
-        if (!pressureDrop && !record.m_strPressureDrop.empty())
-            unread.push_back("pressure drop");
+        if (!pressureDrop && !record.m_strPressureDrop.empty()) unread.push_back("pressure drop");
         if (!flow && !record.m_strFlow.empty()) unread.push_back("flow");
     }
 

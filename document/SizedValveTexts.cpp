@@ -101,8 +101,8 @@ bool BuildResultRow(const SizingResult& result, const EnteredDuty& duty, ResultR
     return BuildResultRow(result, duty, texts, row);
 }
 
-bool BuildResultRow(const SizingResult& result, const EnteredDuty& duty,
-                    const DutyTexts& dutyTexts, ResultRowTexts& row) {
+bool BuildResultRow(const SizingResult& result, const EnteredDuty& duty, const DutyTexts& dutyTexts,
+                    ResultRowTexts& row) {
     if (result.size <= 0 || !(result.opening > 0.0) || !(result.cavitation > 0.0)) return false;
 
     const bool option = duty.noiseOption;

@@ -48,5 +48,5 @@ bool BuildResultRow(const SizingResult& result, const EnteredDuty& duty, ResultR
 // The same with the duty's texts made once beforehand by BuildDutyTexts, for callers that
 // build many rows of one duty.
 void BuildDutyTexts(const EnteredDuty& duty, DutyTexts& texts);
-bool BuildResultRow(const SizingResult& result, const EnteredDuty& duty,
-                    const DutyTexts& dutyTexts, ResultRowTexts& row);
+bool BuildResultRow(const SizingResult& result, const EnteredDuty& duty, const DutyTexts& dutyTexts,
+                    ResultRowTexts& row);

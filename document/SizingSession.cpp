@@ -74,8 +74,8 @@ bool SizingSession::Prepare(const EnteredDuty& duty) {
 }
 
 void SizingSession::Finish() {
-    m_recommendedRow = ::RecommendedRow(m_results.data(), m_rowCount, m_input.noiseOption,
-                                        m_duty.series);
+    m_recommendedRow =
+        ::RecommendedRow(m_results.data(), m_rowCount, m_input.noiseOption, m_duty.series);
 }
 
 bool SizingSession::Run(const EnteredDuty& duty, const char* dataDir) {

@@ -12,8 +12,8 @@ struct DutyCase {
 };
 
 EnteredDuty Duty(bool parameters, int series, bool option, double dp, int dpUnit, double flow,
-                int flowUnit, double kv, double p1 = 2, int p1Unit = Bar, double t = 50,
-                int tUnit = Celsius) {
+                 int flowUnit, double kv, double p1 = 2, int p1Unit = Bar, double t = 50,
+                 int tUnit = Celsius) {
     EnteredDuty d;
     d.useParameters = parameters;
     d.series = series;

@@ -53,11 +53,12 @@ TEST(SizingSession, SizesEveryKindOfDutyAsEntered) {
          "1.0 dm3/s", "11.4", "", ""},
         {"bar and m3/h", Parameters(0.25, Bar, 12.5, M3h), 25.0, false, "0.25 bar", "12.5 m3/h",
          "25.0", "", ""},
-        {"US customary", Parameters(5, Psi, 20, Gpm), FlowToM3h(20, Gpm) / std::sqrt(PressureToBar(5, Psi)),
-         true, "5 psi", "20.0 gpm", "7.7", "", ""},
+        {"US customary", Parameters(5, Psi, 20, Gpm),
+         FlowToM3h(20, Gpm) / std::sqrt(PressureToBar(5, Psi)), true, "5 psi", "20.0 gpm", "7.7",
+         "", ""},
         {"mbar and l/h with the option in gauge bar",
-         WithOption(Parameters(150, MBar, 900, Lh), 1.5, BarG, 60, Celsius),
-         0.9 / std::sqrt(0.15), false, "150 mbar", "900.0 l/h", "2.3", "1.5 bar g", "60.0 C"},
+         WithOption(Parameters(150, MBar, 900, Lh), 1.5, BarG, 60, Celsius), 0.9 / std::sqrt(0.15),
+         false, "150 mbar", "900.0 l/h", "2.3", "1.5 bar g", "60.0 C"},
         {"option in psia and Fahrenheit", WithOption(EnteredDuty(), 60, Psi, 140, Fahrenheit),
          3.6 / std::sqrt(0.1), true, "10 kPa", "1.0 dm3/s", "11.4", "60 psia", "140.0 F"},
         {"Kv typed", Coefficient(8.0, false), 8.0, false, "", "", "8.0", "", ""},
@@ -113,11 +114,13 @@ TEST(SizingSession, RefusesEachFieldWithItsMessage) {
          DutyField::FlowCoefficient, 0.12, 2127},
         {"Cv above 2127", Coefficient(2127.5, true), DutyField::FlowCoefficient, 0.12, 2127},
         {"Cv on its limit", Coefficient(0.12, true), DutyField::None, 0, 0},
-        {"a Kv left over in the other mode", [] {
+        {"a Kv left over in the other mode",
+         [] {
              EnteredDuty d;
              d.kv = 5000;
              return d;
-         }(), DutyField::None, 0, 0},
+         }(),
+         DutyField::None, 0, 0},
     };
     for (const auto& c : checks) {
         SCOPED_TRACE(c.name);
@@ -142,9 +145,8 @@ TEST(SizingSession, RefusesEachFieldWithItsMessage) {
         {"inlet pressure above 40 bar", WithOption(EnteredDuty(), 41, Bar, 50, Celsius),
          DutyValue::None},
         {"steam, not water", WithOption(EnteredDuty(), 2, Bar, 201, Celsius), DutyValue::None},
-        {"a drop the inlet pressure cannot give", WithOption(Parameters(3, Bar, 1, Dm3s), 2, Bar,
-                                                             50, Celsius),
-         DutyValue::None},
+        {"a drop the inlet pressure cannot give",
+         WithOption(Parameters(3, Bar, 1, Dm3s), 2, Bar, 50, Celsius), DutyValue::None},
     };
     SizingSession session;
     for (const auto& c : runs) {
@@ -175,8 +177,8 @@ TEST(SizingSession, RecommendsOneRowAndTellsWhy) {
             EXPECT_EQ(words.recommended, static_cast<int>(i) == recommended) << i;
             EXPECT_FALSE(words.reasons.empty()) << i;
             if (static_cast<int>(i) < recommended && words.recommended == false) {
-                EXPECT_FALSE(QualifiesForRecommendation(session.Result(i), duty.noiseOption,
-                                                        duty.series))
+                EXPECT_FALSE(
+                    QualifiesForRecommendation(session.Result(i), duty.noiseOption, duty.series))
                     << "a smaller size qualifies: " << session.Result(i).size;
             }
         }
