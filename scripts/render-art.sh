@@ -1,5 +1,5 @@
 #!/usr/bin/env bash
-# Renders the PNG pictures in resources/images from their SVG sources.
+# Renders the pictures in resources/images from their SVG sources.
 # Run it after editing resources/images/quelm.svg or anything in resources/images/source.
 set -euo pipefail
 
@@ -16,12 +16,12 @@ cat >"$work/render.cpp" <<'CPP'
 #include <cstdio>
 #include <cstdlib>
 
-// render IN.svg OUT.png WIDTH HEIGHT [rgb]; "rgb" drops the alpha channel (24-bit output).
+// render IN.svg OUT WIDTH HEIGHT [rgb]; "rgb" drops the alpha channel (24-bit output).
 int main(int argc, char** argv) {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QGuiApplication app(argc, argv);
     if (argc < 5) {
-        std::fputs("usage: render IN.svg OUT.png WIDTH HEIGHT [rgb]\n", stderr);
+        std::fputs("usage: render IN.svg OUT WIDTH HEIGHT [rgb]\n", stderr);
         return 2;
     }
     QSvgRenderer svg(QString::fromLocal8Bit(argv[1]));
@@ -50,12 +50,13 @@ CPP
 # shellcheck disable=SC2046
 c++ -std=c++17 -fPIC -O1 "$work/render.cpp" -o "$work/render" $(pkg-config --cflags --libs Qt6Gui Qt6Svg)
 
-"$work/render" "$images/source/splash.svg" "$images/splash.png" 716 422 rgb
+# The splash as an uncompressed 24-bit bitmap: start-up shows it without decoding anything.
+"$work/render" "$images/source/splash.svg" "$images/splash.bmp" 716 422 rgb
 # The German splash: the same picture with the program's German subtitle.
 sed 's|>Valve sizing &amp; selection program 2.1<|>Ventilauslegung und -auswahl 2.1<|' \
     "$images/source/splash.svg" >"$work/splash_de.svg"
 grep -q 'Ventilauslegung' "$work/splash_de.svg"
-"$work/render" "$work/splash_de.svg" "$images/splash_de.png" 716 422 rgb
+"$work/render" "$work/splash_de.svg" "$images/splash_de.bmp" 716 422 rgb
 "$work/render" "$images/source/about.svg" "$images/about.png" 110 72 rgb
 "$work/render" "$images/quelm.svg" "$images/quelm-256.png" 256 256
-echo "render-art: splash.png, splash_de.png, about.png and quelm-256.png updated"
+echo "render-art: splash.bmp, splash_de.bmp, about.png and quelm-256.png updated"

@@ -22,7 +22,6 @@
 #include <QToolButton>
 
 #include "document/Quelm2Doc.h"
-#include "platform/qt/LockKeys.h"
 #include "platform/qt/MessageBox.h"
 #include "platform/qt/ModalDialog.h"
 #include "platform/qt/Translations.h"
@@ -71,8 +70,6 @@ const Accelerator kAccelerators[] = {
     {QKeySequence(Qt::Key_Insert), ID_ADD_NEW_VALVE},
     {QKeySequence(Qt::Key_F2), ID_EDIT_VALVE},
 };
-
-const char* const kIndicatorTexts[3] = {"CAP", "NUM", "SCRL"};
 
 // Greyed menu items can be highlighted too, so that their prompts show and the keyboard and
 // screen readers reach every item.
@@ -280,31 +277,7 @@ void CMainFrame::CreateStatusBar() {
     m_pMessagePane->setAccessibleName(tr("Status"));
     bar->addWidget(m_pMessagePane, 1);
     ShowIdleMessage();
-
-    // Lock key indicators only where their state can be read; a guess would mislead.
-    if (!ReadLockKeys()) return;
-    for (int i = 0; i < 3; ++i) {
-        auto* pane = new QLabel(bar);
-        pane->setObjectName(QString::fromLatin1(kIndicatorTexts[i]));
-        pane->setAccessibleName(QString::fromLatin1(kIndicatorTexts[i]));
-        pane->setFrameStyle(QFrame::Panel | QFrame::Sunken);
-        pane->setAlignment(Qt::AlignCenter);
-        pane->setMinimumWidth(
-            pane->fontMetrics().horizontalAdvance(QString::fromLatin1(kIndicatorTexts[i])) + 8);
-        bar->addPermanentWidget(pane);
-        m_pIndicators[i] = pane;
-    }
-    UpdateKeyIndicators();
-    connect(&m_keyIndicatorTimer, &QTimer::timeout, this, &CMainFrame::UpdateKeyIndicators);
-    m_keyIndicatorTimer.start(250);
-}
-
-void CMainFrame::UpdateKeyIndicators() {
-    const std::optional<LockKeyState> keys = ReadLockKeys();
-    if (!keys || !m_pIndicators[0]) return;
-    const bool on[3] = {keys->capsLock, keys->numLock, keys->scrollLock};
-    for (int i = 0; i < 3; ++i)
-        m_pIndicators[i]->setText(on[i] ? QString::fromLatin1(kIndicatorTexts[i]) : QString());
+    // No lock key indicators: Qt has no portable way to read the lock keys.
 }
 
 void CMainFrame::CreateAccelerators() {
@@ -375,7 +348,11 @@ void CMainFrame::RestoreWindowState() {
 }
 
 void CMainFrame::SaveWindowState() const {
-    QSettings().setValue(kWindowStateKey, saveState());
+    // Unchanged, it is left alone, so that closing does not rewrite the settings file.
+    QSettings settings;
+    const QByteArray state = saveState();
+    if (settings.value(kWindowStateKey).toByteArray() != state)
+        settings.setValue(kWindowStateKey, state);
 }
 
 void CMainFrame::BindListCommands() {

@@ -20,9 +20,9 @@ class QToolBar;
 class QToolButton;
 
 // The main window: the valve list in the middle, the menu bar, a fixed toolbar at the top and
-// the status bar with its prompts and lock key indicators. Every menu item, accelerator and
-// toolbar button is a command number; the frame keeps their enabling current (whenever the
-// list's controller says its state changed) and runs a command only while it is enabled.
+// the status bar with its prompts. Every menu item, accelerator and toolbar button is a command
+// number; the frame keeps their enabling current (whenever the list's controller says its state
+// changed) and runs a command only while it is enabled.
 class CMainFrame : public QMainWindow {
     Q_OBJECT
 public:
@@ -57,7 +57,6 @@ public:
     void UpdateFrameTitle();
     void SetRecentFileList(const CRecentFileList* list);
     void UpdateRecentFileMenu();
-    void UpdateKeyIndicators();
 
     enum class FileDialogKind { Open, SaveAs, Export };
     // Picks a file name for opening or saving; empty when the user cancelled.
@@ -120,8 +119,6 @@ private:
     QMenu* m_pViewMenu = nullptr;
     QToolButton* m_pHelpButton = nullptr;
     QLabel* m_pMessagePane = nullptr;
-    QLabel* m_pIndicators[3] = {};
-    QTimer m_keyIndicatorTimer;
     const CRecentFileList* m_pRecentFiles = nullptr;
 
     std::map<int, QAction*> m_actions;

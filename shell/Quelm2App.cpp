@@ -109,10 +109,14 @@ void CQuelm2App::LoadStdProfileSettings() {
 }
 
 void CQuelm2App::SaveStdProfileSettings() const {
+    // Only what changed is written: an untouched settings file is not rewritten (and synced to
+    // disk) at every exit.
     QSettings settings;
-    m_recentFiles.WriteList(settings);
-    if (PreviewPages() != 0)
-        settings.setValue(QStringLiteral("Settings/PreviewPages"), PreviewPages());
+    if (!m_recentFiles.IsWritten(settings)) m_recentFiles.WriteList(settings);
+    const QString pages = QStringLiteral("Settings/PreviewPages");
+    if (PreviewPages() != 0 &&
+        (!settings.contains(pages) || settings.value(pages).toInt() != PreviewPages()))
+        settings.setValue(pages, PreviewPages());
 }
 
 void CQuelm2App::BindAppCommands() {

@@ -104,20 +104,34 @@ void CRecentFileList::ReadList(QSettings& settings) {
     settings.endGroup();
 }
 
+namespace {
+
+// An entry as it is stored: text as always; a name whose bytes are not UTF-8 goes as bytes,
+// which text would lose.
+QVariant StoredName(const QString& name) {
+    const std::string bytes = FileNameBytes(name);
+    if (QString::fromStdString(bytes) == name) return name;
+    return QByteArray::fromStdString(bytes);
+}
+
+}  // namespace
+
 void CRecentFileList::WriteList(QSettings& settings) const {
     settings.remove(kSection);
     settings.beginGroup(kSection);
-    for (int i = 0; i < m_arrNames.size(); ++i) {
-        // Text as always; a name whose bytes are not UTF-8 goes as bytes, which text would
-        // lose.
-        const std::string bytes = FileNameBytes(m_arrNames[i]);
-        const QString key = QStringLiteral("File%1").arg(i + 1);
-        if (QString::fromStdString(bytes) == m_arrNames[i])
-            settings.setValue(key, m_arrNames[i]);
-        else
-            settings.setValue(key, QByteArray::fromStdString(bytes));
-    }
+    for (int i = 0; i < m_arrNames.size(); ++i)
+        settings.setValue(QStringLiteral("File%1").arg(i + 1), StoredName(m_arrNames[i]));
     settings.endGroup();
+}
+
+bool CRecentFileList::IsWritten(QSettings& settings) const {
+    settings.beginGroup(kSection);
+    bool same =
+        settings.childGroups().isEmpty() && settings.childKeys().size() == m_arrNames.size();
+    for (int i = 0; same && i < m_arrNames.size(); ++i)
+        same = settings.value(QStringLiteral("File%1").arg(i + 1)) == StoredName(m_arrNames[i]);
+    settings.endGroup();
+    return same;
 }
 
 QString CRecentFileList::MenuText(int index, const QString& currentFolder) const {

@@ -22,6 +22,9 @@ public:
     void ReadList(QSettings& settings);
     // Clears the section, then writes the entries, most recent first.
     void WriteList(QSettings& settings) const;
+    // True when the section already holds exactly what WriteList would write, so that an
+    // exit with nothing new leaves the settings file untouched.
+    bool IsWritten(QSettings& settings) const;
 
     // The menu item text "&1 name": a file in the current folder by its name alone, others by
     // the path shortened to 30 characters.

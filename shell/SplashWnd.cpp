@@ -3,11 +3,11 @@
 #include <QApplication>
 #include <QEvent>
 #include <QImage>
-#include <QImageReader>
 #include <QPainter>
+#include <QResource>
 #include <QScreen>
 #include <QWindow>
-#include <future>
+#include <cstdint>
 
 #include "platform/qt/Translations.h"
 
@@ -16,15 +16,42 @@ bool CSplashWnd::s_bSplashEnabled = false;
 
 namespace {
 
-// The picture being decoded since the splash was enabled; taken once by ShowSplash.
-std::future<QImage> g_picture;
+std::uint32_t LittleEndian(const uchar* bytes, int count) {
+    std::uint32_t value = 0;
+    for (int i = count - 1; i >= 0; --i)
+        value = value << 8 | bytes[i];
+    return value;
+}
 
-// The picture is a PNG: read as one, without asking every image format plugin whether it knows
-// the file (which loads them all, and waits on the lock the interface thread loads them under).
+// The picture is a 24-bit bitmap kept uncompressed in the program, stored as it is shown: its
+// rows are taken straight from the program's memory (one copy, which turns the bottom-up rows
+// the right way round), with no decoding or scaling. Anything else there is read as an image file.
 QImage ReadPicture(const QString& path) {
-    QImageReader reader(path, "png");
-    reader.setAutoDetectImageFormat(false);
-    return reader.read();
+    const QResource resource(path);
+    const uchar* file = resource.data();
+    const qint64 size = resource.size();
+    if (resource.isValid() && resource.compressionAlgorithm() == QResource::NoCompression &&
+        size > 54 && file[0] == 'B' && file[1] == 'M' && LittleEndian(file + 14, 4) >= 40 &&
+        LittleEndian(file + 26, 2) == 1 && LittleEndian(file + 28, 2) == 24 &&
+        LittleEndian(file + 30, 4) == 0) {
+        const qint64 offset = LittleEndian(file + 10, 4);
+        const auto width = static_cast<std::int32_t>(LittleEndian(file + 18, 4));
+        const auto height = static_cast<std::int32_t>(LittleEndian(file + 22, 4));
+        const qint64 rows = height < 0 ? -qint64(height) : height;
+        const qint64 stride = (qint64(width) * 3 + 3) / 4 * 4;
+        if (width > 0 && rows > 0 && offset + stride * rows <= size) {
+            // Made at once in the screen's own format, so that the pixmap takes it as it is.
+            QImage picture(width, int(rows), QImage::Format_RGB32);
+            for (int y = 0; y < rows; ++y) {
+                const uchar* pixel = file + offset + (height > 0 ? rows - 1 - y : y) * stride;
+                auto* line = reinterpret_cast<QRgb*>(picture.scanLine(y));
+                for (int x = 0; x < width; ++x, pixel += 3)
+                    line[x] = qRgb(pixel[2], pixel[1], pixel[0]);
+            }
+            return picture;
+        }
+    }
+    return QImage(path);
 }
 
 }  // namespace
@@ -52,21 +79,17 @@ CSplashWnd::~CSplashWnd() {
 }
 
 QString CSplashWnd::PicturePath() {
-    return CurrentLanguage() == QLatin1String("de") ? QStringLiteral(":/images/splash_de.png")
-                                                    : QStringLiteral(":/images/splash.png");
+    return CurrentLanguage() == QLatin1String("de") ? QStringLiteral(":/images/splash_de.bmp")
+                                                    : QStringLiteral(":/images/splash.bmp");
 }
 
 void CSplashWnd::EnableSplash(bool enable) {
     s_bSplashEnabled = enable;
-    // QImage reads the resource and decodes it safely away from the interface thread.
-    if (enable && !g_picture.valid())
-        g_picture = std::async(std::launch::async, ReadPicture, PicturePath());
 }
 
 void CSplashWnd::ShowSplash(QWidget* parent) {
     if (!s_bSplashEnabled || s_pSplash) return;
-    const QPixmap picture =
-        QPixmap::fromImage(g_picture.valid() ? g_picture.get() : ReadPicture(PicturePath()));
+    const QPixmap picture = QPixmap::fromImage(ReadPicture(PicturePath()));
     if (picture.isNull()) return;
     // A window manager keeps the picture above its owner only as the owner's transient, and
     // only when the owner is already on the screen as the picture comes: the owner's window is

@@ -17,8 +17,6 @@ public:
     // The picture in the run's language: the German one carries the German subtitle.
     static QString PicturePath();
     // Whether ShowSplash may show the picture; start-up decides it from the command line.
-    // Enabling it starts decoding the picture on a thread of its own, while the main window is
-    // being built, so that the picture costs the start-up little more than its painting.
     static void EnableSplash(bool enable);
     // Shows the splash in front of `parent` unless it is disabled or already showing.
     static void ShowSplash(QWidget* parent);

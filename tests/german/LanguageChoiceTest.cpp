@@ -1,8 +1,10 @@
 #include <gtest/gtest.h>
 
 #include <QAbstractButton>
+#include <QComboBox>
 #include <QFile>
 #include <QImage>
+#include <QLabel>
 #include <QLineEdit>
 #include <QSettings>
 #include <QTemporaryDir>
@@ -104,6 +106,13 @@ struct Typed {
     QStringList messages;
 };
 
+std::string Describe(const QWidget* control) {
+    QString text = control->objectName();
+    if (const auto* label = qobject_cast<const QLabel*>(control)) text = label->text();
+    if (const auto* button = qobject_cast<const QAbstractButton*>(control)) text = button->text();
+    return text.toStdString();
+}
+
 Typed SizeTyped(const char* language, const char* drop, const char* flow) {
     InstallTranslations(QLatin1String(language));
     Typed typed;
@@ -186,6 +195,43 @@ TEST(DecimalComma, AThousandsPointIsRefusedWithBothWaysToTypeIt) {
     }
 }
 
+// The sizing dialog in either language: no text runs into its neighbour (the German
+// "Eintrittsdruck (absolut)" once ran into "Einheit"), and the closed noise-method list shows
+// its whole choice ("Korrekturtabellen (VDMA 24422)" was cut short).
+TEST(SizingDialogLayout, TextsHaveTheirRoomInEitherLanguage) {
+    for (const char* language : {"en", "de"}) {
+        SCOPED_TRACE(language);
+        InstallTranslations(QLatin1String(language));
+        {
+            CQuelm2Doc document;
+            CAddValveDlg dialog(&document);
+            QList<QWidget*> texts;
+            for (QWidget* control : dialog.findChildren<QWidget*>()) {
+                if (control->objectName() == QLatin1String("NoSizeNote")) continue;
+                if (qobject_cast<QLabel*>(control) || qobject_cast<QAbstractButton*>(control) ||
+                    qobject_cast<QComboBox*>(control) || qobject_cast<QLineEdit*>(control))
+                    texts << control;
+            }
+            for (int i = 0; i < texts.size(); ++i) {
+                for (int j = i + 1; j < texts.size(); ++j) {
+                    EXPECT_FALSE(texts[i]->geometry().intersects(texts[j]->geometry()))
+                        << Describe(texts[i]) << " runs into " << Describe(texts[j]);
+                }
+            }
+            for (QComboBox* list : dialog.findChildren<QComboBox*>()) {
+                for (int item = 0; item < list->count(); ++item) {
+                    QComboBox alone;
+                    alone.setFont(list->font());
+                    alone.addItem(list->itemText(item));
+                    EXPECT_GE(list->width(), alone.sizeHint().width())
+                        << list->itemText(item).toStdString();
+                }
+            }
+        }
+        InstallTranslations(QStringLiteral("en"));
+    }
+}
+
 // The German program's start-up picture carries its German subtitle: a picture of its own, of
 // the described size.
 TEST(GermanSplash, TheGermanProgramShowsTheGermanPicture) {
@@ -195,12 +241,12 @@ TEST(GermanSplash, TheGermanProgramShowsTheGermanPicture) {
         const QImage picture(path);
         InstallTranslations(QStringLiteral("en"));
         EXPECT_EQ(path, QLatin1String(language) == QLatin1String("de")
-                            ? QStringLiteral(":/images/splash_de.png")
-                            : QStringLiteral(":/images/splash.png"));
+                            ? QStringLiteral(":/images/splash_de.bmp")
+                            : QStringLiteral(":/images/splash.bmp"));
         EXPECT_EQ(picture.size(), QSize(716, 422)) << language;
     }
-    EXPECT_NE(QImage(QStringLiteral(":/images/splash_de.png")),
-              QImage(QStringLiteral(":/images/splash.png")));
+    EXPECT_NE(QImage(QStringLiteral(":/images/splash_de.bmp")),
+              QImage(QStringLiteral(":/images/splash.bmp")));
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QImage>
 #include <QMessageBox>
 #include <QScreen>
 #include <QTest>
@@ -54,6 +55,12 @@ TEST_F(Splash, ShowsThePictureCentredWithoutFrame) {
     ASSERT_NE(timer, nullptr);
     EXPECT_TRUE(timer->isActive());
     EXPECT_EQ(timer->interval(), 10000);
+    // Shown pixel for pixel as the stored bitmap is (rows the right way up, colours in order).
+    const QImage shown = splash->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    const QImage stored =
+        QImage(CSplashWnd::PicturePath(), "bmp").convertToFormat(QImage::Format_RGB32);
+    ASSERT_FALSE(stored.isNull());
+    EXPECT_EQ(shown, stored);
 }
 
 // A window manager keeps a transient above its owner (and only above its owner), so the

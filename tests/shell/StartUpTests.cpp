@@ -19,6 +19,15 @@ namespace {
 
 class StartUp : public ShellTest {};
 
+// The built program's environment with a home, settings and desktop files of its own.
+QProcessEnvironment HomeOfItsOwn(const QTemporaryDir& home) {
+    QProcessEnvironment environment;
+    environment.insert(QStringLiteral("HOME"), home.path());
+    environment.insert(QStringLiteral("XDG_CONFIG_HOME"), home.filePath(QStringLiteral("config")));
+    environment.insert(QStringLiteral("XDG_DATA_HOME"), home.filePath(QStringLiteral("data")));
+    return environment;
+}
+
 TEST_F(StartUp, WithoutArgumentsShowsAnUntitledDocumentMaximised) {
     ASSERT_TRUE(Start({}));
     EXPECT_EQ(Frame().windowTitle(),
@@ -40,10 +49,7 @@ TEST_F(StartUp, TheVersionIsTheApplicationVersion) {
 TEST_F(StartUp, VersionAndHelpOptionsPrintAndTouchNothing) {
     QTemporaryDir home;
     ASSERT_TRUE(home.isValid());
-    QProcessEnvironment environment;
-    environment.insert(QStringLiteral("HOME"), home.path());
-    environment.insert(QStringLiteral("XDG_CONFIG_HOME"), home.filePath(QStringLiteral("config")));
-    environment.insert(QStringLiteral("XDG_DATA_HOME"), home.filePath(QStringLiteral("data")));
+    QProcessEnvironment environment = HomeOfItsOwn(home);
     environment.insert(QStringLiteral("LC_ALL"), QStringLiteral("C.UTF-8"));
     const struct {
         const char* form;
@@ -89,6 +95,39 @@ TEST_F(StartUp, TheProgramDoesNotLoadTheWorkbookLibraries) {
     EXPECT_TRUE(libraries.contains("libQt6Widgets")) << libraries.toStdString();
     for (const char* library : {"libxlsxwriter", "libcrypto", "libminizip"})
         EXPECT_FALSE(libraries.contains(library)) << library;
+}
+
+// An exit after a run that changed nothing leaves the settings file as it was: no rewrite (and
+// wait for the disk) at every close. The file is written in a layout of our own, which a
+// rewrite would not keep.
+TEST_F(StartUp, AnExitWithNothingNewLeavesTheSettingsFileAlone) {
+    QTemporaryDir home;
+    ASSERT_TRUE(home.isValid());
+    QProcessEnvironment environment = HomeOfItsOwn(home);
+    environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    const auto run = [&environment] {
+        QProcess quelm;
+        quelm.setProcessEnvironment(environment);
+        quelm.start(QString::fromStdString(TestBinDir() + "/quelm"),
+                    {QStringLiteral("/QuitAfterShow"), QStringLiteral("/Embedding")});
+        return quelm.waitForFinished(60000) && quelm.exitStatus() == QProcess::NormalExit &&
+               quelm.exitCode() == 0;
+    };
+    ASSERT_TRUE(run());
+    QFile file(home.filePath(QStringLiteral("config/Quelm Applications/Quelm Valves.conf")));
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    QByteArray layout = file.readAll();
+    file.close();
+    ASSERT_TRUE(layout.contains("\nWindowState="));
+    layout.replace("\nWindowState=", "\nPreviewPages = 2\nWindowState = ");
+    layout += "\n[Recent File List]\nFile1 = /p/one.qlm\nFile2 = /p/two.qlm\n";
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(layout);
+    file.close();
+
+    ASSERT_TRUE(run());
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    EXPECT_EQ(file.readAll(), layout);
 }
 
 TEST_F(StartUp, EmbeddingShowsNoSplash) {

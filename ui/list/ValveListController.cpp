@@ -3,8 +3,6 @@
 #include <QAction>
 #include <QClipboard>
 #include <QCoreApplication>
-#include <QDir>
-#include <QFileInfo>
 #include <QGuiApplication>
 #include <QItemSelectionModel>
 #include <QMimeData>
@@ -18,12 +16,10 @@
 #include "platform/core/InstalledFiles.h"
 #include "platform/qt/MessageBox.h"
 #include "platform/qt/ModalDialog.h"
-#include "platform/qt/ShellOpen.h"
 #include "platform/qt/Translations.h"
 #include "ui/ShownRecord.h"
 #include "ui/ShownText.h"
-#include "ui/help/HelpMissingDlg.h"
-#include "ui/help/MissingManual.h"
+#include "ui/help/OpenManual.h"
 #include "ui/list/NotesDlg.h"
 #include "ui/list/ValveChartRequest.h"
 #include "ui/list/ValveListModel.h"
@@ -152,21 +148,7 @@ void CValveListController::OnFilePrintPreview() {
 }
 
 void CValveListController::OnProgramHelp() {
-    // The manual lies beside the program (or where it was installed), and the program's
-    // folder stays current afterwards. The reader starts on its own, so the window never
-    // waits for it; whatever keeps the manual from opening brings the same dialog.
-    QDir::setCurrent(QCoreApplication::applicationDirPath());
-    const QFileInfo manual(QString::fromStdString(HelpFilePath(CurrentLanguage().toStdString())));
-    QWidget* window = m_pView->window();
-    // No reader could help then: say what is missing, and where it was looked for.
-    if (!manual.exists()) {
-        ShowAppMessage(window, MissingManualText(manual));
-        return;
-    }
-    OpenWithAssociatedProgram(manual.filePath(), m_pView, [window] {
-        CHelpMissingDlg dialog(window);
-        RunModalDialog(dialog);
-    });
+    OpenManual(m_pView->window());
 }
 
 void CValveListController::EditNotes(int row) {

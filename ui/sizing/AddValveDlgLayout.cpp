@@ -98,15 +98,17 @@ void CAddValveDlg::CreateControls() {
     m_buttonClose->setDefault(true);
     // Beside the template's buttons, in the free space of their row.
     m_buttonSheet =
-        Place(new QPushButton(tr("Calculation sheet..."), this), du, nullptr, 63, 236, 72, 14);
+        Place(new QPushButton(tr("Calculation sheet..."), this), du, nullptr, 61, 236, 66, 14);
     m_buttonSheet->setObjectName(QStringLiteral("calculationSheetButton"));
     m_buttonSheet->setEnabled(false);
-    QLabel* inletPressureUnit = AddStatic(this, du, tr("Unit"), 250, 15, 13, 8);
-    QLabel* temperatureUnit = AddStatic(this, du, tr("Unit"), 250, 50, 13, 8);
+    // The unit column sits a little right of the template's 250, so that "Abs. input
+    // pressure" in German ("Eintrittsdruck (absolut)") has room before it.
+    QLabel* inletPressureUnit = AddStatic(this, du, tr("Unit"), 257, 15, 13, 8);
+    QLabel* temperatureUnit = AddStatic(this, du, tr("Unit"), 257, 50, 13, 8);
     m_comboInletPressureUnit =
-        AddDropDown(this, du, "inletPressureUnitCombo", tr("Abs. input pressure unit"), 250, 25);
+        AddDropDown(this, du, "inletPressureUnitCombo", tr("Abs. input pressure unit"), 257, 25);
     m_comboTemperatureUnit =
-        AddDropDown(this, du, "temperatureUnitCombo", tr("Temperature unit"), 250, 60);
+        AddDropDown(this, du, "temperatureUnitCombo", tr("Temperature unit"), 257, 60);
     AddGroupBox(this, du, 165, 5, 141, 75);
     QLabel* inletPressure = AddStatic(this, du, tr("Abs. input pressure"), 180, 15, 62, 8);
     QLabel* temperature = AddStatic(this, du, tr("Temperature"), 180, 50, 50, 8);
@@ -259,10 +261,11 @@ void CAddValveDlg::CreateNoteControls(const DialogUnits& du) {
     // its label just above it.
     m_labelRequiredKv = AddStatic(this, du, QString(), 7, 128, 110, 8);
     m_labelRequiredKv->setObjectName(QStringLiteral("requiredKvLabel"));
-    QLabel* method = AddStatic(this, du, tr("Noise level by:"), 140, 228, 110, 8);
-    m_comboNoiseMethod = AddDropDown(this, du, nullptr, tr("Noise level by"), 140, 236);
+    // Wide enough to show "correction tables (VDMA 24422)" whole, in German too.
+    QLabel* method = AddStatic(this, du, tr("Noise level by:"), 131, 228, 122, 8);
+    m_comboNoiseMethod = AddDropDown(this, du, nullptr, tr("Noise level by"), 131, 236);
     m_comboNoiseMethod->setObjectName(QStringLiteral("noiseMethodCombo"));
-    m_comboNoiseMethod->resize(du.size(110, kDropDownClosedHeight).width(),
+    m_comboNoiseMethod->resize(du.size(122, kDropDownClosedHeight).width(),
                                m_comboNoiseMethod->height());
     m_comboNoiseMethod->addItems({tr("correction tables (VDMA 24422)"), tr("IEC 60534-8-4")});
     m_comboNoiseMethod->view()->setMinimumWidth(m_comboNoiseMethod->sizeHint().width());

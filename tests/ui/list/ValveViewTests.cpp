@@ -3,21 +3,16 @@
 #include <QAction>
 #include <QApplication>
 #include <QCoreApplication>
-#include <QDeadlineTimer>
 #include <QDir>
 #include <QFile>
 #include <QFontInfo>
 #include <QHeaderView>
-#include <QProcess>
-#include <QTemporaryDir>
 #include <QTest>
 #include <map>
 
 #include "document/Quelm2Doc.h"
 #include "document/TextEncoding.h"
-#include "platform/core/InstalledFiles.h"
 #include "platform/qt/DialogUnits.h"
-#include "platform/qt/ShellOpen.h"
 #include "shell/CommandIds.h"
 #include "shell/MainFrame.h"
 #include "shell/SplashWnd.h"
@@ -267,83 +262,5 @@ TEST(ValveViewKeys, DeleteRemovesOnlyWithASelection) {
     EXPECT_EQ(confirm.texts(), QStringList{QStringLiteral("Remove selected item?")});
     EXPECT_EQ(doc.m_nValves, 2);
 }
-
-#ifndef Q_OS_WIN
-// Lets the event loop run until the openers the view started have ended and gone.
-bool OpenersEnded(const QObject& owner) {
-    const QDeadlineTimer deadline(20000);
-    while (!owner.findChildren<QProcess*>().isEmpty()) {
-        if (deadline.hasExpired()) return false;
-        QTest::qWait(5);
-    }
-    return true;
-}
-
-// Help hands the manual to the desktop's opener and goes on at once; when the opener says the
-// manual did not open, however it fails, the help dialog tells the user.
-TEST_F(ValveViewTest, HelpShowsTheDialogWhenTheOpenerFails) {
-    ASSERT_TRUE(QFile::exists(QString::fromStdString(HelpFilePath())));
-    QTemporaryDir scripts;
-    auto script = [&scripts](const QString& name, const QByteArray& text) {
-        const QString path = scripts.filePath(name);
-        QFile file(path);
-        EXPECT_TRUE(file.open(QIODevice::WriteOnly));
-        file.write(text);
-        file.close();
-        file.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
-        return path;
-    };
-    const struct {
-        const char* name;
-        QString opener;
-        bool dialog;
-    } cases[] = {
-        {"opened", QStringLiteral("true"), false},
-        {"reported failure", QStringLiteral("false"), true},
-        {"crashed", script("crash", "#!/bin/sh\nkill -KILL $$\n"), true},
-        {"could not start", script("broken", "#!/no/such/interpreter\n"), true},
-        {"not installed", scripts.filePath("no-such-opener"), true},
-    };
-    const QString started = QDir::currentPath();
-    QDir::setCurrent(QDir::tempPath());
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.name);
-        SetDesktopOpener(c.opener);
-        DialogDriver dialogs;
-        if (c.dialog) dialogs.Expect([](QDialog& dialog) { dialog.reject(); });
-
-        list.OnProgramHelp();
-        EXPECT_EQ(QDir::currentPath(), QCoreApplication::applicationDirPath());
-        ASSERT_TRUE(OpenersEnded(view));
-        EXPECT_EQ(dialogs.classes(),
-                  c.dialog ? QStringList{QStringLiteral("CHelpMissingDlg")} : QStringList());
-    }
-    SetDesktopOpener(QString());
-    QDir::setCurrent(started);
-}
-
-TEST_F(ValveViewTest, HelpNeverWaitsForTheOpener) {
-    // An opener that ends with an error only once the test has seen the view go on.
-    QTemporaryDir folder;
-    const QString go = folder.filePath("go");
-    const QString opener = folder.filePath("slow-opener");
-    QFile file(opener);
-    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-    file.write("#!/bin/sh\nwhile [ ! -e '" + QFile::encodeName(go) +
-               "' ]; do sleep 0.01; done\nexit 4\n");
-    file.close();
-    file.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
-    SetDesktopOpener(opener);
-    DialogDriver dialogs;
-    dialogs.Expect([](QDialog& dialog) { dialog.reject(); });
-
-    list.OnProgramHelp();
-    EXPECT_TRUE(dialogs.classes().isEmpty());
-    QFile(go).open(QIODevice::WriteOnly);
-    ASSERT_TRUE(OpenersEnded(view));
-    EXPECT_EQ(dialogs.classes(), QStringList{QStringLiteral("CHelpMissingDlg")});
-    SetDesktopOpener(QString());
-}
-#endif
 
 }  // namespace

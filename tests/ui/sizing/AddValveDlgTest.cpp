@@ -37,8 +37,9 @@ TEST_F(SizingDialogTest, TemplateControlsSitAtTheirPlaces) {
     } controls[] = {
         {"addValveButton", "Add valve", 7, 236, 50, 14},
         {"closeButton", "Close", 256, 236, 50, 14},
-        {"inletPressureUnitCombo", nullptr, 250, 25, 40, 14},
-        {"temperatureUnitCombo", nullptr, 250, 60, 40, 14},
+        // The unit column moved right, to give the German pressure label its room.
+        {"inletPressureUnitCombo", nullptr, 257, 25, 40, 14},
+        {"temperatureUnitCombo", nullptr, 257, 60, 40, 14},
         {"inletPressureEdit", nullptr, 180, 25, 40, 14},
         {"temperatureEdit", nullptr, 180, 60, 40, 14},
         {"noiseCavitationCheck", "Noise/Cavitation", 180, 5, 65, 10},
@@ -68,8 +69,8 @@ TEST_F(SizingDialogTest, TemplateControlsSitAtTheirPlaces) {
         const char* text;
         int x, y, width, height;
     } labels[] = {
-        {"Unit", 250, 15, 13, 8},
-        {"Unit", 250, 50, 13, 8},
+        {"Unit", 257, 15, 13, 8},
+        {"Unit", 257, 50, 13, 8},
         {"Abs. input pressure", 180, 15, 62, 8},
         {"Temperature", 180, 50, 50, 8},
         {"Pressure drop", 19, 15, 50, 8},
@@ -84,7 +85,7 @@ TEST_F(SizingDialogTest, TemplateControlsSitAtTheirPlaces) {
         // In free room: the required Kv under the Kv box (empty until a calculation), the
         // noise method's label above its list in the button row.
         {"", 7, 128, 110, 8},
-        {"Noise level by:", 140, 228, 110, 8},
+        {"Noise level by:", 131, 228, 122, 8},
     };
     QList<QLabel*> shown = dialog->findChildren<QLabel*>();
     // The note over the empty list is placed over the list, not in the template's room.
