@@ -9,18 +9,15 @@
 #include "document/Quelm2Doc.h"
 #include "document/ValveDuty.h"
 
-int AddSizedValveToProject(const ResolvedDuty& duty, const SizedDuty& sized, int size,
-                           const std::string& projectPath) {
+int AddSizedValveToProject(const SizedDuty& sized, int size, const std::string& projectPath) {
     if (!IsProjectFilePath(projectPath)) {
         PrintError("size",
                    "--add-to: give a project file ending in .qvp (a valve list file "
                    "cannot keep the duty)");
         return kExitUsage;
     }
-    std::size_t row = 0;
-    while (row < sized.rowCount && sized.results[row].size != size)
-        ++row;
-    if (row == sized.rowCount) {
+    const int row = sized.session.RowOfSize(size);
+    if (row < 0) {
         PrintError("size", "--size: DN " + std::to_string(size) + " cannot pass the duty");
         return kExitUsage;
     }
@@ -34,8 +31,7 @@ int AddSizedValveToProject(const ResolvedDuty& duty, const SizedDuty& sized, int
         }
         if (!project.GetLoadNotice().empty()) PrintError("size", project.GetLoadNotice());
     }
-    CValveRecord valve = sized.rows[row].record;
-    valve.m_duty = ValveDutyOf(sized.results[row], duty.entered, duty.cv);
+    const CValveRecord valve = sized.session.RecordOf(static_cast<std::size_t>(row));
     if (!project.AddValve(valve)) {
         PrintError("size", "Too many valves! The project holds " + std::to_string(MAX_VALVES));
         return kExitUsage;

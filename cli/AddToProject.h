@@ -7,5 +7,4 @@
 // size --size DN --add-to PROJECT.qvp: the run's row of that size, its record and the duty it
 // was sized from, appended to the project as Add valve appends it; the project is made when
 // the file does not exist. Returns the exit code, having said on stderr what went wrong.
-int AddSizedValveToProject(const ResolvedDuty& duty, const SizedDuty& sized, int size,
-                           const std::string& projectPath);
+int AddSizedValveToProject(const SizedDuty& sized, int size, const std::string& projectPath);

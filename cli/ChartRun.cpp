@@ -36,13 +36,7 @@ int RunChartJob(const ChartJob& job) {
     SizeDuty(job.duty, job.dataDir.c_str(), nullptr, sized);
     PrintNoiseDataWarnings("quelm-cli chart: ", sized);
 
-    ChartRequest request;
-    request.series = job.duty.entries.series;
-    request.kv = job.duty.input.kv;
-    request.rows = sized.results.data();
-    request.rowCount = sized.rowCount;
-    request.noiseOption = job.duty.input.noiseOption;
-    request.showCv = sized.showCv;
+    const ChartRequest request = sized.session.Chart(-1);
     CharacteristicChart chart;
     BuildCharacteristicChart(request, chart);
     chart.chosenSize = job.size > 0 ? job.size : chart.recommendedSize;

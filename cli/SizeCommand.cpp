@@ -190,7 +190,7 @@ int RunSingle(const SizeOptions& options) {
         PrintError("size", "--size: give the valve's DN as a whole number, e.g. 32");
         return kExitUsage;
     }
-    return AddSizedValveToProject(duty, sized, static_cast<int>(size), options.addTo);
+    return AddSizedValveToProject(sized, static_cast<int>(size), options.addTo);
 }
 
 std::string Trimmed(const std::string& text) {

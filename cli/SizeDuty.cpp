@@ -44,7 +44,8 @@ constexpr double kMaxInletPressure = 40.0;  // bar abs.
 constexpr double kMinTemperature = 0.0;     // C
 constexpr double kMaxTemperature = 200.0;   // C
 
-bool GivenValuesInRange(const DutyEntry& entry, const SizingEntries& e, std::string& message) {
+bool GivenValuesInRange(const DutyEntry& entry, const EnteredDuty& d, const SizingInput& e,
+                        std::string& message) {
     if (!entry.pressureDrop.empty() && !(e.pressureDrop > 0.0)) {
         message = "--dp: Please enter a number greater than 0.";
         return false;
@@ -55,15 +56,15 @@ bool GivenValuesInRange(const DutyEntry& entry, const SizingEntries& e, std::str
     }
     if (!entry.inletPressure.empty() &&
         !WithinLimits(e.inletPressure, 0.0, false, kMaxInletPressure, "--p1", 0.0,
-                      PressureFromBar(kMaxInletPressure, e.inletPressureUnit),
-                      PressureSuffix(e.inletPressureUnit), message)) {
+                      PressureFromBar(kMaxInletPressure, d.inletPressureUnit),
+                      PressureSuffix(d.inletPressureUnit), message)) {
         return false;
     }
     return entry.temperature.empty() ||
            WithinLimits(e.temperature, kMinTemperature, true, kMaxTemperature, "--temp",
-                        TemperatureFromCelsius(kMinTemperature, e.temperatureUnit),
-                        TemperatureFromCelsius(kMaxTemperature, e.temperatureUnit),
-                        TemperatureSuffix(e.temperatureUnit), message);
+                        TemperatureFromCelsius(kMinTemperature, d.temperatureUnit),
+                        TemperatureFromCelsius(kMaxTemperature, d.temperatureUnit),
+                        TemperatureSuffix(d.temperatureUnit), message);
 }
 
 // What the stderr message says of a value out of range.
@@ -96,8 +97,8 @@ bool ResolveDuty(const DutyEntry& entry, ResolvedDuty& duty, std::string& messag
                   " cannot be combined with --dp, --flow or --noise";
         return false;
     }
-    SizingEntries& e = duty.entries;
-    e = SizingEntries();
+    EnteredDuty& e = duty.entered;
+    e = EnteredDuty();
     e.useParameters = !kvMode;
     e.noiseOption = entry.noise;
     e.cvEntered = cvMode;
@@ -119,88 +120,52 @@ bool ResolveDuty(const DutyEntry& entry, ResolvedDuty& duty, std::string& messag
     }
     // The dialog's defaults and default units: 10 kPa, 1 dm3/s, 2 bar, 50 C, Kv 1; its fields
     // are read in this order and the first bad one stops the exchange.
-    double pressureDrop = 0, flow = 0, inletPressure = 0, temperature = 0, kv = 0;
+    double kv = 0;
     e.pressureDropUnit = KPa;
     e.flowUnit = Dm3s;
     e.inletPressureUnit = Bar;
     e.temperatureUnit = Celsius;
     if (!ReadQuantityWithUnit(entry.pressureDrop, "--dp", QuantityKind::PressureDrop, 10.0,
-                              pressureDrop, e.pressureDropUnit, message) ||
-        !ReadQuantityWithUnit(entry.flow, "--flow", QuantityKind::Flow, 1.0, flow, e.flowUnit,
+                              e.pressureDrop, e.pressureDropUnit, message) ||
+        !ReadQuantityWithUnit(entry.flow, "--flow", QuantityKind::Flow, 1.0, e.flow, e.flowUnit,
                               message) ||
         !ReadQuantityWithUnit(entry.inletPressure, "--p1", QuantityKind::InletPressure, 2.0,
-                              inletPressure, e.inletPressureUnit, message) ||
+                              e.inletPressure, e.inletPressureUnit, message) ||
         !ReadQuantityWithUnit(entry.temperature, "--temp", QuantityKind::Temperature, 50.0,
-                              temperature, e.temperatureUnit, message)) {
+                              e.temperature, e.temperatureUnit, message)) {
         return false;
     }
     if (cvMode) {
-        double cv = 0;
-        if (!ReadPlainNumber(entry.cv, "--cv", 0.0, cv, message)) return false;
-        // Judged as the Kv it stands for: the Cv limits are those of the Kv, rounded.
-        kv = KvFromCv(cv);
+        if (!ReadPlainNumber(entry.cv, "--cv", 0.0, e.cv, message)) return false;
+        // Judged as the Kv it stands for: the Cv limits are those of the Kv, rounded (the
+        // dialog's field judges the Cv as typed against the rounded limits).
+        kv = KvFromCv(e.cv);
         const double slack = 1e-9 * kMaxKv;
         if (!(kv >= kMinKv - slack && kv <= kMaxKv + slack)) {
             message = RangeMessage("--cv", kMinCv, kMaxCv);
             return false;
         }
-        duty.cv = cv;
     } else {
         if (!ReadPlainNumber(entry.kv, "--kv", 1.0, kv, message)) return false;
-        if (kv < kMinKv || kv > kMaxKv) {
-            message = RangeMessage("--kv", kMinKv, kMaxKv);
+        e.kv = kv;
+        const DutyProblem problem = SizingSession::CheckCoefficient(e);
+        if (problem.field == DutyField::FlowCoefficient) {
+            message = RangeMessage("--kv", problem.low, problem.high);
             return false;
         }
     }
 
-    // As typed, for a valve that keeps the duty it was sized with.
-    duty.entered = e;
-    duty.entered.pressureDrop = pressureDrop;
-    duty.entered.flow = flow;
-    duty.entered.inletPressure = inletPressure;
-    duty.entered.temperature = temperature;
-    // Into base units, in the dialog's order.
-    e.flow = FlowToM3h(flow, e.flowUnit);
-    e.pressureDrop = PressureToBar(pressureDrop, e.pressureDropUnit);
-    e.inletPressure = PressureToBar(inletPressure, e.inletPressureUnit);
-    e.temperature = TemperatureToCelsius(temperature, e.temperatureUnit);
-    if (!GivenValuesInRange(entry, e, message)) return false;
-
     e.kv = kv;
     SizingInput& input = duty.input;
     input = SizingInputOf(e);
+    if (!GivenValuesInRange(entry, e, input, message)) return false;
     if (!PrepareSizingInput(input)) {
         message = OutOfRangeMessage(DutyValueOutOfRange(input));
         return false;
     }
     e.kv = input.kv;
-    duty.entered.kv = input.kv;
     return true;
 }
-
-namespace {
-
-class RowCollector : public SizingReceiver {
-public:
-    RowCollector(const SizingEntries& entries, SizedDuty& out) : m_entries(entries), m_out(out) {}
-    void OnNoiseDataMissing() override { m_out.noiseDataMissing = true; }
-    void OnNoiseDataDamaged(const char* path) override { m_out.damagedNoiseFiles.push_back(path); }
-    void OnSizingResult(const SizingResult& result) override {
-        if (m_out.rowCount == m_out.rows.size()) {
-            m_out.rows.emplace_back();
-            m_out.results.emplace_back();
-        }
-        if (!BuildResultRow(result, m_entries, m_out.dutyTexts, m_out.rows[m_out.rowCount])) return;
-        m_out.results[m_out.rowCount] = result;
-        ++m_out.rowCount;
-    }
-
-private:
-    const SizingEntries& m_entries;
-    SizedDuty& m_out;
-};
-
-}  // namespace
 
 std::string DamagedNoiseFileWarning(const std::string& path) {
     return "Data file damaged: " + path;
@@ -208,9 +173,9 @@ std::string DamagedNoiseFileWarning(const std::string& path) {
 
 void PrintNoiseDataWarnings(const std::string& prefix, const SizedDuty& sized) {
     // Names of files reach the terminal as every message does: without control characters.
-    if (sized.noiseDataMissing)
+    if (sized.session.NoiseDataMissing())
         std::fprintf(stderr, "%sData file not found!\n", TerminalText(prefix).c_str());
-    for (const std::string& path : sized.damagedNoiseFiles) {
+    for (const std::string& path : sized.session.DamagedNoiseFiles()) {
         std::fprintf(stderr, "%s%s\n", TerminalText(prefix).c_str(),
                      TerminalText(DamagedNoiseFileWarning(path)).c_str());
     }
@@ -218,19 +183,9 @@ void PrintNoiseDataWarnings(const std::string& prefix, const SizedDuty& sized) {
 
 void SizeDuty(const ResolvedDuty& duty, const char* dataDir, const NoiseTableSet* tables,
               SizedDuty& out) {
-    out.kv = duty.input.kv;
-    out.input = duty.input;
-    out.inletPressureUnit = duty.entries.inletPressureUnit;
-    out.series = duty.entries.series;
-    out.showCv = UsesUsUnits(duty.entries);
-    out.noiseDataMissing = false;
-    out.damagedNoiseFiles.clear();
-    out.rowCount = 0;
-    BuildDutyTexts(duty.entries, out.dutyTexts);
-    RowCollector collector(duty.entries, out);
     if (tables != nullptr) {
-        RunSizing(duty.input, collector, *tables);
+        out.session.Run(duty.entered, *tables);
     } else {
-        RunSizing(duty.input, collector, dataDir);
+        out.session.Run(duty.entered, dataDir);
     }
 }

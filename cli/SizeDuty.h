@@ -6,6 +6,7 @@
 #include "cli/ExitCodes.h"
 #include "cli/QuantityText.h"
 #include "document/SizedValveTexts.h"
+#include "document/SizingSession.h"
 #include "engine/Sizing.h"
 
 // One duty as typed on the command line or in a batch line; empty texts take the defaults.
@@ -22,35 +23,23 @@ struct DutyEntry {
     bool noise = false;
 };
 
-// A duty read by the sizing dialog's rules: the input of the run and what the texts need.
+// A duty read by the sizing dialog's rules: as entered (the Kv as the run takes it) and the
+// run's input made from it.
 struct ResolvedDuty {
+    EnteredDuty entered;
     SizingInput input;
-    SizingEntries entries;
-    // The same entries with the four quantities as typed, in their units, and the Kv as the
-    // run takes it; `cv` is the typed Cv where one was given.
-    SizingEntries entered;
-    double cv = 0.0;
 };
 
 // Reads, checks and converts a duty as the dialog's "Calculate valves" does; false with the
 // message (for example "--dp: Please enter a number.") when it is refused.
 bool ResolveDuty(const DutyEntry& entry, ResolvedDuty& duty, std::string& message);
 
-// The rows of one run: the result row texts of every accepted size. The first `rowCount`
-// entries of `results` and `rows` are this run's; the storage is kept from run to run.
+// One duty of the command line and its run: the rows, the recommendation and the warnings are
+// the sizing session's, the same as the sizing dialog's. The session's storage is kept from
+// run to run.
 struct SizedDuty {
     std::string name;
-    double kv = 0.0;
-    SizingInput input;          // the run's duty in base units
-    int inletPressureUnit = 0;  // as it was entered (a gauge unit is said on the sheet)
-    int series = Balancing;     // how the rows write the opening
-    bool showCv = false;        // a US customary unit is in use: the Cv goes beside the Kv
-    bool noiseDataMissing = false;
-    std::vector<std::string> damagedNoiseFiles;  // read but holding no usable correction
-    std::size_t rowCount = 0;
-    std::vector<SizingResult> results;
-    std::vector<ResultRowTexts> rows;
-    DutyTexts dutyTexts;
+    SizingSession session;
     // With --explain: the correction tables the rows' calculation sheets are worked from.
     const NoiseTableSet* explainTables = nullptr;
 };

@@ -5,10 +5,11 @@
 CalculationSheet RowCalculationSheet(const SizedDuty& duty, std::size_t row,
                                      const NoiseTableSet& tables) {
     SheetRequest request;
-    request.input = duty.input;
-    request.size = duty.results[row].size;
-    request.opening = duty.results[row].opening;
-    request.inletPressureUnit = duty.inletPressureUnit;
+    const SizingSession& session = duty.session;
+    request.input = session.Input();
+    request.size = session.Result(row).size;
+    request.opening = session.Result(row).opening;
+    request.inletPressureUnit = session.Duty().inletPressureUnit;
     for (int i = 0; i < kCatalogueSizeCount; ++i) {
         if (g_valveCatalogue[i].m_nSize == request.size && tables.tables[i].loaded)
             request.tableValues = tables.tables[i].values;

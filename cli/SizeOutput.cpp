@@ -25,11 +25,12 @@ void AppendPadded(std::string& out, const std::string& cell, std::size_t width) 
 // A block like the dialog's result list: headings, then one line per row.
 void AppendTable(std::string& out, bool named, const SizedDuty& duty) {
     if (named) out += TerminalText(duty.name) + "\n";
-    out += "Kv - value: " + KvText(duty.kv);
-    if (duty.showCv) out += "  (Cv " + CvText(CvFromKv(duty.kv)) + ")";
+    const SizingSession& session = duty.session;
+    out += "Kv - value: " + KvText(session.RequiredKv());
+    if (session.ShowsCv()) out += "  (Cv " + CvText(CvFromKv(session.RequiredKv())) + ")";
     out += "\n";
     std::vector<std::vector<std::string>> lines{SizeTableHeadings(duty)};
-    for (std::size_t i = 0; i < duty.rowCount; ++i)
+    for (std::size_t i = 0; i < duty.session.RowCount(); ++i)
         lines.push_back(SizeTableCells(duty, i));
     const std::size_t columns = lines.front().size();
     std::vector<std::size_t> widths(columns, 0);
@@ -42,41 +43,41 @@ void AppendTable(std::string& out, bool named, const SizedDuty& duty) {
             AppendPadded(out, line[c], c + 1 < line.size() ? widths[c] + 2 : 0);
         out += '\n';
     }
-    if (duty.rowCount == 0) {
+    if (duty.session.RowCount() == 0) {
         out += "(no valve size can pass this duty)\n";
         return;
     }
     // The mark's meaning, in one line; the conditions are those of the hint, the band in the
     // words of the rows' series.
-    std::string conditions = "set between " + RecommendedBandText(duty.series);
-    if (duty.input.noiseOption)
+    std::string conditions = "set between " + RecommendedBandText(session.Duty().series);
+    if (duty.session.Input().noiseOption)
         conditions += ", without cavitation or choked flow and below 35 dB(A)";
-    if (duty.input.noiseOption && duty.input.noiseMethod == NoiseMethod::Iec)
+    if (duty.session.Input().noiseOption && duty.session.Input().noiseMethod == NoiseMethod::Iec)
         out += "Noise levels and cavitation words by IEC 60534-8-4.\n";
     if (RecommendedSizeRow(duty) >= 0)
         out += std::string("* recommended: the smallest size ") + conditions + "\n";
     else
         out += std::string("(no size recommended: none is ") + conditions + ")\n";
     if (!duty.explainTables) return;
-    for (std::size_t i = 0; i < duty.rowCount; ++i)
+    for (std::size_t i = 0; i < duty.session.RowCount(); ++i)
         out += "\n" + CalculationSheetText(RowCalculationSheet(duty, i, *duty.explainTables));
 }
 
 }  // namespace
 
 int RecommendedSizeRow(const SizedDuty& duty) {
-    return RecommendedRow(duty.results.data(), duty.rowCount, duty.input.noiseOption, duty.series);
+    return duty.session.RecommendedRow();
 }
 
 nlohmann::ordered_json SizeRowJson(const SizedDuty& duty, std::size_t i, bool named) {
-    const SizingResult& result = duty.results[i];
-    const ResultRowTexts& row = duty.rows[i];
+    const SizingResult& result = duty.session.Result(i);
+    const ResultRowTexts& row = duty.session.Row(i);
     nlohmann::ordered_json json;
     if (named) json["name"] = duty.name;
     json["size"] = result.size;
     json["opening"] = result.opening;
     // Figures that were not worked out are null, never the run's placeholders.
-    const bool option = duty.input.noiseOption;
+    const bool option = duty.session.Input().noiseOption;
     const auto number = [option](const Figure& figure) {
         double value = 0.0;
         return option && JsonNumber(figure, value) ? nlohmann::ordered_json(value)
@@ -98,32 +99,33 @@ nlohmann::ordered_json SizeRowJson(const SizedDuty& duty, std::size_t i, bool na
 nlohmann::ordered_json SizedDutyJson(const SizedDuty& duty, bool named) {
     nlohmann::ordered_json json;
     if (named) json["name"] = duty.name;
-    json["kv"] = duty.kv;
+    json["kv"] = duty.session.RequiredKv();
     // With US customary units the Cv goes beside; the figures stay SI and name their units.
-    if (duty.showCv) {
-        json["cv"] = CvFromKv(duty.kv);
+    if (duty.session.ShowsCv()) {
+        json["cv"] = CvFromKv(duty.session.RequiredKv());
         json["units"] = {{"kv", "m3/h"}, {"cv", "US gpm at 1 psi"}};
     }
-    if (duty.input.noiseOption)
-        json["noise_method"] = duty.input.noiseMethod == NoiseMethod::Iec ? "iec" : "tables";
+    if (duty.session.Input().noiseOption)
+        json["noise_method"] =
+            duty.session.Input().noiseMethod == NoiseMethod::Iec ? "iec" : "tables";
     json["warnings"] = nlohmann::ordered_json::array();
-    if (duty.noiseDataMissing) json["warnings"].push_back(kDataFileMissing);
-    for (const std::string& path : duty.damagedNoiseFiles)
+    if (duty.session.NoiseDataMissing()) json["warnings"].push_back(kDataFileMissing);
+    for (const std::string& path : duty.session.DamagedNoiseFiles())
         json["warnings"].push_back(DamagedNoiseFileWarning(path));
     json["rows"] = nlohmann::ordered_json::array();
-    for (std::size_t i = 0; i < duty.rowCount; ++i)
+    for (std::size_t i = 0; i < duty.session.RowCount(); ++i)
         json["rows"].push_back(SizeRowJson(duty, i, named));
     return json;
 }
 
 std::vector<std::string> SizeTableHeadings(const SizedDuty& duty) {
     static const char* const kHeadings[4] = {"Valve size", "Opening", "Noise", "Cavitation"};
-    const int columns = duty.rowCount == 0 ? 2 : duty.rows.front().cellCount;
+    const int columns = duty.session.RowCount() == 0 ? 2 : duty.session.Row(0).cellCount;
     return std::vector<std::string>(kHeadings, kHeadings + columns);
 }
 
 std::vector<std::string> SizeTableCells(const SizedDuty& duty, std::size_t i) {
-    const ResultRowTexts& row = duty.rows[i];
+    const ResultRowTexts& row = duty.session.Row(i);
     std::vector<std::string> cells(row.cells, row.cells + row.cellCount);
     if (static_cast<int>(i) == RecommendedSizeRow(duty)) cells.push_back("*");
     return cells;
@@ -134,7 +136,7 @@ void AppendSizeCsvRow(std::string& out, const SizedDuty& duty, std::size_t i, bo
         AppendCsvField(out, duty.name);
         out += ',';
     }
-    AppendRecordCsvFields(out, duty.rows[i].record);
+    AppendRecordCsvFields(out, duty.session.Row(i).record);
     out += "\r\n";
 }
 
@@ -152,7 +154,7 @@ void AppendSizedDuty(std::string& out, OutputFormat format, bool named, bool fir
                      const SizedDuty& duty) {
     switch (format) {
         case OutputFormat::Csv:
-            for (std::size_t i = 0; i < duty.rowCount; ++i)
+            for (std::size_t i = 0; i < duty.session.RowCount(); ++i)
                 AppendSizeCsvRow(out, duty, i, named);
             break;
         case OutputFormat::Json:

@@ -36,10 +36,10 @@ namespace {
 // Sizes a duty (flow m3/h, pressure drop bar) and adds the row of one size to the project.
 void AddSizedValve(CQuelm2Doc& document, double flow, double pressureDrop, int size, int series,
                    const char* notes) {
-    SizingEntries entries;
+    EnteredDuty entries;  // typed in the dialog's default units, kPa and dm3/s
     entries.series = series;
-    entries.flow = flow;
-    entries.pressureDrop = pressureDrop;
+    entries.flow = FlowFromM3h(flow, entries.flowUnit);
+    entries.pressureDrop = PressureFromBar(pressureDrop, entries.pressureDropUnit);
     SizingInput input;
     input.flow = flow;
     input.pressureDrop = pressureDrop;
@@ -73,16 +73,16 @@ QImage SizingDialogPicture() {
     CQuelm2Doc document;
     CAddValveDlg dialog(&document);
     dialog.SetDataFolder(data);
-    auto type = [&dialog](int id, const char* text) {
-        dialog.findChild<QLineEdit*>(QString::number(id))->setText(QString::fromUtf8(text));
+    auto type = [&dialog](const char* id, const char* text) {
+        dialog.findChild<QLineEdit*>(QLatin1String(id))->setText(QString::fromUtf8(text));
     };
-    dialog.findChild<QAbstractButton*>(QStringLiteral("1006"))->click();
-    type(1007, "20");
-    type(1009, "2,5");
-    type(1004, "3");
-    type(1005, "80");
-    dialog.findChild<QAbstractButton*>(QStringLiteral("1012"))->click();
-    auto* list = dialog.findChild<QTreeWidget*>(QStringLiteral("1011"));
+    dialog.findChild<QAbstractButton*>(QStringLiteral("noiseCavitationCheck"))->click();
+    type("pressureDropEdit", "20");
+    type("flowEdit", "2,5");
+    type("inletPressureEdit", "3");
+    type("temperatureEdit", "80");
+    dialog.findChild<QAbstractButton*>(QStringLiteral("calculateButton"))->click();
+    auto* list = dialog.findChild<QTreeWidget*>(QStringLiteral("resultList"));
     for (int row = 0; row < list->topLevelItemCount(); ++row) {
         if (list->topLevelItem(row)->font(0).bold()) list->setCurrentItem(list->topLevelItem(row));
     }

@@ -1,30 +1,9 @@
 #include "document/CircuitValves.h"
 
 #include "document/SizedValveTexts.h"
+#include "document/SizingSession.h"
 #include "document/ValveDuty.h"
 #include "engine/Units.h"
-
-namespace {
-
-// Keeps the run's result for one size.
-class SizeReceiver : public SizingReceiver {
-public:
-    explicit SizeReceiver(int size) : m_size(size) {}
-    void OnNoiseDataMissing() override {}
-    void OnSizingResult(const SizingResult& result) override {
-        if (result.size == m_size) {
-            found = true;
-            kept = result;
-        }
-    }
-    bool found = false;
-    SizingResult kept;
-
-private:
-    int m_size;
-};
-
-}  // namespace
 
 std::vector<CValveRecord> BalancingValveRecords(const CircuitList& list,
                                                 const BalancingResult& result,
@@ -39,7 +18,7 @@ std::vector<CValveRecord> BalancingValveRecords(const CircuitList& list,
         const CircuitResult& c = result.circuits[static_cast<std::size_t>(row)];
         if (!c.hasValve || c.valveDrop <= 0.0) continue;
         // As typed into the sizing dialog: kPa, m3/h, bar, C.
-        SizingEntries entered;
+        EnteredDuty entered;
         entered.series = Balancing;
         entered.useParameters = true;
         entered.noiseOption = system.noiseCheck;
@@ -51,31 +30,29 @@ std::vector<CValveRecord> BalancingValveRecords(const CircuitList& list,
         entered.flow = c.flow;
         entered.inletPressure = system.inletPressure;
         entered.temperature = system.supplyTemperature;
-        // As "Calculate valves" converts them.
-        SizingEntries base = entered;
-        base.pressureDrop = PressureToBar(entered.pressureDrop, KPa);
-        base.flow = FlowToM3h(entered.flow, M3h);
-        SizingInput input = SizingInputOf(base);
-        if (!PrepareSizingInput(input)) continue;
-        base.kv = entered.kv = input.kv;
-        SizeReceiver receiver(c.size);
-        RunSizing(input, receiver, tables);
-        SizingResult sized = receiver.kept;
-        if (!receiver.found) {
+        // Sized as the dialog sizes it, so that the record is the one its row would give.
+        SizingSession session;
+        if (!session.Run(entered, tables)) continue;
+        const int sizeRow = session.RowOfSize(c.size);
+        CValveRecord record;
+        if (sizeRow >= 0) {
+            record = session.RecordOf(static_cast<std::size_t>(sizeRow));
+        } else {
             // A fixed size the run would not offer: its figures from the balancing.
+            SizingResult sized;
             sized.size = c.size;
             sized.opening = c.opening;
             sized.cavitation = c.noiseChecked ? c.cavitation : 1.0;
             sized.noise = c.noiseChecked ? c.noise : 1.0;
             sized.noiseDataMissing = c.noiseDataMissing;
+            ResultRowTexts texts;
+            if (!BuildResultRow(sized, session.Duty(), texts)) continue;
+            record = texts.record;
+            record.m_duty = ValveDutyOf(sized, session.Duty());
         }
-        ResultRowTexts texts;
-        if (!BuildResultRow(sized, base, texts)) continue;
-        texts.record.m_duty = ValveDutyOf(sized, entered);
         const std::string& name = list.circuits[static_cast<std::size_t>(row)].name;
-        texts.record.m_strNotes =
-            texts.record.m_strNotes.empty() ? name : name + ", " + texts.record.m_strNotes;
-        records.push_back(texts.record);
+        record.m_strNotes = record.m_strNotes.empty() ? name : name + ", " + record.m_strNotes;
+        records.push_back(record);
     }
     return records;
 }

@@ -2,6 +2,7 @@
 
 #include <cstring>
 #include <utility>
+#include <vector>
 
 #include "document/RecordDuty.h"
 #include "document/SheetLines.h"
@@ -9,7 +10,7 @@
 
 namespace {
 
-// The record's text that a name of RecordDuty::unreadable stands for.
+// The record's text that a name DutyOfRecord calls unreadable stands for.
 const std::string& NamedText(const CValveRecord& record, const char* name) {
     if (std::strcmp(name, "pressure drop") == 0) return record.m_strPressureDrop;
     if (std::strcmp(name, "flow") == 0) return record.m_strFlow;
@@ -26,7 +27,7 @@ bool ListedValveRequest(const CValveRecord& record, SheetRequest& request, bool&
     if (record.m_duty) {
         const ValveDuty& duty = *record.m_duty;
         request = SheetRequest();
-        request.input = SizingInputOfDuty(duty);
+        request.input = SizingInputOf(duty);
         request.size = duty.size;
         request.opening = duty.opening;
         // The same checks the run made; the Kv it works out is the one the run took.
@@ -37,10 +38,11 @@ bool ListedValveRequest(const CValveRecord& record, SheetRequest& request, bool&
         }
         return true;
     }
-    const RecordDuty duty = DutyOfRecord(record);
-    if (!duty.unreadable.empty()) {
+    std::vector<const char*> unreadable;
+    DutyOfRecord(record, &unreadable);
+    if (!unreadable.empty()) {
         std::string named;
-        for (const char* name : duty.unreadable) {
+        for (const char* name : unreadable) {
             if (!named.empty()) named += ", ";
             named += name;
             named += " \"" + NamedText(record, name) + "\"";

@@ -3,6 +3,7 @@
 #include <cstddef>
 #include <string>
 #include <string_view>
+#include <utility>
 
 #include "document/SizedValveTexts.h"
 #include "engine/UnitTable.h"
@@ -36,8 +37,9 @@ bool ReadQuantity(std::string_view text, UnitUse use, double& value, int& unit) 
 
 }  // namespace
 
-RecordDuty DutyOfRecord(const CValveRecord& record) {
-    RecordDuty duty;
+EnteredDuty DutyOfRecord(const CValveRecord& record, std::vector<const char*>* unreadable) {
+    EnteredDuty duty;
+    std::vector<const char*> unread;
     const std::string& opening = record.m_strOpening;
     duty.series = !opening.empty() && opening.back() == '%' ? Control : Balancing;
 
@@ -49,9 +51,8 @@ RecordDuty DutyOfRecord(const CValveRecord& record) {
     // named rather than passed over for the Kv.
     if (!duty.useParameters &&
         (pressureDrop || flow || !record.m_strPressureDrop.empty() || !record.m_strFlow.empty())) {
-        if (!pressureDrop && !record.m_strPressureDrop.empty())
-            duty.unreadable.push_back("pressure drop");
-        if (!flow && !record.m_strFlow.empty()) duty.unreadable.push_back("flow");
+        if (!pressureDrop && !record.m_strPressureDrop.empty()) unread.push_back("pressure drop");
+        if (!flow && !record.m_strFlow.empty()) unread.push_back("flow");
     }
 
     // A Kv the dialog would refuse (a computed one may lie outside its range) stays at the
@@ -59,42 +60,22 @@ RecordDuty DutyOfRecord(const CValveRecord& record) {
     double kv = 0;
     const bool kvRead = ParseDialogNumber(record.m_strKv, kv);
     if (kvRead && kv >= kMinKv && kv <= kMaxKv) duty.kv = kv;
-    if (!duty.useParameters && !kvRead) duty.unreadable.push_back("Kv");
+    if (!duty.useParameters && !kvRead) unread.push_back("Kv");
 
     if (duty.useParameters && !record.m_strInletPressure.empty()) {
         duty.noiseOption = true;
         if (!ReadQuantity(record.m_strInletPressure, UnitUse::InletPressure, duty.inletPressure,
                           duty.inletPressureUnit))
-            duty.unreadable.push_back("inlet pressure");
+            unread.push_back("inlet pressure");
         if (!ReadQuantity(record.m_strTemperature, UnitUse::Temperature, duty.temperature,
                           duty.temperatureUnit))
-            duty.unreadable.push_back("temperature");
+            unread.push_back("temperature");
     }
+    if (unreadable) *unreadable = std::move(unread);
     return duty;
 }
 
-RecordDuty RecordDutyOfValveDuty(const ValveDuty& kept) {
-    RecordDuty duty;
-    duty.useParameters = kept.useParameters;
-    duty.series = kept.series;
-    duty.noiseOption = kept.noiseOption;
-    if (kept.useParameters) {
-        duty.pressureDrop = kept.pressureDrop;
-        duty.pressureDropUnit = kept.pressureDropUnit;
-        duty.flow = kept.flow;
-        duty.flowUnit = kept.flowUnit;
-    }
-    duty.kv = kept.kv;
-    if (kept.noiseOption) {
-        duty.inletPressure = kept.inletPressure;
-        duty.inletPressureUnit = kept.inletPressureUnit;
-        duty.temperature = kept.temperature;
-        duty.temperatureUnit = kept.temperatureUnit;
-    }
-    return duty;
-}
-
-bool UsesUsUnits(const RecordDuty& duty) {
-    return IsUsPressureUnit(duty.pressureDropUnit) || IsUsFlowUnit(duty.flowUnit) ||
-           IsUsPressureUnit(duty.inletPressureUnit) || IsUsTemperatureUnit(duty.temperatureUnit);
+EnteredDuty DutyToResize(const CValveRecord& record) {
+    if (record.m_duty) return *record.m_duty;
+    return DutyOfRecord(record);
 }

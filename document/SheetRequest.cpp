@@ -28,16 +28,9 @@ bool SheetRequestOfRecord(const CValveRecord& record, SheetRequest& request, std
     auto fail = [&reason, reasonForm](ComposedText form) {
         return RefuseSheet(std::move(form), reason, reasonForm);
     };
-    const RecordDuty duty = DutyOfRecord(record);
+    const EnteredDuty duty = DutyOfRecord(record);
     SizingInput& input = request.input;
-    input = SizingInput();
-    input.useParameters = duty.useParameters;
-    input.noiseOption = duty.noiseOption;
-    input.flow = FlowToM3h(duty.flow, duty.flowUnit);
-    input.pressureDrop = PressureToBar(duty.pressureDrop, duty.pressureDropUnit);
-    input.inletPressure = PressureToBar(duty.inletPressure, duty.inletPressureUnit);
-    input.temperature = TemperatureToCelsius(duty.temperature, duty.temperatureUnit);
-    input.kv = duty.kv;
+    input = SizingInputOf(duty);
     request.inletPressureUnit = duty.inletPressureUnit;
     if (!PrepareSizingInput(input)) {
         return fail({QT_TRANSLATE_NOOP("CalculationSheet", "Check the input values"), {}});

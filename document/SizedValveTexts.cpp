@@ -24,12 +24,6 @@ const char* TemperatureSuffix(int unit) {
     return RecordSuffix(UnitUse::Temperature, UnitOf(UnitKind::Temperature, unit));
 }
 
-bool UsesUsUnits(const SizingEntries& entries) {
-    return entries.cvEntered || IsUsPressureUnit(entries.pressureDropUnit) ||
-           IsUsPressureUnit(entries.inletPressureUnit) || IsUsFlowUnit(entries.flowUnit) ||
-           IsUsTemperatureUnit(entries.temperatureUnit);
-}
-
 std::string KvText(double kv) {
     return RecordText(Figure{FigureKind::Kv, kv});
 }
@@ -38,39 +32,42 @@ std::string CvText(double cv) {
     return RecordText(Figure{FigureKind::Cv, cv});
 }
 
-void BuildDutyTexts(const SizingEntries& entries, DutyTexts& texts) {
+void BuildDutyTexts(const EnteredDuty& duty, DutyTexts& texts) {
     texts.pressureDrop.clear();
     texts.flow.clear();
     texts.inletPressure.clear();
     texts.temperature.clear();
-    if (entries.useParameters) {
-        texts.pressureDrop = RecordText(
-            Figure{FigureKind::Pressure, entries.pressureDrop, entries.pressureDropUnit});
-        texts.flow = RecordText(Figure{FigureKind::Flow, entries.flow, entries.flowUnit});
+    // Each figure is written from the duty in base units, as the records have always been
+    // written from the converted duty: the texts stay what they were to the last digit.
+    const SizingInput base = SizingInputOf(duty);
+    if (duty.useParameters) {
+        texts.pressureDrop =
+            RecordText(Figure{FigureKind::Pressure, base.pressureDrop, duty.pressureDropUnit});
+        texts.flow = RecordText(Figure{FigureKind::Flow, base.flow, duty.flowUnit});
     }
-    texts.kv = KvText(entries.kv);
-    if (entries.noiseOption) {
-        texts.inletPressure = RecordText(
-            Figure{FigureKind::InletPressure, entries.inletPressure, entries.inletPressureUnit});
-        texts.temperature = RecordText(
-            Figure{FigureKind::Temperature, entries.temperature, entries.temperatureUnit});
+    texts.kv = KvText(duty.kv);
+    if (duty.noiseOption) {
+        texts.inletPressure =
+            RecordText(Figure{FigureKind::InletPressure, base.inletPressure, duty.inletPressureUnit});
+        texts.temperature =
+            RecordText(Figure{FigureKind::Temperature, base.temperature, duty.temperatureUnit});
     }
 }
 
-bool BuildResultRow(const SizingResult& result, const SizingEntries& entries, ResultRowTexts& row) {
+bool BuildResultRow(const SizingResult& result, const EnteredDuty& duty, ResultRowTexts& row) {
     DutyTexts texts;
-    BuildDutyTexts(entries, texts);
-    return BuildResultRow(result, entries, texts, row);
+    BuildDutyTexts(duty, texts);
+    return BuildResultRow(result, duty, texts, row);
 }
 
-bool BuildResultRow(const SizingResult& result, const SizingEntries& entries,
-                    const DutyTexts& dutyTexts, ResultRowTexts& row) {
+bool BuildResultRow(const SizingResult& result, const EnteredDuty& duty, const DutyTexts& dutyTexts,
+                    ResultRowTexts& row) {
     if (result.size <= 0 || !(result.opening > 0.0) || !(result.cavitation > 0.0)) return false;
 
-    const bool option = entries.noiseOption;
+    const bool option = duty.noiseOption;
     row.cellCount = option ? 4 : 2;
     row.cells[0] = std::to_string(result.size);
-    row.cells[1] = OpeningCellText(result.opening, entries.series);
+    row.cells[1] = OpeningCellText(result.opening, duty.series);
 
     // The noise and cavitation cells show only with the option; the warning word is worked
     // out in every case (without the option the run passes 1.0, so it stays empty).
@@ -103,17 +100,4 @@ bool BuildResultRow(const SizingResult& result, const SizingEntries& entries,
     }
     record.m_strNotes = warning;
     return true;
-}
-
-SizingInput SizingInputOf(const SizingEntries& entries) {
-    SizingInput input;
-    input.useParameters = entries.useParameters;
-    input.pressureDrop = entries.pressureDrop;
-    input.flow = entries.flow;
-    input.inletPressure = entries.inletPressure;
-    input.temperature = entries.temperature;
-    input.kv = entries.kv;
-    input.noiseOption = entries.noiseOption;
-    input.noiseMethod = entries.noiseMethod;
-    return input;
 }

@@ -2,28 +2,9 @@
 
 #include <string>
 
+#include "document/EnteredDuty.h"
 #include "document/ValveRecord.h"
 #include "engine/Sizing.h"
-
-// What the sizing dialog holds when a result row is built. The four quantities are in base
-// units (bar, m3/h, C) because "Calculate valves" converted them in place; the unit codes
-// say how to show them again.
-struct SizingEntries {
-    int series = Balancing;
-    bool useParameters = true;
-    bool noiseOption = false;
-    double kv = 1.0;
-    double pressureDrop = 0.1;
-    double flow = 3.6;
-    double inletPressure = 2.0;
-    double temperature = 50.0;
-    int pressureDropUnit = 1;
-    int flowUnit = 1;
-    int inletPressureUnit = 0;
-    int temperatureUnit = 0;
-    bool cvEntered = false;  // the flow coefficient was typed as Cv (kv holds it as Kv)
-    NoiseMethod noiseMethod = NoiseMethod::Tables;  // which level and onset the rows follow
-};
 
 // The flow coefficient the sizing dialog accepts as typed: Kv 0.1 to 1840 m3/h, or as Cv the
 // same range rounded inwards.
@@ -31,10 +12,6 @@ constexpr double kMinKv = 0.1;
 constexpr double kMaxKv = 1840.0;
 constexpr double kMinCv = 0.12;
 constexpr double kMaxCv = 2127.0;
-
-// True when the entries use a US customary unit (psi, psig, ft of water, gpm, Fahrenheit or Cv):
-// the required Kv is then shown with its Cv beside it.
-bool UsesUsUnits(const SizingEntries& entries);
 
 // The text of a Kv (m3/h) as the records write it: one decimal, more where one decimal would
 // lose the value.
@@ -47,9 +24,6 @@ const char* PressureSuffix(int unit);
 const char* InletPressureSuffix(int unit);
 const char* FlowSuffix(int unit);
 const char* TemperatureSuffix(int unit);
-
-// The run's duty (base units) from the same entries that the result rows are written from.
-SizingInput SizingInputOf(const SizingEntries& entries);
 
 // The texts of one result row (two cells, or four with the option) and its valve record.
 struct ResultRowTexts {
@@ -67,12 +41,12 @@ struct DutyTexts {
     std::string temperature;
 };
 
-// Texts of the row and record for one sizing result; false when the result makes no row
-// (size, opening or cavitation not positive).
-bool BuildResultRow(const SizingResult& result, const SizingEntries& entries, ResultRowTexts& row);
+// Texts of the row and record for one sizing result of `duty`; false when the result makes no
+// row (size, opening or cavitation not positive).
+bool BuildResultRow(const SizingResult& result, const EnteredDuty& duty, ResultRowTexts& row);
 
 // The same with the duty's texts made once beforehand by BuildDutyTexts, for callers that
 // build many rows of one duty.
-void BuildDutyTexts(const SizingEntries& entries, DutyTexts& texts);
-bool BuildResultRow(const SizingResult& result, const SizingEntries& entries,
-                    const DutyTexts& dutyTexts, ResultRowTexts& row);
+void BuildDutyTexts(const EnteredDuty& duty, DutyTexts& texts);
+bool BuildResultRow(const SizingResult& result, const EnteredDuty& duty, const DutyTexts& dutyTexts,
+                    ResultRowTexts& row);

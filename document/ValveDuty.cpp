@@ -3,27 +3,23 @@
 #include <cmath>
 
 #include "document/CalculationSheet.h"
-#include "document/SizedValveTexts.h"
 #include "engine/Catalogue.h"
 #include "engine/IecNoiseAssumptions.h"
-#include "engine/Units.h"
 
 bool ValveDuty::operator==(const ValveDuty& o) const {
-    return useParameters == o.useParameters && series == o.series && noiseOption == o.noiseOption &&
-           pressureDrop == o.pressureDrop && pressureDropUnit == o.pressureDropUnit &&
-           flow == o.flow && flowUnit == o.flowUnit && kv == o.kv && cvEntered == o.cvEntered &&
-           cv == o.cv && inletPressure == o.inletPressure &&
-           inletPressureUnit == o.inletPressureUnit && temperature == o.temperature &&
-           temperatureUnit == o.temperatureUnit && size == o.size && opening == o.opening &&
+    return static_cast<const EnteredDuty&>(*this) == o && size == o.size && opening == o.opening &&
            cavitation == o.cavitation && noise == o.noise && iecNoiseKnown == o.iecNoiseKnown &&
-           iecNoise == o.iecNoise && noiseMethod == o.noiseMethod;
+           iecNoise == o.iecNoise;
 }
 
-ValveDuty ValveDutyOf(const SizingResult& result, const SizingEntries& entered, double cv) {
+ValveDuty ValveDutyOf(const SizingResult& result, const EnteredDuty& entered) {
+    // Only what the mode uses is kept, as the project file keeps it, so that a duty read back
+    // equals the one written.
     ValveDuty duty;
     duty.useParameters = entered.useParameters;
     duty.series = entered.series;
     duty.noiseOption = entered.noiseOption;
+    duty.noiseMethod = entered.noiseMethod;
     if (entered.useParameters) {
         duty.pressureDrop = entered.pressureDrop;
         duty.pressureDropUnit = entered.pressureDropUnit;
@@ -32,7 +28,7 @@ ValveDuty ValveDutyOf(const SizingResult& result, const SizingEntries& entered, 
     }
     duty.kv = entered.kv;
     duty.cvEntered = !entered.useParameters && entered.cvEntered;
-    if (duty.cvEntered) duty.cv = cv;
+    if (duty.cvEntered) duty.cv = entered.cv;
     if (entered.noiseOption) {
         duty.inletPressure = entered.inletPressure;
         duty.inletPressureUnit = entered.inletPressureUnit;
@@ -43,10 +39,9 @@ ValveDuty ValveDutyOf(const SizingResult& result, const SizingEntries& entered, 
     duty.opening = result.opening;
     duty.cavitation = result.cavitation;
     duty.noise = result.noise;
-    duty.noiseMethod = entered.noiseMethod;
     // The published method's level needs the option's inlet pressure and temperature and a
     // pressure drop to work from.
-    const SizingInput input = SizingInputOfDuty(duty);
+    const SizingInput input = SizingInputOf(duty);
     const CValveSize* size = CatalogueSize(result.size);
     if (size && entered.noiseOption && NoiseMethodApplies(input)) {
         const double level = IecNoiseForDuty(*size, result.opening, input).LpAe1m;
@@ -56,30 +51,4 @@ ValveDuty ValveDutyOf(const SizingResult& result, const SizingEntries& entered, 
         }
     }
     return duty;
-}
-
-SizingInput SizingInputOfDuty(const ValveDuty& duty) {
-    SizingInput input;
-    input.useParameters = duty.useParameters;
-    input.noiseOption = duty.noiseOption;
-    input.noiseMethod = duty.noiseMethod;
-    input.kv = duty.kv;
-    if (duty.useParameters) {
-        input.pressureDrop = PressureToBar(duty.pressureDrop, duty.pressureDropUnit);
-        input.flow = FlowToM3h(duty.flow, duty.flowUnit);
-    }
-    if (duty.noiseOption) {
-        input.inletPressure = PressureToBar(duty.inletPressure, duty.inletPressureUnit);
-        input.temperature = TemperatureToCelsius(duty.temperature, duty.temperatureUnit);
-    }
-    return input;
-}
-
-bool UsesUsUnits(const ValveDuty& duty) {
-    if (duty.cvEntered) return true;
-    if (duty.useParameters &&
-        (IsUsPressureUnit(duty.pressureDropUnit) || IsUsFlowUnit(duty.flowUnit)))
-        return true;
-    return duty.noiseOption &&
-           (IsUsPressureUnit(duty.inletPressureUnit) || IsUsTemperatureUnit(duty.temperatureUnit));
 }

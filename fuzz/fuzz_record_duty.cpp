@@ -15,7 +15,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     for (std::size_t i = 0; i < texts.size() && i < kRecordColumnCount; ++i)
         record.*kRecordColumns[i].field = texts[i];
 
-    const RecordDuty duty = DutyOfRecord(record);
+    const EnteredDuty duty = DutyOfRecord(record);
     // Units by what they convert to, not by a list, so that a unit added to the dialog is
     // taken as it comes.
     for (int unit :

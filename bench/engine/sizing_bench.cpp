@@ -63,9 +63,7 @@ BENCHMARK(BM_ReadAllThirteenFiles)->Unit(benchmark::kMicrosecond);
 
 // The texts of the eight rows of the default duty.
 void BM_ResultRowTexts(benchmark::State& state) {
-    SizingEntries entries;
-    entries.pressureDrop = 0.1;
-    entries.flow = 3.6;
+    EnteredDuty entries;  // 10 kPa, 1 dm3/s
     entries.kv = 11.384199576606166;
     SizingResult result;
     result.size = 50;

@@ -159,7 +159,7 @@ TEST(CalculationSheet, SaysWhatCouldNotBeWorkedOut) {
 TEST(CalculationSheet, ReadsTheDutyOfAListedValve) {
     // Rows of a real run turned into records, then read back: the same size, and an opening
     // within the rounding of the record's texts.
-    SizingEntries entries;
+    EnteredDuty entries;
     entries.noiseOption = true;
     entries.pressureDrop = 0.3;
     entries.flow = 5.0;

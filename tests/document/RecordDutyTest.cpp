@@ -8,13 +8,13 @@ namespace {
 struct DutyCase {
     const char* name;
     CValveRecord record;
-    RecordDuty expected;
+    EnteredDuty expected;
 };
 
-RecordDuty Duty(bool parameters, int series, bool option, double dp, int dpUnit, double flow,
-                int flowUnit, double kv, double p1 = 2, int p1Unit = Bar, double t = 50,
-                int tUnit = Celsius) {
-    RecordDuty d;
+EnteredDuty Duty(bool parameters, int series, bool option, double dp, int dpUnit, double flow,
+                 int flowUnit, double kv, double p1 = 2, int p1Unit = Bar, double t = 50,
+                 int tUnit = Celsius) {
+    EnteredDuty d;
     d.useParameters = parameters;
     d.series = series;
     d.noiseOption = option;
@@ -75,8 +75,8 @@ TEST(RecordDuty, ReadsModeSeriesOptionAndEachValueWithItsUnit) {
         // clang-format on
     };
     for (const DutyCase& c : cases) {
-        const RecordDuty d = DutyOfRecord(c.record);
-        const RecordDuty& e = c.expected;
+        const EnteredDuty d = DutyOfRecord(c.record);
+        const EnteredDuty& e = c.expected;
         EXPECT_EQ(d.useParameters, e.useParameters) << c.name;
         EXPECT_EQ(d.series, e.series) << c.name;
         EXPECT_EQ(d.noiseOption, e.noiseOption) << c.name;

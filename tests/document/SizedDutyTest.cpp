@@ -12,20 +12,15 @@
 namespace {
 
 // A valve sized as the sizing dialog sizes it: the entries as typed, converted to base units
-// for the run, the record's texts from the base values and the duty from the typed ones.
-CValveRecord SizedValve(SizingEntries entered, int size) {
-    SizingEntries base = entered;
-    base.pressureDrop = PressureToBar(entered.pressureDrop, entered.pressureDropUnit);
-    base.flow = FlowToM3h(entered.flow, entered.flowUnit);
-    base.inletPressure = PressureToBar(entered.inletPressure, entered.inletPressureUnit);
-    base.temperature = TemperatureToCelsius(entered.temperature, entered.temperatureUnit);
-    SizingInput input = SizingInputOf(base);
+// for the run, the record's texts and the kept duty from the entries.
+CValveRecord SizedValve(EnteredDuty entered, int size) {
+    SizingInput input = SizingInputOf(entered);
     EXPECT_TRUE(PrepareSizingInput(input));
-    base.kv = entered.kv = input.kv;
+    entered.kv = input.kv;
     for (const SizingResult& result : SizingResults(input, TestDataDir())) {
         if (result.size != size) continue;
         ResultRowTexts row;
-        EXPECT_TRUE(BuildResultRow(result, base, row));
+        EXPECT_TRUE(BuildResultRow(result, entered, row));
         row.record.m_duty = ValveDutyOf(result, entered);
         return row.record;
     }
@@ -50,8 +45,8 @@ bool HasSection(const CalculationSheet& sheet, const std::string& key) {
     return false;
 }
 
-SizingEntries TenKpaAndOnePointOhFour() {
-    SizingEntries entered;
+EnteredDuty TenKpaAndOnePointOhFour() {
+    EnteredDuty entered;
     entered.pressureDrop = 10;
     entered.pressureDropUnit = KPa;
     entered.flow = 1.04;
@@ -90,7 +85,7 @@ TEST(SizedDuty, TheSheetOfAListedValveShowsTheOpeningItWasSizedAt) {
 // from the project, says the same method governs whatever the settings now say.
 TEST(SizedDuty, TheSheetOfAListedValveFollowsTheNoiseMethodItWasSizedBy) {
     for (NoiseMethod method : {NoiseMethod::Tables, NoiseMethod::Iec}) {
-        SizingEntries entered = TenKpaAndOnePointOhFour();
+        EnteredDuty entered = TenKpaAndOnePointOhFour();
         entered.noiseOption = true;
         entered.inletPressure = 4.0;
         entered.inletPressureUnit = Bar;
@@ -115,7 +110,7 @@ TEST(SizedDuty, TheSheetOfAListedValveFollowsTheNoiseMethodItWasSizedBy) {
 }
 
 TEST(SizedDuty, KeepsTheEntriesAsTypedAndGivesTheRunsInputBack) {
-    SizingEntries entered = TenKpaAndOnePointOhFour();
+    EnteredDuty entered = TenKpaAndOnePointOhFour();
     entered.noiseOption = true;
     entered.inletPressure = 45;
     entered.inletPressureUnit = Psi;
@@ -131,11 +126,11 @@ TEST(SizedDuty, KeepsTheEntriesAsTypedAndGivesTheRunsInputBack) {
     EXPECT_TRUE(duty.iecNoiseKnown);
     EXPECT_TRUE(UsesUsUnits(duty));
     // Bit for bit the run's base values.
-    const SizingInput input = SizingInputOfDuty(duty);
+    const SizingInput input = SizingInputOf(duty);
     EXPECT_EQ(input.flow, FlowToM3h(1.04, Dm3s));
     EXPECT_EQ(input.inletPressure, PressureToBar(45, Psi));
     // Edit valve fills the dialog with the typed numbers, not the rounded texts.
-    const RecordDuty form = RecordDutyOfValveDuty(duty);
+    const EnteredDuty form = DutyToResize(valve);
     EXPECT_EQ(form.flow, 1.04);
     EXPECT_EQ(form.temperature, 140);
     EXPECT_TRUE(form.noiseOption);

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "document/RecordDuty.h"
 #include "document/SizedValveTexts.h"
@@ -18,7 +19,7 @@ TEST(UnitTexts, EveryListedUnitIsReadBackFromTheRecordItWrote) {
         for (int i = 0; i < ListSize(use); ++i) {
             const UnitRow& unit = *UnitAtListIndex(use, i);
             SCOPED_TRACE(ListItem(use, unit));
-            SizingEntries entries;
+            EnteredDuty entries;
             entries.noiseOption = true;
             // Values that their formats write exactly (dm3/s comes back 0.0028 % low, which
             // the one-decimal text does not show).
@@ -26,19 +27,19 @@ TEST(UnitTexts, EveryListedUnitIsReadBackFromTheRecordItWrote) {
             switch (use) {
                 case UnitUse::PressureDrop:
                     entries.pressureDropUnit = unit.code;
-                    entries.pressureDrop = PressureToBar(typed, unit.code);
+                    entries.pressureDrop = typed;
                     break;
                 case UnitUse::InletPressure:
                     entries.inletPressureUnit = unit.code;
-                    entries.inletPressure = PressureToBar(typed, unit.code);
+                    entries.inletPressure = typed;
                     break;
                 case UnitUse::Flow:
                     entries.flowUnit = unit.code;
-                    entries.flow = FlowToM3h(typed, unit.code);
+                    entries.flow = typed;
                     break;
                 default:
                     entries.temperatureUnit = unit.code;
-                    entries.temperature = TemperatureToCelsius(typed, unit.code);
+                    entries.temperature = typed;
                     break;
             }
             DutyTexts texts;
@@ -46,8 +47,9 @@ TEST(UnitTexts, EveryListedUnitIsReadBackFromTheRecordItWrote) {
             const CValveRecord record("40", "5", texts.pressureDrop, texts.flow, texts.kv,
                                       texts.inletPressure, "45 dB(A)", texts.temperature, "0.46",
                                       "");
-            const RecordDuty duty = DutyOfRecord(record);
-            EXPECT_TRUE(duty.unreadable.empty());
+            std::vector<const char*> unreadable;
+            const EnteredDuty duty = DutyOfRecord(record, &unreadable);
+            EXPECT_TRUE(unreadable.empty());
             const std::string written = use == UnitUse::PressureDrop    ? texts.pressureDrop
                                         : use == UnitUse::InletPressure ? texts.inletPressure
                                         : use == UnitUse::Flow          ? texts.flow
@@ -83,9 +85,10 @@ TEST(UnitTexts, ARecordNamingAUnitOfAnotherFieldIsUnreadable) {
     for (const Case& c : cases) {
         const CValveRecord record("40", "5", c.dp, "1.0 dm3/s", "1.0", c.p1, "45 dB(A)", "50.0 C",
                                   "0.46", "");
-        const RecordDuty duty = DutyOfRecord(record);
-        ASSERT_EQ(duty.unreadable.size(), 1u) << c.dp << " " << c.p1;
-        EXPECT_STREQ(duty.unreadable[0], c.unreadable);
+        std::vector<const char*> unreadable;
+        DutyOfRecord(record, &unreadable);
+        ASSERT_EQ(unreadable.size(), 1u) << c.dp << " " << c.p1;
+        EXPECT_STREQ(unreadable[0], c.unreadable);
     }
 }
 

@@ -57,18 +57,18 @@ std::vector<ShownText> MainWindowTexts() {
 std::vector<ShownText> SizingDialogTexts() {
     CQuelm2Doc document;
     CAddValveDlg dialog(&document);
-    auto type = [&dialog](int id, const char* text) {
-        dialog.findChild<QLineEdit*>(QString::number(id))->setText(QLatin1String(text));
+    auto type = [&dialog](const char* id, const char* text) {
+        dialog.findChild<QLineEdit*>(QLatin1String(id))->setText(QLatin1String(text));
     };
     // A run with the option: the four headings and every row's assessment.
-    dialog.findChild<QAbstractButton*>(QStringLiteral("1006"))->click();
-    type(1007, "20");
-    type(1009, "2.5");
-    type(1004, "1.6");
-    type(1005, "90");
-    dialog.findChild<QAbstractButton*>(QStringLiteral("1012"))->click();
+    dialog.findChild<QAbstractButton*>(QStringLiteral("noiseCavitationCheck"))->click();
+    type("pressureDropEdit", "20");
+    type("flowEdit", "2.5");
+    type("inletPressureEdit", "1.6");
+    type("temperatureEdit", "90");
+    dialog.findChild<QAbstractButton*>(QStringLiteral("calculateButton"))->click();
     std::vector<ShownText> texts = WindowTexts(dialog);
-    const QTreeWidget* list = dialog.findChild<QTreeWidget*>(QStringLiteral("1011"));
+    const QTreeWidget* list = dialog.findChild<QTreeWidget*>(QStringLiteral("resultList"));
     for (int row = 0; row < list->topLevelItemCount(); ++row)
         texts.push_back({QStringLiteral("cavitation cell"), list->topLevelItem(row)->text(3)});
     return texts;
@@ -183,14 +183,15 @@ std::vector<ShownText> MessageTexts() {
     {
         CQuelm2Doc document;
         CAddValveDlg dialog(&document);
-        auto* kv = dialog.findChild<QLineEdit*>(QStringLiteral("1016"));
-        auto* calculate = dialog.findChild<QAbstractButton*>(QStringLiteral("1012"));
+        auto* kv = dialog.findChild<QLineEdit*>(QStringLiteral("kvEdit"));
+        auto* calculate = dialog.findChild<QAbstractButton*>(QStringLiteral("calculateButton"));
         for (const char* typed : {"x", "5000"}) {
             kv->setText(QLatin1String(typed));
             calculate->click();
         }
         kv->setText(QStringLiteral("5"));
-        dialog.findChild<QLineEdit*>(QStringLiteral("1007"))->setText(QStringLiteral("0"));
+        dialog.findChild<QLineEdit*>(QStringLiteral("pressureDropEdit"))
+            ->setText(QStringLiteral("0"));
         calculate->click();
     }
     {

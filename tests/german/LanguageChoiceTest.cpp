@@ -123,10 +123,11 @@ Typed SizeTyped(const char* language, const char* drop, const char* flow) {
     {
         CQuelm2Doc document;
         CAddValveDlg dialog(&document);
-        dialog.findChild<QLineEdit*>(QStringLiteral("1007"))->setText(QLatin1String(drop));
-        dialog.findChild<QLineEdit*>(QStringLiteral("1009"))->setText(QLatin1String(flow));
-        dialog.findChild<QAbstractButton*>(QStringLiteral("1012"))->click();
-        const QTreeWidget* list = dialog.findChild<QTreeWidget*>(QStringLiteral("1011"));
+        dialog.findChild<QLineEdit*>(QStringLiteral("pressureDropEdit"))
+            ->setText(QLatin1String(drop));
+        dialog.findChild<QLineEdit*>(QStringLiteral("flowEdit"))->setText(QLatin1String(flow));
+        dialog.findChild<QAbstractButton*>(QStringLiteral("calculateButton"))->click();
+        const QTreeWidget* list = dialog.findChild<QTreeWidget*>(QStringLiteral("resultList"));
         if (list->topLevelItemCount() > 0) typed.record = *ResultRowRecord(list->topLevelItem(0));
     }
     SetMessageHandler(previous);

@@ -7,6 +7,7 @@
 #include "tests/german/PrintedTexts.h"
 #include "ui/ShownRecord.h"
 #include "ui/list/ValveView.h"
+#include "ui/sizing/SizingNotes.h"
 
 namespace {
 
@@ -94,6 +95,17 @@ TEST(ShownRecord, ListAndReportShowGermanAndTheRecordKeepsItsBytes) {
     CValveRecord kept = SizedValve();
     kept.m_strItem = "Valve 1";
     EXPECT_EQ(*document.m_pValves[0], kept);
+}
+
+// The sizing dialog's note on the required Kv writes its figures as the list does.
+TEST(ShownRecord, TheRequiredKvNoteTakesTheDecimalComma) {
+    InstallTranslations(QStringLiteral("de"));
+    const QString kv = RequiredKvNote(20.1, false);
+    const QString withCv = RequiredKvNote(11.4, true);
+    InstallTranslations(QStringLiteral("en"));
+    EXPECT_EQ(kv, QStringLiteral("Kv erforderlich: 20,1 m\u00b3/h"));
+    EXPECT_EQ(withCv, QStringLiteral("Kv erforderlich: 11,4 m\u00b3/h (Cv 13,2)"));
+    EXPECT_EQ(RequiredKvNote(20.1, false), QStringLiteral("Required Kv: 20.1 m\u00b3/h"));
 }
 
 }  // namespace

@@ -19,18 +19,22 @@ SizingResult Result(int size, double opening, double cavitation = 1.0, double no
     return r;
 }
 
-// The dialog's defaults after "Calculate valves" converted them: 10 kPa, 1 dm3/s, 2 bar, 50 C.
-SizingEntries Defaults(int series = Balancing) {
-    SizingEntries e;
+// The Kv "Calculate valves" works out of the entries' pressure drop and flow.
+double RunKv(const EnteredDuty& e) {
+    const SizingInput base = SizingInputOf(e);
+    return base.flow / std::sqrt(base.pressureDrop);
+}
+
+// The dialog's defaults (10 kPa, 1 dm3/s, 2 bar, 50 C) with the Kv of a run.
+EnteredDuty Defaults(int series = Balancing) {
+    EnteredDuty e;
     e.series = series;
-    e.pressureDrop = 10 * 0.01;
-    e.flow = 1 * 3.6;
-    e.kv = e.flow / std::sqrt(e.pressureDrop);
+    e.kv = RunKv(e);
     return e;
 }
 
-SizingEntries WithOption() {
-    SizingEntries e = Defaults();
+EnteredDuty WithOption() {
+    EnteredDuty e = Defaults();
     e.noiseOption = true;
     return e;
 }
@@ -124,15 +128,15 @@ TEST(ResultRowTexts, NoiseAndCavitationWithTheOption) {
 }
 
 TEST(ResultRowTexts, QuantitiesGoBackToTheChosenUnits) {
-    SizingEntries e = WithOption();
+    EnteredDuty e = WithOption();
     e.pressureDropUnit = Pa;
-    e.pressureDrop = PressureToBar(12345.678, Pa);
+    e.pressureDrop = 12345.678;
     e.flowUnit = M3h;
     e.flow = 7.25;
     e.inletPressureUnit = KPa;
-    e.inletPressure = PressureToBar(350, KPa);
+    e.inletPressure = 350;
     e.temperatureUnit = Kelvin;
-    e.temperature = TemperatureToCelsius(353.15, Kelvin);
+    e.temperature = 353.15;
     e.kv = 13.96;
     ResultRowTexts row;
     ASSERT_TRUE(BuildResultRow(Result(65, 4.0, 0.5, 40.2), e, row));
@@ -144,18 +148,18 @@ TEST(ResultRowTexts, QuantitiesGoBackToTheChosenUnits) {
 }
 
 TEST(ResultRowTexts, UsCustomaryUnitsCarryTheirUnitAsTyped) {
-    // 20 gpm, 5 psi, 60 psia and 140 F, converted in place as the dialog does; the texts show
-    // them again in the same formats as the metric units.
-    SizingEntries e = WithOption();
+    // 20 gpm, 5 psi, 60 psia and 140 F: the texts show them again in the same formats as the
+    // metric units.
+    EnteredDuty e = WithOption();
     e.flowUnit = Gpm;
-    e.flow = FlowToM3h(20, Gpm);
+    e.flow = 20;
     e.pressureDropUnit = Psi;
-    e.pressureDrop = PressureToBar(5, Psi);
+    e.pressureDrop = 5;
     e.inletPressureUnit = Psi;
-    e.inletPressure = PressureToBar(60, Psi);
+    e.inletPressure = 60;
     e.temperatureUnit = Fahrenheit;
-    e.temperature = TemperatureToCelsius(140, Fahrenheit);
-    e.kv = e.flow / std::sqrt(e.pressureDrop);
+    e.temperature = 140;
+    e.kv = RunKv(e);
     ResultRowTexts row;
     ASSERT_TRUE(BuildResultRow(Result(40, 6.0, 0.5, 30.0), e, row));
     EXPECT_EQ(row.record.m_strFlow, "20.0 gpm");
@@ -182,11 +186,11 @@ TEST(ResultRowTexts, UsCustomaryUnitsCarryTheirUnitAsTyped) {
         {MH2O, 1.5, Lh, 1, "1.5 mH2O", "1.0 l/h"},
     };
     for (const auto& c : cases) {
-        SizingEntries m = Defaults();
+        EnteredDuty m = Defaults();
         m.pressureDropUnit = c.pressureDropUnit;
-        m.pressureDrop = PressureToBar(c.pressureDrop, c.pressureDropUnit);
+        m.pressureDrop = c.pressureDrop;
         m.flowUnit = c.flowUnit;
-        m.flow = FlowToM3h(c.flow, c.flowUnit);
+        m.flow = c.flow;
         ASSERT_TRUE(BuildResultRow(Result(40, 6.0), m, row));
         EXPECT_EQ(row.record.m_strPressureDrop, c.pressureDropText);
         EXPECT_EQ(row.record.m_strFlow, c.flowText);
@@ -209,10 +213,10 @@ TEST(ResultRowTexts, InletPressureSaysAbsoluteOrGauge) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.text);
-        SizingEntries e = WithOption();
+        EnteredDuty e = WithOption();
         e.inletPressureUnit = c.unit;
-        e.inletPressure = PressureToBar(c.value, c.unit);
-        EXPECT_NEAR(e.inletPressure, c.bar, 1e-12);
+        e.inletPressure = c.value;
+        EXPECT_NEAR(SizingInputOf(e).inletPressure, c.bar, 1e-12);
         ResultRowTexts row;
         ASSERT_TRUE(BuildResultRow(Result(40, 6.0, 0.5, 30.0), e, row));
         EXPECT_EQ(row.record.m_strInletPressure, c.text);
@@ -222,10 +226,10 @@ TEST(ResultRowTexts, InletPressureSaysAbsoluteOrGauge) {
 TEST(ResultRowTexts, SmallValuesKeepTheirDigits) {
     // 15 kPa and 0.04 dm3/s: one decimal would store the flow as "0.0 dm3/s", which Edit valve
     // then reads as a flow of zero.
-    SizingEntries e = Defaults();
-    e.pressureDrop = PressureToBar(15, KPa);
-    e.flow = FlowToM3h(0.04, Dm3s);
-    e.kv = e.flow / std::sqrt(e.pressureDrop);  // 0.144 / 0.387 = 0.372
+    EnteredDuty e = Defaults();
+    e.pressureDrop = 15;
+    e.flow = 0.04;
+    e.kv = RunKv(e);  // 0.144 / 0.387 = 0.372
     e.noiseOption = true;
     e.temperature = 0.04;
     ResultRowTexts row;
@@ -240,7 +244,7 @@ TEST(ResultRowTexts, SmallValuesKeepTheirDigits) {
 }
 
 TEST(ResultRowTexts, KvModeLeavesDutyTextsEmpty) {
-    SizingEntries e = Defaults();
+    EnteredDuty e = Defaults();
     e.useParameters = false;
     e.kv = 0.1;
     ResultRowTexts row;

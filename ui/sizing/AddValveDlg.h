@@ -8,6 +8,8 @@
 #include <string>
 #include <vector>
 
+#include "document/EnteredDuty.h"
+#include "document/SizingSession.h"
 #include "engine/CharacteristicChart.h"
 #include "engine/Sizing.h"
 #include "engine/Units.h"
@@ -25,13 +27,13 @@ class QLineEdit;
 class QPushButton;
 class QRadioButton;
 class QTreeWidget;
-struct SizingEntries;
 struct RowAssessmentWords;
 
 // The "Add new valve" sizing dialog (template 102): the engineer enters a duty, lists the
 // catalogue sizes that pass it with "Calculate valves" and adds the selected one to
-// `document` with "Add valve". Every control's object name is its template id ("1007").
-class CAddValveDlg : public QDialog, public SizingReceiver {
+// `document` with "Add valve". Every control has an object name that says what it is
+// ("pressureDropEdit", "calculateButton").
+class CAddValveDlg : public QDialog {
     Q_OBJECT
 public:
     static constexpr int kKvUnitKv = 0;
@@ -59,28 +61,19 @@ public:
     // valve" becomes "Replace valve", which hands the chosen row's record to `replace`.
     void BeginEdit(const CValveRecord& record, ValveHook replace);
 
-    // Puts a row for one sizing result into the result list with its own valve record;
-    // false when the result makes no row.
-    bool AddResultRow(int size, double opening, double cavitation, double noise);
-    // The same with everything the run found for the size (no noise data, choked flow, the
-    // method that gave the level).
-    bool AddResultRow(const SizingResult& result);
-
-    void OnNoiseDataMissing() override;
-    void OnNoiseDataDamaged(const char* path) override;
-    void OnSizingResult(const SizingResult& result) override;
-
     // The last calculation, for the characteristic chart: its duty in base units, the
     // sizing result of every row (row i is result i), the series its rows were written in,
     // and which row is recommended (-1 for none). No rows before a calculation or after a
     // refused one.
-    const SizingInput& RunInput() const { return m_runInput; }
-    const std::vector<SizingResult>& RunResults() const { return m_runResults; }
+    const SizingInput& RunInput() const { return m_session.Input(); }
+    std::vector<SizingResult> RunResults() const;
     int RunSeries() const { return m_nRunSeries; }
     // The last calculation was entered in US customary units: its Kv is shown with the Cv.
-    bool RunShowsCv() const { return m_bRunShowsCv; }
-    int RecommendedResultRow() const { return m_nRecommendedRow; }
-    bool HasCalculated() const { return m_bHasRun; }
+    bool RunShowsCv() const { return m_session.ShowsCv(); }
+    int RecommendedResultRow() const { return m_session.RecommendedRow(); }
+    bool HasCalculated() const { return m_session.HasRun() && m_session.Accepted(); }
+    // The sizing the dialog shows.
+    const SizingSession& Session() const { return m_session; }
     // Index of the selected result row, or -1.
     int SelectedResultRow() const;
     // Hands the chart what the dialog shows now (chartRequestChanged).
@@ -96,23 +89,13 @@ signals:
 public:
     QCheckBox* m_checkNoise = nullptr;
     QTreeWidget* m_listResults = nullptr;
-    int m_nFlowUnit = Dm3s;
+    // The duty as the fields hold it, in their units; the Kv is the one the last run took.
+    EnteredDuty m_duty;
+    // The inlet pressure unit's place in its list (the list's order is not the codes').
     int m_nInletPressureUnit = Bar;
-    int m_nTemperatureUnit = Celsius;
-    int m_nPressureDropUnit = KPa;
-    double m_dPressureDrop = 10;
-    double m_dFlow = 1;
-    double m_dInletPressure = 2;
-    double m_dTemperature = 50;
-    double m_dKv = 1;
     // The flow coefficient field's unit beside it: Kv (0) or Cv (1); as Cv the field's value
-    // is m_dCv and m_dKv follows from it when the field is read.
+    // is m_duty.cv and m_duty.kv follows from it when the field is read.
     int m_nKvUnit = kKvUnitKv;
-    double m_dCv = 1;
-    bool m_bUseParameters = true;
-    int m_nSeries = Balancing;
-    // Which level and cavitation onset the rows follow; kept in the settings.
-    NoiseMethod m_noiseMethod = NoiseMethod::Tables;
 
 public slots:
     void OnNoiseCavitation();
@@ -145,7 +128,8 @@ private:
     void SetResultColumns(bool noiseOption);
     void DeleteAllResultRows();
     void OnResultDeleteAllItems();
-    SizingEntries CurrentEntries() const;
+    // The duty the fields hold, with the option as it is in force.
+    EnteredDuty CurrentDuty() const;
     // The units chosen last time, kept in the settings; the construction values when none.
     void RestoreUnits();
     void SaveUnits() const;
@@ -161,31 +145,22 @@ private:
     // (bold; tooltips and accessible descriptions say what speaks for or against each row).
     void ConnectChartSignals();
     void BeginChartRun();
-    void FinishChartRun(const SizingInput& input);
+    void FinishChartRun();
+    // One row of the session's run in the list, with the record "Add valve" stores.
+    void AddResultRow(std::size_t row);
     void MarkResultRows();
 
     CQuelm2Doc* m_pDocument;
     QString m_strDataFolder;
     ValveHook m_addValveHook;
 
-    SizingInput m_runInput;
-    std::vector<SizingResult> m_runResults;
-    QStringList m_damagedNoiseFiles;  // of the current run, named in one message at its end
-    int m_nRunSeries = Balancing;
-    bool m_bRunShowsCv = false;
+    SizingSession m_session;
+    int m_nRunSeries = Balancing;  // of the last calculation that was accepted
     bool m_bEditing = false;
-    // The four quantities as last read from their fields, in the units chosen there: what a
-    // disabled field that holds no number keeps (the members hold base units after a run).
-    double m_enteredPressureDrop = 10;
-    double m_enteredFlow = 1;
-    double m_enteredInletPressure = 2;
-    double m_enteredTemperature = 50;
-    int m_nRecommendedRow = -1;
-    bool m_bHasRun = false;
 
     // The notes beside the result list and the noise method's choice (SizingNotes).
     void CreateNoteControls(const DialogUnits& du);
-    void ShowRunNotes(const SizingInput& input, bool accepted);
+    void ShowRunNotes();
     QLabel* m_labelRequiredKv = nullptr;
     QLabel* m_labelNoSize = nullptr;
     QComboBox* m_comboNoiseMethod = nullptr;

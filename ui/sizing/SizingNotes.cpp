@@ -4,19 +4,16 @@
 #include <QSettings>
 
 #include "document/SizedValveTexts.h"
-#include "engine/Catalogue.h"
 #include "engine/Units.h"
 #include "platform/core/NumberText.h"
+#include "ui/ShownRecord.h"
 
 namespace {
 
+// Figures in the program's language: German with a decimal comma.
 QString Kv(double kv) {
-    return QString::fromStdString(KvText(kv));
+    return ShownNumber(KvText(kv));
 }
-
-}  // namespace
-
-namespace {
 
 const char kNoiseMethodKey[] = "Sizing/NoiseMethod";
 
@@ -36,29 +33,28 @@ void KeepNoiseMethod(NoiseMethod method) {
 QString RequiredKvNote(double kv, bool showCv) {
     if (showCv) {
         return QCoreApplication::translate("CAddValveDlg", "Required Kv: %1 m\u00b3/h (Cv %2)")
-            .arg(Kv(kv), QString::fromStdString(CvText(CvFromKv(kv))));
+            .arg(Kv(kv), ShownNumber(CvText(CvFromKv(kv))));
     }
     return QCoreApplication::translate("CAddValveDlg", "Required Kv: %1 m\u00b3/h").arg(Kv(kv));
 }
 
-QString NoSizeNote(const SizingInput& input) {
-    bool anyPasses = false;
-    for (const CValveSize& size : g_valveCatalogue)
-        anyPasses = anyPasses || size.OpeningForKv(input.kv) != -1.0;
-    if (anyPasses) {
+QString NoSizeNote(const SizingSession& session) {
+    const NoSizeReason reason = session.NothingPasses();
+    if (reason == NoSizeReason::None) return QString();
+    const double kv = session.RequiredKv();
+    if (reason == NoSizeReason::PressureTemperature) {
         return QCoreApplication::translate(
                    "CAddValveDlg",
                    "No size listed: the pressure-temperature limits leave every size that passes "
                    "Kv %1 m\u00b3/h out.")
-            .arg(Kv(input.kv));
+            .arg(Kv(kv));
     }
     double smallest = 0.0;
     double largest = 0.0;
-    CatalogueKvRange(smallest, largest);
+    SizingSession::CatalogueRange(smallest, largest);
     return QCoreApplication::translate(
                "CAddValveDlg",
                "No size can pass Kv %1 m\u00b3/h: the catalogue's sizes are set from Kv %2 to "
                "below %3 m\u00b3/h.")
-        .arg(Kv(input.kv), QString::fromStdString(FormatG(smallest, 6)),
-             QString::fromStdString(FormatG(largest, 6)));
+        .arg(Kv(kv), ShownNumber(FormatG(smallest, 6)), ShownNumber(FormatG(largest, 6)));
 }

@@ -2,6 +2,7 @@
 
 #include <QString>
 
+#include "document/SizingSession.h"
 #include "engine/Sizing.h"
 
 // The sizing dialog's notes beside its result list, in the user's language: the required
@@ -14,7 +15,7 @@ void KeepNoiseMethod(NoiseMethod method);
 
 // "Required Kv: 11.4 m³/h", with the Cv beside it when the duty is in US customary units.
 QString RequiredKvNote(double kv, bool showCv);
-// Why no size is listed for a prepared duty (base units): the Kv lies outside what the
-// catalogue can be set to (with its range), or the pressure-temperature limits leave every
-// size out.
-QString NoSizeNote(const SizingInput& input);
+// Why the session's run listed no size: the Kv lies outside what the catalogue can be set to
+// (with its range), or the pressure-temperature limits leave every size out; empty when rows
+// were listed.
+QString NoSizeNote(const SizingSession& session);

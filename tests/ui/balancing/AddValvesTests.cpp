@@ -17,12 +17,12 @@ protected:
     // The record of the dialog's row for a size, after typing the duty.
     CValveRecord DialogRecord(double dropKPa, double flowM3h, int size) {
         dialog = std::make_unique<CAddValveDlg>(&document);
-        Click(1014);
-        Click(1022);
-        DropDown(1008)->setCurrentIndex(KPa);
-        Type(1007, QString::number(dropKPa, 'g', 17));
-        DropDown(1010)->setCurrentIndex(M3h);
-        Type(1009, QString::number(flowM3h, 'g', 17));
+        Click("valveParametersRadio");
+        Click("balancingSeriesRadio");
+        DropDown("pressureDropUnitCombo")->setCurrentIndex(KPa);
+        Type("pressureDropEdit", QString::number(dropKPa, 'g', 17));
+        DropDown("flowUnitCombo")->setCurrentIndex(M3h);
+        Type("flowEdit", QString::number(flowM3h, 'g', 17));
         Calculate();
         for (int row = 0; row < RowCount(); ++row) {
             const CValveRecord& record = Record(row);

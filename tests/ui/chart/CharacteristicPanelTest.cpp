@@ -2,8 +2,8 @@
 
 #include <QAbstractButton>
 #include <QAction>
-#include <QCoreApplication>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QFont>
 #include <QImage>
 #include <QLineEdit>
@@ -17,8 +17,8 @@
 
 #include "document/Quelm2Doc.h"
 #include "document/SizedValveTexts.h"
-#include "platform/qt/ModalDialog.h"
 #include "engine/Units.h"
+#include "platform/qt/ModalDialog.h"
 #include "shell/CommandIds.h"
 #include "shell/MainFrame.h"
 #include "shell/SplashWnd.h"
@@ -32,7 +32,7 @@ namespace {
 
 // The record that "Add valve" stores for one size of the default duty (10 kPa, 1 dm3/s).
 CValveRecord DefaultDutyRecord(int size, double opening, int series) {
-    SizingEntries entries;
+    EnteredDuty entries;
     entries.series = series;
     entries.kv = 11.384199576606166;
     ResultRowTexts texts;
@@ -161,14 +161,14 @@ TEST_F(PanelTest, FollowsTheSizingDialogWhileItIsOpen) {
         if (editing) {
             // The panel left the list's valve for the dialog.
             EXPECT_NE(panel.Caption(), "Valve 2: DN 50, opening 64%, Kv 11.4 m\u00b3/h");
-            dialog.findChild<QAbstractButton*>(QStringLiteral("1012"))->click();
+            dialog.findChild<QAbstractButton*>(QStringLiteral("calculateButton"))->click();
             EXPECT_TRUE(panel.Caption().startsWith("Required Kv 11.4"));
             return;
         }
         EXPECT_FALSE(Chart().hasDuty);
         EXPECT_EQ(panel.Caption(), "Calculate valves to see the duty on the curves.");
 
-        dialog.findChild<QAbstractButton*>(QStringLiteral("1012"))->click();
+        dialog.findChild<QAbstractButton*>(QStringLiteral("calculateButton"))->click();
         ASSERT_TRUE(Chart().hasDuty);
         EXPECT_DOUBLE_EQ(Chart().requiredKv, 11.384199576606166);
         EXPECT_EQ(Chart().dots.size(), 8u);
@@ -177,7 +177,7 @@ TEST_F(PanelTest, FollowsTheSizingDialogWhileItIsOpen) {
         EXPECT_EQ(panel.Caption(), "Required Kv 11.4 m\u00b3/h  \u2022  recommended: DN 40 at 6.8");
 
         // Each row the engineer clicks becomes the chart's emphasised size.
-        auto* results = dialog.findChild<QTreeWidget*>(QStringLiteral("1011"));
+        auto* results = dialog.findChild<QTreeWidget*>(QStringLiteral("resultList"));
         for (const int row : {3, 0, 5}) {
             results->setCurrentItem(results->topLevelItem(row));
             EXPECT_EQ(Chart().chosenSize, dialog.RunResults()[row].size) << "row " << row;
@@ -188,9 +188,10 @@ TEST_F(PanelTest, FollowsTheSizingDialogWhileItIsOpen) {
         }
 
         // A refused duty leaves no rows, and the chart shows the curves alone again.
-        dialog.findChild<QLineEdit*>(QStringLiteral("1007"))->setText(QStringLiteral("0"));
+        dialog.findChild<QLineEdit*>(QStringLiteral("pressureDropEdit"))
+            ->setText(QStringLiteral("0"));
         messages.Expect();
-        dialog.findChild<QAbstractButton*>(QStringLiteral("1012"))->click();
+        dialog.findChild<QAbstractButton*>(QStringLiteral("calculateButton"))->click();
         EXPECT_EQ(messages.texts(), QStringList{"Check the input values"});
         EXPECT_FALSE(Chart().hasDuty);
     });
@@ -215,10 +216,10 @@ TEST_F(PanelTest, AValveAddedFromTheDialogLeavesTheChartWithTheDialog) {
     bool ran = false;
     const DialogRunner runner([&](CAddValveDlg& dialog) {
         ran = true;
-        dialog.findChild<QAbstractButton*>(QStringLiteral("1012"))->click();
-        auto* results = dialog.findChild<QTreeWidget*>(QStringLiteral("1011"));
+        dialog.findChild<QAbstractButton*>(QStringLiteral("calculateButton"))->click();
+        auto* results = dialog.findChild<QTreeWidget*>(QStringLiteral("resultList"));
         results->setCurrentItem(results->topLevelItem(3));
-        dialog.findChild<QAbstractButton*>(QStringLiteral("1013"))->click();
+        dialog.findChild<QAbstractButton*>(QStringLiteral("addValveButton"))->click();
         EXPECT_EQ(document.m_nValves, 3);
         EXPECT_EQ(Chart().chosenSize, dialog.RunResults()[3].size);
         EXPECT_TRUE(panel.Caption().startsWith("Required Kv 11.4"));
@@ -234,7 +235,7 @@ TEST_F(PanelTest, ADialogTheViewDidNotOpenIsNotFollowed) {
     Select(0);
     CAddValveDlg dialog(&document);
     dialog.show();
-    dialog.findChild<QAbstractButton*>(QStringLiteral("1012"))->click();
+    dialog.findChild<QAbstractButton*>(QStringLiteral("calculateButton"))->click();
     EXPECT_EQ(Chart().chosenSize, 40);
     EXPECT_EQ(panel.Caption(), "Valve 1: DN 40, opening 6.8, Kv 11.4 m\u00b3/h");
 }
@@ -262,9 +263,10 @@ TEST_F(PanelTest, CaptionKeepsSmallKvAndShowsCvForUsUnits) {
 
     // The dialog's run in US units: the caption gives the Cv beside the required Kv.
     const DialogRunner runner([&](CAddValveDlg& dialog) {
-        dialog.findChild<QComboBox*>(QStringLiteral("1010"))->setCurrentIndex(Gpm);
-        dialog.findChild<QLineEdit*>(QStringLiteral("1009"))->setText(QStringLiteral("15.85032"));
-        dialog.findChild<QAbstractButton*>(QStringLiteral("1012"))->click();
+        dialog.findChild<QComboBox*>(QStringLiteral("flowUnitCombo"))->setCurrentIndex(Gpm);
+        dialog.findChild<QLineEdit*>(QStringLiteral("flowEdit"))
+            ->setText(QStringLiteral("15.85032"));
+        dialog.findChild<QAbstractButton*>(QStringLiteral("calculateButton"))->click();
         EXPECT_TRUE(panel.Caption().startsWith(
             QStringLiteral("Required Kv 11.4 m\u00b3/h, Cv 13.2  \u2022  ")))
             << panel.Caption().toStdString();
@@ -274,8 +276,8 @@ TEST_F(PanelTest, CaptionKeepsSmallKvAndShowsCvForUsUnits) {
 
 TEST_F(PanelTest, TheDialogMarksTheRecommendedRowWithoutChangingItsTexts) {
     CAddValveDlg dialog(&document);
-    auto* results = dialog.findChild<QTreeWidget*>(QStringLiteral("1011"));
-    dialog.findChild<QAbstractButton*>(QStringLiteral("1012"))->click();
+    auto* results = dialog.findChild<QTreeWidget*>(QStringLiteral("resultList"));
+    dialog.findChild<QAbstractButton*>(QStringLiteral("calculateButton"))->click();
     ASSERT_EQ(results->topLevelItemCount(), 8);
     EXPECT_EQ(dialog.RecommendedResultRow(), 2);
     const char* const tips[8] = {"Little reserve",
@@ -298,9 +300,9 @@ TEST_F(PanelTest, TheDialogMarksTheRecommendedRowWithoutChangingItsTexts) {
     }
 
     // A duty with every setting below 5 recommends nothing and marks no row.
-    dialog.findChild<QAbstractButton*>(QStringLiteral("1015"))->click();
-    dialog.findChild<QLineEdit*>(QStringLiteral("1016"))->setText(QStringLiteral("0.3"));
-    dialog.findChild<QAbstractButton*>(QStringLiteral("1012"))->click();
+    dialog.findChild<QAbstractButton*>(QStringLiteral("flowCoefficientRadio"))->click();
+    dialog.findChild<QLineEdit*>(QStringLiteral("kvEdit"))->setText(QStringLiteral("0.3"));
+    dialog.findChild<QAbstractButton*>(QStringLiteral("calculateButton"))->click();
     ASSERT_GT(results->topLevelItemCount(), 0);
     EXPECT_EQ(dialog.RecommendedResultRow(), -1);
     for (int row = 0; row < results->topLevelItemCount(); ++row)

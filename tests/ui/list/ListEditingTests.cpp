@@ -33,8 +33,8 @@ CValveRecord Valve(const std::string& item, const std::string& size, const std::
 }
 
 template <typename T>
-T* Control(QDialog& dialog, int id) {
-    T* control = dialog.findChild<T*>(QString::number(id));
+T* Control(QDialog& dialog, const char* id) {
+    T* control = dialog.findChild<T*>(QLatin1String(id));
     EXPECT_NE(control, nullptr) << id;
     return control;
 }
@@ -43,12 +43,12 @@ T* Control(QDialog& dialog, int id) {
 // button, close.
 DialogDriver::Step ChooseSize(const QString& size) {
     return [size](QDialog& dialog) {
-        Control<QPushButton>(dialog, 1012)->click();
-        QTreeWidget* rows = Control<QTreeWidget>(dialog, 1011);
+        Control<QPushButton>(dialog, "calculateButton")->click();
+        QTreeWidget* rows = Control<QTreeWidget>(dialog, "resultList");
         const QList<QTreeWidgetItem*> found = rows->findItems(size, Qt::MatchExactly, 0);
         ASSERT_FALSE(found.isEmpty()) << size.toStdString();
         rows->setCurrentItem(found.first());
-        Control<QPushButton>(dialog, 1013)->click();
+        Control<QPushButton>(dialog, "addValveButton")->click();
         dialog.reject();
     };
 }
@@ -333,22 +333,27 @@ TEST(EditValve, FillsTheSizingDialogFromTheRecord) {
         CQuelm2Doc doc;
         CAddValveDlg dialog(&doc);
         dialog.BeginEdit(c.record, [](const CValveRecord&) { return true; });
-        EXPECT_EQ(Control<QPushButton>(dialog, 1013)->text(), QStringLiteral("Replace valve"));
-        EXPECT_EQ(Control<QRadioButton>(dialog, 1014)->isChecked(), c.parameters);
-        EXPECT_EQ(Control<QRadioButton>(dialog, 1015)->isChecked(), !c.parameters);
-        EXPECT_EQ(Control<QLineEdit>(dialog, 1007)->text(), c.pressureDrop);
-        EXPECT_EQ(Control<QComboBox>(dialog, 1008)->currentIndex(), c.pressureDropUnit);
-        EXPECT_EQ(Control<QLineEdit>(dialog, 1009)->text(), c.flow);
-        EXPECT_EQ(Control<QComboBox>(dialog, 1010)->currentIndex(), c.flowUnit);
-        EXPECT_EQ(Control<QLineEdit>(dialog, 1016)->text(), c.kv);
-        EXPECT_EQ(Control<QRadioButton>(dialog, 1023)->isChecked(), c.control);
-        EXPECT_EQ(Control<QRadioButton>(dialog, 1022)->isChecked(), !c.control);
-        EXPECT_EQ(Control<QCheckBox>(dialog, 1006)->isChecked(), c.option);
-        EXPECT_EQ(Control<QLineEdit>(dialog, 1004)->isEnabled(), c.option);
-        EXPECT_EQ(Control<QLineEdit>(dialog, 1004)->text(), c.inletPressure);
-        EXPECT_EQ(Control<QComboBox>(dialog, 1001)->currentIndex(), c.inletPressureUnit);
-        EXPECT_EQ(Control<QLineEdit>(dialog, 1005)->text(), c.temperature);
-        EXPECT_EQ(Control<QComboBox>(dialog, 1002)->currentIndex(), c.temperatureUnit);
+        EXPECT_EQ(Control<QPushButton>(dialog, "addValveButton")->text(),
+                  QStringLiteral("Replace valve"));
+        EXPECT_EQ(Control<QRadioButton>(dialog, "valveParametersRadio")->isChecked(), c.parameters);
+        EXPECT_EQ(Control<QRadioButton>(dialog, "flowCoefficientRadio")->isChecked(),
+                  !c.parameters);
+        EXPECT_EQ(Control<QLineEdit>(dialog, "pressureDropEdit")->text(), c.pressureDrop);
+        EXPECT_EQ(Control<QComboBox>(dialog, "pressureDropUnitCombo")->currentIndex(),
+                  c.pressureDropUnit);
+        EXPECT_EQ(Control<QLineEdit>(dialog, "flowEdit")->text(), c.flow);
+        EXPECT_EQ(Control<QComboBox>(dialog, "flowUnitCombo")->currentIndex(), c.flowUnit);
+        EXPECT_EQ(Control<QLineEdit>(dialog, "kvEdit")->text(), c.kv);
+        EXPECT_EQ(Control<QRadioButton>(dialog, "controlSeriesRadio")->isChecked(), c.control);
+        EXPECT_EQ(Control<QRadioButton>(dialog, "balancingSeriesRadio")->isChecked(), !c.control);
+        EXPECT_EQ(Control<QCheckBox>(dialog, "noiseCavitationCheck")->isChecked(), c.option);
+        EXPECT_EQ(Control<QLineEdit>(dialog, "inletPressureEdit")->isEnabled(), c.option);
+        EXPECT_EQ(Control<QLineEdit>(dialog, "inletPressureEdit")->text(), c.inletPressure);
+        EXPECT_EQ(Control<QComboBox>(dialog, "inletPressureUnitCombo")->currentIndex(),
+                  c.inletPressureUnit);
+        EXPECT_EQ(Control<QLineEdit>(dialog, "temperatureEdit")->text(), c.temperature);
+        EXPECT_EQ(Control<QComboBox>(dialog, "temperatureUnitCombo")->currentIndex(),
+                  c.temperatureUnit);
     }
 }
 
@@ -371,7 +376,7 @@ TEST(EditValve, OpensAsEditValveWithTheRowsCalculatedAndTheValvesSizeChosen) {
     CAddValveDlg dialog(&doc);
     dialog.BeginEdit(SizedDn65("Valve 1", ""), [](const CValveRecord&) { return true; });
     EXPECT_EQ(dialog.windowTitle(), QStringLiteral("Edit valve"));
-    QTreeWidget* rows = Control<QTreeWidget>(dialog, 1011);
+    QTreeWidget* rows = Control<QTreeWidget>(dialog, "resultList");
     QStringList sizes;
     for (int i = 0; i < rows->topLevelItemCount(); ++i)
         sizes << rows->topLevelItem(i)->text(0);
@@ -379,7 +384,7 @@ TEST(EditValve, OpensAsEditValveWithTheRowsCalculatedAndTheValvesSizeChosen) {
     ASSERT_EQ(rows->selectedItems().size(), 1);
     EXPECT_EQ(rows->selectedItems().first()->text(0), QStringLiteral("65"));
     EXPECT_EQ(rows->selectedItems().first()->text(1), QStringLiteral("3.9"));
-    EXPECT_TRUE(Control<QPushButton>(dialog, 1013)->isEnabled());
+    EXPECT_TRUE(Control<QPushButton>(dialog, "addValveButton")->isEnabled());
 
     CAddValveDlg adding(&doc);
     EXPECT_EQ(adding.windowTitle(), QStringLiteral("Add new valve"));
@@ -393,7 +398,7 @@ TEST_F(ListEditing, AChangeThatChangesNothingIsNoStep) {
     list.OnValveNotes();
     // The same size for the same duty: Replace valve at once.
     dialogs.Expect([](QDialog& dialog) {
-        Control<QPushButton>(dialog, 1013)->click();
+        Control<QPushButton>(dialog, "addValveButton")->click();
         dialog.reject();
     });
     Select({0});
@@ -405,7 +410,7 @@ TEST_F(ListEditing, AChangeThatChangesNothingIsNoStep) {
     EXPECT_EQ(WithoutDuty(*doc.m_pValves[0]), SizedDn65("Valve 4", "riser 4"));
     // Sized once more from that duty: nothing changes, no step.
     dialogs.Expect([](QDialog& dialog) {
-        Control<QPushButton>(dialog, 1013)->click();
+        Control<QPushButton>(dialog, "addValveButton")->click();
         dialog.reject();
     });
     Select({0});
@@ -432,7 +437,8 @@ TEST_F(ListEditing, ReplaceValveRenewsTheNoteTheSizingWroteAndKeepsTheUsers) {
         Select({0});
         DialogDriver dialogs;
         dialogs.Expect([](QDialog& dialog) {
-            Control<QCheckBox>(dialog, 1006)->click();  // the option off: no cavitation figure
+            Control<QCheckBox>(dialog, "noiseCavitationCheck")
+                ->click();  // the option off: no cavitation figure
             ChooseSize(QStringLiteral("65"))(dialog);
         });
         list.OnEditValve();
@@ -451,10 +457,10 @@ TEST_F(ListEditing, ReplaceValveKeepsPositionNameAndNote) {
     DialogDriver dialogs;
     dialogs.Expect([](QDialog& dialog) {
         // The record's duty again: 10 kPa and 1 dm3/s, balancing series.
-        Control<QPushButton>(dialog, 1012)->click();
-        QTreeWidget* rows = Control<QTreeWidget>(dialog, 1011);
+        Control<QPushButton>(dialog, "calculateButton")->click();
+        QTreeWidget* rows = Control<QTreeWidget>(dialog, "resultList");
         rows->setCurrentItem(rows->findItems(QStringLiteral("65"), Qt::MatchExactly, 0).value(0));
-        Control<QPushButton>(dialog, 1013)->click();
+        Control<QPushButton>(dialog, "addValveButton")->click();
         EXPECT_TRUE(dialog.isVisible()) << "the dialog stays open, as after Add valve";
         dialog.reject();
     });

@@ -31,29 +31,29 @@ TEST_F(SizingDialogTest, TemplateControlsSitAtTheirPlaces) {
 
     // Drop-down lists are placed closed, as tall as the edit fields beside them.
     const struct {
-        int id;
+        const char* id;
         const char* text;
         int x, y, width, height;
     } controls[] = {
-        {1013, "Add valve", 7, 236, 50, 14},
-        {2, "Close", 256, 236, 50, 14},
+        {"addValveButton", "Add valve", 7, 236, 50, 14},
+        {"closeButton", "Close", 256, 236, 50, 14},
         // The unit column moved right, to give the German pressure label its room.
-        {1001, nullptr, 257, 25, 40, 14},
-        {1002, nullptr, 257, 60, 40, 14},
-        {1004, nullptr, 180, 25, 40, 14},
-        {1005, nullptr, 180, 60, 40, 14},
-        {1006, "Noise/Cavitation", 180, 5, 65, 10},
-        {1007, nullptr, 19, 25, 40, 14},
-        {1008, nullptr, 87, 25, 40, 14},
-        {1009, nullptr, 19, 60, 40, 14},
-        {1010, nullptr, 87, 60, 40, 14},
-        {1011, nullptr, 7, 140, 299, 87},
-        {1012, "Calculate valves", 243, 119, 63, 14},
-        {1014, "Valve parameters", 10, 5, 69, 10},
-        {1015, "Use flow coefficient", 10, 85, 80, 10},
-        {1016, nullptr, 21, 105, 40, 14},
-        {1022, "Quelm balancing valve series A and B", 119, 89, 181, 10},
-        {1023, "Quelm control valve series C and D", 119, 100, 171, 10},
+        {"inletPressureUnitCombo", nullptr, 257, 25, 40, 14},
+        {"temperatureUnitCombo", nullptr, 257, 60, 40, 14},
+        {"inletPressureEdit", nullptr, 180, 25, 40, 14},
+        {"temperatureEdit", nullptr, 180, 60, 40, 14},
+        {"noiseCavitationCheck", "Noise/Cavitation", 180, 5, 65, 10},
+        {"pressureDropEdit", nullptr, 19, 25, 40, 14},
+        {"pressureDropUnitCombo", nullptr, 87, 25, 40, 14},
+        {"flowEdit", nullptr, 19, 60, 40, 14},
+        {"flowUnitCombo", nullptr, 87, 60, 40, 14},
+        {"resultList", nullptr, 7, 140, 299, 87},
+        {"calculateButton", "Calculate valves", 243, 119, 63, 14},
+        {"valveParametersRadio", "Valve parameters", 10, 5, 69, 10},
+        {"flowCoefficientRadio", "Use flow coefficient", 10, 85, 80, 10},
+        {"kvEdit", nullptr, 21, 105, 40, 14},
+        {"balancingSeriesRadio", "Quelm balancing valve series A and B", 119, 89, 181, 10},
+        {"controlSeriesRadio", "Quelm control valve series C and D", 119, 100, 171, 10},
     };
     for (const auto& c : controls) {
         SCOPED_TRACE(c.id);
@@ -89,7 +89,7 @@ TEST_F(SizingDialogTest, TemplateControlsSitAtTheirPlaces) {
     };
     QList<QLabel*> shown = dialog->findChildren<QLabel*>();
     // The note over the empty list is placed over the list, not in the template's room.
-    shown.removeAll(dialog->findChild<QLabel*>(QStringLiteral("NoSizeNote")));
+    shown.removeAll(dialog->findChild<QLabel*>(QStringLiteral("noSizeLabel")));
     ASSERT_EQ(shown.size(), int(std::size(labels)));
     for (int i = 0; i < shown.size(); ++i) {
         SCOPED_TRACE(labels[i].text);
@@ -109,23 +109,25 @@ TEST_F(SizingDialogTest, TemplateControlsSitAtTheirPlaces) {
 
 TEST_F(SizingDialogTest, DropDownsHoldTheUnitsInCodeOrderAndFieldsAreNamed) {
     const struct {
-        int id;
+        const char* id;
         QStringList items;
         const char* name;
     } dropDowns[] = {
         // Units added later come after the original ones, which keep their codes.
-        {1001,
+        {"inletPressureUnitCombo",
          {"bar", "kPa", "Pa", "psia", "mbar", "psig", "bar g", "kPa g"},
          "Abs. input pressure unit"},
-        {1002, {"Celsius", "Kelvin", "\u00b0F"}, "Temperature unit"},
-        {1008, {"bar", "kPa", "Pa", "psi", "ft H2O", "mbar", "m H2O"}, "Pressure drop unit"},
-        {1010, {"m3/h", "dm3/s", "gpm", "l/s", "l/h"}, "Flow unit"},
+        {"temperatureUnitCombo", {"Celsius", "Kelvin", "\u00b0F"}, "Temperature unit"},
+        {"pressureDropUnitCombo",
+         {"bar", "kPa", "Pa", "psi", "ft H2O", "mbar", "m H2O"},
+         "Pressure drop unit"},
+        {"flowUnitCombo", {"m3/h", "dm3/s", "gpm", "l/s", "l/h"}, "Flow unit"},
         {0, {"Kv", "Cv"}, "Flow coefficient unit"},
     };
     for (const auto& d : dropDowns) {
         SCOPED_TRACE(d.id);
         const QComboBox* list =
-            d.id ? DropDown(d.id) : dialog->findChild<QComboBox*>(QStringLiteral("KvUnit"));
+            d.id ? DropDown(d.id) : dialog->findChild<QComboBox*>(QStringLiteral("kvUnitCombo"));
         ASSERT_NE(list, nullptr);
         QStringList items;
         for (int i = 0; i < list->count(); ++i)
@@ -134,41 +136,47 @@ TEST_F(SizingDialogTest, DropDownsHoldTheUnitsInCodeOrderAndFieldsAreNamed) {
         EXPECT_EQ(list->accessibleName(), QString::fromUtf8(d.name));
     }
     const struct {
-        int id;
+        const char* id;
         const char* name;
     } fields[] = {
-        {1007, "Pressure drop"}, {1009, "Flow"},       {1004, "Abs. input pressure"},
-        {1005, "Temperature"},   {1016, "Kv - value"}, {1011, "Results"},
+        {"pressureDropEdit", "Pressure drop"},
+        {"flowEdit", "Flow"},
+        {"inletPressureEdit", "Abs. input pressure"},
+        {"temperatureEdit", "Temperature"},
+        {"kvEdit", "Kv - value"},
+        {"resultList", "Results"},
     };
     for (const auto& f : fields)
         EXPECT_EQ(Control(f.id)->accessibleName(), QString::fromUtf8(f.name)) << f.id;
 }
 
 TEST_F(SizingDialogTest, OpensWithTheDefaultDutyInParametersMode) {
-    EXPECT_EQ(Edit(1007)->text(), QStringLiteral("10"));
-    EXPECT_EQ(DropDown(1008)->currentText(), QStringLiteral("kPa"));
-    EXPECT_EQ(Edit(1009)->text(), QStringLiteral("1"));
-    EXPECT_EQ(DropDown(1010)->currentText(), QStringLiteral("dm3/s"));
-    EXPECT_EQ(Edit(1004)->text(), QStringLiteral("2"));
-    EXPECT_EQ(DropDown(1001)->currentText(), QStringLiteral("bar"));
-    EXPECT_EQ(Edit(1005)->text(), QStringLiteral("50"));
-    EXPECT_EQ(DropDown(1002)->currentText(), QStringLiteral("Celsius"));
-    EXPECT_EQ(Edit(1016)->text(), QStringLiteral("1"));
+    EXPECT_EQ(Edit("pressureDropEdit")->text(), QStringLiteral("10"));
+    EXPECT_EQ(DropDown("pressureDropUnitCombo")->currentText(), QStringLiteral("kPa"));
+    EXPECT_EQ(Edit("flowEdit")->text(), QStringLiteral("1"));
+    EXPECT_EQ(DropDown("flowUnitCombo")->currentText(), QStringLiteral("dm3/s"));
+    EXPECT_EQ(Edit("inletPressureEdit")->text(), QStringLiteral("2"));
+    EXPECT_EQ(DropDown("inletPressureUnitCombo")->currentText(), QStringLiteral("bar"));
+    EXPECT_EQ(Edit("temperatureEdit")->text(), QStringLiteral("50"));
+    EXPECT_EQ(DropDown("temperatureUnitCombo")->currentText(), QStringLiteral("Celsius"));
+    EXPECT_EQ(Edit("kvEdit")->text(), QStringLiteral("1"));
 
-    EXPECT_TRUE(Button(1014)->isChecked());
-    EXPECT_FALSE(Button(1015)->isChecked());
-    EXPECT_TRUE(Button(1022)->isChecked());
-    EXPECT_FALSE(Button(1023)->isChecked());
-    EXPECT_FALSE(Button(1006)->isChecked());
-    EXPECT_TRUE(dialog->m_bUseParameters);
-    EXPECT_EQ(dialog->m_nSeries, 1);
+    EXPECT_TRUE(Button("valveParametersRadio")->isChecked());
+    EXPECT_FALSE(Button("flowCoefficientRadio")->isChecked());
+    EXPECT_TRUE(Button("balancingSeriesRadio")->isChecked());
+    EXPECT_FALSE(Button("controlSeriesRadio")->isChecked());
+    EXPECT_FALSE(Button("noiseCavitationCheck")->isChecked());
+    EXPECT_TRUE(dialog->m_duty.useParameters);
+    EXPECT_EQ(dialog->m_duty.series, 1);
 
-    for (int id : {1004, 1001, 1005, 1002, 1016, 1013})
+    for (const char* id : {"inletPressureEdit", "inletPressureUnitCombo", "temperatureEdit",
+                           "temperatureUnitCombo", "kvEdit", "addValveButton"})
         EXPECT_FALSE(Control(id)->isEnabled()) << id;
-    for (int id : {1007, 1008, 1009, 1010, 1006, 1012, 2})
+    for (const char* id : {"pressureDropEdit", "pressureDropUnitCombo", "flowEdit", "flowUnitCombo",
+                           "noiseCavitationCheck", "calculateButton", "closeButton"})
         EXPECT_TRUE(Control(id)->isEnabled()) << id;
 
-    EXPECT_TRUE(Control<QPushButton>(2)->isDefault());
+    EXPECT_TRUE(Control<QPushButton>("closeButton")->isDefault());
     EXPECT_EQ(Headings(), (QStringList{"Valve size", "Opening"}));
     const int width = List()->maximumViewportSize().width() / 2 - 10;
     EXPECT_EQ(List()->columnWidth(0), width);
@@ -180,7 +188,7 @@ TEST_F(SizingDialogTest, OpensWithTheDefaultDutyInParametersMode) {
 TEST_F(SizingDialogTest, EnableRulesFollowModeAndCheckBox) {
     const struct {
         const char* name;
-        std::vector<int> clicks;
+        std::vector<const char*> clicks;
         bool checked;
         bool dutyFields;   // 1007-1010
         bool kvField;      // 1016
@@ -188,34 +196,66 @@ TEST_F(SizingDialogTest, EnableRulesFollowModeAndCheckBox) {
         bool noiseFields;  // 1004, 1001, 1005, 1002
     } cases[] = {
         {"parameters, box unchecked", {}, false, true, false, true, false},
-        {"parameters, box checked", {1006}, true, true, false, true, true},
-        {"box checked and unchecked again", {1006, 1006}, false, true, false, true, false},
-        {"Kv mode, box unchecked", {1015}, false, false, true, false, false},
-        {"Kv mode, box checked", {1006, 1015}, true, false, true, false, false},
+        {"parameters, box checked", {"noiseCavitationCheck"}, true, true, false, true, true},
+        {"box checked and unchecked again",
+         {"noiseCavitationCheck", "noiseCavitationCheck"},
+         false,
+         true,
+         false,
+         true,
+         false},
+        {"Kv mode, box unchecked", {"flowCoefficientRadio"}, false, false, true, false, false},
+        {"Kv mode, box checked",
+         {"noiseCavitationCheck", "flowCoefficientRadio"},
+         true,
+         false,
+         true,
+         false,
+         false},
         {"back to parameters, box still checked",
-         {1006, 1015, 1014},
+         {"noiseCavitationCheck", "flowCoefficientRadio", "valveParametersRadio"},
          true,
          true,
          false,
          true,
          true},
-        {"back to parameters, box unchecked", {1015, 1014}, false, true, false, true, false},
-        {"parameters pressed again", {1006, 1014}, true, true, false, true, true},
-        {"Kv mode pressed again", {1015, 1015}, false, false, true, false, false},
+        {"back to parameters, box unchecked",
+         {"flowCoefficientRadio", "valveParametersRadio"},
+         false,
+         true,
+         false,
+         true,
+         false},
+        {"parameters pressed again",
+         {"noiseCavitationCheck", "valveParametersRadio"},
+         true,
+         true,
+         false,
+         true,
+         true},
+        {"Kv mode pressed again",
+         {"flowCoefficientRadio", "flowCoefficientRadio"},
+         false,
+         false,
+         true,
+         false,
+         false},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         dialog = std::make_unique<CAddValveDlg>(&document);
-        for (int id : c.clicks)
+        for (const char* id : c.clicks)
             Click(id);
-        EXPECT_EQ(Button(1006)->isChecked(), c.checked);
-        for (int id : {1007, 1008, 1009, 1010})
+        EXPECT_EQ(Button("noiseCavitationCheck")->isChecked(), c.checked);
+        for (const char* id :
+             {"pressureDropEdit", "pressureDropUnitCombo", "flowEdit", "flowUnitCombo"})
             EXPECT_EQ(Control(id)->isEnabled(), c.dutyFields);
-        EXPECT_EQ(Control(1016)->isEnabled(), c.kvField);
-        EXPECT_EQ(Control(1006)->isEnabled(), c.checkBox);
-        for (int id : {1004, 1001, 1005, 1002})
+        EXPECT_EQ(Control("kvEdit")->isEnabled(), c.kvField);
+        EXPECT_EQ(Control("noiseCavitationCheck")->isEnabled(), c.checkBox);
+        for (const char* id : {"inletPressureEdit", "inletPressureUnitCombo", "temperatureEdit",
+                               "temperatureUnitCombo"})
             EXPECT_EQ(Control(id)->isEnabled(), c.noiseFields) << id;
-        EXPECT_EQ(dialog->m_bUseParameters, c.dutyFields);
+        EXPECT_EQ(dialog->m_duty.useParameters, c.dutyFields);
     }
 }
 
@@ -244,14 +284,18 @@ TEST_F(SizingDialogTest, EnableRulesAndModesFollowTheButtonsHoweverTheyChange) {
         {"set by the program", [](QAbstractButton* b) { b->setChecked(!b->isChecked()); }},
     };
     const struct {
-        int press;
+        const char* press;
         bool checked, parameters, noiseFields;
         int series;
     } steps[] = {
-        {1006, true, true, true, 1},    {1015, true, false, false, 1},
-        {1014, true, true, true, 1},    {1023, true, true, true, 2},
-        {1006, false, true, false, 2},  {1015, false, false, false, 2},
-        {1022, false, false, false, 1}, {1014, false, true, false, 1},
+        {"noiseCavitationCheck", true, true, true, 1},
+        {"flowCoefficientRadio", true, false, false, 1},
+        {"valveParametersRadio", true, true, true, 1},
+        {"controlSeriesRadio", true, true, true, 2},
+        {"noiseCavitationCheck", false, true, false, 2},
+        {"flowCoefficientRadio", false, false, false, 2},
+        {"balancingSeriesRadio", false, false, false, 1},
+        {"valveParametersRadio", false, true, false, 1},
     };
     for (const auto& way : ways) {
         dialog = std::make_unique<CAddValveDlg>(&document);
@@ -260,45 +304,57 @@ TEST_F(SizingDialogTest, EnableRulesAndModesFollowTheButtonsHoweverTheyChange) {
         for (const auto& step : steps) {
             SCOPED_TRACE(::testing::Message() << way.name << ", then " << step.press);
             way.press(Button(step.press));
-            EXPECT_EQ(Button(1006)->isChecked(), step.checked);
-            EXPECT_EQ(Button(1014)->isChecked(), step.parameters);
-            EXPECT_EQ(Button(1015)->isChecked(), !step.parameters);
-            EXPECT_EQ(dialog->m_bUseParameters, step.parameters);
-            for (int id : {1007, 1008, 1009, 1010, 1006})
+            EXPECT_EQ(Button("noiseCavitationCheck")->isChecked(), step.checked);
+            EXPECT_EQ(Button("valveParametersRadio")->isChecked(), step.parameters);
+            EXPECT_EQ(Button("flowCoefficientRadio")->isChecked(), !step.parameters);
+            EXPECT_EQ(dialog->m_duty.useParameters, step.parameters);
+            for (const char* id : {"pressureDropEdit", "pressureDropUnitCombo", "flowEdit",
+                                   "flowUnitCombo", "noiseCavitationCheck"})
                 EXPECT_EQ(Control(id)->isEnabled(), step.parameters) << id;
-            EXPECT_EQ(Control(1016)->isEnabled(), !step.parameters);
-            for (int id : {1004, 1001, 1005, 1002})
+            EXPECT_EQ(Control("kvEdit")->isEnabled(), !step.parameters);
+            for (const char* id : {"inletPressureEdit", "inletPressureUnitCombo", "temperatureEdit",
+                                   "temperatureUnitCombo"})
                 EXPECT_EQ(Control(id)->isEnabled(), step.noiseFields) << id;
-            EXPECT_EQ(Button(1022)->isChecked(), step.series == 1);
-            EXPECT_EQ(Button(1023)->isChecked(), step.series == 2);
-            EXPECT_EQ(dialog->m_nSeries, step.series);
+            EXPECT_EQ(Button("balancingSeriesRadio")->isChecked(), step.series == 1);
+            EXPECT_EQ(Button("controlSeriesRadio")->isChecked(), step.series == 2);
+            EXPECT_EQ(dialog->m_duty.series, step.series);
         }
     }
 }
 
 TEST_F(SizingDialogTest, ModeAndSeriesPairsAreIndependent) {
     const struct {
-        std::vector<int> clicks;
+        std::vector<const char*> clicks;
         bool parameters, flowCoefficient, balancing, control;
         int series;
     } cases[] = {
-        {{1023}, true, false, false, true, 2},
-        {{1015}, false, true, true, false, 1},
-        {{1015, 1023}, false, true, false, true, 2},
-        {{1023, 1015, 1014}, true, false, false, true, 2},
-        {{1023, 1015, 1022}, false, true, true, false, 1},
+        {{"controlSeriesRadio"}, true, false, false, true, 2},
+        {{"flowCoefficientRadio"}, false, true, true, false, 1},
+        {{"flowCoefficientRadio", "controlSeriesRadio"}, false, true, false, true, 2},
+        {{"controlSeriesRadio", "flowCoefficientRadio", "valveParametersRadio"},
+         true,
+         false,
+         false,
+         true,
+         2},
+        {{"controlSeriesRadio", "flowCoefficientRadio", "balancingSeriesRadio"},
+         false,
+         true,
+         true,
+         false,
+         1},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(::testing::PrintToString(c.clicks));
         dialog = std::make_unique<CAddValveDlg>(&document);
-        for (int id : c.clicks)
+        for (const char* id : c.clicks)
             Click(id);
-        EXPECT_EQ(Button(1014)->isChecked(), c.parameters);
-        EXPECT_EQ(Button(1015)->isChecked(), c.flowCoefficient);
-        EXPECT_EQ(Button(1022)->isChecked(), c.balancing);
-        EXPECT_EQ(Button(1023)->isChecked(), c.control);
-        EXPECT_EQ(dialog->m_nSeries, c.series);
-        EXPECT_EQ(dialog->m_bUseParameters, c.parameters);
+        EXPECT_EQ(Button("valveParametersRadio")->isChecked(), c.parameters);
+        EXPECT_EQ(Button("flowCoefficientRadio")->isChecked(), c.flowCoefficient);
+        EXPECT_EQ(Button("balancingSeriesRadio")->isChecked(), c.balancing);
+        EXPECT_EQ(Button("controlSeriesRadio")->isChecked(), c.control);
+        EXPECT_EQ(dialog->m_duty.series, c.series);
+        EXPECT_EQ(dialog->m_duty.useParameters, c.parameters);
     }
 }
 
@@ -307,35 +363,39 @@ TEST_F(SizingDialogTest, InputsAreCheckedBeforeAnythingIsCalculated) {
     const struct {
         const char* name;
         Mode mode;
-        int field;
+        const char* field;
         const char* text;
         const QString* message;  // null: accepted
-        int focus;               // field that gets the focus, 0 when none is expected
+        const char* focus;       // field that gets the focus, 0 when none is expected
         int rows;                // rows listed after an accepted input
     } cases[] = {
-        {"empty pressure drop", Parameters, 1007, "", &kNumber, 1007, 0},
-        {"comma in the flow", Parameters, 1009, "1,5", &kNumber, 1009, 0},
-        {"text after the flow", Parameters, 1009, "1.5 m3", &kNumber, 1009, 0},
-        {"word as inlet pressure", ParametersWithOption, 1004, "two", &kNumber, 1004, 0},
+        {"empty pressure drop", Parameters, "pressureDropEdit", "", &kNumber, "pressureDropEdit",
+         0},
+        {"comma in the flow", Parameters, "flowEdit", "1,5", &kNumber, "flowEdit", 0},
+        {"text after the flow", Parameters, "flowEdit", "1.5 m3", &kNumber, "flowEdit", 0},
+        {"word as inlet pressure", ParametersWithOption, "inletPressureEdit", "two", &kNumber,
+         "inletPressureEdit", 0},
         // A field that cannot be edited is never the reason a calculation is refused.
-        {"disabled temperature holding no number", Parameters, 1005, "warm", nullptr, 0, 8},
-        {"disabled Kv out of range", Parameters, 1016, "2000", nullptr, 0, 8},
-        {"Kv below the range", KvMode, 1016, "0.09", &kKvRange, 1016, 0},
-        {"Kv above the range", KvMode, 1016, "1840.5", &kKvRange, 1016, 0},
-        {"Kv of zero", KvMode, 1016, "0", &kKvRange, 1016, 0},
-        {"pressure drop of zero", Parameters, 1007, "0", &kCheck, 0, 0},
-        {"flow of 0.0", Parameters, 1009, "0.0", &kCheck, 0, 0},
-        {"inlet pressure above 40 bar", ParametersWithOption, 1004, "40.0001", &kCheck, 0, 0},
-        {"blanks and tabs around", Parameters, 1007, " \t10\t ", nullptr, 0, 8},
+        {"disabled temperature holding no number", Parameters, "temperatureEdit", "warm", nullptr,
+         0, 8},
+        {"disabled Kv out of range", Parameters, "kvEdit", "2000", nullptr, 0, 8},
+        {"Kv below the range", KvMode, "kvEdit", "0.09", &kKvRange, "kvEdit", 0},
+        {"Kv above the range", KvMode, "kvEdit", "1840.5", &kKvRange, "kvEdit", 0},
+        {"Kv of zero", KvMode, "kvEdit", "0", &kKvRange, "kvEdit", 0},
+        {"pressure drop of zero", Parameters, "pressureDropEdit", "0", &kCheck, 0, 0},
+        {"flow of 0.0", Parameters, "flowEdit", "0.0", &kCheck, 0, 0},
+        {"inlet pressure above 40 bar", ParametersWithOption, "inletPressureEdit", "40.0001",
+         &kCheck, 0, 0},
+        {"blanks and tabs around", Parameters, "pressureDropEdit", " \t10\t ", nullptr, 0, 8},
         // 100 written with 33 characters is refused, not cut to the 31 that read as 1.
-        {"flow of 33 characters", Parameters, 1009, "1.00000000000000000000000000000e2", &kTooLong,
-         1009, 0},
-        {"flow of 31 characters", Parameters, 1009, "1.000000000000000000000000000e2", nullptr, 0,
-         2},
+        {"flow of 33 characters", Parameters, "flowEdit", "1.00000000000000000000000000000e2",
+         &kTooLong, "flowEdit", 0},
+        {"flow of 31 characters", Parameters, "flowEdit", "1.000000000000000000000000000e2",
+         nullptr, 0, 2},
         // Below every size's smallest measured Kv (DN 20's 0.14): closed, nothing listed.
-        {"lowest Kv", KvMode, 1016, "0.1", nullptr, 0, 0},
-        {"DN 20's first measured Kv", KvMode, 1016, "0.14", nullptr, 0, 1},
-        {"highest Kv, which no size passes", KvMode, 1016, "1840", nullptr, 0, 0},
+        {"lowest Kv", KvMode, "kvEdit", "0.1", nullptr, 0, 0},
+        {"DN 20's first measured Kv", KvMode, "kvEdit", "0.14", nullptr, 0, 1},
+        {"highest Kv, which no size passes", KvMode, "kvEdit", "1840", nullptr, 0, 0},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -344,10 +404,10 @@ TEST_F(SizingDialogTest, InputsAreCheckedBeforeAnythingIsCalculated) {
         dialog->SetDataFolder(tables.path());
         dialog->show();
         ASSERT_TRUE(QTest::qWaitForWindowActive(dialog.get()));
-        if (c.mode == KvMode) Click(1015);
-        if (c.mode == ParametersWithOption) Click(1006);
+        if (c.mode == KvMode) Click("flowCoefficientRadio");
+        if (c.mode == ParametersWithOption) Click("noiseCavitationCheck");
         Type(c.field, QString::fromUtf8(c.text));
-        Button(1012)->setFocus();
+        Button("calculateButton")->setFocus();
         messages.clear();
         if (c.message) messages.Expect();
 
@@ -369,21 +429,21 @@ TEST_F(SizingDialogTest, InputsAreCheckedBeforeAnythingIsCalculated) {
 }
 
 TEST_F(SizingDialogTest, ExchangeStopsAtTheFirstRefusedField) {
-    Type(1007, QStringLiteral("x"));
-    Type(1009, QStringLiteral("7"));
+    Type("pressureDropEdit", QStringLiteral("x"));
+    Type("flowEdit", QStringLiteral("7"));
     messages.Expect();
     Calculate();
     EXPECT_EQ(messages.texts(), QStringList{kNumber});
-    EXPECT_EQ(dialog->m_dFlow, 1) << "the flow after the refused field was not read";
+    EXPECT_EQ(dialog->m_duty.flow, 1) << "the flow after the refused field was not read";
 }
 
 TEST_F(SizingDialogTest, BadKvLeftInTheDisabledFieldNeverBlocksACalculation) {
     // Kv 2000 typed in Kv mode, then back to parameters mode: the field can't take the focus,
     // so it can't be the reason Calculate is refused.
-    Click(1015);
-    Type(1016, QStringLiteral("2000"));
-    Click(1014);
-    ASSERT_FALSE(Edit(1016)->isEnabled());
+    Click("flowCoefficientRadio");
+    Type("kvEdit", QStringLiteral("2000"));
+    Click("valveParametersRadio");
+    ASSERT_FALSE(Edit("kvEdit")->isEnabled());
     for (int attempt = 0; attempt < 2; ++attempt) {
         Calculate();
         EXPECT_EQ(RowCount(), 8);
@@ -391,7 +451,7 @@ TEST_F(SizingDialogTest, BadKvLeftInTheDisabledFieldNeverBlocksACalculation) {
     EXPECT_EQ(messages.texts(), QStringList{});
 
     // Back in Kv mode the field counts again.
-    Click(1015);
+    Click("flowCoefficientRadio");
     messages.Expect();
     Calculate();
     EXPECT_EQ(messages.texts(), QStringList{kKvRange});
@@ -401,29 +461,32 @@ TEST_F(SizingDialogTest, BadKvLeftInTheDisabledFieldNeverBlocksACalculation) {
 TEST_F(SizingDialogTest, DisabledFieldKeepsItsValueInTheUnitItWasTypedIn) {
     // 353.15 K read once; then the disabled field holds no number: the run keeps 353.15 K
     // (80 C), not the 80 the member held in base units, which would be read as 80 K.
-    Click(1006);
-    DropDown(1002)->setCurrentIndex(Kelvin);
-    Type(1005, QStringLiteral("353.15"));
+    Click("noiseCavitationCheck");
+    DropDown("temperatureUnitCombo")->setCurrentIndex(Kelvin);
+    Type("temperatureEdit", QStringLiteral("353.15"));
     Calculate();
     ASSERT_GT(RowCount(), 0);
-    Click(1006);
-    ASSERT_FALSE(Edit(1005)->isEnabled());
-    Type(1005, QStringLiteral("warm"));
+    Click("noiseCavitationCheck");
+    ASSERT_FALSE(Edit("temperatureEdit")->isEnabled());
+    Type("temperatureEdit", QStringLiteral("warm"));
     Calculate();
     EXPECT_EQ(RowCount(), 8);
     EXPECT_EQ(messages.texts(), QStringList{});
-    EXPECT_DOUBLE_EQ(dialog->m_dTemperature, TemperatureToCelsius(353.15, Kelvin));
+    EXPECT_DOUBLE_EQ(dialog->m_duty.temperature, 353.15);
+    EXPECT_DOUBLE_EQ(dialog->RunInput().temperature, TemperatureToCelsius(353.15, Kelvin));
 }
 
 TEST_F(SizingDialogTest, FieldsKeepWhatWasTypedAfterCalculating) {
     Calculate();
-    EXPECT_EQ(Edit(1007)->text(), QStringLiteral("10"));
-    EXPECT_EQ(Edit(1009)->text(), QStringLiteral("1"));
-    EXPECT_EQ(Edit(1016)->text(), QStringLiteral("1")) << "not the computed Kv";
-    // The members hold base units and the computed Kv.
-    EXPECT_DOUBLE_EQ(dialog->m_dFlow, 3.6);
-    EXPECT_DOUBLE_EQ(dialog->m_dPressureDrop, 0.1);
-    EXPECT_NEAR(dialog->m_dKv, 11.384199, 1e-6);
+    EXPECT_EQ(Edit("pressureDropEdit")->text(), QStringLiteral("10"));
+    EXPECT_EQ(Edit("flowEdit")->text(), QStringLiteral("1"));
+    EXPECT_EQ(Edit("kvEdit")->text(), QStringLiteral("1")) << "not the computed Kv";
+    // The duty keeps the typed numbers and the computed Kv; the run had them in base units.
+    EXPECT_DOUBLE_EQ(dialog->m_duty.flow, 1);
+    EXPECT_DOUBLE_EQ(dialog->m_duty.pressureDrop, 10);
+    EXPECT_DOUBLE_EQ(dialog->RunInput().flow, 3.6);
+    EXPECT_DOUBLE_EQ(dialog->RunInput().pressureDrop, 0.1);
+    EXPECT_NEAR(dialog->m_duty.kv, 11.384199, 1e-6);
 }
 
 // Sets the desktop locale to German for one test: Qt's default locale always, the C
@@ -451,17 +514,17 @@ TEST_F(SizingDialogTest, NumbersIgnoreTheDesktopLocale) {
     ASSERT_EQ(QLocale().decimalPoint(), QStringLiteral(","));
     dialog = std::make_unique<CAddValveDlg>(&document);
 
-    dialog->m_dKv = 0.25;
+    dialog->m_duty.kv = 0.25;
     dialog->UpdateData(false);
-    EXPECT_EQ(Edit(1016)->text(), QStringLiteral("0.25"));
+    EXPECT_EQ(Edit("kvEdit")->text(), QStringLiteral("0.25"));
 
-    Type(1009, QStringLiteral("1.5"));
+    Type("flowEdit", QStringLiteral("1.5"));
     Calculate();
     ASSERT_GT(RowCount(), 0);
     EXPECT_EQ(Record(0).m_strFlow, "1.5 dm3/s");
     EXPECT_EQ(Record(0).m_strKv, "17.1");
 
-    Type(1009, QStringLiteral("1,5"));
+    Type("flowEdit", QStringLiteral("1,5"));
     messages.Expect();
     Calculate();
     EXPECT_EQ(messages.texts(), QStringList{kNumber});
@@ -483,12 +546,12 @@ TEST_F(SizingDialogKeyboardTest, EnterInAFieldEscapeAndTheCloseBoxAllCancel) {
     } cases[] = {
         {"Enter in the flow field",
          [this] {
-             Edit(1009)->setFocus();
-             QTest::keyClick(Edit(1009), Qt::Key_Return);
+             Edit("flowEdit")->setFocus();
+             QTest::keyClick(Edit("flowEdit"), Qt::Key_Return);
          }},
         {"Escape", [this] { QTest::keyClick(dialog.get(), Qt::Key_Escape); }},
         {"close box", [this] { dialog->close(); }},
-        {"Close button", [this] { Click(2); }},
+        {"Close button", [this] { Click("closeButton"); }},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -507,8 +570,8 @@ TEST_F(SizingDialogKeyboardTest, EnterInAFieldEscapeAndTheCloseBoxAllCancel) {
 }
 
 TEST_F(SizingDialogKeyboardTest, EnterOnAnotherPushButtonPressesThatButton) {
-    Button(1012)->setFocus();
-    QTest::keyClick(Button(1012), Qt::Key_Return);
+    Button("calculateButton")->setFocus();
+    QTest::keyClick(Button("calculateButton"), Qt::Key_Return);
     EXPECT_TRUE(dialog->isVisible());
     EXPECT_EQ(RowCount(), 8);
 }
@@ -519,36 +582,40 @@ TEST_F(SizingDialogKeyboardTest, EnterOnAnotherPushButtonPressesThatButton) {
 TEST_F(SizingDialogKeyboardTest, TabVisitsTheControlsInTemplateOrder) {
     const struct {
         const char* name;
-        std::vector<int> clicks;
+        std::vector<const char*> clicks;
         QStringList stops;
     } cases[] = {
         {"parameters mode with the option",
-         {1006},
-         {"1013", "CalculationSheet", "2", "1001", "1002", "1004", "1005", "1006", "1007", "1008",
-          "1009", "1010", "1011", "1012", "1014", "1022", "UnitSystem", "NoiseMethod"}},
+         {"noiseCavitationCheck"},
+         {"addValveButton", "calculationSheetButton", "closeButton", "inletPressureUnitCombo",
+          "temperatureUnitCombo", "inletPressureEdit", "temperatureEdit", "noiseCavitationCheck",
+          "pressureDropEdit", "pressureDropUnitCombo", "flowEdit", "flowUnitCombo", "resultList",
+          "calculateButton", "valveParametersRadio", "balancingSeriesRadio", "unitSystemCombo",
+          "noiseMethodCombo"}},
         {"Kv mode, control series",
-         {1015, 1023},
-         {"1013", "CalculationSheet", "2", "1011", "1012", "1015", "1016", "KvUnit", "1023",
-          "UnitSystem", "NoiseMethod"}},
+         {"flowCoefficientRadio", "controlSeriesRadio"},
+         {"addValveButton", "calculationSheetButton", "closeButton", "resultList",
+          "calculateButton", "flowCoefficientRadio", "kvEdit", "kvUnitCombo", "controlSeriesRadio",
+          "unitSystemCombo", "noiseMethodCombo"}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         dialog = std::make_unique<CAddValveDlg>(&document);
         dialog->show();
         ASSERT_TRUE(QTest::qWaitForWindowActive(dialog.get()));
-        for (int id : c.clicks)
+        for (const char* id : c.clicks)
             Click(id);
         Calculate();
         SelectRow(0);
-        ASSERT_TRUE(Button(1013)->isEnabled());
-        Button(1013)->setFocus();
+        ASSERT_TRUE(Button("addValveButton")->isEnabled());
+        Button("addValveButton")->setFocus();
 
         QStringList visited;
         for (int step = 0; step <= c.stops.size(); ++step) {
             visited << QApplication::focusWidget()->objectName();
             QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
         }
-        EXPECT_EQ(visited, c.stops + QStringList{"1013"});
+        EXPECT_EQ(visited, c.stops + QStringList{"addValveButton"});
     }
 }
 
@@ -558,18 +625,18 @@ TEST_F(SizingDialogKeyboardTest, ResultListIsUsableByKeyboard) {
     List()->setFocus(Qt::TabFocusReason);
     QTest::keyClick(List(), Qt::Key_Space);
     EXPECT_TRUE(List()->topLevelItem(0)->isSelected());
-    EXPECT_TRUE(Button(1013)->isEnabled());
+    EXPECT_TRUE(Button("addValveButton")->isEnabled());
     QTest::keyClick(List(), Qt::Key_Down);
     EXPECT_TRUE(List()->topLevelItem(1)->isSelected());
     EXPECT_FALSE(List()->topLevelItem(0)->isSelected());
-    EXPECT_TRUE(Button(1013)->isEnabled());
+    EXPECT_TRUE(Button("addValveButton")->isEnabled());
 
     // Arrow keys move between the buttons of one radio pair and choose them.
-    Button(1022)->setFocus();
-    QTest::keyClick(Button(1022), Qt::Key_Down);
-    EXPECT_TRUE(Button(1023)->isChecked());
-    EXPECT_EQ(dialog->m_nSeries, 2);
-    EXPECT_TRUE(Button(1014)->isChecked());
+    Button("balancingSeriesRadio")->setFocus();
+    QTest::keyClick(Button("balancingSeriesRadio"), Qt::Key_Down);
+    EXPECT_TRUE(Button("controlSeriesRadio")->isChecked());
+    EXPECT_EQ(dialog->m_duty.series, 2);
+    EXPECT_TRUE(Button("valveParametersRadio")->isChecked());
 }
 
 }  // namespace

@@ -29,7 +29,7 @@ QRegularExpression SheetLine(const QString& quantity, const QString& symbol, con
 class CalculationSheetTest : public SizingDialogTest {
 protected:
     QPushButton* SheetButton() const {
-        auto* button = dialog->findChild<QPushButton*>(QStringLiteral("CalculationSheet"));
+        auto* button = dialog->findChild<QPushButton*>(QStringLiteral("calculationSheetButton"));
         EXPECT_NE(button, nullptr);
         return button;
     }

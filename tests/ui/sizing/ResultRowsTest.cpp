@@ -27,7 +27,7 @@ TEST_F(SizingDialogTest, DefaultDutyListsEightSizesInEitherSeries) {
     EXPECT_EQ(Column(1), balancing);
 
     // A series chosen later leaves the listed rows as they are and applies to the next run.
-    Click(1023);
+    Click("controlSeriesRadio");
     EXPECT_EQ(Column(1), balancing);
     Calculate();
     EXPECT_EQ(Column(0), kDefaultSizes);
@@ -47,8 +47,8 @@ TEST_F(SizingDialogTest, DefaultDutyListsEightSizesInEitherSeries) {
 }
 
 TEST_F(SizingDialogTest, KvModeRecordsLeaveThePressureDropAndFlowEmpty) {
-    Click(1015);
-    Type(1016, QStringLiteral("5.49"));
+    Click("flowCoefficientRadio");
+    Type("kvEdit", QStringLiteral("5.49"));
     Calculate();
     ASSERT_EQ(RowCount(), 7);
     EXPECT_EQ(Cells(4), (QStringList{"50", "3.5"}));
@@ -95,7 +95,7 @@ TEST_F(SizingDialogTest, NoiseOptionAddsNoiseAndCavitationColumns) {
 TEST_F(SizingDialogTest, MissingDataFilesAreToldOncePerCalculation) {
     QTemporaryDir empty;
     dialog->SetDataFolder(empty.path());
-    Click(1006);
+    Click("noiseCavitationCheck");
 
     for (int calculation = 0; calculation < 2; ++calculation) {
         SCOPED_TRACE(calculation);
@@ -130,7 +130,7 @@ TEST_F(SizingDialogTest, DamagedDataFilesAreNamedInOneMessage) {
         file.write(table);
     }
     dialog->SetDataFolder(folder.path());
-    Click(1006);
+    Click("noiseCavitationCheck");
     messages.Expect();
     Calculate();
     const QString expected =
@@ -150,24 +150,24 @@ TEST_F(SizingDialogTest, DamagedDataFilesAreNamedInOneMessage) {
 TEST_F(SizingDialogTest, FailedCalculationEmptiesTheListAndKeepsItsColumns) {
     const struct {
         const char* name;
-        int field;
+        const char* field;
         const char* text;
         const char* message;
     } cases[] = {
-        {"flow not a number", 1009, "abc", "Please enter a number."},
-        {"flow of zero", 1009, "0", "Check the input values"},
-        {"inlet pressure too high", 1004, "50", "Check the input values"},
+        {"flow not a number", "flowEdit", "abc", "Please enter a number."},
+        {"flow of zero", "flowEdit", "0", "Check the input values"},
+        {"inlet pressure too high", "inletPressureEdit", "50", "Check the input values"},
     };
     ZeroNoiseTables tables;
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         dialog = std::make_unique<CAddValveDlg>(&document);
         dialog->SetDataFolder(tables.path());
-        Click(1006);
+        Click("noiseCavitationCheck");
         Calculate();
         ASSERT_EQ(RowCount(), 8);
         SelectRow(3);
-        ASSERT_TRUE(Button(1013)->isEnabled());
+        ASSERT_TRUE(Button("addValveButton")->isEnabled());
 
         Type(c.field, QString::fromUtf8(c.text));
         messages.clear();
@@ -176,21 +176,21 @@ TEST_F(SizingDialogTest, FailedCalculationEmptiesTheListAndKeepsItsColumns) {
 
         EXPECT_EQ(messages.texts(), QStringList{c.message});
         EXPECT_EQ(RowCount(), 0);
-        EXPECT_FALSE(Button(1013)->isEnabled());
+        EXPECT_FALSE(Button("addValveButton")->isEnabled());
         EXPECT_EQ(Headings().size(), 4);
     }
 }
 
 TEST_F(SizingDialogTest, AddValveFollowsTheSelection) {
     Calculate();
-    EXPECT_FALSE(Button(1013)->isEnabled());
+    EXPECT_FALSE(Button("addValveButton")->isEnabled());
     SelectRow(0);
-    EXPECT_TRUE(Button(1013)->isEnabled());
+    EXPECT_TRUE(Button("addValveButton")->isEnabled());
     SelectRow(5);
     EXPECT_FALSE(List()->topLevelItem(0)->isSelected());
-    EXPECT_TRUE(Button(1013)->isEnabled());
+    EXPECT_TRUE(Button("addValveButton")->isEnabled());
     List()->clearSelection();
-    EXPECT_FALSE(Button(1013)->isEnabled());
+    EXPECT_FALSE(Button("addValveButton")->isEnabled());
 }
 
 // Counts how often the document asks it to redraw.
@@ -205,8 +205,8 @@ TEST_F(SizingDialogTest, AddValveStoresCopiesWithConsecutiveNames) {
     document.AddView(&view);
     Calculate();
     SelectRow(2);
-    Click(1013);
-    Click(1013);
+    Click("addValveButton");
+    Click("addValveButton");
 
     ASSERT_EQ(document.m_nValves, 2);
     EXPECT_EQ(document.m_pValves[0]->m_strItem, "Valve 1");
@@ -219,7 +219,7 @@ TEST_F(SizingDialogTest, AddValveStoresCopiesWithConsecutiveNames) {
     EXPECT_TRUE(document.IsModified());
 
     EXPECT_TRUE(List()->topLevelItem(2)->isSelected());
-    EXPECT_TRUE(Button(1013)->isEnabled());
+    EXPECT_TRUE(Button("addValveButton")->isEnabled());
     EXPECT_TRUE(messages.messages().empty());
     document.RemoveView(&view);
 }
@@ -230,14 +230,14 @@ TEST_F(SizingDialogTest, AddValveOnAFullListSaysSo) {
     Calculate();
     SelectRow(0);
     messages.Expect();
-    Click(1013);
+    Click("addValveButton");
 
     EXPECT_EQ(messages.texts(), QStringList{"Too many valves!"});
     EXPECT_EQ(messages.messages()[0].caption, QStringLiteral("Error"));
     EXPECT_EQ(messages.messages()[0].icon, MessageIcon::Error);
     EXPECT_EQ(document.m_nValves, MAX_VALVES);
     EXPECT_EQ(document.m_pValves[MAX_VALVES - 1]->m_strSize, "");
-    EXPECT_TRUE(Button(1013)->isEnabled());
+    EXPECT_TRUE(Button("addValveButton")->isEnabled());
 }
 
 }  // namespace
@@ -252,37 +252,38 @@ QLabel* Note(const CAddValveDlg& dialog, const char* name) {
 
 TEST_F(SizingDialogTest, TheRequiredKvAndWhyNothingIsListedShowBesideTheList) {
     Calculate();
-    EXPECT_EQ(Note(*dialog, "RequiredKv")->text(), QStringLiteral("Required Kv: 11.4 m\u00b3/h"));
-    EXPECT_FALSE(Note(*dialog, "NoSizeNote")->isVisibleTo(dialog.get()));
+    EXPECT_EQ(Note(*dialog, "requiredKvLabel")->text(),
+              QStringLiteral("Required Kv: 11.4 m\u00b3/h"));
+    EXPECT_FALSE(Note(*dialog, "noSizeLabel")->isVisibleTo(dialog.get()));
 
     // Kv 0.1 lies below every size's smallest measured Kv (DN 20's 0.14): nothing is listed,
     // and the dialog says why beside the list, without a message box.
-    Click(1015);
-    Type(1016, QStringLiteral("0.1"));
+    Click("flowCoefficientRadio");
+    Type("kvEdit", QStringLiteral("0.1"));
     Calculate();
     EXPECT_EQ(RowCount(), 0);
-    QLabel* none = Note(*dialog, "NoSizeNote");
+    QLabel* none = Note(*dialog, "noSizeLabel");
     EXPECT_TRUE(none->isVisibleTo(dialog.get()));
     EXPECT_EQ(none->text(), QStringLiteral("No size can pass Kv 0.1 m\u00b3/h: the catalogue's "
                                            "sizes are set from Kv 0.14 to below 1840 m\u00b3/h."));
     EXPECT_TRUE(messages.messages().empty());
 
     // The pressure-temperature limits, not the Kv: said as such.
-    Click(1014);
-    Type(1004, QStringLiteral("45"));
+    Click("valveParametersRadio");
+    Type("inletPressureEdit", QStringLiteral("45"));
     Calculate();
     EXPECT_EQ(RowCount(), 0);
     EXPECT_TRUE(none->text().startsWith(QStringLiteral("No size listed: the pressure-temperature")))
         << none->text().toStdString();
 
     // A listing hides the note again; with US units the Cv goes beside the Kv.
-    Type(1004, QStringLiteral("2"));
-    DropDown(1010)->setCurrentIndex(Gpm);
-    Type(1009, QStringLiteral("20"));
+    Type("inletPressureEdit", QStringLiteral("2"));
+    DropDown("flowUnitCombo")->setCurrentIndex(Gpm);
+    Type("flowEdit", QStringLiteral("20"));
     Calculate();
     EXPECT_GT(RowCount(), 0);
     EXPECT_FALSE(none->isVisibleTo(dialog.get()));
-    EXPECT_TRUE(Note(*dialog, "RequiredKv")->text().contains(QStringLiteral("(Cv ")));
+    EXPECT_TRUE(Note(*dialog, "requiredKvLabel")->text().contains(QStringLiteral("(Cv ")));
 }
 
 TEST_F(SizingDialogTest, TheChosenNoiseMethodGivesTheRowsTheirLevelAndIsRemembered) {
@@ -291,7 +292,7 @@ TEST_F(SizingDialogTest, TheChosenNoiseMethodGivesTheRowsTheirLevelAndIsRemember
     EnterWorkedExample();
     Calculate();
     const QStringList described = Column(2);
-    auto* method = dialog->findChild<QComboBox*>(QStringLiteral("NoiseMethod"));
+    auto* method = dialog->findChild<QComboBox*>(QStringLiteral("noiseMethodCombo"));
     ASSERT_NE(method, nullptr);
     EXPECT_EQ(method->currentIndex(), 0);
     EXPECT_EQ(method->itemText(0), QStringLiteral("correction tables (VDMA 24422)"));
@@ -313,7 +314,7 @@ TEST_F(SizingDialogTest, TheChosenNoiseMethodGivesTheRowsTheirLevelAndIsRemember
 
     // The next opening starts with the method chosen last.
     CAddValveDlg again(&document);
-    EXPECT_EQ(again.findChild<QComboBox*>(QStringLiteral("NoiseMethod"))->currentIndex(), 1);
+    EXPECT_EQ(again.findChild<QComboBox*>(QStringLiteral("noiseMethodCombo"))->currentIndex(), 1);
     method->setCurrentIndex(0);
 }
 
@@ -322,12 +323,12 @@ TEST_F(SizingDialogTest, AChokedRowSaysSoInItsToolTip) {
     // opening's FL is below 1.
     ZeroNoiseTables tables;
     dialog->SetDataFolder(tables.path());
-    Click(1006);
-    DropDown(1008)->setCurrentIndex(Bar);
-    Type(1007, QStringLiteral("1.52"));
-    DropDown(1010)->setCurrentIndex(M3h);
-    Type(1009, QStringLiteral("2"));
-    Type(1005, QStringLiteral("80"));
+    Click("noiseCavitationCheck");
+    DropDown("pressureDropUnitCombo")->setCurrentIndex(Bar);
+    Type("pressureDropEdit", QStringLiteral("1.52"));
+    DropDown("flowUnitCombo")->setCurrentIndex(M3h);
+    Type("flowEdit", QStringLiteral("2"));
+    Type("temperatureEdit", QStringLiteral("80"));
     Calculate();
     ASSERT_GT(RowCount(), 0);
     int choked = 0;

@@ -26,19 +26,19 @@ protected:
     SizingDialogTest() : dialog(std::make_unique<CAddValveDlg>(&document)) {}
 
     template <typename T = QWidget>
-    T* Control(int id) const {
-        T* control = dialog->findChild<T*>(QString::number(id));
+    T* Control(const char* id) const {
+        T* control = dialog->findChild<T*>(QLatin1String(id));
         EXPECT_NE(control, nullptr) << "no control " << id;
         return control;
     }
-    QLineEdit* Edit(int id) const { return Control<QLineEdit>(id); }
-    QComboBox* DropDown(int id) const { return Control<QComboBox>(id); }
-    QAbstractButton* Button(int id) const { return Control<QAbstractButton>(id); }
-    QTreeWidget* List() const { return Control<QTreeWidget>(1011); }
+    QLineEdit* Edit(const char* id) const { return Control<QLineEdit>(id); }
+    QComboBox* DropDown(const char* id) const { return Control<QComboBox>(id); }
+    QAbstractButton* Button(const char* id) const { return Control<QAbstractButton>(id); }
+    QTreeWidget* List() const { return Control<QTreeWidget>("resultList"); }
 
-    void Type(int id, const QString& text) const { Edit(id)->setText(text); }
-    void Click(int id) const { Button(id)->click(); }
-    void Calculate() const { Click(1012); }
+    void Type(const char* id, const QString& text) const { Edit(id)->setText(text); }
+    void Click(const char* id) const { Button(id)->click(); }
+    void Calculate() const { Click("calculateButton"); }
 
     int RowCount() const { return List()->topLevelItemCount(); }
     QStringList Cells(int row) const {
@@ -75,11 +75,11 @@ protected:
     // Enters the noise method's worked example with the option on: DN 50 comes out at the
     // opening 3.5 with 1.5 bar across it, 2 bar in front and water at 50 C.
     void EnterWorkedExample() const {
-        Click(1006);
-        DropDown(1008)->setCurrentIndex(Bar);
-        Type(1007, QStringLiteral("1.5"));
-        DropDown(1010)->setCurrentIndex(M3h);
-        Type(1009, QStringLiteral("6.723849343939824"));  // 5.49 * sqrt(1.5)
+        Click("noiseCavitationCheck");
+        DropDown("pressureDropUnitCombo")->setCurrentIndex(Bar);
+        Type("pressureDropEdit", QStringLiteral("1.5"));
+        DropDown("flowUnitCombo")->setCurrentIndex(M3h);
+        Type("flowEdit", QStringLiteral("6.723849343939824"));  // 5.49 * sqrt(1.5)
     }
     // Selects one row as a click does, the previous selection going.
     void SelectRow(int row) const { List()->setCurrentItem(List()->topLevelItem(row)); }

@@ -11,7 +11,7 @@ const QStringList kSizesOfTheSiDuty = {"25", "32", "40", "50", "65", "80", "100"
 const QStringList kOpeningsOfTheSiDuty = {"8.8", "8.5", "6.8", "5.3", "3.9", "2.7", "1.8", "1.4"};
 
 QComboBox* KvUnit(const CAddValveDlg& dialog) {
-    return dialog.findChild<QComboBox*>(QStringLiteral("KvUnit"));
+    return dialog.findChild<QComboBox*>(QStringLiteral("kvUnitCombo"));
 }
 
 // The remembered units live in the settings; every test here starts and ends without them.
@@ -38,10 +38,10 @@ TEST_F(UsUnitsDialogTest, TheDefaultDutyInOtherUnitsListsTheSameSizes) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.dpText);
-        DropDown(1008)->setCurrentIndex(c.dpUnit);
-        Type(1007, QString::fromUtf8(c.dp));
-        DropDown(1010)->setCurrentIndex(c.flowUnit);
-        Type(1009, QString::fromUtf8(c.flow));
+        DropDown("pressureDropUnitCombo")->setCurrentIndex(c.dpUnit);
+        Type("pressureDropEdit", QString::fromUtf8(c.dp));
+        DropDown("flowUnitCombo")->setCurrentIndex(c.flowUnit);
+        Type("flowEdit", QString::fromUtf8(c.flow));
         Calculate();
         EXPECT_EQ(Column(0), kSizesOfTheSiDuty);
         EXPECT_EQ(Column(1), kOpeningsOfTheSiDuty);
@@ -57,13 +57,13 @@ TEST_F(UsUnitsDialogTest, TheOptionsInputsInPsiaAndFahrenheit) {
     // 29.00755 psia is 2 bar, 122 F is 50 C: the same rows as the metric entries.
     ZeroNoiseTables tables;
     dialog->SetDataFolder(tables.path());
-    Click(1006);
+    Click("noiseCavitationCheck");
     Calculate();
     const QStringList metricNoise = Column(2);
-    DropDown(1001)->setCurrentIndex(Psi);
-    Type(1004, QStringLiteral("29.00755"));
-    DropDown(1002)->setCurrentIndex(Fahrenheit);
-    Type(1005, QStringLiteral("122"));
+    DropDown("inletPressureUnitCombo")->setCurrentIndex(Psi);
+    Type("inletPressureEdit", QStringLiteral("29.00755"));
+    DropDown("temperatureUnitCombo")->setCurrentIndex(Fahrenheit);
+    Type("temperatureEdit", QStringLiteral("122"));
     Calculate();
     EXPECT_EQ(Column(2), metricNoise);
     ASSERT_GT(RowCount(), 0);
@@ -73,13 +73,13 @@ TEST_F(UsUnitsDialogTest, TheOptionsInputsInPsiaAndFahrenheit) {
 
 TEST_F(UsUnitsDialogTest, FlowCoefficientAsCv) {
     // Cv 12 is Kv 12 x 0.865 = 10.38, which lists what Kv 10.38 lists.
-    Click(1015);
-    Type(1016, QStringLiteral("10.38"));
+    Click("flowCoefficientRadio");
+    Type("kvEdit", QStringLiteral("10.38"));
     Calculate();
     const QStringList byKv = Column(1);
     ASSERT_TRUE(KvUnit(*dialog)->isEnabled());
     KvUnit(*dialog)->setCurrentIndex(CAddValveDlg::kKvUnitCv);
-    Type(1016, QStringLiteral("12"));
+    Type("kvEdit", QStringLiteral("12"));
     Calculate();
     EXPECT_EQ(Column(1), byKv);
     ASSERT_GT(RowCount(), 0);
@@ -87,58 +87,58 @@ TEST_F(UsUnitsDialogTest, FlowCoefficientAsCv) {
     EXPECT_TRUE(dialog->RunShowsCv());
 
     // The range is the Kv field's, said in Cv.
-    Type(1016, QStringLiteral("0.11"));
+    Type("kvEdit", QStringLiteral("0.11"));
     messages.Expect();
     Calculate();
     EXPECT_EQ(messages.texts(),
               QStringList{QStringLiteral("Please enter a number between 0.12 and 2127.")});
 
     // In parameters mode the unit choice can't be edited, as the field beside it.
-    Click(1014);
+    Click("valveParametersRadio");
     EXPECT_FALSE(KvUnit(*dialog)->isEnabled());
 }
 
 TEST_F(UsUnitsDialogTest, TheLastUnitsChosenAreRememberedForTheNextOpening) {
     // A fresh dialog shows today's units.
-    EXPECT_EQ(DropDown(1008)->currentIndex(), KPa);
-    EXPECT_EQ(DropDown(1010)->currentIndex(), Dm3s);
-    DropDown(1008)->setCurrentIndex(Psi);
-    DropDown(1010)->setCurrentIndex(Gpm);
-    DropDown(1001)->setCurrentIndex(Psi);
-    DropDown(1002)->setCurrentIndex(Fahrenheit);
+    EXPECT_EQ(DropDown("pressureDropUnitCombo")->currentIndex(), KPa);
+    EXPECT_EQ(DropDown("flowUnitCombo")->currentIndex(), Dm3s);
+    DropDown("pressureDropUnitCombo")->setCurrentIndex(Psi);
+    DropDown("flowUnitCombo")->setCurrentIndex(Gpm);
+    DropDown("inletPressureUnitCombo")->setCurrentIndex(Psi);
+    DropDown("temperatureUnitCombo")->setCurrentIndex(Fahrenheit);
     KvUnit(*dialog)->setCurrentIndex(CAddValveDlg::kKvUnitCv);
     dialog->reject();
 
     dialog = std::make_unique<CAddValveDlg>(&document);
-    EXPECT_EQ(DropDown(1008)->currentIndex(), Psi);
-    EXPECT_EQ(DropDown(1010)->currentIndex(), Gpm);
-    EXPECT_EQ(DropDown(1001)->currentIndex(), Psi);
-    EXPECT_EQ(DropDown(1002)->currentIndex(), Fahrenheit);
+    EXPECT_EQ(DropDown("pressureDropUnitCombo")->currentIndex(), Psi);
+    EXPECT_EQ(DropDown("flowUnitCombo")->currentIndex(), Gpm);
+    EXPECT_EQ(DropDown("inletPressureUnitCombo")->currentIndex(), Psi);
+    EXPECT_EQ(DropDown("temperatureUnitCombo")->currentIndex(), Fahrenheit);
     EXPECT_EQ(KvUnit(*dialog)->currentIndex(), CAddValveDlg::kKvUnitCv);
     // The values stay the start values; only the units are remembered.
-    EXPECT_EQ(Edit(1007)->text(), QStringLiteral("10"));
+    EXPECT_EQ(Edit("pressureDropEdit")->text(), QStringLiteral("10"));
 
     // Editing a listed valve takes its record's units and leaves the remembered ones alone.
     dialog->BeginEdit(CValveRecord("40", "6", "10 kPa", "1.0 dm3/s", "11.4", "", "", "", "", ""),
                       [](const CValveRecord&) { return true; });
-    EXPECT_EQ(DropDown(1008)->currentIndex(), KPa);
+    EXPECT_EQ(DropDown("pressureDropUnitCombo")->currentIndex(), KPa);
     dialog->reject();
     dialog = std::make_unique<CAddValveDlg>(&document);
-    EXPECT_EQ(DropDown(1008)->currentIndex(), Psi);
+    EXPECT_EQ(DropDown("pressureDropUnitCombo")->currentIndex(), Psi);
 }
 
 TEST_F(UsUnitsDialogTest, EditValveReadsUsUnitsBack) {
     dialog->BeginEdit(CValveRecord("40", "6", "5 psi", "20.0 gpm", "7.7", "60 psi", "45 dB(A)",
                                    "140.0 F", "0.46", ""),
                       [](const CValveRecord&) { return true; });
-    EXPECT_EQ(DropDown(1008)->currentIndex(), Psi);
-    EXPECT_EQ(Edit(1007)->text(), QStringLiteral("5"));
-    EXPECT_EQ(DropDown(1010)->currentIndex(), Gpm);
-    EXPECT_EQ(Edit(1009)->text(), QStringLiteral("20"));
-    EXPECT_EQ(DropDown(1001)->currentIndex(), Psi);
-    EXPECT_EQ(Edit(1004)->text(), QStringLiteral("60"));
-    EXPECT_EQ(DropDown(1002)->currentIndex(), Fahrenheit);
-    EXPECT_EQ(Edit(1005)->text(), QStringLiteral("140"));
+    EXPECT_EQ(DropDown("pressureDropUnitCombo")->currentIndex(), Psi);
+    EXPECT_EQ(Edit("pressureDropEdit")->text(), QStringLiteral("5"));
+    EXPECT_EQ(DropDown("flowUnitCombo")->currentIndex(), Gpm);
+    EXPECT_EQ(Edit("flowEdit")->text(), QStringLiteral("20"));
+    EXPECT_EQ(DropDown("inletPressureUnitCombo")->currentIndex(), Psi);
+    EXPECT_EQ(Edit("inletPressureEdit")->text(), QStringLiteral("60"));
+    EXPECT_EQ(DropDown("temperatureUnitCombo")->currentIndex(), Fahrenheit);
+    EXPECT_EQ(Edit("temperatureEdit")->text(), QStringLiteral("140"));
 }
 
 TEST_F(UsUnitsDialogTest, GaugeInletPressureSizesAsItsAbsoluteAndComesBackAsTyped) {
@@ -146,12 +146,13 @@ TEST_F(UsUnitsDialogTest, GaugeInletPressureSizesAsItsAbsoluteAndComesBackAsType
     // as the default 2 bar; the record says "bar g", and Edit valve picks the unit again.
     ZeroNoiseTables tables;
     dialog->SetDataFolder(tables.path());
-    Click(1006);
+    Click("noiseCavitationCheck");
     Calculate();
     const QStringList absolute = Column(2);
-    DropDown(1001)->setCurrentIndex(6);  // bar g, after bar, kPa, Pa, psia, mbar, psig
-    EXPECT_EQ(DropDown(1001)->currentText(), QStringLiteral("bar g"));
-    Type(1004, QStringLiteral("0.98675"));
+    DropDown("inletPressureUnitCombo")
+        ->setCurrentIndex(6);  // bar g, after bar, kPa, Pa, psia, mbar, psig
+    EXPECT_EQ(DropDown("inletPressureUnitCombo")->currentText(), QStringLiteral("bar g"));
+    Type("inletPressureEdit", QStringLiteral("0.98675"));
     Calculate();
     ASSERT_GT(RowCount(), 0);
     EXPECT_EQ(Column(2), absolute);
@@ -160,16 +161,16 @@ TEST_F(UsUnitsDialogTest, GaugeInletPressureSizesAsItsAbsoluteAndComesBackAsType
 
     dialog = std::make_unique<CAddValveDlg>(&document);
     dialog->BeginEdit(record, [](const CValveRecord&) { return true; });
-    EXPECT_EQ(DropDown(1001)->currentIndex(), 6);
+    EXPECT_EQ(DropDown("inletPressureUnitCombo")->currentIndex(), 6);
     // The valve keeps the duty as typed, so Edit valve shows the number itself.
-    EXPECT_EQ(Edit(1004)->text(), QStringLiteral("0.98675"));
+    EXPECT_EQ(Edit("inletPressureEdit")->text(), QStringLiteral("0.98675"));
 }
 
 TEST_F(UsUnitsDialogTest, SmallFlowSurvivesEditValve) {
     // 15 kPa and 0.04 dm3/s: the record keeps "0.04 dm3/s", so editing the valve sizes the same
     // duty again instead of a flow of zero.
-    Type(1007, QStringLiteral("15"));
-    Type(1009, QStringLiteral("0.04"));
+    Type("pressureDropEdit", QStringLiteral("15"));
+    Type("flowEdit", QStringLiteral("0.04"));
     Calculate();
     ASSERT_GT(RowCount(), 0);
     const CValveRecord record = Record(0);
@@ -192,26 +193,28 @@ namespace {
 class UnitSystemTest : public UsUnitsDialogTest {
 protected:
     QComboBox* System() const {
-        return dialog->findChild<QComboBox*>(QStringLiteral("UnitSystem"));
+        return dialog->findChild<QComboBox*>(QStringLiteral("unitSystemCombo"));
     }
     void Choose(int system) const {
         System()->setCurrentIndex(system);
         emit System()->activated(system);
     }
     QStringList Units() const {
-        return {DropDown(1008)->currentText(), DropDown(1010)->currentText(),
-                DropDown(1001)->currentText(), DropDown(1002)->currentText(),
-                KvUnit(*dialog)->currentText()};
+        return {DropDown("pressureDropUnitCombo")->currentText(),
+                DropDown("flowUnitCombo")->currentText(),
+                DropDown("inletPressureUnitCombo")->currentText(),
+                DropDown("temperatureUnitCombo")->currentText(), KvUnit(*dialog)->currentText()};
     }
     QStringList Fields() const {
-        return {Edit(1007)->text(), Edit(1009)->text(), Edit(1004)->text(), Edit(1005)->text(),
-                Edit(1016)->text()};
+        return {Edit("pressureDropEdit")->text(), Edit("flowEdit")->text(),
+                Edit("inletPressureEdit")->text(), Edit("temperatureEdit")->text(),
+                Edit("kvEdit")->text()};
     }
 };
 
 TEST_F(UnitSystemTest, TheSystemSetsEveryUnitAndTheNumbersFollow) {
     EXPECT_EQ(System()->currentText(), "SI");
-    Type(1016, QStringLiteral("11.4"));
+    Type("kvEdit", QStringLiteral("11.4"));
     Choose(1);
     EXPECT_EQ(Units(), QStringList({"psi", "gpm", "psia", "°F", "Cv"}));
     // 10 kPa, 1 dm3/s, 2 bar, 50 C and Kv 11.4 in US customary units.
@@ -221,33 +224,34 @@ TEST_F(UnitSystemTest, TheSystemSetsEveryUnitAndTheNumbersFollow) {
     EXPECT_EQ(Fields(), QStringList({"10", "1", "2", "50", "11.4"}));
 
     // A metric field already in SI keeps its own unit.
-    DropDown(1010)->setCurrentIndex(M3h);
-    EXPECT_EQ(Edit(1009)->text(), "3.6");
+    DropDown("flowUnitCombo")->setCurrentIndex(M3h);
+    EXPECT_EQ(Edit("flowEdit")->text(), "3.6");
     Choose(0);
-    EXPECT_EQ(DropDown(1010)->currentText(), "m3/h");
+    EXPECT_EQ(DropDown("flowUnitCombo")->currentText(), "m3/h");
     // One US unit among SI ones is no system at all.
-    DropDown(1002)->setCurrentIndex(Fahrenheit);
+    DropDown("temperatureUnitCombo")->setCurrentIndex(Fahrenheit);
     EXPECT_EQ(System()->currentIndex(), -1);
-    EXPECT_EQ(Edit(1005)->text(), "122");
+    EXPECT_EQ(Edit("temperatureEdit")->text(), "122");
 }
 
 TEST_F(UnitSystemTest, AChangedUnitConvertsItsFieldAndSizesTheSameDuty) {
     const struct {
-        int field;
-        int list;
+        const char* field;
+        const char* list;
         int start;
         const char* typed;
         int unit;
         const char* shown;
     } cases[] = {
-        {1007, 1008, KPa, "15", Bar, "0.15"},
-        {1007, 1008, KPa, "15", Pa, "15000"},
-        {1007, 1008, KPa, "1", Psi, "0.145038"},
-        {1009, 1010, Dm3s, "1", Ls, "1"},
-        {1009, 1010, Dm3s, "3.6", M3h, "12.96"},
-        {1004, 1001, Bar, "2", KPa, "200"},
-        {1005, 1002, Celsius, "50", Kelvin, "323.15"},
-        {1007, 1008, KPa, "abc", Bar, "abc"},  // no number: left for the exchange to refuse
+        {"pressureDropEdit", "pressureDropUnitCombo", KPa, "15", Bar, "0.15"},
+        {"pressureDropEdit", "pressureDropUnitCombo", KPa, "15", Pa, "15000"},
+        {"pressureDropEdit", "pressureDropUnitCombo", KPa, "1", Psi, "0.145038"},
+        {"flowEdit", "flowUnitCombo", Dm3s, "1", Ls, "1"},
+        {"flowEdit", "flowUnitCombo", Dm3s, "3.6", M3h, "12.96"},
+        {"inletPressureEdit", "inletPressureUnitCombo", Bar, "2", KPa, "200"},
+        {"temperatureEdit", "temperatureUnitCombo", Celsius, "50", Kelvin, "323.15"},
+        {"pressureDropEdit", "pressureDropUnitCombo", KPa, "abc", Bar,
+         "abc"},  // no number: left for the exchange to refuse
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(std::string(c.typed) + " to unit " + std::to_string(c.unit));
@@ -258,12 +262,12 @@ TEST_F(UnitSystemTest, AChangedUnitConvertsItsFieldAndSizesTheSameDuty) {
     }
 
     // 10 kPa and 1 dm3/s, converted field by field, still size the default duty.
-    DropDown(1008)->setCurrentIndex(KPa);
-    DropDown(1010)->setCurrentIndex(Dm3s);
-    Type(1007, QStringLiteral("10"));
-    Type(1009, QStringLiteral("1"));
-    DropDown(1008)->setCurrentIndex(FtH2O);
-    DropDown(1010)->setCurrentIndex(Gpm);
+    DropDown("pressureDropUnitCombo")->setCurrentIndex(KPa);
+    DropDown("flowUnitCombo")->setCurrentIndex(Dm3s);
+    Type("pressureDropEdit", QStringLiteral("10"));
+    Type("flowEdit", QStringLiteral("1"));
+    DropDown("pressureDropUnitCombo")->setCurrentIndex(FtH2O);
+    DropDown("flowUnitCombo")->setCurrentIndex(Gpm);
     Calculate();
     EXPECT_EQ(Column(0), kSizesOfTheSiDuty);
     EXPECT_EQ(Column(1), kOpeningsOfTheSiDuty);

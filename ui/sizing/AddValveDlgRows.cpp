@@ -1,0 +1,108 @@
+// The sizing dialog's result rows: the session's rows shown in the user's language, with what
+// speaks for and against each and the recommended one in bold.
+#include <QFont>
+#include <QHeaderView>
+#include <QStringList>
+#include <QTreeWidget>
+#include <algorithm>
+#include <memory>
+#include <string>
+
+#include "engine/ShownFigures.h"
+#include "ui/ShownRecord.h"
+#include "ui/sizing/AddValveDlg.h"
+#include "ui/sizing/ResultListRow.h"
+
+namespace {
+
+// The engine's assessment words, for the translation tools; shown through tr() below.
+[[maybe_unused]] constexpr const char* kAssessmentWords[] = {
+    QT_TRANSLATE_NOOP("CAddValveDlg", "coarse setting"),
+    QT_TRANSLATE_NOOP("CAddValveDlg", "setting below %1"),
+    QT_TRANSLATE_NOOP("CAddValveDlg", "good setting"),
+    QT_TRANSLATE_NOOP("CAddValveDlg", "little reserve"),
+    QT_TRANSLATE_NOOP("CAddValveDlg", "heavy cavitation"),
+    QT_TRANSLATE_NOOP("CAddValveDlg", "cavitation"),
+    QT_TRANSLATE_NOOP("CAddValveDlg", "no cavitation"),
+    QT_TRANSLATE_NOOP("CAddValveDlg", "no noise data"),
+    QT_TRANSLATE_NOOP("CAddValveDlg", "noise 35 dB(A) or more"),
+    QT_TRANSLATE_NOOP("CAddValveDlg", "below 35 dB(A)"),
+    QT_TRANSLATE_NOOP("CAddValveDlg", "a smaller size fits"),
+    QT_TRANSLATE_NOOP("CAddValveDlg", "choked flow"),
+    QT_TRANSLATE_NOOP("CAddValveDlg", "beyond the method's range"),
+};
+
+// The marks that the cavitation cell carries after its figure.
+constexpr const char* kCavitationMarks[] = {
+    QT_TRANSLATE_NOOP("CAddValveDlg", " (heavy cavitation!)"),
+    QT_TRANSLATE_NOOP("CAddValveDlg", " (cavitation!)"),
+};
+
+}  // namespace
+
+void CAddValveDlg::SetResultColumns(bool noiseOption) {
+    const int clientWidth = m_listResults->maximumViewportSize().width();
+    const int width = clientWidth / (noiseOption ? 4 : 2) - 10;
+    // In German the control series' opening is a percentage, the balancing series' a preset.
+    QStringList headings = {tr("Valve size"), m_duty.series == Control
+                                                  ? tr("Opening", "control series")
+                                                  : tr("Opening")};
+    if (noiseOption) headings << tr("Noise") << tr("Cavitation");
+    m_listResults->setColumnCount(headings.size());
+    m_listResults->setHeaderLabels(headings);
+    for (int column = 0; column < headings.size(); ++column)
+        m_listResults->setColumnWidth(column, width);
+    // The last column takes whatever the others leave.
+    if (noiseOption) m_listResults->setColumnWidth(3, clientWidth - 3 * width);
+}
+
+void CAddValveDlg::AddResultRow(std::size_t index) {
+    const ResultRowTexts& texts = m_session.Row(index);
+    // The valve keeps the duty as it was typed, so that it is sized again from the same numbers.
+    auto* row = new CResultListRow(std::make_unique<CValveRecord>(m_session.RecordOf(index)));
+    const int cells = std::min(texts.cellCount, m_listResults->columnCount());
+    for (int column = 0; column < cells; ++column)
+        row->setText(column, ShownCell(texts.cells[column]));
+    m_listResults->addTopLevelItem(row);
+}
+
+void CAddValveDlg::MarkResultRows() {
+    const int rows =
+        std::min<int>(m_listResults->topLevelItemCount(), static_cast<int>(m_session.RowCount()));
+    for (int i = 0; i < rows; ++i) {
+        QTreeWidgetItem* row = m_listResults->topLevelItem(i);
+        const QString why = ShownAssessment(m_session.Assessment(static_cast<std::size_t>(i)));
+        for (int column = 0; column < m_listResults->columnCount(); ++column) {
+            row->setToolTip(column, why);
+            row->setData(column, Qt::AccessibleDescriptionRole, why);
+            if (i == m_session.RecommendedRow()) {
+                QFont font = m_listResults->font();
+                font.setBold(true);
+                row->setFont(column, font);
+            }
+        }
+    }
+}
+
+QString CAddValveDlg::ShownCell(const std::string& cell) {
+    if (cell == kNoNoiseData) return tr("no data");
+    // The cell's figure stays as written; only a cavitation mark after it is words.
+    for (const char* mark : kCavitationMarks) {
+        const std::size_t length = std::char_traits<char>::length(mark);
+        if (cell.size() > length && cell.compare(cell.size() - length, length, mark) == 0)
+            return ShownNumber(cell.substr(0, cell.size() - length)) + tr(mark);
+    }
+    return ShownNumber(cell);
+}
+
+QString CAddValveDlg::ShownAssessment(const RowAssessmentWords& words) {
+    QStringList reasons;
+    for (const AssessmentReason& reason : words.reasons) {
+        const QString shown = tr(reason.words);
+        reasons << (reason.value.empty() ? shown : shown.arg(QString::fromStdString(reason.value)));
+    }
+    QString text = reasons.join(QStringLiteral(", "));
+    if (words.recommended) return tr("Recommended: %1").arg(text);
+    if (!text.isEmpty()) text[0] = text[0].toUpper();
+    return text;
+}
