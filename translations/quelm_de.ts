@@ -2391,7 +2391,7 @@ Ordner nennt, ist immer ein Pfad.
     </message>
     <message>
         <source>Flow m3/h</source>
-        <translation>Volumenstrom m3/h</translation>
+        <translation>Volumenstrom m³/h</translation>
     </message>
     <message>
         <source>Heat load W</source>
@@ -2435,7 +2435,7 @@ Ordner nennt, ist immer ein Pfad.
     </message>
     <message>
         <source>At setting m3/h</source>
-        <translation>Bei Voreinst. m3/h</translation>
+        <translation>Bei Voreinst. m³/h</translation>
     </message>
     <message>
         <source>Dev. %</source>
@@ -2559,7 +2559,7 @@ Total flow: %3 m3/h
 Index circuit: %4</source>
         <translation>Differenzdruck am Verteiler: %1 kPa
 Förderhöhe: %2 kPa
-Gesamtvolumenstrom: %3 m3/h
+Gesamtvolumenstrom: %3 m³/h
 Ungünstigster Strang: %4</translation>
     </message>
     <message>
@@ -2647,7 +2647,7 @@ Ungünstigster Strang: %4</translation>
     </message>
     <message>
         <source>Total flow: %1 m3/h</source>
-        <translation>Gesamtvolumenstrom: %1 m3/h</translation>
+        <translation>Gesamtvolumenstrom: %1 m³/h</translation>
     </message>
     <message>
         <source>Header differential pressure: %1 kPa (from the pump head given)</source>
