@@ -120,7 +120,7 @@ private slots:
 private:
     void CreateControls();
     // A result cell and a row's assessment as the dialog shows them, in the user's language.
-    static QString ShownCell(const std::string& cell);
+    static QString ShownCell(const SizingResult& result, int series, int column);
     static QString ShownAssessment(const RowAssessmentWords& words);
     // The option is in force exactly while the absolute inlet pressure field is enabled.
     bool IsNoiseOptionInForce() const;

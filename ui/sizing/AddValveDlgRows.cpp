@@ -62,7 +62,7 @@ void CAddValveDlg::AddResultRow(std::size_t index) {
     auto* row = new CResultListRow(std::make_unique<CValveRecord>(m_session.RecordOf(index)));
     const int cells = std::min(texts.cellCount, m_listResults->columnCount());
     for (int column = 0; column < cells; ++column)
-        row->setText(column, ShownCell(texts.cells[column]));
+        row->setText(column, ShownCell(m_session.Result(index), m_session.Duty().series, column));
     m_listResults->addTopLevelItem(row);
 }
 
@@ -84,15 +84,25 @@ void CAddValveDlg::MarkResultRows() {
     }
 }
 
-QString CAddValveDlg::ShownCell(const std::string& cell) {
-    if (cell == kNoNoiseData) return tr("no data");
-    // The cell's figure stays as written; only a cavitation mark after it is words.
-    for (const char* mark : kCavitationMarks) {
-        const std::size_t length = std::char_traits<char>::length(mark);
-        if (cell.size() > length && cell.compare(cell.size() - length, length, mark) == 0)
-            return ShownNumber(cell.substr(0, cell.size() - length)) + tr(mark);
+QString CAddValveDlg::ShownCell(const SizingResult& result, int series, int column) {
+    // Made from the run's figures with the cells' own rounding, in the user's language; the
+    // English cell texts are the records' business.
+    switch (column) {
+        case 0:
+            return QString::number(result.size);
+        case 1:
+            return ShownNumber(OpeningCellText(result.opening, series));
+        case 2:
+            return result.noiseDataMissing ? tr("no data")
+                                           : ShownNumber(NoiseCellText(result.noise));
+        default: {
+            const CavitationVerdict verdict = CavitationVerdictOf(result);
+            QString cell = ShownNumber(CavitationFigureText(result.cavitation));
+            if (verdict == CavitationVerdict::Heavy) cell += tr(kCavitationMarks[0]);
+            if (verdict == CavitationVerdict::Cavitation) cell += tr(kCavitationMarks[1]);
+            return cell;
+        }
     }
-    return ShownNumber(cell);
 }
 
 QString CAddValveDlg::ShownAssessment(const RowAssessmentWords& words) {
