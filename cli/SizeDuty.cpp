@@ -137,22 +137,16 @@ bool ResolveDuty(const DutyEntry& entry, ResolvedDuty& duty, std::string& messag
     }
     if (cvMode) {
         if (!ReadPlainNumber(entry.cv, "--cv", 0.0, e.cv, message)) return false;
-        // Judged as the Kv it stands for: the Cv limits are those of the Kv, rounded (the
-        // dialog's field judges the Cv as typed against the rounded limits).
         kv = KvFromCv(e.cv);
-        const double slack = 1e-9 * kMaxKv;
-        if (!(kv >= kMinKv - slack && kv <= kMaxKv + slack)) {
-            message = RangeMessage("--cv", kMinCv, kMaxCv);
-            return false;
-        }
     } else {
         if (!ReadPlainNumber(entry.kv, "--kv", 1.0, kv, message)) return false;
         e.kv = kv;
-        const DutyProblem problem = SizingSession::CheckCoefficient(e);
-        if (problem.field == DutyField::FlowCoefficient) {
-            message = RangeMessage("--kv", problem.low, problem.high);
-            return false;
-        }
+    }
+    // The dialog's rule: a Cv judged as the Kv it stands for.
+    const DutyProblem problem = SizingSession::CheckCoefficient(e);
+    if (problem.field == DutyField::FlowCoefficient) {
+        message = RangeMessage(cvMode ? "--cv" : "--kv", problem.low, problem.high);
+        return false;
     }
 
     e.kv = kv;

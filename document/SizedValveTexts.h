@@ -6,8 +6,9 @@
 #include "document/ValveRecord.h"
 #include "engine/Sizing.h"
 
-// The flow coefficient the sizing dialog accepts as typed: Kv 0.1 to 1840 m3/h, or as Cv the
-// same range rounded inwards.
+// The flow coefficient the sizing dialog and the command line accept: Kv 0.1 to 1840 m3/h; a
+// Cv is judged as the Kv it stands for, and the Cv limits are those named in its message (the
+// Kv range in Cv, rounded inwards).
 constexpr double kMinKv = 0.1;
 constexpr double kMaxKv = 1840.0;
 constexpr double kMinCv = 0.12;

@@ -35,14 +35,15 @@ private:
 DutyProblem SizingSession::CheckCoefficient(const EnteredDuty& duty) {
     DutyProblem problem;
     if (duty.useParameters) return problem;
-    const double value = duty.cvEntered ? duty.cv : duty.kv;
-    const double low = duty.cvEntered ? kMinCv : kMinKv;
-    const double high = duty.cvEntered ? kMaxCv : kMaxKv;
-    if (value >= low && value <= high) return problem;
+    // A Cv is judged as the Kv it stands for, so that a Cv and its Kv are taken alike by the
+    // dialog and the command line; the limits are named in Cv, rounded inwards.
+    const double kv = duty.cvEntered ? KvFromCv(duty.cv) : duty.kv;
+    const double slack = duty.cvEntered ? 1e-9 * kMaxKv : 0.0;
+    if (kv >= kMinKv - slack && kv <= kMaxKv + slack) return problem;
     problem.field = DutyField::FlowCoefficient;
     problem.message = kRangeMessage;
-    problem.low = low;
-    problem.high = high;
+    problem.low = duty.cvEntered ? kMinCv : kMinKv;
+    problem.high = duty.cvEntered ? kMaxCv : kMaxKv;
     return problem;
 }
 

@@ -118,10 +118,14 @@ void DDX_CBIndex(CDataExchange* pDX, QComboBox* comboBox, int& index) {
 }
 
 void DDV_MinMaxDouble(CDataExchange* pDX, double value, double minValue, double maxValue) {
+    DDV_InRange(pDX, value >= minValue && value <= maxValue, minValue, maxValue);
+}
+
+void DDV_InRange(CDataExchange* pDX, bool inRange, double minValue, double maxValue) {
     if (pDX->Failed() || !pDX->m_bSaveAndValidate) return;
     // Nor is a value out of range in a field that cannot be edited.
     if (pDX->LastControl() && !pDX->LastControl()->isEnabled()) return;
-    if (value < minValue || value > maxValue) {
+    if (!inRange) {
         pDX->Fail(
             QCoreApplication::translate("DataExchange", "Please enter a number between %1 and %2.")
                 .arg(NumberText(minValue), NumberText(maxValue)));

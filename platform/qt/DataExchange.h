@@ -49,6 +49,8 @@ void DDX_CBIndex(CDataExchange* pDX, QComboBox* comboBox, int& index);
 // When reading, value must lie within [minValue, maxValue], else "Please enter a number
 // between %1 and %2." for the field of the preceding DDX_Text, unless that field is disabled.
 void DDV_MinMaxDouble(CDataExchange* pDX, double value, double minValue, double maxValue);
+// The same where the caller judges the value (`inRange`); the message names the limits given.
+void DDV_InRange(CDataExchange* pDX, bool inRange, double minValue, double maxValue);
 // When reading, at most maxChars characters, else "Please enter no more than %1
 // characters."; when writing, the preceding DDX_Text's edit is limited to maxChars.
 void DDV_MaxChars(CDataExchange* pDX, const QString& value, int maxChars);

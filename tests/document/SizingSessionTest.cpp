@@ -98,8 +98,8 @@ TEST(SizingSession, SizesEveryKindOfDutyAsEntered) {
     }
 }
 
-// What the dialog refuses before a run (the coefficient as typed, by the field's own limits)
-// and what the run refuses, by the value out of range; a refused run lists nothing.
+// What the dialog and the command line refuse before a run (the coefficient, a Cv as the Kv it
+// stands for) and what the run refuses, by the value out of range; a refused run lists nothing.
 TEST(SizingSession, RefusesEachFieldWithItsMessage) {
     const struct {
         const char* name;
@@ -110,7 +110,9 @@ TEST(SizingSession, RefusesEachFieldWithItsMessage) {
         {"Kv below 0.1", Coefficient(0.09, false), DutyField::FlowCoefficient, 0.1, 1840},
         {"Kv above 1840", Coefficient(1841, false), DutyField::FlowCoefficient, 0.1, 1840},
         {"Kv on its limits", Coefficient(1840, false), DutyField::None, 0, 0},
-        {"Cv below 0.12, although its Kv is above 0.1", Coefficient(0.119, true),
+        {"Cv 0.116, judged as the Kv 0.1003 it stands for", Coefficient(0.116, true),
+         DutyField::None, 0, 0},
+        {"Cv 0.115, whose Kv lies below 0.1", Coefficient(0.115, true),
          DutyField::FlowCoefficient, 0.12, 2127},
         {"Cv above 2127", Coefficient(2127.5, true), DutyField::FlowCoefficient, 0.12, 2127},
         {"Cv on its limit", Coefficient(0.12, true), DutyField::None, 0, 0},

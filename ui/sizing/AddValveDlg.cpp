@@ -72,14 +72,15 @@ void CAddValveDlg::DoDataExchange(CDataExchange* pDX) {
     DDX_Text(pDX, m_editFlow, m_duty.flow);
     DDX_Text(pDX, m_editInletPressure, m_duty.inletPressure);
     DDX_Text(pDX, m_editTemperature, m_duty.temperature);
-    if (m_nKvUnit == kKvUnitCv) {
-        DDX_Text(pDX, m_editKv, m_duty.cv);
-        DDV_MinMaxDouble(pDX, m_duty.cv, kMinCv, kMaxCv);
-        if (pDX->m_bSaveAndValidate && !pDX->Failed()) m_duty.kv = KvFromCv(m_duty.cv);
-    } else {
-        DDX_Text(pDX, m_editKv, m_duty.kv);
-        DDV_MinMaxDouble(pDX, m_duty.kv, kMinKv, kMaxKv);
-    }
+    const bool cv = m_nKvUnit == kKvUnitCv;
+    DDX_Text(pDX, m_editKv, cv ? m_duty.cv : m_duty.kv);
+    // The session's rule, the command line's too: a Cv is judged as the Kv it stands for.
+    EnteredDuty typed = m_duty;
+    typed.useParameters = false;
+    typed.cvEntered = cv;
+    const DutyProblem problem = SizingSession::CheckCoefficient(typed);
+    DDV_InRange(pDX, problem.field == DutyField::None, problem.low, problem.high);
+    if (cv && pDX->m_bSaveAndValidate && !pDX->Failed()) m_duty.kv = KvFromCv(m_duty.cv);
 }
 
 void CAddValveDlg::OnInitDialog() {

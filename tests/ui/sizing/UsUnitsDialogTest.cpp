@@ -92,6 +92,11 @@ TEST_F(UsUnitsDialogTest, FlowCoefficientAsCv) {
     Calculate();
     EXPECT_EQ(messages.texts(),
               QStringList{QStringLiteral("Please enter a number between 0.12 and 2127.")});
+    // Judged as the Kv it stands for, as the command line judges it: Cv 0.116 is Kv 0.1003.
+    Type("kvEdit", QStringLiteral("0.116"));
+    Calculate();
+    EXPECT_EQ(messages.texts().size(), 1);
+    EXPECT_EQ(dialog->RunInput().kv, KvFromCv(0.116));
 
     // In parameters mode the unit choice can't be edited, as the field beside it.
     Click("valveParametersRadio");
