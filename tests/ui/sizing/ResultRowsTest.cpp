@@ -333,7 +333,7 @@ TEST_F(SizingDialogTest, AChokedRowSaysSoInItsToolTip) {
     ASSERT_GT(RowCount(), 0);
     int choked = 0;
     for (int row = 0; row < RowCount(); ++row) {
-        const SizingResult& result = dialog->RunResults()[row];
+        const SizingResult result = dialog->RunResults()[row];
         const QString tip = List()->topLevelItem(row)->toolTip(0);
         EXPECT_EQ(tip.contains(QStringLiteral("choked flow")), result.choked) << tip.toStdString();
         if (result.cavitation > 2.001) {
