@@ -5,6 +5,7 @@
 #include <string>
 
 #include "document/SheetLines.h"
+#include "document/SizedValveTexts.h"
 #include "engine/Catalogue.h"
 #include "engine/ShownFigures.h"
 #include "engine/TableMethodWorking.h"
