@@ -1,7 +1,7 @@
 // Working with a full list in the main window: copying all 1024 valves to the clipboard (the
 // three forms), undoing one step (the document change and what the view shows of it), the
-// note of one valve edited, and writing the list as an Excel workbook in memory. Pending layout and painting are processed
-// inside the timed part, as the user waits for them too.
+// note of one valve edited, and writing the list as an Excel workbook in memory. Pending
+// layout and painting are processed inside the timed part, as the user waits for them too.
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
