@@ -1,12 +1,33 @@
 #include "document/ReplacedValve.h"
 
-#include <string_view>
-
 #include "document/SizedValveTexts.h"
 #include "engine/ShownFigures.h"
 #include "platform/core/NumberText.h"
 
-bool IsSizingNote(const CValveRecord& valve) {
+namespace {
+
+bool NoteIsWordsOf(const CValveRecord& valve, CavitationVerdict verdict) {
+    return valve.m_strNotes == CavitationWords(verdict);
+}
+
+// A valve sized here keeps its cavitation figure. The rows judge it as shown; with IEC
+// governing, a figure shown as cavitating may still be below IEC's onset, so every lesser
+// word could have been the sizing's too.
+bool IsSizingNoteOfDuty(const CValveRecord& valve, const ValveDuty& duty) {
+    if (!duty.noiseOption) return valve.m_strNotes.empty();
+    const CavitationVerdict shown = VerdictOfShownFigure(duty.cavitation);
+    if (NoteIsWordsOf(valve, shown)) return true;
+    if (duty.noiseMethod != NoiseMethod::Iec) return false;
+    for (const CavitationVerdict lesser :
+         {CavitationVerdict::None, CavitationVerdict::Cavitation}) {
+        if (lesser < shown && NoteIsWordsOf(valve, lesser)) return true;
+    }
+    return false;
+}
+
+// A valve read from a file or pasted has only its texts: the cavitation text as the record
+// holds it.
+bool IsSizingNoteOfTexts(const CValveRecord& valve) {
     // Without the option there is no figure, and the sizing leaves the note empty.
     if (valve.m_strCavitation.empty()) return valve.m_strNotes.empty();
     double shown = 0;
@@ -20,11 +41,17 @@ bool IsSizingNote(const CValveRecord& valve) {
                               : CavitationVerdict::None;
     };
     for (const double figure : {shown - 0.005, shown + 0.005}) {
-        if (valve.m_strNotes == CavitationWords(VerdictOfShownFigure(figure)) ||
-            valve.m_strNotes == CavitationWords(unrounded(figure)))
+        if (NoteIsWordsOf(valve, VerdictOfShownFigure(figure)) ||
+            NoteIsWordsOf(valve, unrounded(figure)))
             return true;
     }
     return false;
+}
+
+}  // namespace
+
+bool IsSizingNote(const CValveRecord& valve) {
+    return valve.m_duty ? IsSizingNoteOfDuty(valve, *valve.m_duty) : IsSizingNoteOfTexts(valve);
 }
 
 CValveRecord ReplacementValve(const CValveRecord& old, const CValveRecord& sized) {

@@ -4,6 +4,7 @@
 
 #include "engine/FigureText.h"
 #include "engine/ShownFigures.h"
+#include "engine/SizingRun.h"
 #include "engine/UnitTable.h"
 #include "engine/Units.h"
 #include "platform/core/NumberText.h"
@@ -62,7 +63,7 @@ bool BuildResultRow(const SizingResult& result, const EnteredDuty& duty, ResultR
 
 bool BuildResultRow(const SizingResult& result, const EnteredDuty& duty, const DutyTexts& dutyTexts,
                     ResultRowTexts& row) {
-    if (result.size <= 0 || !(result.opening > 0.0) || !(result.cavitation > 0.0)) return false;
+    if (!IsListableResult(result)) return false;
 
     const bool option = duty.noiseOption;
     row.cellCount = option ? 4 : 2;

@@ -43,7 +43,7 @@ struct DutyTexts {
 };
 
 // Texts of the row and record for one sizing result of `duty`; false when the result makes no
-// row (size, opening or cavitation not positive).
+// row (see IsListableResult).
 bool BuildResultRow(const SizingResult& result, const EnteredDuty& duty, ResultRowTexts& row);
 
 // The same with the duty's texts made once beforehand by BuildDutyTexts, for callers that

@@ -10,28 +10,6 @@ const char kRangeMessage[] = "Please enter a number between %1 and %2.";
 
 }  // namespace
 
-class SizingSession::Collector : public SizingReceiver {
-public:
-    explicit Collector(SizingSession& session) : m_session(session) {}
-    void OnNoiseDataMissing() override { m_session.m_noiseDataMissing = true; }
-    void OnNoiseDataDamaged(const char* path) override {
-        m_session.m_damagedNoiseFiles.emplace_back(path);
-    }
-    void OnSizingResult(const SizingResult& result) override {
-        SizingSession& s = m_session;
-        if (s.m_rowCount == s.m_rows.size()) {
-            s.m_rows.emplace_back();
-            s.m_results.emplace_back();
-        }
-        if (!BuildResultRow(result, s.m_duty, s.m_dutyTexts, s.m_rows[s.m_rowCount])) return;
-        s.m_results[s.m_rowCount] = result;
-        ++s.m_rowCount;
-    }
-
-private:
-    SizingSession& m_session;
-};
-
 DutyProblem SizingSession::CheckCoefficient(const EnteredDuty& duty) {
     DutyProblem problem;
     if (duty.useParameters) return problem;
@@ -51,10 +29,7 @@ void SizingSession::Clear() {
     m_hasRun = false;
     m_accepted = false;
     m_refused = DutyValue::None;
-    m_noiseDataMissing = false;
-    m_damagedNoiseFiles.clear();
-    m_rowCount = 0;
-    m_recommendedRow = -1;
+    m_run.Clear();
 }
 
 bool SizingSession::Prepare(const EnteredDuty& duty) {
@@ -75,46 +50,41 @@ bool SizingSession::Prepare(const EnteredDuty& duty) {
 }
 
 void SizingSession::Finish() {
-    m_recommendedRow =
-        ::RecommendedRow(m_results.data(), m_rowCount, m_input.noiseOption, m_duty.series);
+    // The rows' texts, in storage kept from run to run.
+    const std::size_t count = m_run.RowCount();
+    if (m_rows.size() < count) m_rows.resize(count);
+    for (std::size_t i = 0; i < count; ++i)
+        BuildResultRow(m_run.Row(i), m_duty, m_dutyTexts, m_rows[i]);
 }
 
 bool SizingSession::Run(const EnteredDuty& duty, const char* dataDir) {
     if (!Prepare(duty)) return false;
-    Collector collector(*this);
-    RunSizing(m_input, collector, dataDir);
+    m_run.Run(m_input, m_duty.series, dataDir);
     Finish();
     return true;
 }
 
 bool SizingSession::Run(const EnteredDuty& duty, const NoiseTableSet& tables) {
     if (!Prepare(duty)) return false;
-    Collector collector(*this);
-    RunSizing(m_input, collector, tables);
+    m_run.Run(m_input, m_duty.series, tables);
     Finish();
     return true;
 }
 
 CValveRecord SizingSession::RecordOf(std::size_t row) const {
     CValveRecord record = m_rows[row].record;
-    record.m_duty = ValveDutyOf(m_results[row], m_duty);
+    record.m_duty = ValveDutyOf(m_run.Row(row), m_duty);
     return record;
 }
 
-int SizingSession::RowOfSize(int size) const {
-    for (std::size_t i = 0; i < m_rowCount; ++i) {
-        if (m_results[i].size == size) return static_cast<int>(i);
-    }
-    return -1;
-}
-
 RowAssessmentWords SizingSession::Assessment(std::size_t row) const {
-    const int recommendedSize = m_recommendedRow >= 0 ? m_results[m_recommendedRow].size : 0;
-    return AssessRow(m_results[row], m_input.noiseOption, m_duty.series, recommendedSize);
+    const int recommended = m_run.RecommendedRow();
+    const int recommendedSize = recommended >= 0 ? m_run.Row(recommended).size : 0;
+    return AssessRow(m_run.Row(row), m_input.noiseOption, m_duty.series, recommendedSize);
 }
 
 NoSizeReason SizingSession::NothingPasses() const {
-    if (!m_hasRun || !m_accepted || m_rowCount > 0) return NoSizeReason::None;
+    if (!m_hasRun || !m_accepted || m_run.RowCount() > 0) return NoSizeReason::None;
     for (const CValveSize& size : g_valveCatalogue) {
         if (size.OpeningForKv(m_input.kv) != -1.0) return NoSizeReason::PressureTemperature;
     }
@@ -130,11 +100,11 @@ ChartRequest SizingSession::Chart(int selectedRow) const {
     request.series = m_duty.series;
     if (!m_hasRun || !m_accepted) return request;
     request.kv = m_input.kv;
-    request.rows = m_results.data();
-    request.rowCount = m_rowCount;
+    request.rows = m_run.Rows();
+    request.rowCount = m_run.RowCount();
     request.noiseOption = m_input.noiseOption;
     request.showCv = ShowsCv();
-    if (selectedRow >= 0 && static_cast<std::size_t>(selectedRow) < m_rowCount)
-        request.chosenSize = m_results[static_cast<std::size_t>(selectedRow)].size;
+    if (selectedRow >= 0 && static_cast<std::size_t>(selectedRow) < m_run.RowCount())
+        request.chosenSize = m_run.Row(static_cast<std::size_t>(selectedRow)).size;
     return request;
 }

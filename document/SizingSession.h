@@ -10,6 +10,7 @@
 #include "engine/CharacteristicChart.h"
 #include "engine/Recommendation.h"
 #include "engine/Sizing.h"
+#include "engine/SizingRun.h"
 
 // The entry a check of the duty speaks about.
 enum class DutyField { None, FlowCoefficient };
@@ -34,7 +35,8 @@ enum class NoSizeReason {
 // One sizing of an entered duty, as the sizing dialog, `quelm-cli size`, Edit valve and the
 // balancing's "Add valves to list" do it: the duty in, then the run's rows as values (with the
 // record texts made from them), the recommendation and its reasons, the required Kv, why no
-// size is listed, and the chart's request. Runs again with new storage kept, so that a batch
+// size is listed, and the chart's request. The run itself is a SizingRun, the one the
+// balancing takes each circuit's valve from. Runs again with its storage kept, so that a batch
 // of duties costs no allocation per duty.
 class SizingSession {
 public:
@@ -60,22 +62,22 @@ public:
 
     // The listed rows, smallest size first: the run's figures and the row's texts (cells and
     // record, the record keeping the duty it was sized with).
-    std::size_t RowCount() const { return m_rowCount; }
-    const SizingResult* Results() const { return m_results.data(); }
-    const SizingResult& Result(std::size_t row) const { return m_results[row]; }
+    std::size_t RowCount() const { return m_run.RowCount(); }
+    const SizingResult* Results() const { return m_run.Rows(); }
+    const SizingResult& Result(std::size_t row) const { return m_run.Row(row); }
     const ResultRowTexts& Row(std::size_t row) const { return m_rows[row]; }
     // The record "Add valve" stores for a row, with its kept duty.
     CValveRecord RecordOf(std::size_t row) const;
     // Index of the row with `size` (DN), or -1.
-    int RowOfSize(int size) const;
+    int RowOfSize(int size) const { return m_run.RowOfSize(size); }
 
     // The noise files of the run: none found for a size (said once), and those read but
     // damaged, by path.
-    bool NoiseDataMissing() const { return m_noiseDataMissing; }
-    const std::vector<std::string>& DamagedNoiseFiles() const { return m_damagedNoiseFiles; }
+    bool NoiseDataMissing() const { return m_run.NoiseDataMissing(); }
+    const std::vector<std::string>& DamagedNoiseFiles() const { return m_run.DamagedNoiseFiles(); }
 
     // The recommended row (-1 for none) and what speaks for and against each row.
-    int RecommendedRow() const { return m_recommendedRow; }
+    int RecommendedRow() const { return m_run.RecommendedRow(); }
     RowAssessmentWords Assessment(std::size_t row) const;
 
     // The Kv the duty needs (m3/h) and, when the duty is in US customary units, that the Cv
@@ -92,7 +94,6 @@ public:
     ChartRequest Chart(int selectedRow) const;
 
 private:
-    class Collector;
     bool Prepare(const EnteredDuty& duty);
     void Finish();
 
@@ -101,11 +102,8 @@ private:
     bool m_hasRun = false;
     bool m_accepted = false;
     DutyValue m_refused = DutyValue::None;
-    bool m_noiseDataMissing = false;
-    std::vector<std::string> m_damagedNoiseFiles;
+    SizingRun m_run;
     DutyTexts m_dutyTexts;
-    std::size_t m_rowCount = 0;
-    std::vector<SizingResult> m_results;
+    // The texts of the run's rows, row for row (storage kept: it may hold more).
     std::vector<ResultRowTexts> m_rows;
-    int m_recommendedRow = -1;
 };

@@ -5,6 +5,7 @@
 
 #include "engine/Recommendation.h"
 #include "engine/ShownFigures.h"
+#include "engine/SizingRun.h"
 #include "engine/Water.h"
 #include "engine/WaterHeat.h"
 
@@ -12,33 +13,19 @@ namespace {
 
 constexpr double kSecondsPerHour = 3600.0;
 
-// Collects a sizing run's rows into storage kept from circuit to circuit.
-class ValveRowCollector : public SizingReceiver {
-public:
-    explicit ValveRowCollector(std::vector<SizingResult>& rows) : m_rows(rows) { m_rows.clear(); }
-    void OnNoiseDataMissing() override {}
-    void OnSizingResult(const SizingResult& result) override { m_rows.push_back(result); }
-
-private:
-    std::vector<SizingResult>& m_rows;
-};
-
 void Warn(CircuitResult& result, CircuitIssue issue, double value) {
     result.warnings.push_back({issue, value});
 }
 
 // The row of the run the circuit takes: the fixed size, else the recommended one, else the
 // smallest; -1 when there is none.
-int ChosenRow(const std::vector<SizingResult>& rows, int fixedSize, bool noiseOption,
-              CircuitResult::Choice& choice) {
+int ChosenRow(const SizingRun& run, int fixedSize, CircuitResult::Choice& choice) {
     if (fixedSize > 0) {
         choice = CircuitResult::Choice::Fixed;
-        for (std::size_t i = 0; i < rows.size(); ++i)
-            if (rows[i].size == fixedSize) return static_cast<int>(i);
-        return -1;
+        return run.RowOfSize(fixedSize);
     }
-    if (rows.empty()) return -1;
-    const int recommended = RecommendedRow(rows.data(), rows.size(), noiseOption, Balancing);
+    if (run.RowCount() == 0) return -1;
+    const int recommended = run.RecommendedRow();
     choice =
         recommended >= 0 ? CircuitResult::Choice::Recommended : CircuitResult::Choice::Smallest;
     return recommended >= 0 ? recommended : 0;
@@ -46,7 +33,7 @@ int ChosenRow(const std::vector<SizingResult>& rows, int fixedSize, bool noiseOp
 
 // The balancing valve of one circuit whose drop D lies below H.
 void ChooseValve(CircuitResult& c, double headerDrop, int fixedSize, const SystemData& system,
-                 const NoiseTableSet& tables, std::vector<SizingResult>& rows) {
+                 const NoiseTableSet& tables, SizingRun& run) {
     c.valveDrop = BalancingValveDrop(headerDrop, c.dropWithoutValve);
     c.kvRequired = RequiredKv(c.flow, c.valveDrop);
     SizingInput input;
@@ -56,15 +43,14 @@ void ChooseValve(CircuitResult& c, double headerDrop, int fixedSize, const Syste
         return;
     }
     if (system.noiseCheck && !noiseChecked) Warn(c, CircuitIssue::NoNoiseCheck, c.valveDrop);
-    ValveRowCollector collector(rows);
-    RunSizing(input, collector, tables);
-    const int chosen = ChosenRow(rows, fixedSize, noiseChecked, c.choice);
+    run.Run(input, Balancing, tables);
+    const int chosen = ChosenRow(run, fixedSize, c.choice);
     if (chosen < 0) {
         Warn(c, fixedSize > 0 ? CircuitIssue::FixedSizeCannot : CircuitIssue::NoValveFits,
              c.kvRequired);
         return;
     }
-    const SizingResult& row = rows[static_cast<std::size_t>(chosen)];
+    const SizingResult& row = run.Row(static_cast<std::size_t>(chosen));
     const CValveSize* size = CatalogueSize(row.size);
     if (size == nullptr) return;
     c.hasValve = true;
@@ -226,8 +212,8 @@ BalancingResult BalanceSystem(const std::vector<Circuit>& circuits, const System
                                              : HeaderDropFromIndex(largest, settings.minValveDrop);
     result.pumpHead = result.headerDrop + system.commonDrop;
 
-    std::vector<SizingResult> rows;
-    rows.reserve(kCatalogueSizeCount);
+    // One run's storage serves every circuit.
+    SizingRun run;
     for (std::size_t i = 0; i < circuits.size(); ++i) {
         CircuitResult& c = result.circuits[i];
         if (c.hasControlValve) {
@@ -240,7 +226,7 @@ BalancingResult BalanceSystem(const std::vector<Circuit>& circuits, const System
             if (system.pumpHeadGiven &&
                 result.headerDrop - c.dropWithoutValve < settings.minValveDrop)
                 Warn(c, CircuitIssue::BelowMinimumDrop, result.headerDrop - c.dropWithoutValve);
-            ChooseValve(c, result.headerDrop, circuits[i].fixedSize, system, tables, rows);
+            ChooseValve(c, result.headerDrop, circuits[i].fixedSize, system, tables, run);
         }
         if (c.hasControlValve) {
             if (c.authority < settings.authorityVeryLow)

@@ -53,4 +53,41 @@ TEST(ReplacedValve, ANoteTheSizingWroteFollowsTheNewSizingAndAUsersNoteStays) {
     }
 }
 
+// A valve sized here is judged on the figure it kept, not on its rounded text; with IEC
+// governing the sizing may have written a lesser word than the figure alone gives.
+TEST(ReplacedValve, AValveSizedHereIsJudgedOnItsKeptFigureAndMethod) {
+    struct Case {
+        const char* name;
+        bool noiseOption;
+        NoiseMethod method;
+        double cavitation;  // kept figure
+        std::string note;
+        bool sizingNote;
+    };
+    const Case cases[] = {
+        // clang-format off
+        {"no option, empty note",             false, NoiseMethod::Tables, 1.0,   "",                 true},
+        {"no option, a note is the user's",   false, NoiseMethod::Tables, 1.0,   "cavitation",       false},
+        {"tables, the figure's own word",     true,  NoiseMethod::Tables, 1.2,   "cavitation",       true},
+        {"tables, empty beside a cavitating", true,  NoiseMethod::Tables, 1.2,   "",                 false},
+        {"tables, 1.404 shows 1.4",           true,  NoiseMethod::Tables, 1.404, "cavitation",       true},
+        {"tables, 1.404 is not heavy",        true,  NoiseMethod::Tables, 1.404, "heavy cavitation", false},
+        {"IEC below its onset writes nothing", true, NoiseMethod::Iec,    1.2,   "",                 true},
+        {"IEC heavy may be light",            true,  NoiseMethod::Iec,    1.6,   "cavitation",       true},
+        {"IEC never writes more",             true,  NoiseMethod::Iec,    1.2,   "heavy cavitation", false},
+        {"IEC, the user's own words",         true,  NoiseMethod::Iec,    1.6,   "riser 4",          false},
+        // clang-format on
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        CValveRecord old = Listed(c.noiseOption ? "9.99" : "", c.note);
+        ValveDuty duty;
+        duty.noiseOption = c.noiseOption;
+        duty.noiseMethod = c.method;
+        duty.cavitation = c.cavitation;
+        old.m_duty = duty;
+        EXPECT_EQ(IsSizingNote(old), c.sizingNote);
+    }
+}
+
 }  // namespace

@@ -2,10 +2,12 @@
 
 #include <cmath>
 #include <string>
+#include <vector>
 
 #include "document/RecordDuty.h"
 #include "document/SizingSession.h"
 #include "document/ValveDuty.h"
+#include "engine/Balancing.h"
 #include "engine/Units.h"
 #include "tests/support/TestPaths.h"
 
@@ -216,5 +218,44 @@ TEST(SizingSession, SaysWhyNothingPasses) {
         ASSERT_TRUE(session.Run(c.duty, TestDataDir()));
         EXPECT_EQ(session.NothingPasses(), c.reason);
         EXPECT_EQ(session.RowCount() == 0, c.reason != NoSizeReason::None);
+    }
+}
+
+// The balancing takes each circuit's valve from the same run as the sizing dialog: the size
+// the dialog would recommend for the valve's drop and flow (the smallest listed where none
+// is), at the same opening and with the same figures.
+TEST(SizingSession, TheBalancingChoosesTheValveTheDialogWouldRecommend) {
+    NoiseTableSet tables;
+    LoadNoiseTableSet(tables, TestDataDir());
+    std::vector<Circuit> circuits;
+    for (const double dropBar : {0.13, 0.5, 1.2, 2.0, 2.5}) {
+        Circuit c;
+        c.name = "loop";
+        c.flow = 4.0;
+        c.pressureDrop = dropBar;
+        circuits.push_back(c);
+    }
+    SystemData system;
+    system.noiseCheck = true;
+    system.inletPressure = 5.0;
+    system.supplyTemperature = 90.0;
+    const BalancingResult balanced = BalanceSystem(circuits, system, tables);
+    SizingSession session;
+    for (const CircuitResult& c : balanced.circuits) {
+        SCOPED_TRACE(c.valveDrop);
+        ASSERT_TRUE(c.hasValve);
+        EnteredDuty duty = WithOption(Parameters(c.valveDrop, Bar, c.flow, M3h), 5.0, Bar, 90.0,
+                                      Celsius);
+        duty.noiseOption = c.noiseChecked;
+        ASSERT_TRUE(session.Run(duty, tables));
+        const int recommended = session.RecommendedRow();
+        ASSERT_GT(session.RowCount(), 0U);
+        const SizingResult& row = session.Result(recommended >= 0 ? recommended : 0);
+        EXPECT_EQ(c.size, row.size);
+        EXPECT_EQ(c.opening, row.opening);
+        if (c.noiseChecked) {
+            EXPECT_EQ(c.cavitation, row.cavitation);
+            EXPECT_EQ(c.noise, row.noise);
+        }
     }
 }
