@@ -36,8 +36,12 @@ if(QUELM_DEBIAN_HARDENING)
             add_compile_options(${flags})
         endif()
     endforeach()
-    # Debian maps the build folder away so that the binaries do not name it; so do we, for
-    # wherever the tree is checked out.
+endif()
+
+# Objects name the sources relative to the tree, in __FILE__ (which the test macros expand)
+# and in debug information, as Debian's builds do: so a clone in another folder compiles to
+# the same objects and takes them from the compiler cache, whatever the configuration.
+if(NOT MSVC)
     add_compile_options(-ffile-prefix-map=${CMAKE_SOURCE_DIR}=.)
 endif()
 
@@ -51,4 +55,9 @@ if(QUELM_SANITIZE)
         -fno-sanitize-recover=all -fno-omit-frame-pointer)
     add_compile_options(${QUELM_SANITIZE_FLAGS})
     add_link_options(${QUELM_SANITIZE_FLAGS})
+    # The checks' data point at file names and types: in a position-independent executable
+    # that is some 800 000 relocations for the loader at every start, which the command-line
+    # suites pay hundreds of times. A fixed-address executable has them resolved at link time.
+    # Its code stays position-independent, as Qt requires.
+    add_link_options($<$<STREQUAL:$<TARGET_PROPERTY:TYPE>,EXECUTABLE>:-no-pie>)
 endif()
