@@ -6,6 +6,8 @@
 JOBS    ?= $(shell nproc 2>/dev/null || echo 2)
 PREFIX  ?= /usr/local
 WERROR  ?= OFF
+# PCH=OFF builds without precompiled headers (see .ci/run).
+PCH     ?= ON
 # SANITIZE_QT=OFF leaves the Qt suites out of test-sanitize.
 SANITIZE_QT ?= ON
 CMAKE   := cmake
@@ -22,7 +24,7 @@ deps:
 
 # The one build that is run, tested, installed and packaged: Release with Debian's hardening.
 configure: deps
-	@$(CMAKE) --preset default -DQUELM_WARNINGS_AS_ERRORS=$(WERROR) >/dev/null
+	@$(CMAKE) --preset default -DQUELM_WARNINGS_AS_ERRORS=$(WERROR) -DQUELM_PRECOMPILED_HEADERS=$(PCH) >/dev/null
 
 build: configure
 	@$(CMAKE) --build --preset default -j $(JOBS)
@@ -35,12 +37,12 @@ test: build
 
 # Every suite again, the Qt ones too, under AddressSanitizer and UndefinedBehaviorSanitizer.
 test-sanitize: deps
-	@$(CMAKE) --preset sanitize -DQUELM_WARNINGS_AS_ERRORS=$(WERROR) -DQUELM_WITH_QT=$(SANITIZE_QT) >/dev/null
+	@$(CMAKE) --preset sanitize -DQUELM_WARNINGS_AS_ERRORS=$(WERROR) -DQUELM_PRECOMPILED_HEADERS=$(PCH) -DQUELM_WITH_QT=$(SANITIZE_QT) >/dev/null
 	@$(CMAKE) --build --preset sanitize -j $(JOBS)
 	@ctest --preset sanitize -j $(JOBS)
 
 bench: deps
-	@$(CMAKE) --preset bench -DQUELM_WARNINGS_AS_ERRORS=$(WERROR) >/dev/null
+	@$(CMAKE) --preset bench -DQUELM_WARNINGS_AS_ERRORS=$(WERROR) -DQUELM_PRECOMPILED_HEADERS=$(PCH) >/dev/null
 	@$(CMAKE) --build --preset bench -j $(JOBS)
 	@set -e; cd build-bench/bin && for b in bench_*; do echo "== $$b"; QT_QPA_PLATFORM=offscreen ./$$b; done
 

@@ -51,7 +51,7 @@ function(quelm_relocatable_unity target)
             string(APPEND text "#include \"${relative}\"\n")
         endforeach()
         list(LENGTH combined index)
-        set(file ${binary_dir}/CMakeFiles/${target}.dir/Combined/combined_${index}.cpp)
+        set(file ${binary_dir}/${target}_combined/combined_${index}.cpp)
         # Written only when it changes, so that configuring again rebuilds nothing.
         file(CONFIGURE OUTPUT ${file} CONTENT "/* Made by the build. */\n\n${text}")
         list(APPEND combined ${file})
