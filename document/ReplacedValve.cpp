@@ -16,11 +16,10 @@ bool NoteIsWordsOf(const CValveRecord& valve, CavitationVerdict verdict) {
 bool IsSizingNoteOfDuty(const CValveRecord& valve, const ValveDuty& duty) {
     if (!duty.noiseOption) return valve.m_strNotes.empty();
     const CavitationVerdict shown = VerdictOfShownFigure(duty.cavitation);
-    if (NoteIsWordsOf(valve, shown)) return true;
-    if (duty.noiseMethod != NoiseMethod::Iec) return false;
-    for (const CavitationVerdict lesser :
-         {CavitationVerdict::None, CavitationVerdict::Cavitation}) {
-        if (lesser < shown && NoteIsWordsOf(valve, lesser)) return true;
+    for (const CavitationVerdict verdict :
+         {CavitationVerdict::None, CavitationVerdict::Cavitation, CavitationVerdict::Heavy}) {
+        if (NoteIsWordsOf(valve, verdict))
+            return verdict == shown || (duty.noiseMethod == NoiseMethod::Iec && verdict < shown);
     }
     return false;
 }

@@ -1,6 +1,7 @@
 #include <benchmark/benchmark.h>
 
 #include "document/SizedValveTexts.h"
+#include "document/SizingSession.h"
 #include "engine/Sizing.h"
 
 namespace {
@@ -50,6 +51,22 @@ void BM_RunSizingWithOption(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_RunSizingWithOption)->Unit(benchmark::kMicrosecond);
+
+// What "Calculate valves" and `quelm-cli size` wait for: the entered duty converted, the run
+// reading each passing size's noise file afresh, the recommendation and every row's texts.
+void BM_SizingSessionWithOption(benchmark::State& state) {
+    EnteredDuty duty;  // 10 kPa, 1 dm3/s
+    duty.noiseOption = true;
+    duty.inletPressure = 4.0;
+    duty.temperature = 70.0;
+    SizingSession session;
+    for (auto _ : state) {
+        if (!session.Run(duty, kDataDir) || session.NoiseDataMissing() || session.RowCount() == 0)
+            state.SkipWithError("duty refused, data files missing or no row");
+        benchmark::DoNotOptimize(session.Row(0).record.m_strOpening.data());
+    }
+}
+BENCHMARK(BM_SizingSessionWithOption)->Unit(benchmark::kMicrosecond);
 
 // No Kv passes all 13 sizes in one run; reading all 13 files bounds the worst case.
 void BM_ReadAllThirteenFiles(benchmark::State& state) {
