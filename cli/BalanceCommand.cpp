@@ -5,12 +5,12 @@
 #include <string>
 #include <vector>
 
-#include "cli/BalanceCircuits.h"
 #include "cli/BalanceOutput.h"
 #include "cli/CommandLine.h"
 #include "cli/Commands.h"
 #include "cli/SizeDuty.h"
 #include "cli/TextOutput.h"
+#include "document/CircuitReader.h"
 #include "document/ProjectFile.h"
 #include "engine/Units.h"
 #include "platform/core/InstalledFiles.h"

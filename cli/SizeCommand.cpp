@@ -6,13 +6,13 @@
 #include <vector>
 
 #include "cli/AddToProject.h"
-#include "cli/BatchCsv.h"
 #include "cli/CommandLine.h"
 #include "cli/Commands.h"
 #include "cli/DutyOptions.h"
 #include "cli/SizeDuty.h"
 #include "cli/SizeOutput.h"
 #include "cli/TextOutput.h"
+#include "document/BatchCsv.h"
 #include "document/TextEncoding.h"
 #include "platform/core/InstalledFiles.h"
 #include "platform/core/NumberText.h"

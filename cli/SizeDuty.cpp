@@ -1,7 +1,7 @@
 #include "cli/SizeDuty.h"
 
-#include "cli/QuantityText.h"
 #include "cli/TextOutput.h"
+#include "document/QuantityText.h"
 
 #include <algorithm>
 #include <cctype>

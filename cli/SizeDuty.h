@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "cli/ExitCodes.h"
-#include "cli/QuantityText.h"
+#include "document/QuantityText.h"
 #include "document/SizedValveTexts.h"
 #include "document/SizingSession.h"
 #include "engine/Sizing.h"

@@ -2,7 +2,7 @@
 // message, every record must start on a later line than the one before and on a line the file
 // has, and once it has stopped it stays stopped.
 
-#include "cli/BatchCsv.h"
+#include "document/BatchCsv.h"
 #include "fuzz/FuzzCheck.h"
 
 namespace {

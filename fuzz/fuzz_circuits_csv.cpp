@@ -4,7 +4,7 @@
 
 #include <cmath>
 
-#include "cli/BalanceCircuits.h"
+#include "document/CircuitReader.h"
 #include "fuzz/FuzzCheck.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {

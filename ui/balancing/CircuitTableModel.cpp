@@ -5,7 +5,7 @@
 #include <QUndoCommand>
 #include <utility>
 
-#include "cli/BalanceCircuits.h"
+#include "document/CircuitReader.h"
 #include "document/CircuitWarnings.h"
 #include "platform/core/NumberText.h"
 #include "platform/qt/DataExchange.h"

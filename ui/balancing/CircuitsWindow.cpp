@@ -23,7 +23,7 @@
 #include <algorithm>
 #include <utility>
 
-#include "cli/BalanceCircuits.h"
+#include "document/CircuitReader.h"
 #include "document/CircuitSheet.h"
 #include "document/CircuitValves.h"
 #include "platform/core/InstalledFiles.h"

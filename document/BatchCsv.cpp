@@ -1,4 +1,4 @@
-#include "cli/BatchCsv.h"
+#include "document/BatchCsv.h"
 
 #include <cerrno>
 #include <cstring>

@@ -4,7 +4,7 @@
 #include <string>
 #include <string_view>
 
-#include "cli/QuantityText.h"
+#include "document/QuantityText.h"
 #include "engine/UnitTable.h"
 #include "engine/Units.h"
 

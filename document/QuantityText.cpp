@@ -1,4 +1,4 @@
-#include "cli/QuantityText.h"
+#include "document/QuantityText.h"
 
 #include <cctype>
 #include <string_view>

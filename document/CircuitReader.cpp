@@ -1,9 +1,9 @@
-#include "cli/BalanceCircuits.h"
+#include "document/CircuitReader.h"
 
 #include <cmath>
 
-#include "cli/BatchCsv.h"
-#include "cli/SizeDuty.h"
+#include "document/BatchCsv.h"
+#include "document/QuantityText.h"
 #include "document/TextEncoding.h"
 #include "engine/Catalogue.h"
 #include "engine/Units.h"
