@@ -16,8 +16,6 @@ namespace {
 
 using Json = nlohmann::ordered_json;
 
-constexpr double kBalancePaPerBar = 1.0e5;
-
 std::string KPaText(double bar) {
     return TableText(Figure{FigureKind::Pressure, bar});
 }
@@ -81,9 +79,9 @@ std::string BalanceCsv(const std::vector<Circuit>& circuits, const SystemData& s
             BalanceCsvCell(circuits[i].name),
             static_cast<int>(i) == result.indexCircuit ? "yes" : "no",
             BalanceCsvNumber(true, c.flow),
-            BalanceCsvNumber(true, c.circuitDrop * kBalancePaPerBar),
-            BalanceCsvNumber(c.hasControlValve, c.controlValveDrop * kBalancePaPerBar),
-            BalanceCsvNumber(throttles, c.valveDrop * kBalancePaPerBar),
+            BalanceCsvNumber(true, PressureFromBar(c.circuitDrop, Pa)),
+            BalanceCsvNumber(c.hasControlValve, PressureFromBar(c.controlValveDrop, Pa)),
+            BalanceCsvNumber(throttles, PressureFromBar(c.valveDrop, Pa)),
             BalanceCsvNumber(throttles, c.kvRequired),
             c.hasValve ? std::to_string(c.size) : std::string(),
             BalanceCsvNumber(c.hasValve, c.setting),

@@ -4,16 +4,22 @@
 #include <nlohmann/json.hpp>
 #include <stdexcept>
 
+#include "engine/Units.h"
+
 using nlohmann::json;
 
 namespace {
 
-constexpr double kPaPerBar = 1.0e5;
-
 // A pressure in bar as the file's Pa, to the micropascal: a value read from the file comes back
 // as it was written, whatever the last bit of the division into bar did.
 double PaOfBar(double bar) {
-    return std::round(bar * kPaPerBar * 1.0e6) / 1.0e6;
+    return std::round(PressureFromBar(bar, Pa) * 1.0e6) / 1.0e6;
+}
+
+// The file's Pa in bar. Divided rather than multiplied by the unit's 0.00001, so that a value
+// written from bar comes back to the bit.
+double BarOfPa(double pa) {
+    return pa / UnitFactor::kPaPerBar;
 }
 
 struct CircuitReadError : std::runtime_error {
@@ -124,7 +130,7 @@ bool CircuitsOfJson(const json& array, std::vector<Circuit>& circuits, std::stri
             } else {
                 c.flow = NumberMember(in, "flow_m3h", where, 0.0, true);
             }
-            c.pressureDrop = NumberMember(in, "dp_Pa", where, 0.0, true) / kPaPerBar;
+            c.pressureDrop = BarOfPa(NumberMember(in, "dp_Pa", where, 0.0, true));
             c.controlValveKvs = NumberMember(in, "kvs", where, 0.0, false);
             const auto size = in.find("size");
             if (size != in.end() && !size->is_null()) {
@@ -155,12 +161,11 @@ bool SystemOfJson(const json& in, SystemData& system, std::string& error) {
         s.noiseCheck = FlagMember(in, "noise_check", where, s.noiseCheck);
         const auto head = in.find("pump_head_Pa");
         s.pumpHeadGiven = head != in.end() && !head->is_null();
-        if (s.pumpHeadGiven)
-            s.pumpHead = NumberMember(in, "pump_head_Pa", where, 0, true) / kPaPerBar;
-        s.commonDrop = NumberMember(in, "common_dp_Pa", where, 0.0, false) / kPaPerBar;
+        if (s.pumpHeadGiven) s.pumpHead = BarOfPa(NumberMember(in, "pump_head_Pa", where, 0, true));
+        s.commonDrop = BarOfPa(NumberMember(in, "common_dp_Pa", where, 0.0, false));
         BalancingSettings& t = s.settings;
-        t.minValveDrop =
-            NumberMember(in, "min_dp_Pa", where, t.minValveDrop * kPaPerBar, false) / kPaPerBar;
+        t.minValveDrop = BarOfPa(
+            NumberMember(in, "min_dp_Pa", where, PressureFromBar(t.minValveDrop, Pa), false));
         t.tolerance = NumberMember(in, "tolerance_pct", where, t.tolerance, false);
         t.authorityLow = NumberMember(in, "authority_low", where, t.authorityLow, false);
         t.authorityVeryLow =

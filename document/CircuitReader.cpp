@@ -26,17 +26,6 @@ const char* const kCircuitColumnNames[kColCount] = {"circuit", "flow", "load", "
                                                     "dp",      "kvs",  "cv",   "size"};
 const char kKnownColumns[] = "circuit, flow, load, dt, dp, kvs, cv, size";
 
-// Heat: W by default; Btu/h is the international table Btu (1055.05585262 J) per hour.
-const ScaledUnit kHeatUnits[] = {
-    {"btu/h", 0.29307107017222}, {"mw", 1.0e6}, {"kw", 1.0e3}, {"w", 1.0}};
-// A temperature difference: K by default; a difference in Fahrenheit degrees is 5/9 K.
-const ScaledUnit kDifferenceUnits[] = {{"k", 1.0},
-                                       {"\xc2\xb0"
-                                        "f",
-                                        1.0 / 1.8},
-                                       {"degf", 1.0 / 1.8},
-                                       {"f", 1.0 / 1.8}};
-
 std::string TrimmedCell(const std::string& text) {
     const std::size_t first = text.find_first_not_of(" \t");
     if (first == std::string::npos) return std::string();
@@ -135,11 +124,11 @@ bool ReadCircuit(const CircuitLine& line, Circuit& c, std::string& message) {
         return false;
     } else {
         c.fromHeatLoad = true;
-        if (!ReadScaledNumber(load, line.Where(kColLoad).c_str(), kHeatUnits, 4,
+        if (!ReadKindQuantity(load, line.Where(kColLoad).c_str(), UnitKind::HeatFlow,
                               "W, kW, MW or Btu/h", c.heatLoad, message) ||
             !PositiveCell(line, kColLoad, c.heatLoad, message) ||
-            !ReadScaledNumber(dt, line.Where(kColDt).c_str(), kDifferenceUnits, 4, "K or F",
-                              c.temperatureDifference, message) ||
+            !ReadKindQuantity(dt, line.Where(kColDt).c_str(), UnitKind::TemperatureDifference,
+                              "K or F", c.temperatureDifference, message) ||
             !PositiveCell(line, kColDt, c.temperatureDifference, message))
             return false;
     }

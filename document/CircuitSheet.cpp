@@ -5,6 +5,7 @@
 
 #include "document/CircuitWarnings.h"
 #include "document/SheetLines.h"
+#include "engine/Units.h"
 #include "engine/Water.h"
 #include "engine/WaterHeat.h"
 #include "platform/core/NumberText.h"
@@ -16,7 +17,10 @@ using sheet_lines::Add;
 using sheet_lines::AddComposed;
 using sheet_lines::AddMissing;
 
-constexpr double kKPaPerBar = 100.0;
+// A pressure (bar) in the kPa the sheet writes.
+double KPaOf(double bar) {
+    return PressureFromBar(bar, KPa);
+}
 
 // A text put together from a pattern and what fills its %1, %2: the English text, and the
 // pattern kept beside it so that the screen can show it in its own words.
@@ -58,28 +62,28 @@ SheetSection SystemSection(const CircuitList& list, const BalancingResult& resul
     Add(s, QT_TRANSLATE_NOOP("CalculationSheet", "Absolute inlet pressure at the valves"), "p1",
         "p1", system.inletPressure, "bar", kEntered);
     Add(s, QT_TRANSLATE_NOOP("CalculationSheet", "Least drop of a balancing valve"), "\u0394p_min",
-        "dp_min", system.settings.minValveDrop * kKPaPerBar, "kPa", kSetting);
+        "dp_min", KPaOf(system.settings.minValveDrop), "kPa", kSetting);
     const bool indexKnown = result.indexCircuit >= 0 &&
                             static_cast<std::size_t>(result.indexCircuit) < list.circuits.size();
     if (system.pumpHeadGiven) {
         Add(s, QT_TRANSLATE_NOOP("CalculationSheet", "Header differential pressure"), "H", "H",
-            result.headerDrop * kKPaPerBar, "kPa",
+            KPaOf(result.headerDrop), "kPa",
             QT_TRANSLATE_NOOP("CalculationSheet",
                               "given: H = p_pump \u2212 \u0394p_common (the pump head entered)"));
     } else {
         const std::string index =
             indexKnown ? list.circuits[static_cast<std::size_t>(result.indexCircuit)].name : "-";
         AddComposed(s, QT_TRANSLATE_NOOP("CalculationSheet", "Header differential pressure"), "H",
-                    "H", result.headerDrop * kKPaPerBar, "kPa",
+                    "H", KPaOf(result.headerDrop), "kPa",
                     Composed(QT_TRANSLATE_NOOP("CalculationSheet",
                                                "computed: H = D + \u0394p_min of the index "
                                                "circuit %1 (the largest D)"),
                              {index}));
     }
     Add(s, QT_TRANSLATE_NOOP("CalculationSheet", "Common drop of plant and mains"),
-        "\u0394p_common", "dp_common", system.commonDrop * kKPaPerBar, "kPa", kEntered);
+        "\u0394p_common", "dp_common", KPaOf(system.commonDrop), "kPa", kEntered);
     Add(s, QT_TRANSLATE_NOOP("CalculationSheet", "Pump head"), "p_pump", "pump_head",
-        result.pumpHead * kKPaPerBar, "kPa",
+        KPaOf(result.pumpHead), "kPa",
         system.pumpHeadGiven ? kEntered : "p_pump = H + \u0394p_common");
     return s;
 }
@@ -114,20 +118,20 @@ void AddFlowLines(SheetSection& s, const Circuit& circuit, const SystemData& sys
 // D: the circuit and its control valve.
 void AddDropLines(SheetSection& s, const Circuit& circuit, const CircuitResult& c) {
     Add(s, QT_TRANSLATE_NOOP("CalculationSheet", "Circuit drop without its valves"), "\u0394p_c",
-        "dp_circuit", c.circuitDrop * kKPaPerBar, "kPa",
+        "dp_circuit", KPaOf(c.circuitDrop), "kPa",
         QT_TRANSLATE_NOOP("CalculationSheet", "entered (pipes, terminal unit, fittings)"));
     if (!c.hasControlValve) {
         Add(s, QT_TRANSLATE_NOOP("CalculationSheet", "Drop without the balancing valve"), "D", "D",
-            c.dropWithoutValve * kKPaPerBar, "kPa",
+            KPaOf(c.dropWithoutValve), "kPa",
             QT_TRANSLATE_NOOP("CalculationSheet", "D = \u0394p_c (no control valve)"));
         return;
     }
     Add(s, QT_TRANSLATE_NOOP("CalculationSheet", "Control valve Kvs"), "Kvs", "Kvs",
         circuit.controlValveKvs, "m3/h", kEntered);
     Add(s, QT_TRANSLATE_NOOP("CalculationSheet", "Control valve drop, open"), "\u0394p_cv",
-        "dp_control_valve", c.controlValveDrop * kKPaPerBar, "kPa", "\u0394p_cv = (Q / Kvs)\u00b2");
+        "dp_control_valve", KPaOf(c.controlValveDrop), "kPa", "\u0394p_cv = (Q / Kvs)\u00b2");
     Add(s, QT_TRANSLATE_NOOP("CalculationSheet", "Drop without the balancing valve"), "D", "D",
-        c.dropWithoutValve * kKPaPerBar, "kPa", "D = \u0394p_c + (Q / Kvs)\u00b2");
+        KPaOf(c.dropWithoutValve), "kPa", "D = \u0394p_c + (Q / Kvs)\u00b2");
 }
 
 const char* ChoiceSource(CircuitResult::Choice choice) {
@@ -147,7 +151,7 @@ const char* ChoiceSource(CircuitResult::Choice choice) {
 // The balancing valve: its drop and Kv, size and setting, and the flow at that setting.
 void AddValveLines(SheetSection& s, const SystemData& system, const CircuitResult& c) {
     Add(s, QT_TRANSLATE_NOOP("CalculationSheet", "Balancing valve drop"), "\u0394p_b", "dp_b",
-        c.valveDrop * kKPaPerBar, "kPa", "\u0394p_b = H \u2212 D");
+        KPaOf(c.valveDrop), "kPa", "\u0394p_b = H \u2212 D");
     Add(s, QT_TRANSLATE_NOOP("CalculationSheet", "Required flow coefficient"), "Kv", "Kv",
         c.kvRequired, "m3/h", "Kv = Q / \u221a\u0394p_b (\u0394p_b in bar)");
     if (!c.hasValve) {
@@ -236,7 +240,7 @@ CalculationSheet ValveSheet(const SystemData& system, const CircuitResult& c,
     if (!BalancingValveInput(c, system, request.input, noiseChecked)) return CalculationSheet();
     request.size = c.size;
     request.opening = c.opening;
-    request.typed.pressureDrop = FormatG(c.valveDrop * kKPaPerBar, 6) + " kPa";
+    request.typed.pressureDrop = FormatG(KPaOf(c.valveDrop), 6) + " kPa";
     request.typed.flow = FormatG(c.flow, 6) + " m3/h";
     for (int i = 0; i < kCatalogueSizeCount; ++i) {
         if (g_valveCatalogue[i].m_nSize == c.size && tables.tables[i].loaded)

@@ -26,7 +26,7 @@ std::vector<CValveRecord> BalancingValveRecords(const CircuitList& list,
         entered.flowUnit = M3h;
         entered.inletPressureUnit = Bar;
         entered.temperatureUnit = Celsius;
-        entered.pressureDrop = c.valveDrop * 100.0;
+        entered.pressureDrop = PressureFromBar(c.valveDrop, KPa);
         entered.flow = c.flow;
         entered.inletPressure = system.inletPressure;
         entered.temperature = system.supplyTemperature;

@@ -1,7 +1,6 @@
 #include "document/ProjectSchedule.h"
 
 #include <algorithm>
-#include <cstdlib>
 #include <map>
 #include <optional>
 #include <tuple>
@@ -10,9 +9,11 @@
 #include "document/ProjectData.h"
 #include "document/Quelm2Doc.h"
 #include "document/RecordColumns.h"
+#include "document/RecordDuty.h"
 #include "document/SpreadsheetCsv.h"
 #include "document/TextEncoding.h"
-#include "engine/SettingScale.h"
+#include "engine/FigureText.h"
+#include "engine/ShownFigures.h"
 #include "platform/core/NumberText.h"
 
 namespace {
@@ -40,6 +41,13 @@ ScheduleCell TextCell(const std::string& bytes) {
     ScheduleCell cell;
     cell.text = DisplayText(bytes);
     return cell;
+}
+
+// A sound level as the list shows it: "<28" below the tables' range, else whole dB(A).
+ScheduleCell LevelCell(double level) {
+    const Figure figure{FigureKind::Level, level};
+    if (level < kQuietLevelBelow) return TextCell(CellText(figure));
+    return NumberCell(RecordValue(figure), 0);
 }
 
 // A quantity that may be shown in several units: its columns, one per unit in use.
@@ -81,16 +89,9 @@ void Fill(const UnitColumns& columns, std::vector<ScheduleCell>& row, int first,
     }
 }
 
-// The DN of a valve: its duty's, else the number in its size text; 0 when there is none.
-int SizeOf(const CValveRecord& valve) {
-    if (valve.m_duty) return valve.m_duty->size;
-    const std::size_t digits = valve.m_strSize.find_first_of("0123456789");
-    return digits == std::string::npos ? 0 : std::atoi(valve.m_strSize.c_str() + digits);
-}
-
 bool IsControl(const CValveRecord& valve) {
     if (valve.m_duty) return valve.m_duty->series == Control;
-    return !valve.m_strOpening.empty() && valve.m_strOpening.back() == '%';
+    return ReadRecordFigures(valve).series == Control;
 }
 
 std::vector<std::pair<std::string, std::string>> ProjectLines(const ProjectData& data) {
@@ -167,8 +168,9 @@ ScheduleTable ValveSchedule(const CQuelm2Doc& document) {
         const int opening = IsControl(valve) ? percentColumn : settingColumn;
         if (const std::optional<ValveDuty>& d = valve.m_duty) {
             row[1] = NumberCell(d->size, 0);
-            row[opening] = d->series == Control ? NumberCell(ControlSeriesPercent(d->opening), 0)
-                                                : NumberCell(d->opening, 1);
+            // The setting (or percentage) the list shows, not the exact opening behind it.
+            row[opening] =
+                NumberCell(ShownOpening(d->opening, d->series), d->series == Control ? 0 : 1);
             using Value = std::optional<std::pair<double, int>>;
             const Value none;
             Fill(flow, row, flowColumn, d->useParameters ? Value({d->flow, d->flowUnit}) : none, "",
@@ -182,35 +184,28 @@ ScheduleTable ValveSchedule(const CQuelm2Doc& document) {
             Fill(temperature, row, temperatureColumn,
                  d->noiseOption ? Value({d->temperature, d->temperatureUnit}) : none, "", 1);
             if (d->noiseOption) {
-                row[cavitationColumn] = NumberCell(d->cavitation, 2);
-                if (d->noise > 0.0) row[cavitationColumn + 1] = NumberCell(d->noise, 0);
-                if (d->iecNoiseKnown) row[cavitationColumn + 2] = NumberCell(d->iecNoise, 0);
+                row[cavitationColumn] =
+                    NumberCell(RecordValue(Figure{FigureKind::Cavitation, d->cavitation}), 2);
+                if (d->noise > 0.0) row[cavitationColumn + 1] = LevelCell(d->noise);
+                if (d->iecNoiseKnown) row[cavitationColumn + 2] = LevelCell(d->iecNoise);
             }
             table.rows.push_back(std::move(row));
             continue;
         }
-        // Without a duty: the texts as they are, a plain number as a number.
-        auto textOrNumber = [](const std::string& bytes) {
-            double value = 0;
-            if (!bytes.empty() && bytes.find_first_not_of("0123456789.") == std::string::npos &&
-                ParseDialogNumber(bytes, value)) {
-                const std::size_t point = bytes.find('.');
-                return NumberCell(value, point == std::string::npos
-                                             ? 0
-                                             : static_cast<int>(bytes.size() - point - 1));
-            }
-            return TextCell(bytes);
-        };
-        row[1] = textOrNumber(valve.m_strSize);
-        std::string openingText = valve.m_strOpening;
-        if (IsControl(valve)) openingText.pop_back();
-        row[opening] = textOrNumber(openingText);
+        // Without a duty: the figures its texts name as numbers, with the decimals a sized
+        // valve's have; any other text as it is.
+        const RecordFigures figures = ReadRecordFigures(valve);
+        row[1] = figures.size > 0 ? NumberCell(figures.size, 0) : TextCell(valve.m_strSize);
+        row[opening] = figures.hasOpening
+                           ? NumberCell(figures.opening, figures.series == Control ? 0 : 1)
+                           : TextCell(valve.m_strOpening);
         Fill(flow, row, flowColumn, std::nullopt, valve.m_strFlow, 0);
         Fill(drop, row, dropColumn, std::nullopt, valve.m_strPressureDrop, 0);
-        row[kvColumn] = textOrNumber(valve.m_strKv);
+        row[kvColumn] = figures.hasKv ? NumberCell(figures.kv, 2) : TextCell(valve.m_strKv);
         Fill(inlet, row, inletColumn, std::nullopt, valve.m_strInletPressure, 0);
         Fill(temperature, row, temperatureColumn, std::nullopt, valve.m_strTemperature, 0);
-        row[cavitationColumn] = textOrNumber(valve.m_strCavitation);
+        row[cavitationColumn] = figures.hasCavitation ? NumberCell(figures.cavitation, 2)
+                                                      : TextCell(valve.m_strCavitation);
         row[cavitationColumn + 1] = TextCell(valve.m_strNoise);
         table.rows.push_back(std::move(row));
     }
@@ -222,7 +217,7 @@ ScheduleTable BillOfMaterials(const CQuelm2Doc& document) {
     std::map<std::tuple<bool, int, std::string>, int> counts;
     for (int i = 0; i < document.m_nValves; ++i) {
         const CValveRecord& valve = *document.m_pValves[i];
-        const int size = SizeOf(valve);
+        const int size = ValveSize(valve);
         ++counts[{IsControl(valve), size, size > 0 ? std::string() : DisplayText(valve.m_strSize)}];
     }
     ScheduleTable table;

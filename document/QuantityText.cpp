@@ -183,6 +183,17 @@ bool ReadQuantityText(const std::string& text, const char* name, QuantityKind ki
     return true;
 }
 
+bool ReadKindQuantity(const std::string& text, const char* name, UnitKind kind,
+                      const char* unitList, double& value, std::string& message) {
+    std::string_view number = Trim(text);
+    std::size_t spelling = 0;
+    const UnitRow* unit = UnitSpelledAtEnd(number, kind, spelling);
+    number.remove_suffix(spelling);
+    if (!ReadNumber(number, name, unitList, value, message)) return false;
+    value = ToBase(unit != nullptr ? *unit : UnitOf(kind, 0), value);
+    return true;
+}
+
 bool ReadScaledNumber(const std::string& text, const char* name, const ScaledUnit* units,
                       std::size_t count, const char* unitList, double& value,
                       std::string& message) {

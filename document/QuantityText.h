@@ -25,6 +25,11 @@ bool ReadPlainNumber(const std::string& text, const char* option, double default
 // ("row 2, column 3 (dp): ...").
 bool ReadQuantityText(const std::string& text, const char* name, QuantityKind kind, int defaultUnit,
                       double& value, std::string& message);
+// A value with an optional unit of a kind in no drop-down list (a heat load, a temperature
+// difference), in the kind's base unit (W, K): "12kW", "20 F". `unitList` names the units for
+// the message about a unit not understood.
+bool ReadKindQuantity(const std::string& text, const char* name, UnitKind kind,
+                      const char* unitList, double& value, std::string& message);
 // A unit spelled in lower case and the factor that brings a value in it into the wanted unit.
 struct ScaledUnit {
     const char* text;

@@ -6,6 +6,7 @@
 #include <utility>
 
 #include "document/SizedValveTexts.h"
+#include "engine/SettingScale.h"
 #include "engine/UnitTable.h"
 #include "platform/core/NumberText.h"
 
@@ -37,11 +38,34 @@ bool ReadQuantity(std::string_view text, UnitUse use, double& value, int& unit) 
 
 }  // namespace
 
+RecordFigures ReadRecordFigures(const CValveRecord& record) {
+    RecordFigures figures;
+    if (!ReadSizeText(record.m_strSize, figures.size)) figures.size = 0;
+    std::string_view opening = record.m_strOpening;
+    if (!opening.empty() && opening.back() == '%') {
+        figures.series = Control;
+        opening.remove_suffix(1);
+    }
+    figures.hasOpening = ParseDialogNumber(opening, figures.opening);
+    if (figures.hasOpening) {
+        figures.setting =
+            figures.series == Control ? SettingForControlPercent(figures.opening) : figures.opening;
+    }
+    figures.hasKv = ParseDialogNumber(record.m_strKv, figures.kv);
+    figures.hasCavitation = ParseDialogNumber(record.m_strCavitation, figures.cavitation);
+    return figures;
+}
+
+int ValveSize(const CValveRecord& record) {
+    if (record.m_duty) return record.m_duty->size;
+    return ReadRecordFigures(record).size;
+}
+
 EnteredDuty DutyOfRecord(const CValveRecord& record, std::vector<const char*>* unreadable) {
     EnteredDuty duty;
     std::vector<const char*> unread;
-    const std::string& opening = record.m_strOpening;
-    duty.series = !opening.empty() && opening.back() == '%' ? Control : Balancing;
+    const RecordFigures figures = ReadRecordFigures(record);
+    duty.series = figures.series;
 
     const bool pressureDrop = ReadQuantity(record.m_strPressureDrop, UnitUse::PressureDrop,
                                            duty.pressureDrop, duty.pressureDropUnit);
@@ -57,10 +81,8 @@ EnteredDuty DutyOfRecord(const CValveRecord& record, std::vector<const char*>* u
 
     // A Kv the dialog would refuse (a computed one may lie outside its range) stays at the
     // start value, so that it cannot block the calculation.
-    double kv = 0;
-    const bool kvRead = ParseDialogNumber(record.m_strKv, kv);
-    if (kvRead && kv >= kMinKv && kv <= kMaxKv) duty.kv = kv;
-    if (!duty.useParameters && !kvRead) unread.push_back("Kv");
+    if (figures.hasKv && figures.kv >= kMinKv && figures.kv <= kMaxKv) duty.kv = figures.kv;
+    if (!duty.useParameters && !figures.hasKv) unread.push_back("Kv");
 
     if (duty.useParameters && !record.m_strInletPressure.empty()) {
         duty.noiseOption = true;

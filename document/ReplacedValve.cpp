@@ -1,8 +1,8 @@
 #include "document/ReplacedValve.h"
 
+#include "document/RecordDuty.h"
 #include "document/SizedValveTexts.h"
 #include "engine/ShownFigures.h"
-#include "platform/core/NumberText.h"
 
 namespace {
 
@@ -29,8 +29,9 @@ bool IsSizingNoteOfDuty(const CValveRecord& valve, const ValveDuty& duty) {
 bool IsSizingNoteOfTexts(const CValveRecord& valve) {
     // Without the option there is no figure, and the sizing leaves the note empty.
     if (valve.m_strCavitation.empty()) return valve.m_strNotes.empty();
-    double shown = 0;
-    if (!ParseDialogNumber(valve.m_strCavitation, shown)) return false;
+    const RecordFigures figures = ReadRecordFigures(valve);
+    if (!figures.hasCavitation) return false;
+    const double shown = figures.cavitation;
     // "%.2f" rounds: the figure lay within half a hundredth of the text. Its words are judged
     // on the figure as its cell showed it; valves sized before that were judged on the figure
     // itself, and their notes count as the sizing's too.

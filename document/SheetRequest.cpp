@@ -1,6 +1,5 @@
 #include "document/SheetRequest.h"
 
-#include <cstdlib>
 #include <utility>
 
 #include "document/RecordDuty.h"
@@ -35,9 +34,7 @@ bool SheetRequestOfRecord(const CValveRecord& record, SheetRequest& request, std
     if (!PrepareSizingInput(input)) {
         return fail({QT_TRANSLATE_NOOP("CalculationSheet", "Check the input values"), {}});
     }
-    // The size text is the DN's number, perhaps with words before it ("DN 25").
-    const std::size_t digits = record.m_strSize.find_first_of("0123456789");
-    request.size = digits == std::string::npos ? 0 : std::atoi(record.m_strSize.c_str() + digits);
+    request.size = ReadRecordFigures(record).size;
     const CValveSize* size = CatalogueSize(request.size);
     if (!size) {
         return fail(

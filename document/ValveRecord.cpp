@@ -23,8 +23,8 @@ bool CValveRecord::operator==(const CValveRecord& o) const {
            m_strPressureDrop == o.m_strPressureDrop && m_strFlow == o.m_strFlow &&
            m_strKv == o.m_strKv && m_strInletPressure == o.m_strInletPressure &&
            m_strNoise == o.m_strNoise && m_strTemperature == o.m_strTemperature &&
-           m_strCavitation == o.m_strCavitation && m_strNotes == o.m_strNotes && m_duty == o.m_duty &&
-           m_strUnknownMembers == o.m_strUnknownMembers;
+           m_strCavitation == o.m_strCavitation && m_strNotes == o.m_strNotes &&
+           m_duty == o.m_duty && m_strUnknownMembers == o.m_strUnknownMembers;
 }
 
 std::string OneLineText(std::string_view text) {
@@ -42,15 +42,24 @@ bool HasLineBreak(std::string_view text) {
     return text.find_first_of("\r\n") != std::string_view::npos;
 }
 
-bool IsSizeText(std::string_view text) {
+bool ReadSizeText(std::string_view text, int& size) {
+    size = 0;
     if (text.empty()) return true;
     if (text.substr(0, 2) == "DN") {
         text.remove_prefix(2);
         if (!text.empty() && text.front() == ' ') text.remove_prefix(1);
     }
     if (text.empty() || text.size() > 4) return false;
+    int read = 0;
     for (const char c : text) {
         if (!std::isdigit(static_cast<unsigned char>(c))) return false;
+        read = read * 10 + (c - '0');
     }
+    size = read;
     return true;
+}
+
+bool IsSizeText(std::string_view text) {
+    int size = 0;
+    return ReadSizeText(text, size);
 }

@@ -47,6 +47,11 @@ public:
 std::string OneLineText(std::string_view text);
 // Whether the text holds a CR or an LF.
 bool HasLineBreak(std::string_view text);
-// Whether a text can stand in a record's size line: empty, or a whole number, "DN" and a blank
-// allowed before it (65, DN 65). An item name there ("Valve 2") shows a file out of step.
+// The one reader of a record's size text, for the file readers, the paste, the chart, the
+// sheet and the schedule alike: the DN of a whole number of up to four digits, "DN" and a
+// blank allowed before it ("65", "DN 65", "DN65"); 0 for an empty text, which names no size.
+// False for a text that cannot stand in a size line: an item name there ("Valve 2") shows a
+// file out of step.
+bool ReadSizeText(std::string_view text, int& size);
+// Whether a text can stand in a record's size line (ReadSizeText reads it).
 bool IsSizeText(std::string_view text);

@@ -143,8 +143,9 @@ double RequiredKv(double flow, double drop) {
 }
 
 double HandwheelSetting(double opening) {
-    const double rounded = std::round(opening * 10.0) / 10.0;
-    return std::min(std::max(rounded, 1.0), 9.0);
+    // The setting the sizing's row shows for the opening, so that the circuit's valve reads
+    // the same setting in the table, the list and the schedule.
+    return std::min(std::max(ShownOpening(opening, Balancing), 1.0), 9.0);
 }
 
 double KvAtSetting(const CValveSize& size, double setting) {

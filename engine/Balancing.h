@@ -80,7 +80,7 @@ struct CircuitResult {
     bool hasValve = false;          // a size, setting and flow at the setting were found
     int size = 0;                   // DN
     double opening = 0.0;           // the exact opening for the required Kv
-    double setting = 0.0;           // the opening rounded to the handwheel's 0.1
+    double setting = 0.0;           // the opening as the handwheel shows it (HandwheelSetting)
     double kvAtSetting = 0.0;       // m3/h
     double flowAtSetting = 0.0;     // m3/h
     double deviation = 0.0;         // %: flow at the setting against the design flow
@@ -118,7 +118,8 @@ double HeaderDropFromIndex(double largestDrop, double minValveDrop);
 double BalancingValveDrop(double headerDrop, double dropWithoutValve);
 // Kv (m3/h) that passes a flow (m3/h) at a drop (bar).
 double RequiredKv(double flow, double drop);
-// The handwheel setting for an opening: rounded to 0.1, within 1.0 ... 9.0.
+// The handwheel setting for an opening: as the sizing's row shows it (to 0.1, rounded as
+// printf rounds, 6.25 to 6.2), within 1.0 ... 9.0.
 double HandwheelSetting(double opening);
 // Kv (m3/h) of a size at a setting 1.0 ... 9.0, interpolated as the opening lookup does.
 double KvAtSetting(const CValveSize& size, double setting);

@@ -11,11 +11,6 @@ const char kNoNoiseData[] = "no data";
 namespace {
 
 const char kLevelUnit[] = " dB(A)";
-constexpr double kQuietBelow = 28.0;  // dB(A): quieter levels read "<28"
-
-std::string Signed(double value, int decimals) {
-    return (value > 0.0 ? "+" : "") + FormatF(value, decimals);
-}
 
 // The figure's value in the unit it is written in.
 double InUnit(const Figure& f) {
@@ -32,29 +27,74 @@ double InUnit(const Figure& f) {
     }
 }
 
-// The figure's number as the record writes it, without its unit.
-std::string RecordNumber(const Figure& f) {
+// A number as printf writes it: the conversion ("%.<precision>f", "%.<precision>g", or "%f"
+// with the fewest extra decimals that keep it within 5 %) and its value. Both the text and the
+// number it shows come from this, so that what is judged as shown is what the text says.
+struct Written {
+    enum Style { Fixed, General, FixedClose } style;
+    double value;
+    int precision;
+};
+
+std::string TextOf(const Written& w) {
+    switch (w.style) {
+        case Written::General:
+            return FormatG(w.value, w.precision);
+        case Written::FixedClose:
+            return FormatFClose(w.value, w.precision);
+        case Written::Fixed:
+            break;
+    }
+    return FormatF(w.value, w.precision);
+}
+
+double NumberOf(const Written& w) {
+    switch (w.style) {
+        case Written::General:
+            return RoundedG(w.value, w.precision);
+        case Written::FixedClose:
+            return RoundedFClose(w.value, w.precision);
+        case Written::Fixed:
+            break;
+    }
+    return RoundedF(w.value, w.precision);
+}
+
+// The figure's number as the record writes it, without its unit (and a deviation's sign).
+Written RecordWritten(const Figure& f) {
     switch (f.kind) {
         case FigureKind::Opening:
-            return FormatG(f.unit == Control ? ControlSeriesPercent(f.value) : f.value, 2);
+            return {Written::General, f.unit == Control ? ControlSeriesPercent(f.value) : f.value,
+                    2};
         case FigureKind::Percentage:
-            return Signed(f.value, 1);
+            return {Written::Fixed, f.value, 1};
         case FigureKind::Pressure:
         case FigureKind::InletPressure:
-            return FormatG(InUnit(f), 4);
+            return {Written::General, InUnit(f), 4};
         case FigureKind::Flow:
         case FigureKind::Temperature:
         case FigureKind::Kv:
         case FigureKind::Cv:
-            return FormatFClose(InUnit(f), 1);
+            return {Written::FixedClose, InUnit(f), 1};
         case FigureKind::Level:
-            return FormatF(f.value, 0);
+            return {Written::Fixed, f.value, 0};
         case FigureKind::Cavitation:
-            return FormatFClose(f.value, 2);
+            return {Written::FixedClose, f.value, 2};
         case FigureKind::Ratio:
             break;
     }
-    return FormatF(f.value, 2);
+    return {Written::Fixed, f.value, 2};
+}
+
+// The cell's number: the cavitation figure to two significant digits, all else as recorded.
+Written CellWritten(const Figure& f) {
+    if (f.kind == FigureKind::Cavitation) return {Written::General, f.value, 2};
+    return RecordWritten(f);
+}
+
+std::string RecordNumber(const Figure& f) {
+    const std::string number = TextOf(RecordWritten(f));
+    return f.kind == FigureKind::Percentage && f.value > 0.0 ? "+" + number : number;
 }
 
 // What the record writes after the number.
@@ -75,15 +115,6 @@ std::string RecordUnit(const Figure& f) {
         default:
             return "";
     }
-}
-
-// The number a text of ours stands for. The text is the figure's definition of what it shows
-// (printf's rounding of the exact binary value, ties included), so the number is taken from its
-// digits rather than rounded again another way.
-double DigitsOf(const std::string& number) {
-    double value = 0.0;
-    ParseDialogNumber(number, value);
-    return value;
 }
 
 bool IsDigit(char c) {
@@ -134,25 +165,23 @@ std::string CellText(const Figure& figure) {
     switch (figure.kind) {
         case FigureKind::Level:
             if (!figure.workedOut) return kNoNoiseData;
-            return figure.value < kQuietBelow ? std::string("<28") : FormatF(figure.value, 0);
+            return figure.value < kQuietLevelBelow ? std::string("<28")
+                                                   : TextOf(CellWritten(figure));
         case FigureKind::Cavitation:
-            return FormatG(figure.value, 2);
+            return TextOf(CellWritten(figure));
         default:
             return RecordText(figure);
     }
 }
 
 double ShownValue(const Figure& figure) {
-    switch (figure.kind) {
-        case FigureKind::Opening:
-            return DigitsOf(RecordNumber(figure));
-        case FigureKind::Level:
-            return figure.value < kQuietBelow ? figure.value : DigitsOf(CellText(figure));
-        case FigureKind::Cavitation:
-            return DigitsOf(CellText(figure));
-        default:
-            return DigitsOf(RecordNumber(figure));
-    }
+    if (figure.kind == FigureKind::Level && figure.value < kQuietLevelBelow) return figure.value;
+    return NumberOf(CellWritten(figure));
+}
+
+double RecordValue(const Figure& figure) {
+    if (figure.kind == FigureKind::Level && figure.value < kQuietLevelBelow) return figure.value;
+    return NumberOf(RecordWritten(figure));
 }
 
 std::string NumberInLanguage(const std::string& number, FigureLanguage language) {

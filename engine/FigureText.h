@@ -21,6 +21,8 @@ enum class FigureKind {
     Ratio,          // a dimensionless ratio (a control valve's authority)
 };
 
+// dB(A): a level below this, under the range of the noise tables, reads "<28".
+constexpr double kQuietLevelBelow = 28.0;
 // What the cell and the record say of a level that could not be worked out.
 extern const char kNoNoiseData[];
 
@@ -43,6 +45,9 @@ std::string CellText(const Figure& figure);
 // The number the result list's cell shows, in the figure's unit (a percentage for the control
 // series): what a threshold is judged against. A level below 28, which the cell hides, is itself.
 double ShownValue(const Figure& figure);
+// The number the record's text shows, in the figure's unit (a percentage for the control
+// series): the schedule's number of a figure. A level below 28 is itself, as for the cell.
+double RecordValue(const Figure& figure);
 // The record text as the screen shows it in a language: German with a decimal comma and its
 // units as a German reader writes them ("m³/h", "°C", "m WS").
 std::string ScreenText(const Figure& figure, FigureLanguage language);

@@ -4,6 +4,7 @@
 
 #include "engine/Noise.h"
 #include "engine/Sizing.h"
+#include "engine/Units.h"
 #include "engine/VapourPressure.h"
 #include "engine/Water.h"
 #include "platform/core/TranslatableText.h"
@@ -67,15 +68,14 @@ const SteelPipe* SteelPipeForSize(int size) {
 }
 
 IecNoiseInputs IecInputsForDuty(const CValveSize& size, double opening, const SizingInput& input) {
-    constexpr double kPaPerBar = 1e5;
     IecNoiseInputs in;
     const double t = input.temperature;
     in.rho = WaterDensity(t);
     in.c = WaterSpeedOfSound(t);
     in.T = t + 273.15;
-    in.P1 = input.inletPressure * kPaPerBar;
-    in.P2 = (input.inletPressure - input.pressureDrop) * kPaPerBar;
-    in.Psat = VapourPressure(t) * kPaPerBar;
+    in.P1 = PressureFromBar(input.inletPressure, Pa);
+    in.P2 = PressureFromBar(input.inletPressure - input.pressureDrop, Pa);
+    in.Psat = PressureFromBar(VapourPressure(t), Pa);
     in.Kv = input.kv;
     in.m = in.rho * input.kv * std::sqrt(input.pressureDrop) / 3600.0;
     in.d = size.m_nSize * 1e-3;

@@ -1,5 +1,7 @@
 #include "engine/UnitTable.h"
 
+#include <cctype>
+
 #include "engine/Units.h"
 #include "platform/core/TranslatableText.h"
 
@@ -32,7 +34,7 @@ const UnitRow kUnitTable[] = {
      Times(0.01), Times(100.0), 0.0, 0.0, false, false},
     {UnitKind::Pressure, Pa, QT_TRANSLATE_NOOP("CAddValveDlg", "Pa"), nullptr, 2, 2,
      " Pa", nullptr, nullptr, nullptr, "pa", nullptr,
-     Times(0.00001), Times(100000.0), 0.0, 0.0, false, false},
+     Times(1.0 / kPaPerBar), Times(kPaPerBar), 0.0, 0.0, false, false},
     // As an inlet pressure psi is absolute, and says so; plain "psi" is refused there.
     {UnitKind::Pressure, Psi, QT_TRANSLATE_NOOP("CAddValveDlg", "psi"),
      QT_TRANSLATE_NOOP("CAddValveDlg", "psia"), 3, 3,
@@ -91,6 +93,27 @@ const UnitRow kUnitTable[] = {
     {UnitKind::FlowCoefficient, 1, QT_TRANSLATE_NOOP("CAddValveDlg", "Cv"), nullptr, 1, -1,
      "", nullptr, nullptr, nullptr, "", nullptr,
      Times(kKvPerCv), Times(kCvPerKv), 0.0, 0.0, false, true},
+
+    // Circuits given by their heat load; in no drop-down list, so their items stay untranslated.
+    {UnitKind::HeatFlow, Watt, "W", nullptr, -1, -1,
+     " W", nullptr, nullptr, nullptr, "w", nullptr,
+     kSame, kSame, 0.0, 0.0, false, false},
+    {UnitKind::HeatFlow, KiloWatt, "kW", nullptr, -1, -1,
+     " kW", nullptr, nullptr, nullptr, "kw", nullptr,
+     Times(1.0e3), Over(1.0e3), 0.0, 0.0, false, false},
+    {UnitKind::HeatFlow, MegaWatt, "MW", nullptr, -1, -1,
+     " MW", nullptr, nullptr, nullptr, "mw", nullptr,
+     Times(1.0e6), Over(1.0e6), 0.0, 0.0, false, false},
+    {UnitKind::HeatFlow, BtuPerHour, "Btu/h", nullptr, -1, -1,
+     " Btu/h", nullptr, nullptr, nullptr, "btu/h", nullptr,
+     Times(kWattsPerBtuPerHour), Over(kWattsPerBtuPerHour), 0.0, 0.0, false, true},
+    // A difference has no offset: a Fahrenheit degree is 1/1.8 K.
+    {UnitKind::TemperatureDifference, KelvinDifference, "K", nullptr, -1, -1,
+     " K", nullptr, nullptr, nullptr, "k", nullptr,
+     kSame, kSame, 0.0, 0.0, false, false},
+    {UnitKind::TemperatureDifference, FahrenheitDifference, "F", nullptr, -1, -1,
+     " F", nullptr, nullptr, nullptr, "°f|degf|f", nullptr,
+     Over(kFahrenheitPerCelsius), Times(kFahrenheitPerCelsius), 0.0, 0.0, false, true},
 };
 // clang-format on
 const std::size_t kUnitTableSize = sizeof kUnitTable / sizeof kUnitTable[0];
@@ -126,10 +149,49 @@ const UnitRow& UnitOf(UnitKind kind, int code) {
             return *FindUnit(kind, Dm3s);
         case UnitKind::Temperature:
             return *FindUnit(kind, Kelvin);
+        case UnitKind::HeatFlow:
+            return *FindUnit(kind, Watt);
+        case UnitKind::TemperatureDifference:
+            return *FindUnit(kind, KelvinDifference);
         case UnitKind::FlowCoefficient:
             break;
     }
     return *FindUnit(kind, 1);
+}
+
+namespace {
+
+// Whether text ends with a spelling (lower case) in any case.
+bool EndsWithSpelling(std::string_view text, std::string_view spelling) {
+    if (text.size() <= spelling.size()) return false;
+    const std::string_view end = text.substr(text.size() - spelling.size());
+    for (std::size_t i = 0; i < spelling.size(); ++i) {
+        if (std::tolower(static_cast<unsigned char>(end[i])) !=
+            static_cast<unsigned char>(spelling[i]))
+            return false;
+    }
+    return true;
+}
+
+}  // namespace
+
+const UnitRow* UnitSpelledAtEnd(std::string_view text, UnitKind kind, std::size_t& spelling) {
+    const UnitRow* found = nullptr;
+    spelling = 0;
+    for (const UnitRow& row : kUnitTable) {
+        if (row.kind != kind || row.spellings == nullptr) continue;
+        std::string_view spellings = row.spellings;
+        while (!spellings.empty()) {
+            const std::size_t bar = spellings.find('|');
+            const std::string_view one = spellings.substr(0, bar);
+            spellings.remove_prefix(bar == std::string_view::npos ? spellings.size() : bar + 1);
+            if (one.size() > spelling && EndsWithSpelling(text, one)) {
+                spelling = one.size();
+                found = &row;
+            }
+        }
+    }
+    return found;
 }
 
 namespace {

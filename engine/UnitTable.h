@@ -1,13 +1,23 @@
 #pragma once
 
 #include <cstddef>
+#include <string_view>
 
 // Every unit the program knows, in one table: its code, the drop-down lists it stands in, the
 // texts it is written with (record, screen, command line) and how it converts to the engine's
-// units (bar, m3/h, C, Kv in m3/h). Everything else that names or converts a unit reads this.
+// units (bar, m3/h, C, Kv in m3/h, W, K). Everything else that names or converts a unit reads
+// this.
 
 // What a unit measures. A pressure code serves both the pressure drop and the inlet pressure.
-enum class UnitKind { Pressure, Flow, Temperature, FlowCoefficient };
+// A heat flow (base W) and a temperature difference (base K) describe circuits by their load.
+enum class UnitKind {
+    Pressure,
+    Flow,
+    Temperature,
+    FlowCoefficient,
+    HeatFlow,
+    TemperatureDifference
+};
 
 // A field a unit is chosen for: each has its own drop-down list, record suffix and spellings.
 enum class UnitUse { PressureDrop, InletPressure, Flow, Temperature, FlowCoefficient };
@@ -67,7 +77,10 @@ const UnitRow* UnitAtListIndex(UnitUse use, int index);
 int ListIndexOf(UnitUse use, int code);
 // The number of items in a field's drop-down list.
 int ListSize(UnitUse use);
-// A value in a unit converted to the kind's base unit (bar, m3/h, C, Kv), and back.
+// The row of a kind whose spelling a text ends with (case aside), the longest that fits, so
+// that "12kW" is read as kW, not W; null when none does. `spelling` gets its length.
+const UnitRow* UnitSpelledAtEnd(std::string_view text, UnitKind kind, std::size_t& spelling);
+// A value in a unit converted to the kind's base unit (bar, m3/h, C, Kv, W, K), and back.
 double ToBase(const UnitRow& unit, double value);
 double FromBase(const UnitRow& unit, double base);
 // The record suffix a field writes for a unit (" kPa", " psia").

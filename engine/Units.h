@@ -20,9 +20,14 @@ enum PressureUnit : int {
 };
 enum FlowUnit : int { M3h = 0, Dm3s = 1, Gpm = 2, Ls = 3, Lh = 4 };
 enum TemperatureUnit : int { Celsius = 0, Kelvin = 1, Fahrenheit = 2 };
+// A circuit's heat load and its temperature difference; in no drop-down list.
+enum HeatFlowUnit : int { Watt = 0, KiloWatt = 1, MegaWatt = 2, BtuPerHour = 3 };
+enum TemperatureDifferenceUnit : int { KelvinDifference = 0, FahrenheitDifference = 1 };
 
 // Exact defined factors of the US customary units, in the engine's units.
 namespace UnitFactor {
+// 1 bar = 100 000 Pa: the Pa a project file and quelm-cli's json write pressures in.
+constexpr double kPaPerBar = 1.0e5;
 // 1 psi = 0.45359237 kg x 9.80665 m/s2 / (0.0254 m)^2 = 6894.757293168361 Pa, in bar.
 constexpr double kBarPerPsi = 0.06894757293168361;
 // The conventional foot of water (density 1000 kg/m3, standard gravity 9.80665 m/s2,
@@ -40,6 +45,8 @@ constexpr double kM3hPerLs = 3.6;
 // Fahrenheit degrees per Celsius degree, and the ice point in Fahrenheit.
 constexpr double kFahrenheitPerCelsius = 1.8;
 constexpr double kFahrenheitAtIcePoint = 32.0;
+// The international table Btu (1055.05585262 J) per hour, in W.
+constexpr double kWattsPerBtuPerHour = 0.29307107017222;
 // Kv (m3/h at 1 bar) per Cv (US gpm at 1 psi), and its inverse: the one conversion between
 // the two, used everywhere (the noise methods and every text).
 constexpr double kKvPerCv = 0.865;

@@ -49,6 +49,10 @@ QString ShownFigureText(const Figure& figure) {
     return ShownText(ScreenText(figure, ProgramFigureLanguage()));
 }
 
+QString ShownTableText(const Figure& figure) {
+    return ShownNumber(TableText(figure));
+}
+
 QString ShownRecordText(const std::string& bytes, RecordPart part) {
     if (!German()) return ShownText(bytes);
     switch (part) {

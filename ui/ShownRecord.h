@@ -34,3 +34,6 @@ QString ShownUnit(const std::string& unit);
 FigureLanguage ProgramFigureLanguage();
 // A figure as the screen shows it in the program's language ("12,5 kPa" in German).
 QString ShownFigureText(const Figure& figure);
+// A figure as the balancing table writes it (TableText: the circuits window, its report and
+// quelm-cli balance alike), in the program's language.
+QString ShownTableText(const Figure& figure);

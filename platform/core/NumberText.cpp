@@ -77,7 +77,96 @@ bool Underflows(std::string_view number) {
     return leading + exponent < 0;
 }
 
+// 10^0 ... 10^22, every one of them a double exactly.
+constexpr double kPowersOfTen[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
+                                   1e8,  1e9,  1e10, 1e11, 1e12, 1e13, 1e14, 1e15,
+                                   1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
+constexpr int kLargestExactPower = 22;
+// Below 2^52 every half-integer is a double, which the rounding below relies on.
+constexpr double kHalvesExactBelow = 4503599627370496.0;
+
+// The double nearest a number as printf wrote it: the way back for magnitudes the arithmetic
+// below does not cover (scales beyond 10^22, scaled values beyond 2^52).
+double ReadBack(const std::string& text) {
+    double value = 0.0;
+    std::from_chars(text.data(), text.data() + text.size(), value);
+    return value;
+}
+
+// The integer nearest to scaled + error, a sum held exactly in two doubles, ties to even.
+// `scaled` is the double nearest that sum, so no half-integer lies strictly between them: the
+// fraction of `scaled` decides, and only at exactly one half does the error's sign.
+double NearestInteger(double scaled, double error) {
+    const double below = std::floor(scaled);
+    const double fraction = scaled - below;
+    bool up = fraction > 0.5;
+    if (fraction == 0.5) up = error > 0.0 || (error == 0.0 && std::fmod(below, 2.0) != 0.0);
+    return up ? below + 1.0 : below;
+}
+
+// A rounded zero keeps the sign of its value, as "-0.0" reads back.
+double SignedZero(double rounded, double value) {
+    return rounded == 0.0 ? std::copysign(0.0, value) : rounded;
+}
+
+// Whether magnitude >= 10^power, exactly; power within +-22.
+bool AtLeastPowerOfTen(double magnitude, int power) {
+    if (power >= 0) return magnitude >= kPowersOfTen[power];
+    const double scale = kPowersOfTen[-power];
+    const double scaled = magnitude * scale;
+    const double error = std::fma(magnitude, scale, -scaled);
+    return scaled > 1.0 || (scaled == 1.0 && error >= 0.0);
+}
+
 }  // namespace
+
+double RoundedF(double value, int precision) {
+    if (!std::isfinite(value)) return value;
+    if (precision < 0) precision = 0;
+    if (precision > kLargestExactPower) return ReadBack(FormatF(value, precision));
+    const double scale = kPowersOfTen[precision];
+    const double scaled = value * scale;
+    if (!(std::fabs(scaled) < kHalvesExactBelow)) return ReadBack(FormatF(value, precision));
+    // The product's rounding error, exactly: value x scale = scaled + error.
+    const double error = std::fma(value, scale, -scaled);
+    return SignedZero(NearestInteger(scaled, error) / scale, value);
+}
+
+double RoundedG(double value, int precision) {
+    if (!std::isfinite(value) || value == 0.0) return value;
+    if (precision < 1) precision = 1;
+    const double magnitude = std::fabs(value);
+    // The decimal exponent of the first digit; log10 can miss by one next to a power of ten.
+    int exponent = static_cast<int>(std::floor(std::log10(magnitude)));
+    if (exponent < -kLargestExactPower + 1 || exponent > kLargestExactPower - 1)
+        return ReadBack(FormatG(value, precision));
+    if (!AtLeastPowerOfTen(magnitude, exponent))
+        --exponent;
+    else if (AtLeastPowerOfTen(magnitude, exponent + 1))
+        ++exponent;
+    const int decimals = precision - 1 - exponent;
+    if (decimals >= 0) return RoundedF(value, decimals);
+    // Rounded to tens, hundreds ...: the quotient and its remainder, exactly.
+    if (-decimals > kLargestExactPower) return ReadBack(FormatG(value, precision));
+    const double scale = kPowersOfTen[-decimals];
+    const double quotient = value / scale;
+    const double remainder = std::fma(-quotient, scale, value);
+    return SignedZero(NearestInteger(quotient, remainder) * scale, value);
+}
+
+int CloseDecimals(double value, int precision) {
+    if (!std::isfinite(value) || value == 0.0) return precision;
+    // A double has no digits past the 1074th decimal; the values shown stop long before.
+    for (int decimals = precision; decimals <= 1074; ++decimals) {
+        const double shown = RoundedF(value, decimals);
+        if (shown != 0.0 && std::fabs(shown - value) <= 0.05 * std::fabs(value)) return decimals;
+    }
+    return precision;
+}
+
+double RoundedFClose(double value, int precision) {
+    return RoundedF(value, CloseDecimals(value, precision));
+}
 
 std::string FormatG(double value, int precision) {
     return Format(value, std::chars_format::general, precision);
@@ -88,16 +177,7 @@ std::string FormatF(double value, int precision) {
 }
 
 std::string FormatFClose(double value, int precision) {
-    std::string text = FormatF(value, precision);
-    if (!std::isfinite(value) || value == 0.0) return text;
-    // A double has no digits past the 1074th decimal; the values shown stop long before.
-    for (int decimals = precision; decimals <= 1074; ++decimals) {
-        if (decimals > precision) text = FormatF(value, decimals);
-        double shown = 0.0;
-        std::from_chars(text.data(), text.data() + text.size(), shown);
-        if (shown != 0.0 && std::fabs(shown - value) <= 0.05 * std::fabs(value)) return text;
-    }
-    return text;
+    return FormatF(value, CloseDecimals(value, precision));
 }
 
 bool ParseDialogNumber(std::string_view text, double& value) {

@@ -15,6 +15,18 @@ std::string FormatF(double value, int precision);
 // text.
 std::string FormatFClose(double value, int precision);
 
+// The number a text of those formats stands for, worked out on the number itself: the double
+// nearest the decimal that printf writes (the exact binary value rounded to the nearest,
+// ties to even, as printf rounds), so that anything judged "as shown" is judged on exactly
+// the figure the text shows. 6.25 "%.1f" is 6.2, 6.35 (a little below it in binary) 6.3.
+double RoundedF(double value, int precision);
+// The number "%.<precision>g" of value writes (precision 1 or more).
+double RoundedG(double value, int precision);
+// The decimals FormatFClose writes value with, `precision` or more.
+int CloseDecimals(double value, int precision);
+// The number FormatFClose of value writes.
+double RoundedFClose(double value, int precision);
+
 // The longest number a field, an option or a batch cell may hold, in characters.
 constexpr std::size_t kMaxNumberChars = 31;
 

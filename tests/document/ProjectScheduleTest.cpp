@@ -78,7 +78,7 @@ TEST(ProjectSchedule, FiguresAsNumbersInTheUnitsEachValveWasSizedIn) {
         double number;  // NaN: an empty cell
     } numbers[] = {
         {0, "Size (DN)", 32},
-        {0, "Setting", 8.612},
+        {0, "Setting", 8.6},  // the setting the list shows, not the exact 8.612
         {0, "Flow (dm3/s)", 1.04},
         {0, "Pressure drop (kPa)", 10},
         {1, "Flow (dm3/s)", 2.0},
@@ -86,8 +86,8 @@ TEST(ProjectSchedule, FiguresAsNumbersInTheUnitsEachValveWasSizedIn) {
         {2, "Inlet pressure (abs.) (psi)", 60},
         {2, "Temperature (F)", 140},
         {2, "Cavitation figure", 0.45},
-        {2, "Noise (dB(A))", 30.2},
-        {2, "Noise IEC 60534-8-4 (dB(A))", 33.4},
+        {2, "Noise (dB(A))", 30},
+        {2, "Noise IEC 60534-8-4 (dB(A))", 33},
         {3, "Size (DN)", 65},
         {3, "Setting", 3.5},
         {3, "Kv (m3/h)", 11.4},
@@ -97,8 +97,9 @@ TEST(ProjectSchedule, FiguresAsNumbersInTheUnitsEachValveWasSizedIn) {
         EXPECT_TRUE(cell.isNumber) << n.row << " " << n.heading << ": " << cell.text;
         EXPECT_DOUBLE_EQ(cell.number, n.number) << n.row << " " << n.heading;
     }
-    // A control valve's percentage from its exact setting; gpm valves leave dm3/s empty.
-    EXPECT_TRUE(table.rows[1][Column(table, "Opening (%)")].isNumber);
+    // A control valve's percentage as its list text shows it ("85%" of 84.67 %); gpm valves
+    // leave dm3/s empty.
+    EXPECT_EQ(table.rows[1][Column(table, "Opening (%)")].number, 85.0);
     EXPECT_TRUE(table.rows[2][Column(table, "Flow (dm3/s)")].text.empty());
     EXPECT_FALSE(table.rows[2][Column(table, "Flow (dm3/s)")].isNumber);
     // The valve without a duty keeps its texts, each with its own unit.
@@ -131,7 +132,7 @@ TEST(ProjectSchedule, CsvAndWorkbookCarryTheNumbers) {
     const std::string csv = ValveScheduleCsv(doc);
     EXPECT_EQ(csv.rfind("Project name,Harbour\nEngineer,A. Engineer\n\nItem,Size (DN),", 0), 0u)
         << csv;
-    EXPECT_NE(csv.find("\nValve 1,32,8.612,,1.04,"), std::string::npos) << csv;
+    EXPECT_NE(csv.find("\nValve 1,32,8.6,,1.04,"), std::string::npos) << csv;
 
     TempFolder folder;
     std::string bytes, why;
@@ -159,6 +160,6 @@ for n in (2, 3):
     ::pclose(pipe);
     EXPECT_EQ(out.rfind("Valves,Schedule,Bill of materials\n", 0), 0u) << out;
     // Below the project's two lines and a blank one, the headings on row 4: valve 1 on row 5.
-    EXPECT_NE(out.find("B5=32 C5=8.612"), std::string::npos) << out;
+    EXPECT_NE(out.find("B5=32 C5=8.6 "), std::string::npos) << out;
     EXPECT_NE(out.find("\nB5=32 C5=2 "), std::string::npos) << out;  // two balancing DN 32
 }

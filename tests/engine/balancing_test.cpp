@@ -108,6 +108,9 @@ TEST(Balancing, ExactKvGivesTheDesignFlowAndKvFollowsTheTable) {
     EXPECT_DOUBLE_EQ(HandwheelSetting(2.349), 2.3);
     EXPECT_DOUBLE_EQ(HandwheelSetting(2.35), 2.4);
     EXPECT_DOUBLE_EQ(HandwheelSetting(8.99), 9.0);
+    // A tie in binary (6.25) goes to the even digit, as the sizing's row writes it.
+    EXPECT_EQ(HandwheelSetting(6.25), 6.2);
+    EXPECT_EQ(HandwheelSetting(6.75), 6.8);
 }
 
 // Limiting cases: each system, the pump head if given, and what every circuit must show.

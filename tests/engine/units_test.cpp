@@ -154,6 +154,10 @@ TEST(Units, EveryUnitComesBackFromTheBaseUnit) {
                 case UnitKind::FlowCoefficient:
                     back = unit.code == 0 ? value : CvFromKv(KvFromCv(value));
                     break;
+                case UnitKind::HeatFlow:
+                case UnitKind::TemperatureDifference:
+                    back = FromBase(unit, ToBase(unit, value));
+                    break;
             }
             EXPECT_NEAR(back, value * expectedRatio, 1e-9 * std::fabs(value) + 1e-12);
         }

@@ -1,7 +1,10 @@
 #include <gtest/gtest.h>
 
 #include <clocale>
+#include <cmath>
 #include <cstdio>
+#include <cstdlib>
+#include <random>
 #include <string>
 
 #include "platform/core/NumberText.h"
@@ -57,6 +60,82 @@ TEST(NumberText, CloseFormatNeverLosesAValue) {
     };
     for (const auto& c : cases) {
         EXPECT_EQ(FormatFClose(c.value, c.precision), c.text) << c.value;
+    }
+}
+
+// The number a printf text stands for, read back from the text: what the rounding on numbers
+// must give without ever writing one.
+double PrintedNumber(double value, char conversion, int precision) {
+    char text[2048];
+    std::snprintf(text, sizeof text, conversion == 'g' ? "%.*g" : "%.*f", precision, value);
+    return std::strtod(text, nullptr);
+}
+
+bool SameNumber(double a, double b) {
+    return a == b && std::signbit(a) == std::signbit(b);
+}
+
+TEST(NumberText, RoundsAsPrintfWritesTiesAndNearTies) {
+    // Ties are the doubles exactly halfway (6.25 = 25/4): printf rounds them to even. A
+    // decimal tie that no double holds (6.35, 0.15) falls the way its binary value lies.
+    const struct {
+        double value;
+        char conversion;
+        int precision;
+        double shown;
+    } cases[] = {
+        {6.25, 'f', 1, 6.2},
+        {6.75, 'f', 1, 6.8},
+        {1.25, 'g', 2, 1.2},
+        {8.75, 'g', 2, 8.8},
+        {6.35, 'f', 1, 6.3},  // 6.3499999999999996447
+        {6.45, 'f', 1, 6.5},  // 6.4500000000000001776
+        {std::nextafter(6.25, 7.0), 'f', 1, 6.3},
+        {std::nextafter(6.25, 6.0), 'f', 1, 6.2},
+        {27.5, 'f', 0, 28.0},
+        {28.5, 'f', 0, 28.0},
+        {0.125, 'f', 2, 0.12},
+        {0.375, 'f', 2, 0.38},
+        {-0.04, 'f', 1, -0.0},
+        {-6.25, 'f', 1, -6.2},
+        {99.52, 'g', 2, 100.0},
+        {95.0, 'g', 1, 100.0},
+        {85.0, 'g', 1, 80.0},
+        {0.0995, 'g', 2, 0.1},
+        {9.96, 'g', 2, 10.0},
+        {12345.678, 'g', 4, 12350.0},
+        {1e-7, 'g', 2, 1e-7},
+    };
+    for (const auto& c : cases) {
+        const double rounded =
+            c.conversion == 'g' ? RoundedG(c.value, c.precision) : RoundedF(c.value, c.precision);
+        EXPECT_TRUE(SameNumber(rounded, c.shown))
+            << c.value << " " << c.conversion << c.precision << ": " << rounded;
+        EXPECT_TRUE(SameNumber(rounded, PrintedNumber(c.value, c.conversion, c.precision)))
+            << c.value << " " << c.conversion << c.precision;
+    }
+}
+
+TEST(NumberText, RoundsAsPrintfWritesOverEveryMagnitude) {
+    // Random doubles from 1e-30 to 1e30, and the ties m/2^k near them, against printf.
+    std::mt19937_64 random(20240611);
+    std::uniform_real_distribution<double> mantissa(1.0, 10.0);
+    std::uniform_int_distribution<int> exponent(-30, 30);
+    for (int i = 0; i < 20000; ++i) {
+        double value = mantissa(random) * std::pow(10.0, exponent(random));
+        if (i % 3 == 1) value = std::ldexp(std::round(std::ldexp(value, 4)), -4);  // a tie
+        if (i % 2 == 1) value = -value;
+        for (int precision = 0; precision <= 6; ++precision) {
+            ASSERT_TRUE(
+                SameNumber(RoundedF(value, precision), PrintedNumber(value, 'f', precision)))
+                << FormatG(value, 17) << " %." << precision << "f";
+            ASSERT_TRUE(SameNumber(RoundedG(value, precision + 1),
+                                   PrintedNumber(value, 'g', precision + 1)))
+                << FormatG(value, 17) << " %." << precision + 1 << "g";
+        }
+        const double close = RoundedFClose(value, 1);
+        ASSERT_TRUE(SameNumber(close, std::strtod(FormatFClose(value, 1).c_str(), nullptr)))
+            << FormatG(value, 17);
     }
 }
 

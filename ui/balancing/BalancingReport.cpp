@@ -10,6 +10,8 @@
 
 #include "document/CircuitWarnings.h"
 #include "document/ProjectData.h"
+#include "engine/FigureText.h"
+#include "engine/Units.h"
 #include "engine/Water.h"
 #include "platform/core/NumberText.h"
 #include "platform/qt/Translations.h"
@@ -34,8 +36,9 @@ QString ReportFixed(double value, int decimals) {
     return ShownNumber(FormatFClose(value, decimals));
 }
 
-QString ReportDecimals(double value, int decimals) {
-    return ShownNumber(FormatF(value, decimals));
+// A figure as the circuits window and quelm-cli balance write it.
+QString ReportFigure(FigureKind kind, double value) {
+    return ShownTableText(Figure{kind, value});
 }
 
 // Relative column widths of the circuit table, in the order of the headings.
@@ -85,16 +88,17 @@ BalancingReportTexts MakeBalancingReportTexts(const ProjectData& project, const 
     t.project = CValveReport::ProjectBlockLines(project);
     const SystemData& s = list.system;
     const double mean = (s.supplyTemperature + s.returnTemperature) / 2.0;
-    const double metres = result.pumpHead * 1.0e5 / (WaterDensity(mean) * kStandardGravity);
+    const double metres =
+        PressureFromBar(result.pumpHead, Pa) / (WaterDensity(mean) * kStandardGravity);
     t.system << ReportTr(QT_TRANSLATE_NOOP(
                     "BalancingReport",
                     "Method: B (room-by-room heat loads are the engineer's input)"))
              << ReportTr(QT_TRANSLATE_NOOP("BalancingReport", "Supply temperature: %1 °C"))
-                    .arg(ReportFixed(s.supplyTemperature, 1))
+                    .arg(ReportFigure(FigureKind::Temperature, s.supplyTemperature))
              << ReportTr(QT_TRANSLATE_NOOP("BalancingReport", "Return temperature: %1 °C"))
-                    .arg(ReportFixed(s.returnTemperature, 1))
+                    .arg(ReportFigure(FigureKind::Temperature, s.returnTemperature))
              << ReportTr(QT_TRANSLATE_NOOP("BalancingReport", "Total flow: %1 m3/h"))
-                    .arg(ReportFixed(result.totalFlow, 3))
+                    .arg(ReportFigure(FigureKind::Flow, result.totalFlow))
              << (s.pumpHeadGiven
                      ? ReportTr(QT_TRANSLATE_NOOP(
                            "BalancingReport",
@@ -103,12 +107,12 @@ BalancingReportTexts MakeBalancingReportTexts(const ProjectData& project, const 
                            "BalancingReport",
                            "Header differential pressure: %1 kPa (index circuit and least valve "
                            "drop %2 kPa)")))
-                    .arg(ReportFixed(result.headerDrop * 100.0, 2),
-                         ReportFixed(s.settings.minValveDrop * 100.0, 2))
+                    .arg(ReportFigure(FigureKind::Pressure, result.headerDrop),
+                         ReportFigure(FigureKind::Pressure, s.settings.minValveDrop))
              << ReportTr(QT_TRANSLATE_NOOP("BalancingReport",
                                            "Pump head: %1 kPa = %2 m of head (common drop %3 kPa)"))
-                    .arg(ReportFixed(result.pumpHead * 100.0, 2), ReportFixed(metres, 2),
-                         ReportFixed(s.commonDrop * 100.0, 2));
+                    .arg(ReportFigure(FigureKind::Pressure, result.pumpHead),
+                         ReportFixed(metres, 2), ReportFigure(FigureKind::Pressure, s.commonDrop));
     // The circuits window's headings, those of the columns the report prints.
     using Model = CCircuitTableModel;
     for (const int column :
@@ -133,16 +137,16 @@ BalancingReportTexts MakeBalancingReportTexts(const ProjectData& project, const 
         const QString none = QStringLiteral("-");
         QStringList row;
         row << (static_cast<int>(i) == result.indexCircuit ? name + " *" : name)
-            << ReportFixed(c.flow, 3) << ReportFixed(c.circuitDrop * 100.0, 2)
+            << ReportFigure(FigureKind::Flow, c.flow)
+            << ReportFigure(FigureKind::Pressure, c.circuitDrop)
             << (c.hasValve ? QString::number(c.size) : none)
-            << (c.hasValve ? ReportDecimals(c.setting, 1) : none)
-            << (c.valveDrop > 0.0 ? ReportFixed(c.valveDrop * 100.0, 2) : none)
-            << (c.hasValve ? ReportFixed(c.flowAtSetting, 3) : none)
-            << (c.hasValve ? (c.deviation > 0.0 ? QStringLiteral("+") : QString()) +
-                                 ReportDecimals(c.deviation, 1)
-                           : none)
-            << (c.hasControlValve ? ReportDecimals(c.authority, 2) : none)
-            << (c.noiseChecked && !c.noiseDataMissing ? ReportDecimals(c.noise, 1) : none)
+            << (c.hasValve ? ReportFigure(FigureKind::Opening, c.setting) : none)
+            << (c.valveDrop > 0.0 ? ReportFigure(FigureKind::Pressure, c.valveDrop) : none)
+            << (c.hasValve ? ReportFigure(FigureKind::Flow, c.flowAtSetting) : none)
+            << (c.hasValve ? ReportFigure(FigureKind::Percentage, c.deviation) : none)
+            << (c.hasControlValve ? ReportFigure(FigureKind::Ratio, c.authority) : none)
+            << (c.noiseChecked && !c.noiseDataMissing ? ReportFigure(FigureKind::Level, c.noise)
+                                                      : none)
             << warnings.join(QStringLiteral("; "));
         t.rows.push_back(row);
     }

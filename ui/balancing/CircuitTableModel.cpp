@@ -7,6 +7,8 @@
 
 #include "document/CircuitReader.h"
 #include "document/CircuitWarnings.h"
+#include "engine/FigureText.h"
+#include "engine/Units.h"
 #include "platform/core/NumberText.h"
 #include "platform/qt/DataExchange.h"
 #include "platform/qt/Translations.h"
@@ -22,12 +24,9 @@ QString CircuitNumber(double value, int digits) {
     return ShownNumber(FormatG(value, digits));
 }
 
-QString Fixed(double value, int decimals) {
-    return ShownNumber(FormatF(value, decimals));
-}
-
-QString FixedClose(double value, int decimals) {
-    return ShownNumber(FormatFClose(value, decimals));
+// A result figure as the balancing table writes it, in the program's language.
+QString TableFigure(FigureKind kind, double value) {
+    return ShownTableText(Figure{kind, value});
 }
 
 // The number a typed cell starts with ("15.000" of "15.000 kPa"), blanks around it included.
@@ -199,7 +198,7 @@ QVariant CCircuitTableModel::data(const QModelIndex& index, int role) const {
                        ? QVariant(CircuitNumber(c.temperatureDifference, digits))
                        : QVariant();
         case ColDrop:
-            return CircuitNumber(c.pressureDrop * 100.0, digits);
+            return CircuitNumber(PressureFromBar(c.pressureDrop, KPa), digits);
         case ColKvs:
             return c.controlValveKvs > 0.0 ? QVariant(CircuitNumber(c.controlValveKvs, digits))
                                            : QVariant();
@@ -238,25 +237,28 @@ QVariant CCircuitTableModel::ResultText(int row, int column) const {
         case ColIndex:
             return row == m_result.indexCircuit ? QStringLiteral("*") : QString();
         case ColValveDrop:
-            return throttles ? FixedClose(r.valveDrop * 100.0, 2) : QStringLiteral("-");
+            return throttles ? TableFigure(FigureKind::Pressure, r.valveDrop) : QStringLiteral("-");
         case ColKv:
-            return throttles ? CircuitNumber(r.kvRequired, 3) : QStringLiteral("-");
+            return throttles ? TableFigure(FigureKind::Kv, r.kvRequired) : QStringLiteral("-");
         case ColValveSize:
             return r.hasValve ? QString::number(r.size) : QStringLiteral("-");
         case ColSetting:
-            return r.hasValve ? Fixed(r.setting, 1) : QStringLiteral("-");
+            return r.hasValve ? TableFigure(FigureKind::Opening, r.setting) : QStringLiteral("-");
         case ColFlowAtSetting:
-            return r.hasValve ? FixedClose(r.flowAtSetting, 3) : QStringLiteral("-");
+            return r.hasValve ? TableFigure(FigureKind::Flow, r.flowAtSetting)
+                              : QStringLiteral("-");
         case ColDeviation:
-            return r.hasValve ? (r.deviation > 0.0 ? QStringLiteral("+") : QString()) +
-                                    Fixed(r.deviation, 1)
+            return r.hasValve ? TableFigure(FigureKind::Percentage, r.deviation)
                               : QStringLiteral("-");
         case ColAuthority:
-            return r.hasControlValve ? Fixed(r.authority, 2) : QStringLiteral("-");
+            return r.hasControlValve ? TableFigure(FigureKind::Ratio, r.authority)
+                                     : QStringLiteral("-");
         case ColCavitation:
-            return r.noiseChecked ? Fixed(r.cavitation, 2) : QStringLiteral("-");
+            return r.noiseChecked ? TableFigure(FigureKind::Cavitation, r.cavitation)
+                                  : QStringLiteral("-");
         case ColNoise:
-            return r.noiseChecked && !r.noiseDataMissing ? Fixed(r.noise, 1) : QStringLiteral("-");
+            return r.noiseChecked && !r.noiseDataMissing ? TableFigure(FigureKind::Level, r.noise)
+                                                         : QStringLiteral("-");
         case ColWarnings:
             return Warnings(row).join(QStringLiteral("; "));
         default:

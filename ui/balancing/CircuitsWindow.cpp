@@ -278,9 +278,9 @@ void CCircuitsWindow::ShowSummary() {
     m_summary->setText(
         tr("Header differential pressure: %1 kPa\nPump head: %2 kPa\nTotal flow: %3 m3/h\n"
            "Index circuit: %4")
-            .arg(ShownNumber(FormatFClose(r.headerDrop * 100.0, 2)),
-                 ShownNumber(FormatFClose(r.pumpHead * 100.0, 2)),
-                 ShownNumber(FormatFClose(r.totalFlow, 3)), index));
+            .arg(ShownTableText(Figure{FigureKind::Pressure, r.headerDrop}),
+                 ShownTableText(Figure{FigureKind::Pressure, r.pumpHead}),
+                 ShownTableText(Figure{FigureKind::Flow, r.totalFlow}), index));
 }
 
 void CCircuitsWindow::OnBalance() {

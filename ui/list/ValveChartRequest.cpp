@@ -6,33 +6,20 @@
 
 #include "document/RecordDuty.h"
 #include "document/SizedValveTexts.h"
-#include "engine/SettingScale.h"
 #include "engine/Units.h"
-#include "platform/core/NumberText.h"
 #include "ui/ShownRecord.h"
 
 namespace {
 
-// Far above any catalogue DN and well inside int: a larger size text names no size.
-constexpr double kLargestSizeText = 1e6;
-
 // A valve read from a file or pasted holds texts only: its size, its Kv and its opening, which
 // the control series writes as a percentage. False when they name no size and Kv.
 bool ReadChartFigures(const CValveRecord& record, ChartRequest& request) {
-    double size = 0.0;
-    double kv = 0.0;
-    std::string opening = record.m_strOpening;
-    const bool percent = !opening.empty() && opening.back() == '%';
-    if (percent) opening.pop_back();
-    double setting = -1.0;
-    if (ParseDialogNumber(opening, setting) && percent) setting = SettingForControlPercent(setting);
-    request.series = percent ? Control : Balancing;
-    if (!ParseDialogNumber(record.m_strSize, size) || !ParseDialogNumber(record.m_strKv, kv) ||
-        !(kv > 0.0))
-        return false;
-    request.kv = kv;
-    request.chosenSize = size >= 1.0 && size < kLargestSizeText ? static_cast<int>(size) : 0;
-    request.chosenSetting = setting;
+    const RecordFigures figures = ReadRecordFigures(record);
+    request.series = figures.series;
+    if (figures.size <= 0 || !figures.hasKv || !(figures.kv > 0.0)) return false;
+    request.kv = figures.kv;
+    request.chosenSize = figures.size;
+    request.chosenSetting = figures.setting;
     request.showCv = UsesUsUnits(DutyOfRecord(record));
     return true;
 }

@@ -295,7 +295,7 @@ void CAddValveDlg::BeginEdit(const CValveRecord& record, ValveHook replace) {
     // engineer starts from what is listed.
     OnCalculateValves();
     const QList<QTreeWidgetItem*> current =
-        m_listResults->findItems(QString::fromStdString(record.m_strSize), Qt::MatchExactly, 0);
+        m_listResults->findItems(QString::number(ValveSize(record)), Qt::MatchExactly, 0);
     if (!current.isEmpty()) m_listResults->setCurrentItem(current.first());
 }
 
