@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "bench/support/BenchIterations.h"
 #include "platform/core/ChildProcessUsage.h"
 
 namespace {
@@ -82,8 +83,12 @@ void BM_StartUpAgainstBareWindow(benchmark::State& state) {
 void BM_StartUpAgainstBareWindowEmbedded(benchmark::State& state) {
     StartUpAgainstBareWindow(state, false);
 }
-BENCHMARK(BM_StartUpAgainstBareWindow)->Iterations(15)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_StartUpAgainstBareWindowEmbedded)->Iterations(15)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_StartUpAgainstBareWindow)
+    ->Iterations(BenchIterations(15))
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_StartUpAgainstBareWindowEmbedded)
+    ->Iterations(BenchIterations(15))
+    ->Unit(benchmark::kMillisecond);
 
 }  // namespace
 
