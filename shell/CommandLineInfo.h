@@ -13,7 +13,8 @@ struct CCommandLineInfo {
     bool m_bShowSplash = true;
     bool m_bRunEmbedded = false;
     bool m_bRunAutomated = false;
-    // Ends the program as soon as its main window is shown; for measuring start-up time.
+    // Ends the program as soon as its main window and the title picture are painted on the
+    // screen; for measuring start-up time.
     bool m_bQuitAfterShow = false;
     // "--version": print the version and end before any window, setting or registration.
     bool m_bShowVersion = false;

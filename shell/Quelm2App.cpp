@@ -4,7 +4,6 @@
 #include <QIcon>
 #include <QSettings>
 #include <QStatusBar>
-#include <QTimer>
 #include <QUndoStack>
 #include <cstdio>
 
@@ -19,11 +18,12 @@
 #include "shell/CommandLineInfo.h"
 #include "shell/DocManager.h"
 #include "shell/MainFrame.h"
+#include "shell/QuitOncePainted.h"
 #include "shell/SplashWnd.h"
 #include "ui/balancing/CircuitListStep.h"
 #include "ui/balancing/CircuitsWindow.h"
-#include "ui/list/ValveListUndo.h"
 #include "ui/list/ValveListController.h"
+#include "ui/list/ValveListUndo.h"
 #include "ui/project/ProjectDataDlg.h"
 #include "ui/report/ReportPrinting.h"
 
@@ -93,7 +93,7 @@ bool CQuelm2App::InitInstance(const QStringList& arguments) {
     m_pMainWnd->showMaximized();
     if (!fallback.isEmpty()) m_pMainWnd->statusBar()->showMessage(fallback);
     m_bSaveSettings = true;
-    if (info.m_bQuitAfterShow) QTimer::singleShot(0, qApp, &QCoreApplication::quit);
+    if (info.m_bQuitAfterShow) QuitOncePainted(m_pMainWnd.get());
     return true;
 }
 

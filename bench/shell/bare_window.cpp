@@ -1,11 +1,36 @@
 // An empty main window with a menu bar, a list and a status bar, shown maximised; with
-// "/QuitAfterShow" it ends as soon as it is shown. Compared with quelm's start-up.
+// "/QuitAfterShow" it ends as soon as it is painted on the screen, as quelm does. Compared
+// with quelm's start-up.
 #include <QApplication>
+#include <QEvent>
 #include <QMainWindow>
 #include <QMenuBar>
 #include <QStatusBar>
 #include <QTimer>
 #include <QTreeWidget>
+
+namespace {
+
+// Ends the loop at its next turn after the window's first paint, once that is on the screen.
+class QuitOncePainted : public QObject {
+public:
+    explicit QuitOncePainted(QWidget* window) : m_window(window) {}
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::Paint && watched->isWidgetType() &&
+            static_cast<QWidget*>(watched)->window() == m_window) {
+            qApp->removeEventFilter(this);
+            QTimer::singleShot(0, qApp, &QCoreApplication::quit);
+        }
+        return false;
+    }
+
+private:
+    QWidget* m_window;
+};
+
+}  // namespace
 
 int main(int argc, char** argv) {
     QApplication application(argc, argv);
@@ -14,8 +39,9 @@ int main(int argc, char** argv) {
     window.menuBar()->addMenu(QStringLiteral("&File"));
     window.setCentralWidget(new QTreeWidget);
     window.statusBar()->showMessage(QStringLiteral("Ready"));
-    window.showMaximized();
+    QuitOncePainted quit(&window);
     if (QCoreApplication::arguments().contains(QStringLiteral("/QuitAfterShow")))
-        QTimer::singleShot(0, &application, &QCoreApplication::quit);
+        application.installEventFilter(&quit);
+    window.showMaximized();
     return QApplication::exec();
 }

@@ -1,14 +1,22 @@
-// Start-up to a shown main window, quelm against a bare Qt main window (bare_window), the two
-// run in turn as whole processes so that both meet the same state of the machine. Reported:
-// each one's median wall time and peak memory, and the medians of the pairwise ratios.
+// Start-up as the user waits for it, quelm against a bare Qt main window (bare_window): from
+// the start of the process until its main window and, for quelm, the title picture are painted
+// on the screen. Both run in turn as whole processes, so that both meet the same state of the
+// machine, on a private X server when Xvfb is installed (else the session's display, else Qt's
+// offscreen platform, which the label then names). Reported: each one's median wall time,
+// processor time and peak memory, and the medians of the pairwise ratios. The processor times
+// tell the truth on a busy machine too, where the wall times mostly measure the wait for a core.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
 #include <chrono>
+#include <cstdlib>
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <vector>
 
+#include "bench/shell/PrivateXServer.h"
+#include "bench/support/BenchIterations.h"
 #include "platform/core/ChildProcessUsage.h"
 
 namespace {
@@ -18,6 +26,12 @@ double Median(std::vector<double> values) {
     std::sort(values.begin(), values.end());
     const std::size_t middle = values.size() / 2;
     return values.size() % 2 ? values[middle] : (values[middle - 1] + values[middle]) / 2;
+}
+
+// The screen both programs show their windows on, the same for every run of the benchmark.
+const DisplayForRuns& Screen() {
+    static const DisplayForRuns display = OpenDisplayForRuns();
+    return display;
 }
 
 // quelm's arguments: with `picture` as a user starts it, title picture included; without, as
@@ -38,25 +52,39 @@ void StartUpAgainstBareWindow(benchmark::State& state, bool picture) {
     }
     std::filesystem::permissions(home, std::filesystem::perms::owner_all,
                                  std::filesystem::perm_options::replace, error);
-    const std::vector<std::string> environment{
-        "HOME=" + home.string(), "XDG_CONFIG_HOME=" + (home / "config").string(),
-        "XDG_DATA_HOME=" + (home / "data").string(), "QT_QPA_PLATFORM=offscreen"};
+    // The user's environment, with the home and the screen of the runs.
+    std::vector<std::string> environment{"HOME=" + home.string(),
+                                         "XDG_CONFIG_HOME=" + (home / "config").string(),
+                                         "XDG_DATA_HOME=" + (home / "data").string()};
+    const DisplayForRuns& screen = Screen();
+    environment.insert(environment.end(), screen.environment.begin(), screen.environment.end());
+    state.SetLabel(screen.name);
     const auto run = [&](const char* program, const std::vector<std::string>& arguments) {
         return RunChildProcess(folder + "/" + program, arguments, environment);
     };
-    // With the picture, the run ends once the picture has been painted over the shown window.
+    // Each run ends once its windows are painted on the screen.
     std::vector<std::string> quelmArguments{"/QuitAfterShow"};
     if (!picture) quelmArguments.push_back("/Embedding");
     const std::vector<std::string> bareArguments{"/QuitAfterShow"};
     if (!run("quelm", quelmArguments) || !run("bare_window", bareArguments)) {
+        std::filesystem::remove_all(home, error);
         state.SkipWithError("quelm or bare_window could not be started");
         return;
     }
 
-    std::vector<double> quelmWall, bareWall, wallRatio, quelmPeak, barePeak, peakRatio;
+    std::vector<double> quelmWall, bareWall, wallRatio, quelmCpu, bareCpu, cpuRatio, quelmPeak,
+        barePeak, peakRatio;
+    int round = 0;
     for (auto _ : state) {
-        const auto bare = run("bare_window", bareArguments);
-        const auto quelm = run("quelm", quelmArguments);
+        // Each program goes first in every other round.
+        std::optional<ChildProcessUsage> bare, quelm;
+        if (round++ % 2 == 0) {
+            bare = run("bare_window", bareArguments);
+            quelm = run("quelm", quelmArguments);
+        } else {
+            quelm = run("quelm", quelmArguments);
+            bare = run("bare_window", bareArguments);
+        }
         if (!bare || !quelm || bare->exitCode != 0 || quelm->exitCode != 0) {
             state.SkipWithError("a run failed");
             break;
@@ -64,14 +92,20 @@ void StartUpAgainstBareWindow(benchmark::State& state, bool picture) {
         bareWall.push_back(bare->wallSeconds);
         quelmWall.push_back(quelm->wallSeconds);
         wallRatio.push_back(quelm->wallSeconds / bare->wallSeconds);
+        bareCpu.push_back(bare->cpuSeconds);
+        quelmCpu.push_back(quelm->cpuSeconds);
+        if (bare->cpuSeconds > 0.0) cpuRatio.push_back(quelm->cpuSeconds / bare->cpuSeconds);
         barePeak.push_back(bare->peakMiB);
         quelmPeak.push_back(quelm->peakMiB);
         peakRatio.push_back(quelm->peakMiB / bare->peakMiB);
     }
-    std::filesystem::remove_all(home);
+    std::filesystem::remove_all(home, error);
     state.counters["quelm_ms"] = Median(quelmWall) * 1e3;
     state.counters["bare_ms"] = Median(bareWall) * 1e3;
     state.counters["wall_ratio"] = Median(wallRatio);
+    state.counters["quelm_cpu_ms"] = Median(quelmCpu) * 1e3;
+    state.counters["bare_cpu_ms"] = Median(bareCpu) * 1e3;
+    state.counters["cpu_ratio"] = Median(cpuRatio);
     state.counters["quelm_MiB"] = Median(quelmPeak);
     state.counters["bare_MiB"] = Median(barePeak);
     state.counters["peak_ratio"] = Median(peakRatio);
@@ -82,8 +116,12 @@ void BM_StartUpAgainstBareWindow(benchmark::State& state) {
 void BM_StartUpAgainstBareWindowEmbedded(benchmark::State& state) {
     StartUpAgainstBareWindow(state, false);
 }
-BENCHMARK(BM_StartUpAgainstBareWindow)->Iterations(15)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_StartUpAgainstBareWindowEmbedded)->Iterations(15)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_StartUpAgainstBareWindow)
+    ->Iterations(BenchIterations(21))
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_StartUpAgainstBareWindowEmbedded)
+    ->Iterations(BenchIterations(21))
+    ->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

@@ -25,9 +25,15 @@ void BM_CalculateValvesWithNoiseOption(benchmark::State& state) {
     CAddValveDlg dialog(&document);
     dialog.show();
     QCoreApplication::processEvents();
-    dialog.findChild<QCheckBox*>(QStringLiteral("1006"))->click();
-    auto* calculate = dialog.findChild<QAbstractButton*>(QStringLiteral("1012"));
-    auto* list = dialog.findChild<QTreeWidget*>(QStringLiteral("1011"));
+    auto* noise = dialog.findChild<QCheckBox*>(QStringLiteral("noiseCavitationCheck"));
+    auto* calculate = dialog.findChild<QAbstractButton*>(QStringLiteral("calculateButton"));
+    auto* list = dialog.findChild<QTreeWidget*>(QStringLiteral("resultList"));
+    if (noise == nullptr || calculate == nullptr || list == nullptr) {
+        SetMessageHandler(previous);
+        state.SkipWithError("the dialog's controls were not found by their names");
+        return;
+    }
+    noise->click();
 
     for (auto _ : state) {
         calculate->click();

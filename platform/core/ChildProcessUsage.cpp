@@ -55,6 +55,8 @@ std::optional<ChildProcessUsage> RunChildProcess(const std::string& program,
     ChildProcessUsage result;
     result.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
     result.wallSeconds = std::chrono::duration<double>(end - start).count();
+    result.cpuSeconds = usage.ru_utime.tv_sec + usage.ru_utime.tv_usec * 1e-6 +
+                        usage.ru_stime.tv_sec + usage.ru_stime.tv_usec * 1e-6;
 #if defined(__APPLE__)
     result.peakMiB = usage.ru_maxrss / (1024.0 * 1024.0);  // bytes there
 #else

@@ -8,6 +8,7 @@
 struct ChildProcessUsage {
     int exitCode = -1;         // -1 when it did not end normally
     double wallSeconds = 0.0;  // from start to the end of the process, in seconds
+    double cpuSeconds = 0.0;   // processor time it used, user and system, in seconds
     double peakMiB = 0.0;      // its largest resident memory, in MiB (2^20 bytes)
 };
 

@@ -104,7 +104,15 @@ TEST_F(StartUp, AnExitWithNothingNewLeavesTheSettingsFileAlone) {
     QTemporaryDir home;
     ASSERT_TRUE(home.isValid());
     QProcessEnvironment environment = HomeOfItsOwn(home);
-    environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    // A screen of a desktop's size: on the offscreen platform's small default one, the window
+    // has no room for the dock's width as first laid out, and a restored layout differs from it.
+    QFile screens(home.filePath(QStringLiteral("screens.json")));
+    ASSERT_TRUE(screens.open(QIODevice::WriteOnly));
+    screens.write(R"({"screens": [{"name": "desktop", "x": 0, "y": 0, "width": 1600,
+                   "height": 1000, "logicalDpi": 96}]})");
+    screens.close();
+    environment.insert(QStringLiteral("QT_QPA_PLATFORM"),
+                       QStringLiteral("offscreen:configfile=") + screens.fileName());
     const auto run = [&environment] {
         QProcess quelm;
         quelm.setProcessEnvironment(environment);

@@ -6,7 +6,6 @@
 #include <QPageLayout>
 #include <QPagedPaintDevice>
 #include <QPainter>
-#include <QPrinter>
 #include <algorithm>
 
 #include "ui/report/PainterCanvas.h"
@@ -32,22 +31,13 @@ std::vector<int> ReportPageSequence(int fromPage, int toPage, int copies, bool c
     return pages;
 }
 
-std::vector<int> ReportPagesForPrinter(const QPrinter& printer, int pageCount) {
-    int from = 1;
-    int to = pageCount;
-    if (printer.printRange() == QPrinter::PageRange && printer.fromPage() > 0) {
-        from = std::max(1, printer.fromPage());
-        to = std::min(pageCount, printer.toPage() > 0 ? printer.toPage() : pageCount);
-    }
-    // A printer that makes its own copies gets each page once.
-    const int copies = printer.supportsMultipleCopies() ? 1 : printer.copyCount();
-    return ReportPageSequence(from, to, copies, printer.collateCopies(),
-                              printer.pageOrder() == QPrinter::LastPageFirst);
-}
-
 ReportRect ReportDrawRect(const QPaintDevice& device) {
-    if (const auto* printer = dynamic_cast<const QPrinter*>(&device)) {
-        const QRect page = printer->pageRect(QPrinter::DevicePixel).toRect();
+    // A printer's page rectangle, as QPrinter::pageRect gives it in device pixels: its paint
+    // area at the printer's resolution. Read through the paged device, so that drawing needs
+    // no printing support.
+    if (device.devType() == QInternal::Printer) {
+        const auto& paged = static_cast<const QPagedPaintDevice&>(device);
+        const QRect page = paged.pageLayout().paintRectPixels(device.logicalDpiX());
         return {0, 0, page.width(), page.height()};
     }
     return {0, 0, device.width(), device.height()};

@@ -9,16 +9,11 @@ class CQuelm2Doc;
 class QDate;
 class QPaintDevice;
 class QPagedPaintDevice;
-class QPrinter;
 
 // Pages of one job in the order they come out: fromPage..toPage (or the reverse), repeated
 // for each copy, whole runs when collated, each page `copies` times in a row otherwise.
 std::vector<int> ReportPageSequence(int fromPage, int toPage, int copies, bool collate,
                                     bool lastPageFirst);
-
-// The pages a printer's job asks for, from the settings its print dialog left: the chosen
-// range within 1..pageCount, and the copies the printer does not make by itself.
-std::vector<int> ReportPagesForPrinter(const QPrinter& printer, int pageCount);
 
 // The whole printable area of the device in device pixels, from (0, 0).
 ReportRect ReportDrawRect(const QPaintDevice& device);

@@ -7,6 +7,7 @@
 #include <QPrintPreviewWidget>
 #include <QPrinter>
 #include <QWidget>
+#include <algorithm>
 
 #include "document/Quelm2Doc.h"
 #include "document/TextEncoding.h"
@@ -57,6 +58,19 @@ int PreviewPages() {
 }
 void SetPreviewPages(int pages) {
     g_previewPages = pages;
+}
+
+std::vector<int> ReportPagesForPrinter(const QPrinter& printer, int pageCount) {
+    int from = 1;
+    int to = pageCount;
+    if (printer.printRange() == QPrinter::PageRange && printer.fromPage() > 0) {
+        from = std::max(1, printer.fromPage());
+        to = std::min(pageCount, printer.toPage() > 0 ? printer.toPage() : pageCount);
+    }
+    // A printer that makes its own copies gets each page once.
+    const int copies = printer.supportsMultipleCopies() ? 1 : printer.copyCount();
+    return ReportPageSequence(from, to, copies, printer.collateCopies(),
+                              printer.pageOrder() == QPrinter::LastPageFirst);
 }
 
 QPrinter& ReportPrinter() {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <vector>
 
 class QWidget;
 class QPrinter;
@@ -23,6 +24,10 @@ int PreviewPages();
 void SetPreviewPages(int pages);
 
 // The steps behind the commands, each usable without a modal loop.
+
+// The pages a printer's job asks for, from the settings its print dialog left: the chosen
+// range within 1..pageCount, and the copies the printer does not make by itself.
+std::vector<int> ReportPagesForPrinter(const QPrinter& printer, int pageCount);
 
 // The application's printer, shared by every job, preview and the print setup; made on
 // first use and kept until the application ends.

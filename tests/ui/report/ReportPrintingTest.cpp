@@ -18,6 +18,7 @@
 #include "tests/ui/report/ReportDocuments.h"
 #include "tests/ui/report/ReportPdf.h"
 #include "ui/report/PrintSetupDlg.h"
+#include "ui/report/ReportPages.h"
 #include "ui/report/ReportPrinting.h"
 
 namespace {
@@ -44,6 +45,41 @@ TEST(ReportPrinting, PrintsThePageRangeChosenInThePrintDialog) {
     EXPECT_TRUE(ShowsValve(first, 21));
     EXPECT_TRUE(ShowsValve(first, 40));
     EXPECT_TRUE(ShowsValve(PdfPageText(path, 2), 45));
+}
+
+// The drawing reads a printer's page through its paged device, without printing support; it
+// must be the page the printer itself names, or the report would run into the margins.
+struct PrinterPageCase {
+    QPrinter::PrinterMode mode;
+    QPageSize::PageSizeId paper;
+    QPageLayout::Orientation orientation;
+    double marginMm;
+    bool fullPage;
+};
+const PrinterPageCase kPrinterPages[] = {
+    {QPrinter::HighResolution, QPageSize::A4, QPageLayout::Portrait, 10.0, false},
+    {QPrinter::HighResolution, QPageSize::A4, QPageLayout::Landscape, 15.0, false},
+    {QPrinter::HighResolution, QPageSize::Letter, QPageLayout::Portrait, 6.35, false},
+    {QPrinter::ScreenResolution, QPageSize::A3, QPageLayout::Landscape, 20.0, false},
+    {QPrinter::HighResolution, QPageSize::A4, QPageLayout::Portrait, 10.0, true},
+};
+
+TEST(ReportPrinting, DrawsOnThePageRectangleThePrinterNames) {
+    for (const PrinterPageCase& c : kPrinterPages) {
+        QPrinter printer(c.mode);
+        printer.setOutputFormat(QPrinter::PdfFormat);
+        printer.setPageSize(QPageSize(c.paper));
+        printer.setPageOrientation(c.orientation);
+        printer.setPageMargins(QMarginsF(c.marginMm, c.marginMm, c.marginMm, c.marginMm),
+                               QPageLayout::Millimeter);
+        printer.setFullPage(c.fullPage);
+        const QRect page = printer.pageRect(QPrinter::DevicePixel).toRect();
+        const ReportRect area = ReportDrawRect(printer);
+        EXPECT_EQ(area.left, 0);
+        EXPECT_EQ(area.top, 0);
+        EXPECT_EQ(area.Width(), page.width()) << c.paper << " " << c.orientation;
+        EXPECT_EQ(area.Height(), page.height()) << c.paper << " " << c.orientation;
+    }
 }
 
 TEST(ReportPrinting, APrinterThatCannotStartIsReported) {

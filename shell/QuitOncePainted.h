@@ -1,0 +1,8 @@
+#pragma once
+
+class QWidget;
+
+// Ends the application's event loop once `window` has been painted and, when the title picture
+// shows in front of it, the picture too: the moment a user sees the program ready, which is
+// what start-up is timed to (/QuitAfterShow).
+void QuitOncePainted(QWidget* window);
