@@ -47,8 +47,7 @@ std::vector<CValveRecord> BalancingValveRecords(const CircuitList& list,
             sized.noiseDataMissing = c.noiseDataMissing;
             ResultRowTexts texts;
             if (!BuildResultRow(sized, session.Duty(), texts)) continue;
-            record = texts.record;
-            record.m_duty = ValveDutyOf(sized, session.Duty());
+            record = SizedValveRecord(ValveDutyOf(sized, session.Duty()), texts.record.m_strNotes);
         }
         const std::string& name = list.circuits[static_cast<std::size_t>(row)].name;
         record.m_strNotes = record.m_strNotes.empty() ? name : name + ", " + record.m_strNotes;

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "document/EnteredDuty.h"
+#include "document/ValveDuty.h"
 #include "document/ValveRecord.h"
 #include "engine/Sizing.h"
 
@@ -45,6 +46,14 @@ struct DutyTexts {
 // Texts of the row and record for one sizing result of `duty`; false when the result makes no
 // row (see IsListableResult).
 bool BuildResultRow(const SizingResult& result, const EnteredDuty& duty, ResultRowTexts& row);
+
+// A valve sized here keeps its numbers (ValveDuty); its nine figure texts are made from them
+// here, by the same writer as its row's record, so that the numbers kept (in the list, in a
+// project file) give the texts back byte for byte. The item name and the note are not touched.
+void MakeFigureTexts(const ValveDuty& duty, CValveRecord& record);
+// The record of a valve sized here: its duty, the texts made from it, and its note (the
+// sizing's cavitation word, which the row worked out).
+CValveRecord SizedValveRecord(const ValveDuty& duty, std::string note);
 
 // The same with the duty's texts made once beforehand by BuildDutyTexts, for callers that
 // build many rows of one duty.

@@ -72,9 +72,8 @@ bool SizingSession::Run(const EnteredDuty& duty, const NoiseTableSet& tables) {
 }
 
 CValveRecord SizingSession::RecordOf(std::size_t row) const {
-    CValveRecord record = m_rows[row].record;
-    record.m_duty = ValveDutyOf(m_run.Row(row), m_duty);
-    return record;
+    // The texts made from the numbers the valve keeps, the note as the row worked it out.
+    return SizedValveRecord(ValveDutyOf(m_run.Row(row), m_duty), m_rows[row].record.m_strNotes);
 }
 
 RowAssessmentWords SizingSession::Assessment(std::size_t row) const {

@@ -2,10 +2,12 @@
 
 #include <string>
 
-// One figure of a sizing (a setting, a pressure, a level ...) with its kind and unit, and the
-// one place that writes it: the record and the result list (exactly the texts they have always
-// had), the screen in the program's language, the chart's labels, the balancing table and the
-// JSON number. Nothing else formats a figure, and nothing reads a figure back out of its text.
+// One figure of a sizing or a balancing (a setting, a pressure, a level ...) with its kind and
+// unit, and the one place that writes it: the record and the result list (exactly the texts
+// they have always had), the screen in the program's language, the chart's labels, the
+// balancing table (the circuits window, its report and quelm-cli balance alike) and the JSON
+// number. The number a text shows (what a threshold is judged against, what the schedule
+// holds) is rounded from the figure as the text rounds it, never read back out of the text.
 
 enum class FigureKind {
     Opening,        // a handwheel setting 1.0 ... 9.0; for the control series shown as a percentage

@@ -1,10 +1,15 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "document/ListedValveSheet.h"
+#include "document/ProjectFile.h"
 #include "document/RecordDuty.h"
 #include "document/SizedValveTexts.h"
+#include "document/SizingSession.h"
+#include "document/ValveClipboard.h"
 #include "document/ValveDuty.h"
 #include "engine/Units.h"
 #include "tests/support/TestPaths.h"
@@ -166,6 +171,93 @@ TEST(SizedDuty, AnUnreadableTextIsNamedRatherThanReplaced) {
             EXPECT_NE(reason.find(c.named), std::string::npos) << c.name << ": " << reason;
         } else {
             EXPECT_TRUE(made) << c.name << ": " << reason;
+        }
+    }
+}
+
+namespace {
+
+EnteredDuty Entered(bool parameters, int series, bool option, NoiseMethod method) {
+    EnteredDuty e;
+    e.useParameters = parameters;
+    e.series = series;
+    e.noiseOption = option;
+    e.noiseMethod = method;
+    return e;
+}
+
+}  // namespace
+
+// A valve sized here keeps numbers; the texts made from them (as kept in the list, and as read
+// back from a project file) are the texts its row wrote, byte for byte, for every kind of duty.
+TEST(SizedDuty, TheKeptNumbersMakeTheRowsTextsByteForByte) {
+    std::vector<std::pair<const char*, EnteredDuty>> duties;
+    duties.emplace_back("defaults", Entered(true, Balancing, false, NoiseMethod::Tables));
+    duties.emplace_back("control series", Entered(true, Control, false, NoiseMethod::Tables));
+    EnteredDuty kv = Entered(false, Balancing, false, NoiseMethod::Tables);
+    kv.kv = 7.25;
+    duties.emplace_back("Kv typed", kv);
+    EnteredDuty cv = Entered(false, Control, false, NoiseMethod::Tables);
+    cv.cvEntered = true;
+    cv.cv = 14.0;
+    duties.emplace_back("Cv typed", cv);
+    EnteredDuty tables = Entered(true, Balancing, true, NoiseMethod::Tables);
+    tables.pressureDrop = 0.4;
+    tables.pressureDropUnit = Bar;
+    tables.flow = 2.5;
+    tables.flowUnit = M3h;
+    tables.inletPressure = 3;
+    tables.temperature = 80;
+    duties.emplace_back("noise tables, bar and m3/h", tables);
+    EnteredDuty iec = tables;
+    iec.noiseMethod = NoiseMethod::Iec;
+    duties.emplace_back("IEC method", iec);
+    EnteredDuty us = Entered(true, Balancing, true, NoiseMethod::Tables);
+    us.pressureDrop = 12.5;
+    us.pressureDropUnit = FtH2O;
+    us.flow = 20;
+    us.flowUnit = Gpm;
+    us.inletPressure = 30;
+    us.inletPressureUnit = Psig;
+    us.temperature = 140;
+    us.temperatureUnit = Fahrenheit;
+    duties.emplace_back("US customary, gauge inlet", us);
+    EnteredDuty small = Entered(true, Control, true, NoiseMethod::Tables);
+    small.pressureDrop = 1500;
+    small.pressureDropUnit = Pa;
+    small.flow = 30;
+    small.flowUnit = Lh;
+    small.inletPressure = 150;
+    small.inletPressureUnit = KPaG;
+    small.temperature = 300;
+    small.temperatureUnit = Kelvin;
+    duties.emplace_back("small figures, Pa, l/h, kPa g, K", small);
+
+    for (const auto& [name, duty] : duties) {
+        for (const char* dataDir : {TestDataDir(), "no noise data here"}) {
+            SCOPED_TRACE(std::string(name) + " with " + dataDir);
+            SizingSession session;
+            ASSERT_TRUE(session.Run(duty, dataDir));
+            ASSERT_GT(session.RowCount(), 0u);
+            std::vector<CValveRecord> rows, kept, read;
+            for (std::size_t i = 0; i < session.RowCount(); ++i) {
+                rows.push_back(session.Row(i).record);
+                kept.push_back(session.RecordOf(i));
+            }
+            ProjectContents written;
+            written.valves = kept;
+            ProjectContents back;
+            std::string error, notice;
+            ASSERT_TRUE(ReadProjectFile(WriteProjectFile(written), back, error, notice)) << error;
+            for (const CValveRecord& valve : back.valves) {
+                ASSERT_TRUE(valve.m_duty);
+                CValveRecord made;
+                MakeFigureTexts(*valve.m_duty, made);
+                made.m_strNotes = valve.m_strNotes;
+                read.push_back(made);
+            }
+            EXPECT_EQ(ValvesAsFileForm(kept), ValvesAsFileForm(rows));
+            EXPECT_EQ(ValvesAsFileForm(read), ValvesAsFileForm(rows));
         }
     }
 }

@@ -12,11 +12,12 @@
 namespace {
 
 // A valve read from a file or pasted holds texts only: its size, its Kv and its opening, which
-// the control series writes as a percentage. False when they name no size and Kv.
+// the control series writes as a percentage. False when they name no Kv; a size text that
+// names no size shows the duty without a chosen size.
 bool ReadChartFigures(const CValveRecord& record, ChartRequest& request) {
     const RecordFigures figures = ReadRecordFigures(record);
     request.series = figures.series;
-    if (figures.size <= 0 || !figures.hasKv || !(figures.kv > 0.0)) return false;
+    if (!figures.hasKv || !(figures.kv > 0.0)) return false;
     request.kv = figures.kv;
     request.chosenSize = figures.size;
     request.chosenSetting = figures.setting;

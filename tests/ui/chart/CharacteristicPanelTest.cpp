@@ -95,16 +95,17 @@ TEST_F(PanelTest, ShowsTheValveSelectedInTheList) {
     EXPECT_FALSE(Chart().hasDuty);
 }
 
-// A hand-edited project can hold any size text; one that names no whole DN in range shows the
-// duty without a chosen size (a cast of 1e10 to int was undefined and chose DN -2147483648).
+// A hand-edited project can hold any size text; one that is no size text (as the valve list
+// file reads them: "40", "DN 40") shows the duty without a chosen size (a cast of 1e10 to int
+// was undefined and chose DN -2147483648).
 TEST_F(PanelTest, ASizeTextThatIsNoCatalogueSizeChoosesNone) {
     struct SizeCase {
         const char* size;
         int chosen;
     };
     const SizeCase cases[] = {
-        {"40", 40},        {"40.0", 40}, {"1e10", 0}, {"-1e10", 0},
-        {"2147483648", 0}, {"-40", 0},   {"0", 0},    {"33", 33},  // no DN 33: chosen, no dot
+        {"40", 40},        {"DN 40", 40}, {"40.0", 0}, {"1e10", 0}, {"-1e10", 0},
+        {"2147483648", 0}, {"-40", 0},    {"0", 0},    {"33", 33},  // no DN 33: chosen, no dot
     };
     for (const SizeCase& c : cases) {
         CValveRecord record = DefaultDutyRecord(40, 6.785694, Balancing);

@@ -386,6 +386,15 @@ TEST(EditValve, OpensAsEditValveWithTheRowsCalculatedAndTheValvesSizeChosen) {
     EXPECT_EQ(rows->selectedItems().first()->text(1), QStringLiteral("3.9"));
     EXPECT_TRUE(Control<QPushButton>(dialog, "addValveButton")->isEnabled());
 
+    // A size written "DN 65", as a valve list file may hold it, chooses the same row.
+    CValveRecord named = SizedDn65("Valve 1", "");
+    named.m_strSize = "DN 65";
+    CAddValveDlg renamed(&doc);
+    renamed.BeginEdit(named, [](const CValveRecord&) { return true; });
+    QTreeWidget* renamedRows = Control<QTreeWidget>(renamed, "resultList");
+    ASSERT_EQ(renamedRows->selectedItems().size(), 1);
+    EXPECT_EQ(renamedRows->selectedItems().first()->text(0), QStringLiteral("65"));
+
     CAddValveDlg adding(&doc);
     EXPECT_EQ(adding.windowTitle(), QStringLiteral("Add new valve"));
 }

@@ -24,6 +24,9 @@ TEST(ValveChartRequest, AListedValveIsDrawnFromItsKeptDutyElseFromItsTexts) {
     sized.m_strKv = "eleven";
     CValveRecord unreadable = read;
     unreadable.m_strKv = "n/a";
+    // A size written "DN 65", which the valve list file and the paste accept, is a size.
+    CValveRecord named = read;
+    named.m_strSize = "DN 65";
 
     struct Case {
         const char* name;
@@ -35,6 +38,7 @@ TEST(ValveChartRequest, AListedValveIsDrawnFromItsKeptDutyElseFromItsTexts) {
     const Case cases[] = {
         {"kept duty", sized, 11.4321, 65, true},
         {"texts only", read, 11.4, 65, true},
+        {"DN 65", named, 11.4, 65, true},
         {"no Kv", unreadable, 0.0, 0, false},
     };
     for (const Case& c : cases) {
