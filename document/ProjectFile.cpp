@@ -334,6 +334,7 @@ bool ReadProjectFile(std::string_view bytes, ProjectContents& contents, std::str
             contents.unknown = json{{"top", unknownTop}, {"project", unknownProject}}.dump();
         }
         const long long fileVersion = version->get<long long>();
+        contents.version = fileVersion;
         if (fileVersion > kProjectFormatVersion) {
             notice = "This project was written in format version " + std::to_string(fileVersion) +
                      "; this program knows version " + std::to_string(kProjectFormatVersion) +
