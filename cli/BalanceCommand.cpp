@@ -9,6 +9,7 @@
 #include "cli/BalanceOutput.h"
 #include "cli/CommandLine.h"
 #include "cli/Commands.h"
+#include "cli/OutputName.h"
 #include "cli/SizeDuty.h"
 #include "cli/TextOutput.h"
 #include "document/ProjectFile.h"
@@ -59,7 +60,8 @@ const char kBalanceHelp[] =
     "  --format table|csv|json   table for a person (default), csv, or json for scripts:\n"
     "                   index_circuit, header_dp_Pa, pump_head_Pa, total_flow_m3h and the\n"
     "                   circuits in input order (null for a figure a circuit has not got)\n"
-    "  -o FILE          write the output into FILE instead of standard output\n"
+    "  -o FILE          write the output into FILE instead of standard output; a FILE\n"
+    "                   ending in .csv or .json gets that format without --format\n"
     "  --data-dir DIR   the noise correction files (default: data beside quelm-cli)\n"
     "  --explain[=CIRCUIT]  the calculation sheet of the circuit named (of every circuit\n"
     "                   without a name): the system's lines, each step of the circuit with\n"
@@ -240,6 +242,32 @@ int RunBalanceCommand(int argc, char** argv) {
         BalanceUsageError("--format: use table, csv or json");
         return kExitUsage;
     }
+    // Writing the output over its input would lose the circuits (or the project) it holds.
+    if (OutputIsInput(o.circuitsFile, o.output)) {
+        BalanceUsageError("the output " + o.output + " is the " +
+                          (IsProjectFilePath(o.circuitsFile) ? "project" : "circuits") +
+                          " file itself; choose another name");
+        return kExitUsage;
+    }
+    // The output's name and --format must agree; without --format the name decides.
+    const NamedForm named = FormOfName(o.output);
+    if (named != NamedForm::None) {
+        BalanceFormat ofName = BalanceFormat::Table;
+        const bool written = ParseBalanceFormat(ExtensionOfForm(named) + 1, ofName);
+        if (!written) {
+            BalanceUsageError("-o " + o.output + ": balance writes table, csv or json, not " +
+                              ExtensionOfForm(named));
+            return kExitUsage;
+        }
+        if (command.count("--format") > 0 && ofName != format) {
+            BalanceUsageError("-o " + o.output + ": the name says " + ExtensionOfForm(named) +
+                              " but --format is " + o.format +
+                              "; leave --format out or give a name that agrees");
+            return kExitUsage;
+        }
+        format = ofName;
+    }
+
     o.explain = command.count("--explain") > 0;
     if (o.explain && format == BalanceFormat::Csv) {
         BalanceUsageError("--explain: use it with --format table or json");

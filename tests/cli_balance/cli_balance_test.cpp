@@ -306,6 +306,51 @@ TEST_F(CliBalance, UsageErrorsAndOutputFiles) {
     EXPECT_EQ(unwritable.exitCode, 3);
 }
 
+// The output never replaces the input, under any of its names; a name that says what to
+// write decides the format, and one that disagrees with --format is refused.
+TEST_F(CliBalance, TheOutputIsNeverTheInputAndItsNameGivesTheFormat) {
+    const std::string csv = Write("loops.csv", kLoops);
+    Json project = {
+        {"format", "quelm-valves-project"},
+        {"version", 1},
+        {"valves", Json::array()},
+        {"circuits", Json::array({{{"name", "Loop 1"}, {"flow_m3h", 0.2}, {"dp_Pa", 8000}}})}};
+    const std::string qvp = Write("P.qvp", project.dump());
+    fs::create_symlink("P.qvp", m_dir / "link.qvp");
+    const std::string qvpBytes = ReadWholeFile(qvp);
+    const struct {
+        std::string input, output;
+    } same[] = {{qvp, qvp}, {qvp, "./P.qvp"}, {qvp, "link.qvp"}, {csv, csv}, {csv, "./loops.csv"}};
+    for (const auto& c : same) {
+        const CliRun o = Run({c.input, "-o", c.output});
+        EXPECT_EQ(o.exitCode, 2) << c.output;
+        EXPECT_NE(o.err.find("itself; choose another name"), std::string::npos) << o.err;
+    }
+    EXPECT_EQ(ReadWholeFile(qvp), qvpBytes);
+    EXPECT_EQ(ReadWholeFile(csv), kLoops);
+
+    ASSERT_EQ(Run({csv, "-o", "out.json"}).exitCode, 0);
+    EXPECT_NO_THROW(Json::parse(ReadWholeFile(m_dir / "out.json")));
+    ASSERT_EQ(Run({csv, "-o", "out.CSV"}).exitCode, 0);
+    EXPECT_EQ(ReadWholeFile(m_dir / "out.CSV").rfind("circuit,", 0), 0u)
+        << ReadWholeFile(m_dir / "out.CSV");
+    for (const std::vector<std::string>& args :
+         {std::vector<std::string>{"--format", "csv", "-o", "kept.json"},
+          {"--format", "table", "-o", "kept.csv"},
+          {"-o", "kept.qvp"},
+          {"-o", "kept.qlm"},
+          {"-o", "kept.xlsx"},
+          {"-o", "kept.pdf"}}) {
+        const std::string output = args.back();
+        Write(output, "kept");
+        std::vector<std::string> all{csv};
+        all.insert(all.end(), args.begin(), args.end());
+        const CliRun o = Run(all);
+        EXPECT_EQ(o.exitCode, 2) << output;
+        EXPECT_EQ(ReadWholeFile(m_dir / output), "kept") << output;
+    }
+}
+
 TEST_F(CliBalance, ExplainGivesTheCircuitsCalculationSheet) {
     const std::string file = Write("loops.csv", kLoops);
     // One circuit named: its sheet follows the table, and no other circuit's.
