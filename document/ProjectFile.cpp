@@ -2,12 +2,16 @@
 
 #include <cmath>
 #include <cstddef>
+#include <cstdio>
 #include <nlohmann/json.hpp>
+#include <set>
 #include <stdexcept>
 #include <utility>
+#include <vector>
 
 #include "document/TextEncoding.h"
 #include "engine/Units.h"
+#include "platform/core/Utf8.h"
 
 using nlohmann::json;
 
@@ -46,6 +50,67 @@ constexpr const char* kTemperatureUnits[] = {"C", "K", "F"};
 struct ReadError : std::runtime_error {
     using std::runtime_error::runtime_error;
 };
+
+// How deep a file may nest its arrays and objects, its own object being the first level: the
+// members this version knows need five; what it does not know is kept and written back, and
+// copying or writing it follows every level.
+constexpr int kMaxNesting = 64;
+
+// The offset of the first byte that is no part of a UTF-8 character, or npos.
+std::size_t FirstNonUtf8Byte(std::string_view bytes) {
+    std::size_t at = 0;
+    while (at < bytes.size()) {
+        const std::size_t length = Utf8SequenceLength(bytes.substr(at));
+        if (length == 0) return at;
+        at += length;
+    }
+    return std::string_view::npos;
+}
+
+// The JSON of a project file or of its clipboard form. Refused, with a ReadError: bytes that
+// are not JSON (or not UTF-8, named by their offset), a member given twice in one object, and
+// nesting deeper than kMaxNesting, each before anything deeper is built.
+json ParseProjectJson(std::string_view bytes) {
+    std::vector<std::set<std::string>> keys;  // the member names of each open object
+    const json::parser_callback_t check = [&keys](int depth, json::parse_event_t event,
+                                                  json& parsed) {
+        switch (event) {
+            case json::parse_event_t::object_start:
+            case json::parse_event_t::array_start:
+                if (depth >= kMaxNesting) {
+                    throw ReadError("it nests its arrays and objects more than " +
+                                    std::to_string(kMaxNesting) + " levels deep");
+                }
+                if (event == json::parse_event_t::object_start) keys.emplace_back();
+                break;
+            case json::parse_event_t::object_end:
+                keys.pop_back();
+                break;
+            case json::parse_event_t::key:
+                if (!keys.back().insert(parsed.get<std::string>()).second) {
+                    throw ReadError("its member \"" + parsed.get<std::string>() +
+                                    "\" is given twice in one object");
+                }
+                break;
+            default:
+                break;
+        }
+        return true;
+    };
+    try {
+        return json::parse(bytes.begin(), bytes.end(), check);
+    } catch (const json::parse_error& failure) {
+        // Bytes up to where the parser stopped that are not UTF-8 are what stopped it.
+        const std::size_t stray = FirstNonUtf8Byte(bytes);
+        if (stray != std::string_view::npos && stray < failure.byte) {
+            char code[8];
+            std::snprintf(code, sizeof code, "0x%02X", static_cast<unsigned char>(bytes[stray]));
+            throw ReadError("it is not UTF-8: the byte at offset " + std::to_string(stray) + " (" +
+                            code + ") is no part of a UTF-8 character");
+        }
+        throw ReadError("it is not a project file (not JSON)");
+    }
+}
 
 template <std::size_t N>
 const char* UnitName(const char* const (&names)[N], int code) {
@@ -267,9 +332,11 @@ bool ReadProjectFile(std::string_view bytes, ProjectContents& contents, std::str
                      std::string& notice) {
     contents = ProjectContents();
     notice.clear();
-    const json file = json::parse(bytes.begin(), bytes.end(), nullptr, false);
-    if (file.is_discarded()) {
-        error = "it is not a project file (not JSON)";
+    json file;
+    try {
+        file = ParseProjectJson(bytes);
+    } catch (const ReadError& failure) {
+        error = failure.what();
         return false;
     }
     if (!file.is_object() || !file.contains("format") || file["format"] != kProjectFormatName) {
@@ -373,10 +440,10 @@ std::string ValvesAsProjectForm(const std::vector<CValveRecord>& valves) {
 }
 
 std::vector<CValveRecord> ValvesFromProjectForm(std::string_view bytes) {
-    const json array = json::parse(bytes.begin(), bytes.end(), nullptr, false);
     std::vector<CValveRecord> valves;
-    if (!array.is_array()) return valves;
     try {
+        const json array = ParseProjectJson(bytes);
+        if (!array.is_array()) return valves;
         std::vector<std::string> unknown;
         for (const json& valve : array)
             valves.push_back(ValveOfJson(valve, unknown));

@@ -258,6 +258,46 @@ TEST(ProjectFile, RefusesWhatIsNotAProjectSayingWhy) {
     }
 }
 
+// What JSON itself lets pass but a project cannot be: a member given twice (which would make
+// one of the two silently win), bytes that are not UTF-8 (named by their offset), and nesting
+// deeper than the reader follows (refused before anything is copied).
+TEST(ProjectFile, RefusesDoubledMembersBytesThatAreNotUtf8AndDeepNesting) {
+    const std::string head = "{\"format\": \"quelm-valves-project\", \"version\": 1, ";
+    auto nested = [&head](int levels) {
+        return head + "\"later\": " + std::string(static_cast<std::size_t>(levels), '[') +
+               std::string(static_cast<std::size_t>(levels), ']') + "}";
+    };
+    const std::string notUtf8 = head + "\"project\": {\"name\": \"caf\xe9\"}}";
+    const struct {
+        std::string bytes;
+        std::string says;
+    } cases[] = {
+        {head + "\"valves\": [], \"valves\": [{\"size\": \"32\"}]}", "\"valves\" is given twice"},
+        {head + "\"valves\": [{\"item\": \"Valve 1\", \"item\": \"Valve 2\"}]}",
+         "\"item\" is given twice"},
+        {head + "\"project\": {\"name\": \"a\", \"name\": \"b\"}}", "\"name\" is given twice"},
+        {notUtf8, "not UTF-8: the byte at offset " + std::to_string(notUtf8.find('\xe9'))},
+        {nested(64), "nests its arrays and objects more than 64 levels deep"},
+        {nested(70000), "nests its arrays and objects more than 64 levels deep"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.says);
+        ProjectContents read;
+        std::string error, notice;
+        EXPECT_FALSE(ReadProjectFile(c.bytes, read, error, notice));
+        EXPECT_NE(error.find(c.says), std::string::npos) << error;
+    }
+    // Up to the limit (the file's own object is the first level) a member is kept as it is.
+    ProjectContents read;
+    std::string error, notice;
+    ASSERT_TRUE(ReadProjectFile(nested(63), read, error, notice)) << error;
+    EXPECT_EQ(nlohmann::json::parse(WriteProjectFile(read))["later"],
+              nlohmann::json::parse(nested(63))["later"]);
+    // The clipboard form is read by the same rules.
+    EXPECT_TRUE(ValvesFromProjectForm(std::string(70000, '[') + std::string(70000, ']')).empty());
+    EXPECT_TRUE(ValvesFromProjectForm("[{\"size\": \"32\", \"size\": \"40\"}]").empty());
+}
+
 TEST(ProjectFile, WritesWindows1252TextsAsTheyDisplay) {
     ProjectContents p;
     p.valves = {FullValve("Valve 1",
