@@ -1,5 +1,6 @@
 #include "document/ProjectFile.h"
 
+#include <climits>
 #include <cmath>
 #include <cstddef>
 #include <cstdio>
@@ -9,6 +10,7 @@
 #include <utility>
 #include <vector>
 
+#include "document/KeptDutyCheck.h"
 #include "document/TextEncoding.h"
 #include "engine/Units.h"
 #include "platform/core/Utf8.h"
@@ -221,7 +223,13 @@ ValveDuty DutyOfJson(const json& in) {
     const auto size = in.find("size");
     if (size == in.end() || !size->is_number_integer())
         throw ReadError("a duty's size is not a whole number");
-    d.size = size->get<int>();
+    // A size no whole number of ours can hold is no catalogue size: the check of the duty
+    // sets it aside rather than take a number cut down to fit.
+    const long long dn = size->is_number_unsigned() && size->get<unsigned long long>() >
+                                                           static_cast<unsigned long long>(INT_MAX)
+                             ? -1
+                             : size->get<long long>();
+    d.size = dn >= INT_MIN && dn <= INT_MAX ? static_cast<int>(dn) : -1;
     d.opening = Number(in, "opening");
     d.cavitation = Number(in, "cavitation");
     d.noise = Number(in, "noise");
@@ -288,6 +296,35 @@ json ValvesJson(const std::vector<CValveRecord>& valves) {
     for (const CValveRecord& valve : valves)
         out.push_back(ValveJson(valve));
     return out;
+}
+
+// Sets aside every kept duty that cannot be taken (KeptDutyFault): the valve keeps its texts
+// alone. What was set aside, for `notice`, valve by valve (the first few named).
+std::string SetAsideFaultyDuties(std::vector<CValveRecord>& valves) {
+    constexpr std::size_t kNamed = 5;
+    std::string said;
+    std::size_t count = 0;
+    for (std::size_t i = 0; i < valves.size(); ++i) {
+        CValveRecord& valve = valves[i];
+        const std::string fault = KeptDutyFault(valve);
+        if (fault.empty()) continue;
+        valve.m_duty.reset();
+        if (++count > kNamed) continue;
+        const std::string name = valve.m_strItem.empty() ? "valve " + std::to_string(i + 1)
+                                                         : DisplayText(valve.m_strItem);
+        if (!said.empty()) said += "\n";
+        said += "The duty kept with " + name + " was set aside: " + fault + ".";
+    }
+    if (count == 0) return said;
+    if (count > kNamed) {
+        said += "\nThe duties of " + std::to_string(count - kNamed) +
+                " more valves were set aside as well.";
+    }
+    said += count == 1 ? "\nThe valve keeps its texts, as a valve of a valve list does; size it "
+                         "again to give it a duty."
+                       : "\nThese valves keep their texts, as the valves of a valve list do; size "
+                         "them again to give them duties.";
+    return said;
 }
 
 std::string Joined(const std::vector<std::string>& names) {
@@ -400,6 +437,7 @@ bool ReadProjectFile(std::string_view bytes, ProjectContents& contents, std::str
         if (!unknownTop.empty() || !unknownProject.empty()) {
             contents.unknown = json{{"top", unknownTop}, {"project", unknownProject}}.dump();
         }
+        const std::string setAside = SetAsideFaultyDuties(contents.valves);
         const long long fileVersion = version->get<long long>();
         contents.version = fileVersion;
         if (fileVersion > kProjectFormatVersion) {
@@ -411,6 +449,7 @@ bool ReadProjectFile(std::string_view bytes, ProjectContents& contents, std::str
                 ", but what a newer version changed in the project data and the valves "
                 "may be lost.";
         }
+        if (!setAside.empty()) notice += (notice.empty() ? "" : "\n") + setAside;
     } catch (const ReadError& failure) {
         contents = ProjectContents();
         error = failure.what();
@@ -447,6 +486,7 @@ std::vector<CValveRecord> ValvesFromProjectForm(std::string_view bytes) {
         std::vector<std::string> unknown;
         for (const json& valve : array)
             valves.push_back(ValveOfJson(valve, unknown));
+        SetAsideFaultyDuties(valves);
     } catch (const std::exception&) {
         valves.clear();
     }

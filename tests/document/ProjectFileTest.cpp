@@ -8,40 +8,35 @@
 #include "document/Quelm2Doc.h"
 #include "engine/Units.h"
 #include "tests/document/ValveTestData.h"
+#include "tests/support/SizedValves.h"
 #include "tests/support/TestFiles.h"
 
 namespace {
 
-ValveDuty ParametersDuty() {
-    ValveDuty d;
+// Pressure drop and flow with the noise option, in US units: a temperature that needs all
+// its digits to come back as it was.
+EnteredDuty ParametersEntered() {
+    EnteredDuty d;
     d.pressureDrop = 10;
     d.pressureDropUnit = KPa;
     d.flow = 1.04;
     d.flowUnit = Dm3s;
-    d.kv = 11.77390672;
     d.noiseOption = true;
     d.inletPressure = 45.5;
     d.inletPressureUnit = Psi;
-    d.temperature = 0.1 + 0.2;  // a number that needs all its digits
+    d.temperature = 100.1 + 0.2;
     d.temperatureUnit = Fahrenheit;
-    d.size = 32;
-    d.opening = 8.612345678901234;
-    d.cavitation = 0.46;
-    d.noise = 27.3;
-    d.iecNoise = 31.25;
-    d.iecNoiseKnown = true;
     return d;
 }
 
-ValveDuty CvDuty() {
-    ValveDuty d;
+// A Cv typed for a control valve.
+EnteredDuty CvEntered() {
+    EnteredDuty d;
     d.useParameters = false;
     d.series = Control;
-    d.kv = 4.325;
     d.cvEntered = true;
     d.cv = 5.0;
-    d.size = 25;
-    d.opening = 5.5;
+    d.kv = KvFromCv(d.cv);
     return d;
 }
 
@@ -51,10 +46,11 @@ ProjectContents SampleProject() {
     p.data.number = "P-17";
     p.data.engineer = "A. Engineer";
     p.data.revisionNote = "line one\nline two";
-    CValveRecord a = FullValve("Valve 1", "riser \"A\"\ttab");
-    a.m_duty = ParametersDuty();
-    CValveRecord b = KvValve("Valve 2");
-    b.m_duty = CvDuty();
+    CValveRecord a = SizedValve(ParametersEntered(), 32);
+    a.m_strItem = "Valve 1";
+    a.m_strNotes = "riser \"A\"\ttab";
+    CValveRecord b = SizedValve(CvEntered(), 25);
+    b.m_strItem = "Valve 2";
     p.valves = {a, b, FullValve("Valve 3", "")};
     return p;
 }
@@ -116,29 +112,35 @@ TEST(ProjectFile, KeepsEveryUnitOfTheDialogsLists) {
     // The units added after the first ones: each keeps its own name, none falls back to bar.
     const struct {
         int dropUnit, flowUnit, inletUnit;
-        const char *drop, *flow, *inlet;
+        double drop, flow, inlet;
+        const char *dropName, *flowName, *inletName;
     } cases[] = {
-        {MBar, Lh, Psig, "mbar", "l/h", "psig"},
-        {MH2O, Ls, BarG, "mH2O", "l/s", "barg"},
-        {FtH2O, Gpm, KPaG, "ftH2O", "gpm", "kPag"},
-        {Psi, M3h, MBar, "psi", "m3/h", "mbar"},
+        {MBar, Lh, Psig, 100, 3744, 30, "mbar", "l/h", "psig"},
+        {MH2O, Ls, BarG, 1.02, 1.04, 2, "mH2O", "l/s", "barg"},
+        {FtH2O, Gpm, KPaG, 3.35, 16.5, 200, "ftH2O", "gpm", "kPag"},
+        {Psi, M3h, MBar, 1.45, 3.744, 3000, "psi", "m3/h", "mbar"},
     };
     for (const auto& c : cases) {
-        SCOPED_TRACE(c.drop);
+        SCOPED_TRACE(c.dropName);
+        EnteredDuty entered = ParametersEntered();
+        entered.pressureDropUnit = c.dropUnit;
+        entered.pressureDrop = c.drop;
+        entered.flowUnit = c.flowUnit;
+        entered.flow = c.flow;
+        entered.inletPressureUnit = c.inletUnit;
+        entered.inletPressure = c.inlet;
         ProjectContents written = SampleProject();
-        ValveDuty& d = *written.valves[0].m_duty;
-        d.pressureDropUnit = c.dropUnit;
-        d.flowUnit = c.flowUnit;
-        d.inletPressureUnit = c.inletUnit;
+        written.valves[0] = SizedValve(entered, 32);
         const std::string bytes = WriteProjectFile(written);
         const nlohmann::json json = nlohmann::json::parse(bytes);
         const nlohmann::json& duty = json["valves"][0]["duty"];
-        EXPECT_EQ(duty["pressure_drop"]["unit"], c.drop);
-        EXPECT_EQ(duty["flow"]["unit"], c.flow);
-        EXPECT_EQ(duty["inlet_pressure"]["unit"], c.inlet);
+        EXPECT_EQ(duty["pressure_drop"]["unit"], c.dropName);
+        EXPECT_EQ(duty["flow"]["unit"], c.flowName);
+        EXPECT_EQ(duty["inlet_pressure"]["unit"], c.inletName);
         ProjectContents read;
         std::string error, notice;
         ASSERT_TRUE(ReadProjectFile(bytes, read, error, notice)) << error;
+        EXPECT_EQ(notice, "");
         EXPECT_EQ(read.valves[0], written.valves[0]);
     }
     // A head of water is no inlet pressure, a gauge unit no pressure drop.
@@ -154,6 +156,64 @@ TEST(ProjectFile, KeepsEveryUnitOfTheDialogsLists) {
     ProjectContents read;
     std::string error, notice;
     EXPECT_FALSE(ReadProjectFile(WriteProjectFile(gaugeDrop), read, error, notice));
+}
+
+// A kept duty is the valve's only when its figures are those a sizing gives, in their ranges
+// and as the catalogue has them, and its texts show them. Any other is set aside, naming the
+// valve: the valve keeps its texts, and the duty is never written back.
+TEST(ProjectFile, SetsAsideADutyThatDisagreesWithItsTextsOrTheCatalogue) {
+    const nlohmann::json good = nlohmann::json::parse(WriteProjectFile(SampleProject()));
+    const struct {
+        const char* name;
+        std::vector<std::pair<const char*, nlohmann::json>> changes;
+        const char* says;
+    } cases[] = {
+        {"another valve's duty",
+         {{"/valves/0/duty/size", 50}, {"/valves/0/duty/opening", 2}, {"/valves/0/duty/kv", 3}},
+         "Kv 3 is not that of its pressure drop and flow"},
+        {"texts of another size", {{"/valves/0/size", "50"}}, "its size text says \"50\""},
+        {"texts of another opening", {{"/valves/0/opening", "2.0"}}, "opening text says \"2.0\""},
+        {"texts of another Kv", {{"/valves/1/kv", "3"}}, "Kv text says \"3\""},
+        {"texts of another flow", {{"/valves/0/flow", "2.0 dm3/s"}}, "flow text"},
+        {"a setting of 99", {{"/valves/0/duty/opening", 99}}, "opening 99 lies outside 1 to 9"},
+        {"a negative Kv", {{"/valves/1/duty/kv", -11.77}}, "Kv -11.77 is not above 0"},
+        {"a size past any whole number",
+         {{"/valves/0/duty/size", 99999999999LL}},
+         "no catalogue size"},
+        {"a size out of the catalogue", {{"/valves/1/duty/size", 30}}, "DN 30 is no catalogue"},
+        {"a Cv that is not its Kv", {{"/valves/1/duty/cv", 9}}, "not the Kv of its Cv"},
+        {"an opening the catalogue does not give",
+         {{"/valves/1/duty/opening", 4.0}},
+         "is not the one DN 25 has"},
+        {"a level no sizing gives", {{"/valves/0/duty/noise", 1e300}}, "sound level"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        nlohmann::json changed = good;
+        for (const auto& [pointer, value] : c.changes)
+            changed[nlohmann::json::json_pointer(pointer)] = value;
+        const std::size_t valve = std::string(c.changes[0].first).rfind("/valves/1", 0) == 0;
+        ProjectContents read;
+        std::string error, notice;
+        ASSERT_TRUE(ReadProjectFile(changed.dump(), read, error, notice)) << error;
+        ASSERT_EQ(read.valves.size(), 3u);
+        EXPECT_FALSE(read.valves[valve].m_duty);
+        EXPECT_TRUE(read.valves[1 - valve].m_duty);
+        EXPECT_EQ(read.valves[valve].m_strSize, changed["valves"][valve]["size"]);
+        EXPECT_NE(notice.find("The duty kept with Valve " + std::to_string(valve + 1) +
+                              " was set aside: "),
+                  std::string::npos)
+            << notice;
+        EXPECT_NE(notice.find(c.says), std::string::npos) << notice;
+        EXPECT_TRUE(
+            nlohmann::json::parse(WriteProjectFile(read))["valves"][valve]["duty"].is_null());
+    }
+    // The sample's own duties agree with their texts, to the texts' last digit.
+    ProjectContents read;
+    std::string error, notice;
+    ASSERT_TRUE(ReadProjectFile(good.dump(), read, error, notice)) << error;
+    EXPECT_EQ(notice, "");
+    EXPECT_TRUE(read.valves[0].m_duty && read.valves[1].m_duty);
 }
 
 TEST(ProjectFile, KeepsMembersItDoesNotKnowAndWarnsOfANewerVersion) {
@@ -335,9 +395,7 @@ TEST(ProjectFile, TheDocumentOpensAndSavesBothKinds) {
     EXPECT_EQ(ReadBytes(folder.Path() / "again.qlm"),
               FileOf({FullValve("Valve 1", "caf\xe9"), KvValve("x")}));
 
-    CValveRecord sized = KvValve("");
-    sized.m_duty = CvDuty();
-    doc.AddValve(sized);
+    doc.AddValve(SizedValve(CvEntered(), 25));
     ProjectData data;
     data.name = "Harbour";
     doc.SetProjectData(data);

@@ -15,6 +15,7 @@
 #include "tests/shell/ShellFixture.h"
 #include "tests/support/DialogDriver.h"
 #include "tests/support/MessageRecorder.h"
+#include "tests/support/SizedValves.h"
 #include "ui/project/EngineerSettings.h"
 
 namespace {
@@ -358,12 +359,7 @@ TEST_F(DocumentCommands, ASaveWaitsForAnotherWriterOfTheFile) {
 TEST_F(DocumentCommands, AProjectSavesAsQvpAndAsksOnceBeforeAValveListLeavesItsDutiesOut) {
     ASSERT_TRUE(Start());
     ChooseFiles();
-    CValveRecord sized = SampleValve();
-    ValveDuty duty;
-    duty.size = 25;
-    duty.opening = 2.5;
-    duty.kv = 4.74;
-    sized.m_duty = duty;
+    const CValveRecord sized = SizedValve(EnteredDuty(), 32);
     Doc().AddValve(sized);
 
     const QString project = FilePath("plant.qvp");
