@@ -13,8 +13,14 @@
 
 namespace {
 
-// The loudest level a duty may keep, dB(A): far above anything a valve is sized for.
+// The levels a duty may keep, dB(A): far beyond anything a valve is sized for either way (the
+// published method gives levels below 0 for a very small flow).
+constexpr double kMinLevel = -200.0;
 constexpr double kMaxLevel = 250.0;
+
+bool Level(double level) {
+    return std::isfinite(level) && level >= kMinLevel && level <= kMaxLevel;
+}
 // How far a kept opening may lie from the catalogue's opening for the kept Kv: well within the
 // setting's one decimal, beyond any difference of rounding.
 constexpr double kOpeningSlack = 0.005;
@@ -84,8 +90,7 @@ std::string FiguresFault(const ValveDuty& d) {
     if (!Finite(d.kv) || d.kv <= 0.0) return "its Kv " + Figure(d.kv) + " is not above 0";
     if (!Finite(d.cavitation) || d.cavitation < 0.0)
         return "its cavitation figure " + Figure(d.cavitation) + " is not a figure a sizing gives";
-    if (!Finite(d.noise) || d.noise < 0.0 || d.noise > kMaxLevel ||
-        (d.iecNoiseKnown && (!Finite(d.iecNoise) || d.iecNoise < 0.0 || d.iecNoise > kMaxLevel)))
+    if (!Level(d.noise) || (d.iecNoiseKnown && !Level(d.iecNoise)))
         return "its sound level is not a level a sizing gives";
     // The entries as the sizing dialog and quelm-cli take them.
     if (!d.useParameters && SizingSession::CheckCoefficient(d).field != DutyField::None)

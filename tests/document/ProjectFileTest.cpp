@@ -208,12 +208,23 @@ TEST(ProjectFile, SetsAsideADutyThatDisagreesWithItsTextsOrTheCatalogue) {
         EXPECT_TRUE(
             nlohmann::json::parse(WriteProjectFile(read))["valves"][valve]["duty"].is_null());
     }
-    // The sample's own duties agree with their texts, to the texts' last digit.
+    // Duties as sizings give them are kept, to their texts' last digit: the sample's, and a
+    // small quiet flow whose published level lies below 0 dB(A).
     ProjectContents read;
     std::string error, notice;
     ASSERT_TRUE(ReadProjectFile(good.dump(), read, error, notice)) << error;
     EXPECT_EQ(notice, "");
     EXPECT_TRUE(read.valves[0].m_duty && read.valves[1].m_duty);
+    EnteredDuty quiet = ParametersEntered();
+    quiet.flow = 0.02;
+    quiet.pressureDrop = 2;
+    ProjectContents small;
+    small.valves = {SizedValve(quiet, 20)};
+    ASSERT_TRUE(small.valves[0].m_duty && small.valves[0].m_duty->iecNoiseKnown);
+    EXPECT_LT(small.valves[0].m_duty->iecNoise, 0.0);
+    ASSERT_TRUE(ReadProjectFile(WriteProjectFile(small), read, error, notice)) << error;
+    EXPECT_EQ(notice, "");
+    EXPECT_EQ(read.valves, small.valves);
 }
 
 TEST(ProjectFile, KeepsMembersItDoesNotKnowAndWarnsOfANewerVersion) {
