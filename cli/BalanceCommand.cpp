@@ -12,6 +12,7 @@
 #include "cli/OutputName.h"
 #include "cli/SizeDuty.h"
 #include "cli/TextOutput.h"
+#include "document/CircuitRules.h"
 #include "document/ProjectFile.h"
 #include "engine/Units.h"
 #include "platform/core/InstalledFiles.h"
@@ -110,9 +111,10 @@ bool ReadPressureOption(const std::string& text, const char* name, QuantityKind 
         BalanceUsageError(message);
         return false;
     }
-    if (!std::isfinite(bar) || bar < 0.0 || (!zeroAllowed && bar == 0.0)) {
-        BalanceUsageError(std::string(name) +
-                          (zeroAllowed ? ": give a value of 0 or more" : ": give a value above 0"));
+    const std::string problem =
+        RangeProblem(zeroAllowed ? FigureRange::ZeroOrMore : FigureRange::AboveZero, bar);
+    if (!problem.empty()) {
+        BalanceUsageError(std::string(name) + ": " + problem);
         return false;
     }
     return true;
@@ -148,8 +150,9 @@ bool ReadSystem(const BalanceOptions& o, SystemData& system) {
             BalanceUsageError(message);
             return false;
         }
-        if (!std::isfinite(tolerance) || tolerance < 0.0) {
-            BalanceUsageError("--tolerance: give a value of 0 or more");
+        const std::string problem = RangeProblem(FigureRange::ZeroOrMore, tolerance);
+        if (!problem.empty()) {
+            BalanceUsageError("--tolerance: " + problem);
             return false;
         }
     }
@@ -160,9 +163,9 @@ bool ReadSystem(const BalanceOptions& o, SystemData& system) {
             BalanceUsageError(message);
             return false;
         }
-        // Where the water's properties are defined (liquid, 0 ... 200 C).
-        if (!(t >= 0.0 && t <= 200.0)) {
-            BalanceUsageError("--temp: give a temperature from 0 to 200 C");
+        const std::string problem = RangeProblem(FigureRange::WaterTemperature, t);
+        if (!problem.empty()) {
+            BalanceUsageError("--temp: " + problem);
             return false;
         }
     }
@@ -186,6 +189,15 @@ bool ReadProjectCircuits(const std::string& path, CircuitList& list, std::string
     }
     if (contents.circuits.circuits.empty()) {
         message = path + " holds no circuit";
+        return false;
+    }
+    // Two circuits of one name could not be told apart in the output or by --explain.
+    std::size_t repeated = 0, earlier = 0;
+    if (RepeatedCircuitName(contents.circuits.circuits, repeated, earlier)) {
+        message = path + ": circuits " + std::to_string(earlier + 1) + " and " +
+                  std::to_string(repeated + 1) + " are both named '" +
+                  contents.circuits.circuits[repeated].name +
+                  "'; give each circuit a name of its own";
         return false;
     }
     list = std::move(contents.circuits);

@@ -203,6 +203,8 @@ TEST_F(CliBalance, BadFilesNameTheirCellAndGiveNothing) {
         {"circuit,flow,dp,size\nA,1,2,30\n",
          "line 2, column 4 (size): not a catalogue size (DN 20 to DN 300)"},
         {"circuit,flow,dp\nA,1,2,3\n", "line 2: more cells than the header names"},
+        {"circuit,flow,dp\nA,1,2\nB,1,2\n A ,1,2\n",
+         "line 4, column 1 (circuit): 'A' is the name of the circuit on line 2 as well"},
         {"circuit,flow,dp\n", "holds no circuit"},
         {"", "has no header line"},
     };
@@ -262,6 +264,14 @@ TEST_F(CliBalance, AProjectsCircuitsGiveTheSameFiguresAsItsCsv) {
     const CliRun none = Run({Write("empty.qvp", empty.dump())});
     EXPECT_NE(none.exitCode, 0);
     EXPECT_NE(none.err.find("holds no circuit"), std::string::npos) << none.err;
+    // Two circuits of one name could not be told apart in the output or by --explain.
+    Json twice = project;
+    twice["circuits"][2]["name"] = "Loop 1";
+    const CliRun doubled = Run({Write("twice.qvp", twice.dump())});
+    EXPECT_EQ(doubled.exitCode, 1);
+    EXPECT_EQ(doubled.out, "");
+    EXPECT_NE(doubled.err.find("circuits 1 and 3 are both named 'Loop 1'"), std::string::npos)
+        << doubled.err;
     const CliRun broken = Run({Write("broken.qvp", "{")});
     EXPECT_NE(broken.exitCode, 0);
     EXPECT_NE(broken.err.find("not JSON"), std::string::npos) << broken.err;

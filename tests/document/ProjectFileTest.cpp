@@ -296,6 +296,64 @@ TEST(ProjectFile, KeepsTheCircuitsAndTheirSystem) {
     EXPECT_EQ(error, "circuit 2's dp_Pa is not a number");
 }
 
+// Circuits and system data are held to the rules the circuits file is read by, each refusal
+// naming the member.
+TEST(ProjectFile, RefusesCircuitsAndSystemDataTheCircuitsFileWouldRefuse) {
+    ProjectContents written = SampleProject();
+    Circuit loop;
+    loop.name = "Loop 1";
+    loop.flow = 0.2;
+    loop.pressureDrop = 0.08;
+    written.circuits.circuits = {loop, loop};
+    written.circuits.circuits[1].name = "Loop 2";
+    const nlohmann::json good = nlohmann::json::parse(WriteProjectFile(written));
+    const struct {
+        const char* pointer;
+        nlohmann::json value;
+        const char* says;
+    } cases[] = {
+        {"/circuits/1/flow_m3h", -1, "circuit 2's flow_m3h is -1: give a value above 0"},
+        {"/circuits/0/flow_m3h", 0, "circuit 1's flow_m3h is 0: give a value above 0"},
+        {"/circuits/0/kvs", -2.5, "circuit 1's kvs is -2.5: give a value above 0"},
+        {"/circuits/0/dp_Pa", -1, "circuit 1's dp_Pa is -1: give a value of 0 or more"},
+        {"/circuits/0/size", 99999, "circuit 1's size is 99999: not a catalogue size"},
+        {"/circuits/0/heat_load_W", 12000, "circuit 1 gives both flow_m3h and heat_load_W"},
+        {"/circuits/1/name", "", "circuit 2 has no name"},
+        {"/system/pump_head_Pa", -5000, "the system's pump_head_Pa is -5000: give a value above 0"},
+        {"/system/supply_temperature_C", -273,
+         "the system's supply_temperature_C is -273: give a temperature from 0 to 200 C"},
+        {"/system/supply_temperature_C", 1e300, "give a temperature from 0 to 200 C"},
+        {"/system/return_temperature_C", 250, "give a temperature from 0 to 200 C"},
+        {"/system/inlet_pressure_bar", -1,
+         "the system's inlet_pressure_bar is -1: give a value above 0"},
+        {"/system/min_dp_Pa", 0, "the system's min_dp_Pa is 0: give a value above 0"},
+        {"/system/common_dp_Pa", -1, "give a value of 0 or more"},
+        {"/system/tolerance_pct", -10, "give a value of 0 or more"},
+        {"/system/authority_low", 7, "the system's authority_low is 7: give a value from 0 to 1"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.says);
+        nlohmann::json changed = good;
+        changed[nlohmann::json::json_pointer(c.pointer)] = c.value;
+        ProjectContents read;
+        std::string error, notice;
+        EXPECT_FALSE(ReadProjectFile(changed.dump(), read, error, notice));
+        EXPECT_NE(error.find(c.says), std::string::npos) << error;
+    }
+    // A load with its own temperature difference of 0 takes the system's.
+    nlohmann::json byLoad = good;
+    byLoad["circuits"][0].erase("flow_m3h");
+    byLoad["circuits"][0]["heat_load_W"] = 12000;
+    byLoad["circuits"][0]["dt_K"] = 0;
+    ProjectContents read;
+    std::string error, notice;
+    EXPECT_TRUE(ReadProjectFile(byLoad.dump(), read, error, notice)) << error;
+    byLoad["circuits"][0]["dt_K"] = -5;
+    EXPECT_FALSE(ReadProjectFile(byLoad.dump(), read, error, notice));
+    EXPECT_NE(error.find("circuit 1's dt_K is -5: give a value of 0 or more"), std::string::npos)
+        << error;
+}
+
 TEST(ProjectFile, RefusesWhatIsNotAProjectSayingWhy) {
     const nlohmann::json good = nlohmann::json::parse(WriteProjectFile(SampleProject()));
     auto with = [&good](const char* pointer, const nlohmann::json& value) {
