@@ -8,9 +8,11 @@
 #include "cli/BalanceOutput.h"
 #include "cli/CommandLine.h"
 #include "cli/Commands.h"
+#include "cli/OutputName.h"
 #include "cli/SizeDuty.h"
 #include "cli/TextOutput.h"
 #include "document/CircuitReader.h"
+#include "document/CircuitRules.h"
 #include "document/ProjectFile.h"
 #include "engine/Units.h"
 #include "platform/core/InstalledFiles.h"
@@ -59,7 +61,8 @@ const char kBalanceHelp[] =
     "  --format table|csv|json   table for a person (default), csv, or json for scripts:\n"
     "                   index_circuit, header_dp_Pa, pump_head_Pa, total_flow_m3h and the\n"
     "                   circuits in input order (null for a figure a circuit has not got)\n"
-    "  -o FILE          write the output into FILE instead of standard output\n"
+    "  -o FILE          write the output into FILE instead of standard output; a FILE\n"
+    "                   ending in .csv or .json gets that format without --format\n"
     "  --data-dir DIR   the noise correction files (default: data beside quelm-cli)\n"
     "  --explain[=CIRCUIT]  the calculation sheet of the circuit named (of every circuit\n"
     "                   without a name): the system's lines, each step of the circuit with\n"
@@ -108,9 +111,10 @@ bool ReadPressureOption(const std::string& text, const char* name, QuantityKind 
         BalanceUsageError(message);
         return false;
     }
-    if (!std::isfinite(bar) || bar < 0.0 || (!zeroAllowed && bar == 0.0)) {
-        BalanceUsageError(std::string(name) +
-                          (zeroAllowed ? ": give a value of 0 or more" : ": give a value above 0"));
+    const std::string problem =
+        RangeProblem(zeroAllowed ? FigureRange::ZeroOrMore : FigureRange::AboveZero, bar);
+    if (!problem.empty()) {
+        BalanceUsageError(std::string(name) + ": " + problem);
         return false;
     }
     return true;
@@ -146,8 +150,9 @@ bool ReadSystem(const BalanceOptions& o, SystemData& system) {
             BalanceUsageError(message);
             return false;
         }
-        if (!std::isfinite(tolerance) || tolerance < 0.0) {
-            BalanceUsageError("--tolerance: give a value of 0 or more");
+        const std::string problem = RangeProblem(FigureRange::ZeroOrMore, tolerance);
+        if (!problem.empty()) {
+            BalanceUsageError("--tolerance: " + problem);
             return false;
         }
     }
@@ -158,9 +163,9 @@ bool ReadSystem(const BalanceOptions& o, SystemData& system) {
             BalanceUsageError(message);
             return false;
         }
-        // Where the water's properties are defined (liquid, 0 ... 200 C).
-        if (!(t >= 0.0 && t <= 200.0)) {
-            BalanceUsageError("--temp: give a temperature from 0 to 200 C");
+        const std::string problem = RangeProblem(FigureRange::WaterTemperature, t);
+        if (!problem.empty()) {
+            BalanceUsageError("--temp: " + problem);
             return false;
         }
     }
@@ -184,6 +189,15 @@ bool ReadProjectCircuits(const std::string& path, CircuitList& list, std::string
     }
     if (contents.circuits.circuits.empty()) {
         message = path + " holds no circuit";
+        return false;
+    }
+    // Two circuits of one name could not be told apart in the output or by --explain.
+    std::size_t repeated = 0, earlier = 0;
+    if (RepeatedCircuitName(contents.circuits.circuits, repeated, earlier)) {
+        message = path + ": circuits " + std::to_string(earlier + 1) + " and " +
+                  std::to_string(repeated + 1) + " are both named '" +
+                  contents.circuits.circuits[repeated].name +
+                  "'; give each circuit a name of its own";
         return false;
     }
     list = std::move(contents.circuits);
@@ -240,6 +254,32 @@ int RunBalanceCommand(int argc, char** argv) {
         BalanceUsageError("--format: use table, csv or json");
         return kExitUsage;
     }
+    // Writing the output over its input would lose the circuits (or the project) it holds.
+    if (OutputIsInput(o.circuitsFile, o.output)) {
+        BalanceUsageError("the output " + o.output + " is the " +
+                          (IsProjectFilePath(o.circuitsFile) ? "project" : "circuits") +
+                          " file itself; choose another name");
+        return kExitUsage;
+    }
+    // The output's name and --format must agree; without --format the name decides.
+    const NamedForm named = FormOfName(o.output);
+    if (named != NamedForm::None) {
+        BalanceFormat ofName = BalanceFormat::Table;
+        const bool written = ParseBalanceFormat(ExtensionOfForm(named) + 1, ofName);
+        if (!written) {
+            BalanceUsageError("-o " + o.output + ": balance writes table, csv or json, not " +
+                              ExtensionOfForm(named));
+            return kExitUsage;
+        }
+        if (command.count("--format") > 0 && ofName != format) {
+            BalanceUsageError("-o " + o.output + ": the name says " + ExtensionOfForm(named) +
+                              " but --format is " + o.format +
+                              "; leave --format out or give a name that agrees");
+            return kExitUsage;
+        }
+        format = ofName;
+    }
+
     o.explain = command.count("--explain") > 0;
     if (o.explain && format == BalanceFormat::Csv) {
         BalanceUsageError("--explain: use it with --format table or json");

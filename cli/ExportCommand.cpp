@@ -9,6 +9,7 @@
 
 #include "cli/CommandLine.h"
 #include "cli/Commands.h"
+#include "cli/OutputName.h"
 #include "cli/RecordJson.h"
 #include "cli/TextOutput.h"
 #include "document/ProjectFile.h"
@@ -56,7 +57,9 @@ const char kUsage[] =
     "                    once it is completely written; a device or a named pipe\n"
     "                    (/dev/stdout, a FIFO) is written into, never replaced\n"
     "  -h, --help        this text\n"
-    "A FILE ending in .qvp gets the valves as a Quelm Valves project (no --format).\n"
+    "A FILE ending in .qvp gets the valves as a Quelm Valves project, one ending in .qlm as a\n"
+    "valve list (no --format with either); without --format a FILE ending in .csv, .json or\n"
+    ".xlsx gets that format, and a --format that its name contradicts is refused.\n"
     "PROJECT may be a valve list (.qlm) or a project (.qvp).\n"
     "\n"
     "Examples:\n"
@@ -137,6 +140,44 @@ int ExportUsageError(const std::string& message) {
     return kExitUsage;
 }
 
+// The form a --format asks for.
+NamedForm FormOfFormat(const std::string& format) {
+    if (format == "csv") return NamedForm::Csv;
+    if (format == "json") return NamedForm::Json;
+    if (format == "xlsx") return NamedForm::Xlsx;
+    return NamedForm::None;
+}
+
+// The format the output's name gives when --format is not given; false (reported) for a name
+// of a form export does not write.
+bool FormatOfName(const std::string& output, std::string& format) {
+    switch (FormOfName(output)) {
+        case NamedForm::Csv:
+            format = "csv";
+            return true;
+        case NamedForm::Json:
+            format = "json";
+            return true;
+        case NamedForm::Xlsx:
+            format = "xlsx";
+            return true;
+        case NamedForm::Pdf:
+            ExportUsageError("-o " + output +
+                             ": export writes no PDF; the report is made by quelm-cli report");
+            return false;
+        default:
+            return true;
+    }
+}
+
+// The exit code once the output is written: a file that was not loaded whole gives that of an
+// input not read, and stderr says what the output lacks.
+int Finished(int written, int loaded, long long notLoaded) {
+    if (written != kExitOk || notLoaded == 0) return written;
+    PrintError("export", OnlyLoadedValvesText(loaded, notLoaded));
+    return kExitInputUnreadable;
+}
+
 }  // namespace
 
 int RunExportCommand(int argc, char** argv) {
@@ -167,6 +208,22 @@ int RunExportCommand(int argc, char** argv) {
     if (format != "table" && format != "csv" && format != "json" && format != "xlsx") {
         return ExportUsageError("unknown format '" + format + "' (use table, csv, json or xlsx)");
     }
+    // Writing the export over the project would lose the valves it holds.
+    if (files.size() == 1 && OutputIsInput(files[0], output)) {
+        PrintError("export",
+                   "the output " + output + " is the project file itself; choose another name");
+        return kExitUsage;
+    }
+    // The output's name and --format must agree; without --format the name decides.
+    const NamedForm named = FormOfName(output);
+    const bool formatGiven = command.count("--format") > 0;
+    if (formatGiven && named != NamedForm::None && named != NamedForm::Project &&
+        named != FormOfFormat(format)) {
+        return ExportUsageError("-o " + output + ": the name says " + ExtensionOfForm(named) +
+                                " but --format is " + format +
+                                "; leave --format out or give a name that agrees");
+    }
+    if (!formatGiven && !FormatOfName(output, format)) return kExitUsage;
     // A workbook is no text for a terminal or a pipe.
     if (format == "xlsx" && output.empty()) return ExportUsageError("--format xlsx needs -o FILE");
     if (byteOrderMark && format != "csv") return ExportUsageError("--bom goes with --format csv");
@@ -184,13 +241,8 @@ int RunExportCommand(int argc, char** argv) {
         return kExitInputUnreadable;
     }
     if (!doc.GetLoadNotice().empty()) PrintError("export", doc.GetLoadNotice());
-    // Writing the export over the project would lose the valves it holds.
-    std::error_code sameFile;
-    if (!output.empty() && std::filesystem::equivalent(files[0], output, sameFile)) {
-        PrintError("export",
-                   "the output " + output + " is the project file itself; choose another name");
-        return kExitUsage;
-    }
+    const int loaded = doc.m_nValves;
+    const long long notLoaded = doc.ValvesNotLoaded();
     // A project named as the output: the list becomes a project, with every text kept as it
     // displays.
     if (IsProjectFilePath(output)) {
@@ -203,7 +255,22 @@ int RunExportCommand(int argc, char** argv) {
             PrintError("export", error);
             return kExitOutputFailed;
         }
-        return kExitOk;
+        return Finished(kExitOk, loaded, notLoaded);
+    }
+    // A valve list named as the output: the eleven texts of each valve.
+    if (named == NamedForm::ValveList) {
+        const bool leftOut = doc.HoldsMoreThanValveList();
+        if (!doc.OnSaveDocument(output, error)) {
+            PrintError("export", error);
+            return kExitOutputFailed;
+        }
+        if (leftOut) {
+            PrintError("export",
+                       "a valve list (.qlm) keeps the eleven texts of each valve only; the duties "
+                       "and the project data are left out of " +
+                           output);
+        }
+        return Finished(kExitOk, loaded, notLoaded);
     }
     std::string out;
     std::vector<CellWarning> warnings;
@@ -238,5 +305,5 @@ int RunExportCommand(int argc, char** argv) {
         }
         if (!WriteStdout(lines)) return OutputFailed("export");
     }
-    return written;
+    return Finished(written, loaded, notLoaded);
 }

@@ -12,6 +12,7 @@
 #include "cli/CommandLine.h"
 #include "cli/Commands.h"
 #include "cli/OffscreenGui.h"
+#include "cli/OutputName.h"
 #include "cli/TextOutput.h"
 #include "document/Quelm2Doc.h"
 #include "document/TextEncoding.h"
@@ -118,13 +119,19 @@ int RunReportCommand(int argc, char** argv) {
     if (!document.OnOpenDocument(options.project, error)) return Fail(kExitInputUnreadable, error);
     // Writing the report over the project would lose the valves it holds. The two names are
     // compared as files (device and inode), so a hard or symbolic link to the project counts.
-    std::error_code sameFileError;
-    if (std::filesystem::equivalent(fs::path(options.project), fs::path(options.output),
-                                    sameFileError)) {
+    if (OutputIsInput(options.project, options.output)) {
         return Fail(kExitUsage, "the output " + options.output +
                                     " is the project file itself; choose another name for the "
                                     "report");
     }
+    // A name that says another form would leave a PDF where that form is looked for.
+    const NamedForm named = FormOfName(options.output);
+    if (named != NamedForm::None && named != NamedForm::Pdf) {
+        return Fail(kExitUsage, "the output " + options.output + " is named as a " +
+                                    ExtensionOfForm(named) +
+                                    " file; the report is a PDF file: give a name ending in .pdf");
+    }
+    std::error_code sameFileError;
     if (fs::is_directory(fs::path(options.output), sameFileError)) {
         return Fail(kExitOutputFailed, "cannot write " + options.output + ": it is a folder");
     }
@@ -152,6 +159,10 @@ int RunReportCommand(int argc, char** argv) {
                         "cannot write " + options.output + ": " + paintError.toStdString());
         }
     }
-    return WriteOutput("report", options.output,
-                       std::string_view(pdf.constData(), static_cast<std::size_t>(pdf.size())));
+    const int written =
+        WriteOutput("report", options.output,
+                    std::string_view(pdf.constData(), static_cast<std::size_t>(pdf.size())));
+    if (written != kExitOk || document.ValvesNotLoaded() == 0) return written;
+    return Fail(kExitInputUnreadable,
+                OnlyLoadedValvesText(document.m_nValves, document.ValvesNotLoaded()));
 }

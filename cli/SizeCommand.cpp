@@ -65,6 +65,9 @@ const char kSizeHelp[] =
     "  --size DN --add-to FILE      also append the valve of size DN, its texts and the duty\n"
     "                               it was sized with, to the project FILE (.qvp) as \"Add\n"
     "                               valve\" does; the project is made when FILE does not exist\n"
+    "  --force                      with --add-to: write the project back even when a newer\n"
+    "                               version of the program wrote it (what that version added\n"
+    "                               to the project data and the valves may be lost)\n"
     "  Every option with a value also takes the form --dp=VALUE (needed for negative values).\n"
     "\n"
     "Batch:\n"
@@ -98,8 +101,10 @@ struct SizeOptions {
     std::string dataDir;
     OutputFormat format = OutputFormat::Table;
     bool explain = false;
-    std::string size;   // --size: the DN to add
-    std::string addTo;  // --add-to: the project it goes to
+    std::string size;    // --size: the DN to add
+    std::string addTo;   // --add-to: the project it goes to
+    bool force = false;  // --force: write a project of a newer format version all the same
+    int sizeDn = 0;      // --size read
 };
 
 void PrintUsageError(const std::string& message) {
@@ -130,6 +135,7 @@ int ParseOptions(int argc, char** argv, SizeOptions& options) {
     command.add_flag("--explain", options.explain);
     AddValueOption(command, "--size", options.size);
     AddValueOption(command, "--add-to", options.addTo);
+    command.add_flag("--force", options.force);
     std::string error;
     switch (ParseCommand(command, argc, argv, error)) {
         case ParseResult::HelpShown:
@@ -156,6 +162,18 @@ int ParseOptions(int argc, char** argv, SizeOptions& options) {
         PrintUsageError("--add-to adds one duty's valve; it does not go with --batch");
         return 2;
     }
+    if (options.force && options.addTo.empty()) {
+        PrintUsageError("--force goes with --add-to");
+        return 2;
+    }
+    // Refused before anything is sized or printed.
+    if (!options.addTo.empty()) {
+        std::string message;
+        if (!ReadAddToOptions(options.size, options.addTo, options.sizeDn, message)) {
+            PrintError("size", message);
+            return 2;
+        }
+    }
     if (!options.batchFile.empty() && DutyOptionsGiven(command)) {
         PrintUsageError("--batch takes its duties from the file; give no duty options with it");
         return 2;
@@ -178,19 +196,18 @@ int RunSingle(const SizeOptions& options) {
         sized.explainTables = &tables;
     }
     PrintNoiseDataWarnings("quelm-cli size: ", sized);
+    if (!options.addTo.empty() && sized.session.RowOfSize(options.sizeDn) < 0) {
+        PrintError("size",
+                   "--size: DN " + std::to_string(options.sizeDn) + " cannot pass the duty");
+        return kExitUsage;
+    }
     std::string out;
     BeginSizeOutput(out, options.format, false);
     AppendSizedDuty(out, options.format, false, true, sized);
     EndSizeOutput(out, options.format, false);
     if (!WriteStdout(out)) return OutputFailed("size");
     if (options.addTo.empty()) return kExitOk;
-    char* end = nullptr;
-    const long size = std::strtol(options.size.c_str(), &end, 10);
-    if (options.size.empty() || *end != '\0' || size <= 0 || size > 10000) {
-        PrintError("size", "--size: give the valve's DN as a whole number, e.g. 32");
-        return kExitUsage;
-    }
-    return AddSizedValveToProject(sized, static_cast<int>(size), options.addTo);
+    return AddSizedValveToProject(sized, options.sizeDn, options.addTo, options.force);
 }
 
 std::string Trimmed(const std::string& text) {

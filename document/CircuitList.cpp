@@ -4,7 +4,10 @@
 #include <nlohmann/json.hpp>
 #include <stdexcept>
 
+#include "document/CircuitRules.h"
+#include "engine/Catalogue.h"
 #include "engine/Units.h"
+#include "platform/core/NumberText.h"
 
 using nlohmann::json;
 
@@ -26,9 +29,9 @@ struct CircuitReadError : std::runtime_error {
     using std::runtime_error::runtime_error;
 };
 
-// A finite number member, or `fallback` when the object lacks it.
+// A finite number member within its range, or `fallback` when the object lacks it.
 double NumberMember(const json& object, const char* name, const std::string& where, double fallback,
-                    bool required) {
+                    bool required, FigureRange range) {
     const auto found = object.find(name);
     if (found == object.end() || found->is_null()) {
         if (required) throw CircuitReadError(where + " has no " + name);
@@ -36,7 +39,12 @@ double NumberMember(const json& object, const char* name, const std::string& whe
     }
     if (!found->is_number() || !std::isfinite(found->get<double>()))
         throw CircuitReadError(where + "'s " + name + " is not a number");
-    return found->get<double>();
+    const double value = found->get<double>();
+    const std::string problem = RangeProblem(range, value);
+    if (!problem.empty()) {
+        throw CircuitReadError(where + "'s " + name + " is " + FormatG(value, 6) + ": " + problem);
+    }
+    return value;
 }
 
 bool FlagMember(const json& object, const char* name, const std::string& where, bool fallback) {
@@ -120,23 +128,45 @@ bool CircuitsOfJson(const json& array, std::vector<Circuit>& circuits, std::stri
             if (!in.is_object()) throw CircuitReadError(where + " is not an object");
             Circuit c;
             const auto name = in.find("name");
-            if (name == in.end() || !name->is_string())
+            if (name == in.end() || !name->is_string() ||
+                name->get_ref<const std::string&>().empty())
                 throw CircuitReadError(where + " has no name");
             c.name = name->get<std::string>();
-            c.fromHeatLoad = in.contains("heat_load_W");
-            if (c.fromHeatLoad) {
-                c.heatLoad = NumberMember(in, "heat_load_W", where, 0.0, true);
-                c.temperatureDifference = NumberMember(in, "dt_K", where, 0.0, false);
-            } else {
-                c.flow = NumberMember(in, "flow_m3h", where, 0.0, true);
+            const auto given = [&in](const char* member) {
+                const auto found = in.find(member);
+                return found != in.end() && !found->is_null();
+            };
+            c.fromHeatLoad = given("heat_load_W");
+            if (c.fromHeatLoad && given("flow_m3h")) {
+                throw CircuitReadError(where +
+                                       " gives both flow_m3h and heat_load_W: give the flow or the "
+                                       "load, not both");
             }
-            c.pressureDrop = BarOfPa(NumberMember(in, "dp_Pa", where, 0.0, true));
-            c.controlValveKvs = NumberMember(in, "kvs", where, 0.0, false);
+            if (c.fromHeatLoad) {
+                c.heatLoad =
+                    NumberMember(in, "heat_load_W", where, 0.0, true, FigureRange::AboveZero);
+                // 0: the system's supply less return.
+                c.temperatureDifference =
+                    NumberMember(in, "dt_K", where, 0.0, false, FigureRange::ZeroOrMore);
+            } else {
+                c.flow = NumberMember(in, "flow_m3h", where, 0.0, true, FigureRange::AboveZero);
+            }
+            c.pressureDrop =
+                BarOfPa(NumberMember(in, "dp_Pa", where, 0.0, true, FigureRange::ZeroOrMore));
+            c.controlValveKvs = NumberMember(in, "kvs", where, 0.0, false, FigureRange::AboveZero);
             const auto size = in.find("size");
             if (size != in.end() && !size->is_null()) {
                 if (!size->is_number_integer())
                     throw CircuitReadError(where + "'s size is not a whole number");
-                c.fixedSize = size->get<int>();
+                const CValveSize* entry =
+                    size->get<long long>() > 0 && size->get<long long>() <= 10000
+                        ? CatalogueSize(size->get<int>())
+                        : nullptr;
+                if (entry == nullptr) {
+                    throw CircuitReadError(where + "'s size is " + size->dump() + ": " +
+                                           kNotACatalogueSize);
+                }
+                c.fixedSize = entry->m_nSize;
             }
             read.push_back(std::move(c));
         }
@@ -153,23 +183,30 @@ bool SystemOfJson(const json& in, SystemData& system, std::string& error) {
     try {
         if (!in.is_object()) throw CircuitReadError("its system data is not an object");
         const std::string where = "the system";
-        s.supplyTemperature =
-            NumberMember(in, "supply_temperature_C", where, s.supplyTemperature, false);
-        s.returnTemperature =
-            NumberMember(in, "return_temperature_C", where, s.returnTemperature, false);
-        s.inletPressure = NumberMember(in, "inlet_pressure_bar", where, s.inletPressure, false);
+        s.supplyTemperature = NumberMember(in, "supply_temperature_C", where, s.supplyTemperature,
+                                           false, FigureRange::WaterTemperature);
+        s.returnTemperature = NumberMember(in, "return_temperature_C", where, s.returnTemperature,
+                                           false, FigureRange::WaterTemperature);
+        s.inletPressure = NumberMember(in, "inlet_pressure_bar", where, s.inletPressure, false,
+                                       FigureRange::AboveZero);
         s.noiseCheck = FlagMember(in, "noise_check", where, s.noiseCheck);
         const auto head = in.find("pump_head_Pa");
         s.pumpHeadGiven = head != in.end() && !head->is_null();
-        if (s.pumpHeadGiven) s.pumpHead = BarOfPa(NumberMember(in, "pump_head_Pa", where, 0, true));
-        s.commonDrop = BarOfPa(NumberMember(in, "common_dp_Pa", where, 0.0, false));
+        if (s.pumpHeadGiven)
+            s.pumpHead =
+                BarOfPa(NumberMember(in, "pump_head_Pa", where, 0, true, FigureRange::AboveZero));
+        s.commonDrop =
+            BarOfPa(NumberMember(in, "common_dp_Pa", where, 0.0, false, FigureRange::ZeroOrMore));
         BalancingSettings& t = s.settings;
-        t.minValveDrop = BarOfPa(
-            NumberMember(in, "min_dp_Pa", where, PressureFromBar(t.minValveDrop, Pa), false));
-        t.tolerance = NumberMember(in, "tolerance_pct", where, t.tolerance, false);
-        t.authorityLow = NumberMember(in, "authority_low", where, t.authorityLow, false);
-        t.authorityVeryLow =
-            NumberMember(in, "authority_very_low", where, t.authorityVeryLow, false);
+        t.minValveDrop = BarOfPa(NumberMember(in, "min_dp_Pa", where,
+                                              PressureFromBar(t.minValveDrop, Pa), false,
+                                              FigureRange::AboveZero));
+        t.tolerance =
+            NumberMember(in, "tolerance_pct", where, t.tolerance, false, FigureRange::ZeroOrMore);
+        t.authorityLow =
+            NumberMember(in, "authority_low", where, t.authorityLow, false, FigureRange::Fraction);
+        t.authorityVeryLow = NumberMember(in, "authority_very_low", where, t.authorityVeryLow,
+                                          false, FigureRange::Fraction);
     } catch (const CircuitReadError& failure) {
         error = failure.what();
         return false;

@@ -2,7 +2,10 @@
 
 #include <cmath>
 
+#include <unordered_map>
+
 #include "document/BatchCsv.h"
+#include "document/CircuitRules.h"
 #include "document/QuantityText.h"
 #include "document/TextEncoding.h"
 #include "engine/Catalogue.h"
@@ -91,11 +94,17 @@ struct CircuitLine {
     }
 };
 
-// A positive, finite value of a column that must hold one.
-bool PositiveCell(const CircuitLine& line, int column, double value, std::string& message) {
-    if (std::isfinite(value) && value > 0.0) return true;
-    message = line.Where(column) + ": give a value above 0";
+// A value of a column within the range the column's figure keeps.
+bool CellInRange(const CircuitLine& line, int column, double value, FigureRange range,
+                 std::string& message) {
+    const std::string problem = RangeProblem(range, value);
+    if (problem.empty()) return true;
+    message = line.Where(column) + ": " + problem;
     return false;
+}
+
+bool PositiveCell(const CircuitLine& line, int column, double value, std::string& message) {
+    return CellInRange(line, column, value, FigureRange::AboveZero, message);
 }
 
 bool ReadCircuit(const CircuitLine& line, Circuit& c, std::string& message) {
@@ -140,10 +149,7 @@ bool ReadCircuit(const CircuitLine& line, Circuit& c, std::string& message) {
     if (!ReadQuantityText(dp, line.Where(kColDp).c_str(), QuantityKind::PressureDrop, KPa,
                           c.pressureDrop, message))
         return false;
-    if (!std::isfinite(c.pressureDrop) || c.pressureDrop < 0.0) {
-        message = line.Where(kColDp) + ": give a value of 0 or more";
-        return false;
-    }
+    if (!CellInRange(line, kColDp, c.pressureDrop, FigureRange::ZeroOrMore, message)) return false;
     const std::string kvs = line.Cell(kColKvs);
     const std::string cv = line.Cell(kColCv);
     if (!kvs.empty() && !cv.empty()) {
@@ -175,11 +181,26 @@ bool ReadCircuit(const CircuitLine& line, Circuit& c, std::string& message) {
                 c.fixedSize = entry->m_nSize;
         }
         if (c.fixedSize == 0) {
-            message = line.Where(kColSize) + ": not a catalogue size (DN 20 to DN 300)";
+            message = line.Where(kColSize) + ": " + kNotACatalogueSize;
             return false;
         }
     }
     return true;
+}
+
+// The names of the circuits read so far, each with the line (or row) it was read from.
+using NamesRead = std::unordered_map<std::string, int>;
+
+// Whether the circuit just read from `line` has a name of its own; false with a message naming
+// its cell and the line of the circuit that has the name already.
+bool NameOfItsOwn(NamesRead& names, const CircuitLine& line, const std::string& name,
+                  std::string& message) {
+    const auto [at, added] = names.emplace(name, line.number);
+    if (added) return true;
+    message = line.Where(kColCircuit) + ": '" + name + "' is the name of the circuit on " +
+              line.word + " " + std::to_string(at->second) +
+              " as well; give each circuit a name of its own";
+    return false;
 }
 
 }  // namespace
@@ -202,6 +223,7 @@ bool ReadCircuitsCsv(const std::string& path, std::vector<Circuit>& circuits,
     const std::size_t headerCells = record.cellCount;
     reader.KeepCells(headerCells);
     std::vector<Circuit> read;
+    NamesRead names;
     while (reader.Next(record)) {
         bool anyValue = record.textNotKept;
         for (const std::string& cell : record.cells)
@@ -228,6 +250,10 @@ bool ReadCircuitsCsv(const std::string& path, std::vector<Circuit>& circuits,
         CircuitLine line{record.line, "line", &record.cells, &columns};
         Circuit circuit;
         if (!ReadCircuit(line, circuit, message)) {
+            message = path + " " + message;
+            return false;
+        }
+        if (!NameOfItsOwn(names, line, circuit.name, message)) {
             message = path + " " + message;
             return false;
         }
@@ -268,6 +294,7 @@ bool ReadCircuitRows(const std::vector<std::vector<std::string>>& rows,
     std::vector<int> columns;
     if (!ReadCircuitsHeader(heading, columns, "row", message)) return false;
     std::vector<Circuit> read;
+    NamesRead names;
     for (std::size_t r = first; r < rows.size(); ++r) {
         const std::vector<std::string>& cells = rows[r];
         bool anyValue = false;
@@ -289,6 +316,7 @@ bool ReadCircuitRows(const std::vector<std::vector<std::string>>& rows,
         CircuitLine line{static_cast<int>(r) + numberOffset, "row", &cells, &columns};
         Circuit circuit;
         if (!ReadCircuit(line, circuit, message)) return false;
+        if (!NameOfItsOwn(names, line, circuit.name, message)) return false;
         read.push_back(std::move(circuit));
     }
     if (read.empty()) {

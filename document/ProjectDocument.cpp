@@ -19,9 +19,22 @@ bool CQuelm2Doc::OnOpenDocument(const std::string& path, std::string& error) {
 bool CQuelm2Doc::OnSaveDocument(const std::string& path, std::string& error) {
     const FileFormat before = m_fileFormat;
     m_fileFormat = IsProjectFilePath(path) ? FileFormat::Project : FileFormat::ValveList;
-    if (CDocument::OnSaveDocument(path, error)) return true;
+    if (CDocument::OnSaveDocument(path, error)) {
+        // The file now holds the document whole, in this program's format.
+        m_nValvesNotLoaded = 0;
+        m_nFileVersion = 0;
+        return true;
+    }
     m_fileFormat = before;
     return false;
+}
+
+long long CQuelm2Doc::FileFormatVersion() const {
+    return m_nFileVersion > 0 ? m_nFileVersion : kProjectFormatVersion;
+}
+
+bool CQuelm2Doc::WrittenByNewerVersion() const {
+    return m_nFileVersion > kProjectFormatVersion;
 }
 
 bool CQuelm2Doc::HoldsMoreThanValveList() const {
@@ -69,8 +82,10 @@ void CQuelm2Doc::SerializeProject(CArchive& archive) {
     std::string notice;
     if (!ReadProjectFile(bytes, contents, error, notice)) throw std::runtime_error(error);
     m_strLoadNotice = notice;
+    m_nFileVersion = contents.version;
     if (contents.valves.size() > static_cast<std::size_t>(MAX_VALVES)) {
         const std::size_t left = contents.valves.size() - MAX_VALVES;
+        m_nValvesNotLoaded = static_cast<long long>(left);
         if (!m_strLoadNotice.empty()) m_strLoadNotice += "\n";
         m_strLoadNotice += "The file holds " + std::to_string(contents.valves.size()) +
                            " valves; only the first " + std::to_string(MAX_VALVES) +

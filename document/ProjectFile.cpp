@@ -1,13 +1,19 @@
 #include "document/ProjectFile.h"
 
+#include <climits>
 #include <cmath>
 #include <cstddef>
+#include <cstdio>
 #include <nlohmann/json.hpp>
+#include <set>
 #include <stdexcept>
 #include <utility>
+#include <vector>
 
+#include "document/KeptDutyCheck.h"
 #include "document/TextEncoding.h"
 #include "engine/Units.h"
+#include "platform/core/Utf8.h"
 
 using nlohmann::json;
 
@@ -46,6 +52,67 @@ constexpr const char* kTemperatureUnits[] = {"C", "K", "F"};
 struct ReadError : std::runtime_error {
     using std::runtime_error::runtime_error;
 };
+
+// How deep a file may nest its arrays and objects, its own object being the first level: the
+// members this version knows need five; what it does not know is kept and written back, and
+// copying or writing it follows every level.
+constexpr int kMaxNesting = 64;
+
+// The offset of the first byte that is no part of a UTF-8 character, or npos.
+std::size_t FirstNonUtf8Byte(std::string_view bytes) {
+    std::size_t at = 0;
+    while (at < bytes.size()) {
+        const std::size_t length = Utf8SequenceLength(bytes.substr(at));
+        if (length == 0) return at;
+        at += length;
+    }
+    return std::string_view::npos;
+}
+
+// The JSON of a project file or of its clipboard form. Refused, with a ReadError: bytes that
+// are not JSON (or not UTF-8, named by their offset), a member given twice in one object, and
+// nesting deeper than kMaxNesting, each before anything deeper is built.
+json ParseProjectJson(std::string_view bytes) {
+    std::vector<std::set<std::string>> keys;  // the member names of each open object
+    const json::parser_callback_t check = [&keys](int depth, json::parse_event_t event,
+                                                  json& parsed) {
+        switch (event) {
+            case json::parse_event_t::object_start:
+            case json::parse_event_t::array_start:
+                if (depth >= kMaxNesting) {
+                    throw ReadError("it nests its arrays and objects more than " +
+                                    std::to_string(kMaxNesting) + " levels deep");
+                }
+                if (event == json::parse_event_t::object_start) keys.emplace_back();
+                break;
+            case json::parse_event_t::object_end:
+                keys.pop_back();
+                break;
+            case json::parse_event_t::key:
+                if (!keys.back().insert(parsed.get<std::string>()).second) {
+                    throw ReadError("its member \"" + parsed.get<std::string>() +
+                                    "\" is given twice in one object");
+                }
+                break;
+            default:
+                break;
+        }
+        return true;
+    };
+    try {
+        return json::parse(bytes.begin(), bytes.end(), check);
+    } catch (const json::parse_error& failure) {
+        // Bytes up to where the parser stopped that are not UTF-8 are what stopped it.
+        const std::size_t stray = FirstNonUtf8Byte(bytes);
+        if (stray != std::string_view::npos && stray < failure.byte) {
+            char code[8];
+            std::snprintf(code, sizeof code, "0x%02X", static_cast<unsigned char>(bytes[stray]));
+            throw ReadError("it is not UTF-8: the byte at offset " + std::to_string(stray) + " (" +
+                            code + ") is no part of a UTF-8 character");
+        }
+        throw ReadError("it is not a project file (not JSON)");
+    }
+}
 
 template <std::size_t N>
 const char* UnitName(const char* const (&names)[N], int code) {
@@ -156,7 +223,13 @@ ValveDuty DutyOfJson(const json& in) {
     const auto size = in.find("size");
     if (size == in.end() || !size->is_number_integer())
         throw ReadError("a duty's size is not a whole number");
-    d.size = size->get<int>();
+    // A size no whole number of ours can hold is no catalogue size: the check of the duty
+    // sets it aside rather than take a number cut down to fit.
+    const long long dn = size->is_number_unsigned() && size->get<unsigned long long>() >
+                                                           static_cast<unsigned long long>(INT_MAX)
+                             ? -1
+                             : size->get<long long>();
+    d.size = dn >= INT_MIN && dn <= INT_MAX ? static_cast<int>(dn) : -1;
     d.opening = Number(in, "opening");
     d.cavitation = Number(in, "cavitation");
     d.noise = Number(in, "noise");
@@ -225,6 +298,35 @@ json ValvesJson(const std::vector<CValveRecord>& valves) {
     return out;
 }
 
+// Sets aside every kept duty that cannot be taken (KeptDutyFault): the valve keeps its texts
+// alone. What was set aside, for `notice`, valve by valve (the first few named).
+std::string SetAsideFaultyDuties(std::vector<CValveRecord>& valves) {
+    constexpr std::size_t kNamed = 5;
+    std::string said;
+    std::size_t count = 0;
+    for (std::size_t i = 0; i < valves.size(); ++i) {
+        CValveRecord& valve = valves[i];
+        const std::string fault = KeptDutyFault(valve);
+        if (fault.empty()) continue;
+        valve.m_duty.reset();
+        if (++count > kNamed) continue;
+        const std::string name = valve.m_strItem.empty() ? "valve " + std::to_string(i + 1)
+                                                         : DisplayText(valve.m_strItem);
+        if (!said.empty()) said += "\n";
+        said += "The duty kept with " + name + " was set aside: " + fault + ".";
+    }
+    if (count == 0) return said;
+    if (count > kNamed) {
+        said += "\nThe duties of " + std::to_string(count - kNamed) +
+                " more valves were set aside as well.";
+    }
+    said += count == 1 ? "\nThe valve keeps its texts, as a valve of a valve list does; size it "
+                         "again to give it a duty."
+                       : "\nThese valves keep their texts, as the valves of a valve list do; size "
+                         "them again to give them duties.";
+    return said;
+}
+
 std::string Joined(const std::vector<std::string>& names) {
     std::string out;
     for (const std::string& name : names) {
@@ -267,9 +369,11 @@ bool ReadProjectFile(std::string_view bytes, ProjectContents& contents, std::str
                      std::string& notice) {
     contents = ProjectContents();
     notice.clear();
-    const json file = json::parse(bytes.begin(), bytes.end(), nullptr, false);
-    if (file.is_discarded()) {
-        error = "it is not a project file (not JSON)";
+    json file;
+    try {
+        file = ParseProjectJson(bytes);
+    } catch (const ReadError& failure) {
+        error = failure.what();
         return false;
     }
     if (!file.is_object() || !file.contains("format") || file["format"] != kProjectFormatName) {
@@ -333,7 +437,9 @@ bool ReadProjectFile(std::string_view bytes, ProjectContents& contents, std::str
         if (!unknownTop.empty() || !unknownProject.empty()) {
             contents.unknown = json{{"top", unknownTop}, {"project", unknownProject}}.dump();
         }
+        const std::string setAside = SetAsideFaultyDuties(contents.valves);
         const long long fileVersion = version->get<long long>();
+        contents.version = fileVersion;
         if (fileVersion > kProjectFormatVersion) {
             notice = "This project was written in format version " + std::to_string(fileVersion) +
                      "; this program knows version " + std::to_string(kProjectFormatVersion) +
@@ -343,6 +449,7 @@ bool ReadProjectFile(std::string_view bytes, ProjectContents& contents, std::str
                 ", but what a newer version changed in the project data and the valves "
                 "may be lost.";
         }
+        if (!setAside.empty()) notice += (notice.empty() ? "" : "\n") + setAside;
     } catch (const ReadError& failure) {
         contents = ProjectContents();
         error = failure.what();
@@ -372,13 +479,14 @@ std::string ValvesAsProjectForm(const std::vector<CValveRecord>& valves) {
 }
 
 std::vector<CValveRecord> ValvesFromProjectForm(std::string_view bytes) {
-    const json array = json::parse(bytes.begin(), bytes.end(), nullptr, false);
     std::vector<CValveRecord> valves;
-    if (!array.is_array()) return valves;
     try {
+        const json array = ParseProjectJson(bytes);
+        if (!array.is_array()) return valves;
         std::vector<std::string> unknown;
         for (const json& valve : array)
             valves.push_back(ValveOfJson(valve, unknown));
+        SetAsideFaultyDuties(valves);
     } catch (const std::exception&) {
         valves.clear();
     }

@@ -24,6 +24,8 @@ struct ProjectContents {
     // The members this version does not know, at the top and inside "project", as a JSON
     // object {"top": {...}, "project": {...}}; empty when there are none.
     std::string unknown;
+    // The format version the file was written in (read; a write always writes this program's).
+    long long version = kProjectFormatVersion;
 };
 
 // The file's bytes for the contents. A record text that is not UTF-8 is written as it

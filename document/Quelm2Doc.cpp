@@ -125,4 +125,6 @@ void CQuelm2Doc::DeleteContents() {
     m_project = ProjectData();
     m_strProjectUnknown.clear();
     m_circuits = CircuitList();
+    m_nValvesNotLoaded = 0;
+    m_nFileVersion = 0;
 }

@@ -69,6 +69,15 @@ public:
     // The document as a project file's bytes, as a save as .qvp writes them.
     std::string ProjectFileBytes() const;
 
+    // What the file last opened held that the document does not: valves beyond MAX_VALVES,
+    // or a newer project format. Saving over that file then loses something, so its callers
+    // ask first. Both are cleared by a save, New, or a file opened whole.
+    // The valves the file held beyond those loaded; 0 when it was loaded whole.
+    long long ValvesNotLoaded() const { return m_nValvesNotLoaded; }
+    // The project format version of the file opened (this program's own for a valve list).
+    long long FileFormatVersion() const;
+    bool WrittenByNewerVersion() const;
+
     std::unique_ptr<CValveRecord> m_pValves[MAX_VALVES];
     int m_nValves = 0;
 
@@ -76,6 +85,8 @@ private:
     void SerializeProject(CArchive& archive);
 
     FileFormat m_fileFormat = FileFormat::ValveList;
+    long long m_nValvesNotLoaded = 0;
+    long long m_nFileVersion = 0;  // 0: this program's
     ProjectData m_project;
     // Members of the project file this version does not know, written back as they were.
     std::string m_strProjectUnknown;

@@ -107,6 +107,7 @@ void CQuelm2Doc::Serialize(CArchive& archive) {
     // The list is full: count what the file still holds, so that no valve is dropped unseen.
     const long long left = SkipValveRecords(archive);
     if (left > 0) {
+        m_nValvesNotLoaded = left;
         const long long loaded = m_nValves - countBefore;
         m_strLoadNotice = "The file holds " + std::to_string(loaded + left) +
                           " valves; only the first " + std::to_string(loaded) + " were loaded, " +

@@ -31,8 +31,15 @@ run_one() {
     local work
     work=$(mktemp -d)
     mkdir -p "$out"
+    # A target's own libFuzzer options (such as a larger -max_len for inputs that must be
+    # long to reach a fault) stand in <corpus>/<target>.options, one line.
+    local options=()
+    if [ -f "$corpus_dir/$target.options" ]; then
+        read -r -a options <"$corpus_dir/$target.options"
+    fi
     # New inputs go to a scratch folder, so the seed corpus in the repository stays as it is.
     if "$bin_dir/$target" -max_total_time="$seconds" -timeout=10 -rss_limit_mb=2048 \
+        "${options[@]}" \
         -artifact_prefix="$out/" -print_final_stats=1 "$work" "$corpus_dir/$target" \
         >"$out/log" 2>&1; then
         printf '== %-22s %s\n' "$target" "$(grep -m1 '^stat::number_of_executed_units' "$out/log" |

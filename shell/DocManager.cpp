@@ -7,10 +7,13 @@
 #include <filesystem>
 #include <system_error>
 
+#include <chrono>
 #include "document/ProjectFile.h"
 #include "document/Quelm2Doc.h"
 #include "document/SpreadsheetCsv.h"
+
 #include "platform/core/FileAccess.h"
+#include "platform/core/FileUpdateLock.h"
 #include "platform/core/SafeFile.h"
 #include "platform/qt/FileNames.h"
 #include "platform/qt/MessageBox.h"
@@ -22,6 +25,9 @@
 #include "ui/list/ValveView.h"
 
 namespace {
+
+// How long a save waits for another program that is changing the same file.
+constexpr int kSaveLockWaitSeconds = 5;
 
 QString FromUtf8(const std::string& text) {
     return QString::fromStdString(text);
@@ -176,16 +182,37 @@ bool CDocManager::DoSave(const QString& path) {
     }
     const QString fullPath = QFileInfo(newName).absoluteFilePath();
     if (!MayLeaveOutOfValveList(fullPath)) return false;
-    // Another program (or another window) saved over the file since we read it: saving now
-    // would drop its changes unseen, so the user decides.
     const QString current = FileNameFromBytes(m_document.GetPathName());
-    if (!current.isEmpty() && SameFile(current, fullPath) && m_document.ChangedOnDisk()) {
-        const QString question =
-            QCoreApplication::translate(
-                "CDocManager",
-                "%1 has been changed by another program since it was opened. Save anyway?")
-                .arg(ShownFileName(QFileInfo(fullPath).fileName()));
-        if (ShowAppMessage(m_pFrame, question, MessageButtons::YesNo) != IDYES) return false;
+    const bool overOpenFile = !current.isEmpty() && SameFile(current, fullPath);
+    if (overOpenFile && !MaySaveOverPartOfFile(fullPath)) return false;
+    // Read, changed and written by others (quelm-cli size --add-to) only under its lock: the
+    // save takes it too, and looks at the file again once it has it.
+    FileUpdateLock lock;
+    bool agreed = false;
+    for (;;) {
+        // Another program (or another window) saved over the file since we read it: saving
+        // now would drop its changes unseen, so the user decides.
+        if (overOpenFile && !agreed && m_document.ChangedOnDisk()) {
+            const QString question =
+                QCoreApplication::translate(
+                    "CDocManager",
+                    "%1 has been changed by another program since it was opened. Save anyway?")
+                    .arg(ShownFileName(QFileInfo(fullPath).fileName()));
+            if (ShowAppMessage(m_pFrame, question, MessageButtons::YesNo) != IDYES) return false;
+            agreed = true;
+        }
+        std::string why;
+        if (!LockFileForUpdate(FileNameBytes(fullPath), std::chrono::seconds(kSaveLockWaitSeconds),
+                               lock, why)) {
+            ShowAppMessage(
+                m_pFrame,
+                QCoreApplication::translate("CDocManager", "Failed to save document.\n") +
+                    FromUtf8("Could not save \"" + FileNameBytes(fullPath) + "\": " + why + "."));
+            return false;
+        }
+        // Changed while the lock was awaited: asked about first.
+        if (!overOpenFile || agreed || !m_document.ChangedOnDisk()) break;
+        lock.Release();
     }
     std::string error;
     if (!m_document.OnSaveDocument(FileNameBytes(fullPath), error)) {
@@ -197,6 +224,36 @@ bool CDocManager::DoSave(const QString& path) {
     if (m_pFrame) m_pFrame->ListController()->MarkSaved();
     m_recentFiles.Add(fullPath);
     RefreshFrame();
+    return true;
+}
+
+bool CDocManager::MaySaveOverPartOfFile(const QString& path) {
+    const QString name = ShownFileName(QFileInfo(path).fileName());
+    if (m_document.ValvesNotLoaded() > 0) {
+        const long long notLoaded = m_document.ValvesNotLoaded();
+        const QString question =
+            QCoreApplication::translate(
+                "CDocManager",
+                "%1 holds %2 valves, of which only the first %3 were loaded. Saving over it keeps "
+                "the %4 valves shown here and the other %5 are lost. Save anyway?")
+                .arg(name)
+                .arg(MAX_VALVES + notLoaded)  // a file is loaded in part only once the list is full
+                .arg(MAX_VALVES)
+                .arg(m_document.m_nValves)
+                .arg(notLoaded);
+        if (ShowAppMessage(m_pFrame, question, MessageButtons::YesNo) != IDYES) return false;
+    }
+    if (m_document.WrittenByNewerVersion()) {
+        const QString question =
+            QCoreApplication::translate(
+                "CDocManager",
+                "%1 was written by a newer version of Quelm Valves (project format version %2). "
+                "Saving it here may lose what that version added to the project data and the "
+                "valves. Save anyway?")
+                .arg(name)
+                .arg(m_document.FileFormatVersion());
+        if (ShowAppMessage(m_pFrame, question, MessageButtons::YesNo) != IDYES) return false;
+    }
     return true;
 }
 

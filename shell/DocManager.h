@@ -45,6 +45,10 @@ private:
     // Before the document is saved as a valve list at `path`: true when nothing would be left
     // out or the user agrees to leave it out (asked once for each document).
     bool MayLeaveOutOfValveList(const QString& path);
+    // Before the document is saved over the file it was opened from: true when that file was
+    // loaded whole in this program's format, or the user agrees to lose what was not loaded
+    // (valves beyond the list's size, what a newer format added).
+    bool MaySaveOverPartOfFile(const QString& path);
 
     CQuelm2Doc& m_document;
     CRecentFileList& m_recentFiles;

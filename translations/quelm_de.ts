@@ -443,6 +443,14 @@ Save %1 as a valve list all the same?</source>
 
 %1 trotzdem als Ventilliste speichern?</translation>
     </message>
+    <message>
+        <source>%1 holds %2 valves, of which only the first %3 were loaded. Saving over it keeps the %4 valves shown here and the other %5 are lost. Save anyway?</source>
+        <translation>%1 enthält %2 Ventile, von denen nur die ersten %3 geladen wurden. Beim Speichern darüber bleiben die %4 hier gezeigten Ventile erhalten, die übrigen %5 gehen verloren. Trotzdem speichern?</translation>
+    </message>
+    <message>
+        <source>%1 was written by a newer version of Quelm Valves (project format version %2). Saving it here may lose what that version added to the project data and the valves. Save anyway?</source>
+        <translation>%1 wurde von einer neueren Version von Quelm Valves geschrieben (Projektformat Version %2). Beim Speichern hier kann verloren gehen, was diese Version den Projektdaten und den Ventilen hinzugefügt hat. Trotzdem speichern?</translation>
+    </message>
 </context>
 <context>
     <name>CHelpMissingDlg</name>

@@ -10,6 +10,7 @@
 
 #include "document/ProjectSchedule.h"
 #include "document/Quelm2Doc.h"
+#include "document/SizingSession.h"
 #include "document/XlsxExport.h"
 #include "platform/core/Archive.h"
 
@@ -85,29 +86,29 @@ void BM_StoreToMemory(benchmark::State& state) {
 }
 BENCHMARK(BM_StoreToMemory)->Unit(benchmark::kMillisecond);
 
-// The same list as a project: every valve with the duty it was sized with, every other one
+// The same list as a project: every valve sized as the sizing dialog sizes it, so that its
+// duty agrees with its texts and is kept on reading, every fourth from a Kv, every other one
 // with the noise option, and the project's data.
 void FillProjectWithDuties(CQuelm2Doc& doc) {
-    FillProject(doc);
-    for (int i = 0; i < doc.m_nValves; ++i) {
-        ValveDuty d;
+    doc.OnNewDocument();
+    const NoiseTableSet noTables;  // the levels read "no data"; the duties are kept all the same
+    SizingSession session;
+    for (int i = 0; doc.m_nValves < MAX_VALVES; ++i) {
+        EnteredDuty d;
         d.useParameters = i % 4 != 3;
         d.series = i % 6 >= 4 ? Control : Balancing;
         d.pressureDrop = 5 + i % 40;
-        d.pressureDropUnit = i % 3;
+        d.pressureDropUnit = KPa;
         d.flow = 0.1 * (1 + i % 90);
-        d.flowUnit = i % 4;
+        d.flowUnit = Dm3s;
         d.kv = 1.0 + (i % 250) * 0.7;
         d.noiseOption = d.useParameters && i % 2 == 0;
         d.inletPressure = 2 + i % 8;
         d.temperature = 40 + i % 60;
-        d.size = kSizes[i % 13];
-        d.opening = 1.0 + (i % 80) * 0.1;
-        d.cavitation = 0.1 + (i % 89) * 0.01;
-        d.noise = 30 + i % 40;
-        d.iecNoise = 32.5 + i % 40;
-        d.iecNoiseKnown = d.noiseOption;
-        doc.m_pValves[i]->m_duty = d;
+        if (!session.Run(d, noTables) || session.RowCount() == 0) continue;
+        CValveRecord record = session.RecordOf(static_cast<std::size_t>(i) % session.RowCount());
+        record.m_strNotes = kNotes[i % 5];
+        doc.AddValve(record);
     }
     ProjectData data;
     data.name = "Harbour Building";
@@ -131,6 +132,8 @@ void OpenFile(benchmark::State& state, FillList fill, const char* name) {
     std::string error;
     for (auto _ : state) {
         if (!doc.OnOpenDocument(path, error)) state.SkipWithError(error.c_str());
+        // A duty set aside would leave the path every kept duty takes unmeasured.
+        if (!doc.GetLoadNotice().empty()) state.SkipWithError(doc.GetLoadNotice().c_str());
         benchmark::DoNotOptimize(doc.m_nValves);
     }
     state.counters["valves"] = doc.m_nValves;

@@ -203,6 +203,8 @@ TEST_F(CliBalance, BadFilesNameTheirCellAndGiveNothing) {
         {"circuit,flow,dp,size\nA,1,2,30\n",
          "line 2, column 4 (size): not a catalogue size (DN 20 to DN 300)"},
         {"circuit,flow,dp\nA,1,2,3\n", "line 2: more cells than the header names"},
+        {"circuit,flow,dp\nA,1,2\nB,1,2\n A ,1,2\n",
+         "line 4, column 1 (circuit): 'A' is the name of the circuit on line 2 as well"},
         {"circuit,flow,dp\n", "holds no circuit"},
         {"", "has no header line"},
     };
@@ -262,6 +264,14 @@ TEST_F(CliBalance, AProjectsCircuitsGiveTheSameFiguresAsItsCsv) {
     const CliRun none = Run({Write("empty.qvp", empty.dump())});
     EXPECT_NE(none.exitCode, 0);
     EXPECT_NE(none.err.find("holds no circuit"), std::string::npos) << none.err;
+    // Two circuits of one name could not be told apart in the output or by --explain.
+    Json twice = project;
+    twice["circuits"][2]["name"] = "Loop 1";
+    const CliRun doubled = Run({Write("twice.qvp", twice.dump())});
+    EXPECT_EQ(doubled.exitCode, 1);
+    EXPECT_EQ(doubled.out, "");
+    EXPECT_NE(doubled.err.find("circuits 1 and 3 are both named 'Loop 1'"), std::string::npos)
+        << doubled.err;
     const CliRun broken = Run({Write("broken.qvp", "{")});
     EXPECT_NE(broken.exitCode, 0);
     EXPECT_NE(broken.err.find("not JSON"), std::string::npos) << broken.err;
@@ -304,6 +314,51 @@ TEST_F(CliBalance, UsageErrorsAndOutputFiles) {
     EXPECT_EQ(ReadWholeFile(m_dir / "out.csv"), toStdout.out);
     const CliRun unwritable = Run({file, "-o", (m_dir / "no" / "such" / "out.txt").string()});
     EXPECT_EQ(unwritable.exitCode, 3);
+}
+
+// The output never replaces the input, under any of its names; a name that says what to
+// write decides the format, and one that disagrees with --format is refused.
+TEST_F(CliBalance, TheOutputIsNeverTheInputAndItsNameGivesTheFormat) {
+    const std::string csv = Write("loops.csv", kLoops);
+    Json project = {
+        {"format", "quelm-valves-project"},
+        {"version", 1},
+        {"valves", Json::array()},
+        {"circuits", Json::array({{{"name", "Loop 1"}, {"flow_m3h", 0.2}, {"dp_Pa", 8000}}})}};
+    const std::string qvp = Write("P.qvp", project.dump());
+    fs::create_symlink("P.qvp", m_dir / "link.qvp");
+    const std::string qvpBytes = ReadWholeFile(qvp);
+    const struct {
+        std::string input, output;
+    } same[] = {{qvp, qvp}, {qvp, "./P.qvp"}, {qvp, "link.qvp"}, {csv, csv}, {csv, "./loops.csv"}};
+    for (const auto& c : same) {
+        const CliRun o = Run({c.input, "-o", c.output});
+        EXPECT_EQ(o.exitCode, 2) << c.output;
+        EXPECT_NE(o.err.find("itself; choose another name"), std::string::npos) << o.err;
+    }
+    EXPECT_EQ(ReadWholeFile(qvp), qvpBytes);
+    EXPECT_EQ(ReadWholeFile(csv), kLoops);
+
+    ASSERT_EQ(Run({csv, "-o", "out.json"}).exitCode, 0);
+    EXPECT_NO_THROW(Json::parse(ReadWholeFile(m_dir / "out.json")));
+    ASSERT_EQ(Run({csv, "-o", "out.CSV"}).exitCode, 0);
+    EXPECT_EQ(ReadWholeFile(m_dir / "out.CSV").rfind("circuit,", 0), 0u)
+        << ReadWholeFile(m_dir / "out.CSV");
+    for (const std::vector<std::string>& args :
+         {std::vector<std::string>{"--format", "csv", "-o", "kept.json"},
+          {"--format", "table", "-o", "kept.csv"},
+          {"-o", "kept.qvp"},
+          {"-o", "kept.qlm"},
+          {"-o", "kept.xlsx"},
+          {"-o", "kept.pdf"}}) {
+        const std::string output = args.back();
+        Write(output, "kept");
+        std::vector<std::string> all{csv};
+        all.insert(all.end(), args.begin(), args.end());
+        const CliRun o = Run(all);
+        EXPECT_EQ(o.exitCode, 2) << output;
+        EXPECT_EQ(ReadWholeFile(m_dir / output), "kept") << output;
+    }
 }
 
 TEST_F(CliBalance, ExplainGivesTheCircuitsCalculationSheet) {

@@ -120,14 +120,22 @@ TEST_F(ExportCommand, ValvesBeyond1024AreReportedOnStderr) {
         for (int line = 0; line < 9; ++line)
             bytes += "x\r\n";
     }
+    // What could be read is written, and the exit code says that it is not the whole file.
     const CliRun run = Export({Project("big.qlm", bytes), "--format", "csv"});
-    EXPECT_EQ(run.exitCode, 0);
+    EXPECT_EQ(run.exitCode, 1);
     EXPECT_NE(run.err.find("The file holds 1026 valves; only the first 1024 were loaded, 2 were "
                            "not loaded."),
               std::string::npos)
         << run.err;
+    EXPECT_NE(run.err.find("the output holds the first 1024 valves only"), std::string::npos)
+        << run.err;
     EXPECT_NE(run.out.find("\r\nValve 1024,"), std::string::npos);
     EXPECT_EQ(run.out.find("Valve 1025"), std::string::npos);
+    const CliRun toProject = Export({folder.File("big.qlm"), "-o", "big.qvp"});
+    EXPECT_EQ(toProject.exitCode, 1);
+    EXPECT_NE(toProject.err.find("the output holds the first 1024 valves only"), std::string::npos)
+        << toProject.err;
+    EXPECT_NE(ReadBytes(folder.File("big.qvp")).find("\"Valve 1024\""), std::string::npos);
 }
 
 TEST_F(ExportCommand, OutputThatCannotBeWrittenIsExitCode3) {
@@ -238,6 +246,50 @@ TEST_F(ExportCommand, OutputMistakesChangeNoFile) {
     }
     EXPECT_EQ(ReadBytes(folder.File("old.xlsx")), "old");
     EXPECT_EQ(ReadBytes(project), kTwoValves);
+}
+
+// Without --format the output's name says what to write; a name and a --format that disagree
+// are refused, and the file of that name stays as it was.
+TEST_F(ExportCommand, TheOutputsNameGivesItsForm) {
+    const std::string project = Project("two.qlm", kTwoValves);
+    const struct {
+        const char* output;
+        const char* starts;
+    } named[] = {
+        {"list.csv", "Item,Valve size,"},
+        {"list.JSON", "[\n  {\"item\""},
+        {"list.xlsx", "PK"},
+        {"list.qlm", "Valve 1\r\n65\r\n"},
+        {"list.qvp", "{\n  \"format\": \"quelm-valves-project\""},
+        {"list.txt", "Item     Valve size"},
+    };
+    for (const auto& c : named) {
+        const CliRun run = Export({project, "-o", c.output});
+        EXPECT_EQ(run.exitCode, 0) << c.output << run.err;
+        EXPECT_EQ(ReadBytes(folder.File(c.output)).rfind(c.starts, 0), 0u) << c.output;
+    }
+    EXPECT_EQ(ReadBytes(folder.File("list.qlm")), kTwoValves);
+
+    const struct {
+        std::vector<std::string> args;
+        const char* says;
+    } refused[] = {
+        {{"--format", "csv", "-o", "kept.json"}, "--format is csv"},
+        {{"--format", "table", "-o", "kept.csv"}, "--format is table"},
+        {{"--format", "json", "-o", "kept.qlm"}, ".qlm"},
+        {{"--format", "xlsx", "-o", "kept.csv"}, ".csv"},
+        {{"-o", "kept.pdf"}, "quelm-cli report"},
+    };
+    for (const auto& c : refused) {
+        const std::string output = c.args.back();
+        WriteBytes(folder.File(output), "kept");
+        std::vector<std::string> args{project};
+        args.insert(args.end(), c.args.begin(), c.args.end());
+        const CliRun run = Export(args);
+        EXPECT_EQ(run.exitCode, 2) << output << run.err;
+        EXPECT_NE(run.err.find(c.says), std::string::npos) << run.err;
+        EXPECT_EQ(ReadBytes(folder.File(output)), "kept") << output;
+    }
 }
 
 // Outputs that are no regular files: a pipe to another program (-o /dev/stdout), a named pipe,

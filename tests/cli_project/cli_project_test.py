@@ -113,6 +113,55 @@ with tempfile.TemporaryDirectory() as folder:
         f.write('{"format": "quelm-valves-project", "version": 1, "valves": 3}')
     run("explain", os.path.join(folder, "broken.qvp"), "--valve", "1", expect=1)
 
+    # Ten writers of one project at once, ten valves each: every valve arrives, none is lost.
+    shared = os.path.join(folder, "shared.qvp")
+    loop = (f"for i in 1 2 3 4 5 6 7 8 9 10; do '{CLI}' size --dp 10kPa --flow 1.04dm3/s "
+            f"--size 32 --add-to '{shared}' >/dev/null || exit 1; done")
+    writers = [subprocess.Popen(["sh", "-c", loop], stderr=subprocess.PIPE) for _ in range(10)]
+    for writer in writers:
+        _, err = writer.communicate()
+        check(writer.returncode == 0, f"a writer failed: {err.decode(errors='replace')}")
+    with open(shared, encoding="utf-8") as f:
+        valves = json.load(f)["valves"]
+    check(len(valves) == 100, f"ten writers of ten valves left {len(valves)} valves")
+    check([v["item"] for v in valves] == [f"Valve {i}" for i in range(1, 101)],
+          "the writers' valves are numbered in turn")
+
+    # A writer that holds the project past the wait is named, and the project stays as it was.
+    import fcntl
+    before = open(shared, "rb").read()
+    with open(os.path.join(folder, ".shared.qvp.lock"), "w") as held:
+        fcntl.flock(held, fcntl.LOCK_EX)
+        waited = run("size", "--dp", "10kPa", "--flow", "1.04dm3/s", "--size", "32",
+                     "--add-to", shared, expect=3)
+        check(b"another program is changing it" in waited.stderr, f"held: {waited.stderr}")
+    check(open(shared, "rb").read() == before, "a refused writer changes nothing")
+
+    # A project of a newer format is not written back as this version's unless asked to.
+    newer = dict(written)
+    newer["version"] = 7
+    newer["added_later"] = {"kept": True}
+    newer_path = os.path.join(folder, "newer.qvp")
+    with open(newer_path, "w", encoding="utf-8") as f:
+        json.dump(newer, f)
+    newer_bytes = open(newer_path, "rb").read()
+    refused = run("size", "--dp", "10kPa", "--flow", "1.04dm3/s", "--size", "32",
+                  "--add-to", newer_path, expect=2)
+    check(b"--force" in refused.stderr and b"version 7" in refused.stderr,
+          f"newer refused: {refused.stderr}")
+    check(open(newer_path, "rb").read() == newer_bytes, "a newer project is left as it was")
+    run("size", "--dp", "10kPa", "--flow", "1.04dm3/s", "--size", "32", "--add-to", newer_path,
+        "--force")
+    with open(newer_path, encoding="utf-8") as f:
+        forced = json.load(f)
+    check(len(forced["valves"]) == 4 and forced["added_later"] == {"kept": True},
+          f"forced: {forced}")
+
+    # A valve list cannot keep the duty: refused before anything is printed.
+    qlm_refused = run("size", "--dp", "10kPa", "--flow", "1.04dm3/s", "--size", "32",
+                      "--add-to", valve_list, expect=2)
+    check(qlm_refused.stdout == b"", f"printed before the refusal: {qlm_refused.stdout}")
+
     for path in (project, converted, circuits_project):
         with open(path, encoding="utf-8") as f:
             for error in validator.iter_errors(json.load(f)):

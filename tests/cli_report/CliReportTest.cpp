@@ -172,6 +172,18 @@ INSTANTIATE_TEST_SUITE_P(
             "PortraitLetter", {"--paper", "LETTER", "--orientation", "portrait"}, "letter", false}),
     [](const auto& info) { return std::string(info.param.name); });
 
+// A project larger than the list: the report of what was loaded is written, and the exit code
+// and stderr say that it is not the whole project.
+TEST_F(CliReport, AProjectLargerThanTheListIsReportedAsFarAsItWasLoaded) {
+    WriteProject(Path("big.qlm"), 1030);
+    const ReportRun run = RunReport({"big.qlm", "big.pdf"}, m_dir.path());
+    EXPECT_EQ(run.exitCode, 1);
+    EXPECT_TRUE(run.err.contains("only the first 1024 were loaded")) << run.err.toStdString();
+    EXPECT_TRUE(run.err.contains("the output holds the first 1024 valves only"))
+        << run.err.toStdString();
+    EXPECT_EQ(PdfPageCount(Path("big.pdf")), 52);
+}
+
 TEST_F(CliReport, EmptyProjectGivesOnePage) {
     WriteProject(Path("projects/empty.qlm"), 0);
     const ReportRun run = RunReport({Path("projects/empty.qlm"), Path("empty.pdf")}, m_dir.path());
@@ -211,7 +223,7 @@ TEST_F(CliReport, OutputNamesAreBytesAndFilesAreComparedByIdentity) {
     // "K\xEF\xBF\xBD" is what a lossy conversion makes of "K\xFC": another file's name.
     const fs::path lookalike = dir /
                                "K\xEF\xBF\xBD"
-                               "che.qlm";
+                               "che.pdf";
     fs::copy_file(project, lookalike);
     fs::create_hard_link(project, dir /
                                       "hard-K\xFC"
@@ -230,7 +242,7 @@ TEST_F(CliReport, OutputNamesAreBytesAndFilesAreComparedByIdentity) {
          "che.qlm",
          2},
         {"K\xFC"
-         "che.qlm",
+         "che.pdf",
          0},
     };
     for (const auto& c : cases) {
@@ -306,6 +318,12 @@ INSTANTIATE_TEST_SUITE_P(
                   2,
                   "--paper"},
         ErrorCase{"NoOutput", {"@/projects/Boiler house.qlm"}, 2, "output"},
+        ErrorCase{"OutputNamedAsAValveList",
+                  {"@/projects/Boiler house.qlm", "@/list.qlm"},
+                  2,
+                  "a PDF file"},
+        ErrorCase{
+            "OutputNamedAsATable", {"@/projects/Boiler house.qlm", "@/list.csv"}, 2, "a PDF file"},
         ErrorCase{"OutputIsTheProject",
                   {"@/projects/Boiler house.qlm", "@/projects/../projects/Boiler house.qlm"},
                   2,

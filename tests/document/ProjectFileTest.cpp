@@ -8,40 +8,35 @@
 #include "document/Quelm2Doc.h"
 #include "engine/Units.h"
 #include "tests/document/ValveTestData.h"
+#include "tests/support/SizedValves.h"
 #include "tests/support/TestFiles.h"
 
 namespace {
 
-ValveDuty ParametersDuty() {
-    ValveDuty d;
+// Pressure drop and flow with the noise option, in US units: a temperature that needs all
+// its digits to come back as it was.
+EnteredDuty ParametersEntered() {
+    EnteredDuty d;
     d.pressureDrop = 10;
     d.pressureDropUnit = KPa;
     d.flow = 1.04;
     d.flowUnit = Dm3s;
-    d.kv = 11.77390672;
     d.noiseOption = true;
     d.inletPressure = 45.5;
     d.inletPressureUnit = Psi;
-    d.temperature = 0.1 + 0.2;  // a number that needs all its digits
+    d.temperature = 100.1 + 0.2;
     d.temperatureUnit = Fahrenheit;
-    d.size = 32;
-    d.opening = 8.612345678901234;
-    d.cavitation = 0.46;
-    d.noise = 27.3;
-    d.iecNoise = 31.25;
-    d.iecNoiseKnown = true;
     return d;
 }
 
-ValveDuty CvDuty() {
-    ValveDuty d;
+// A Cv typed for a control valve.
+EnteredDuty CvEntered() {
+    EnteredDuty d;
     d.useParameters = false;
     d.series = Control;
-    d.kv = 4.325;
     d.cvEntered = true;
     d.cv = 5.0;
-    d.size = 25;
-    d.opening = 5.5;
+    d.kv = KvFromCv(d.cv);
     return d;
 }
 
@@ -51,10 +46,11 @@ ProjectContents SampleProject() {
     p.data.number = "P-17";
     p.data.engineer = "A. Engineer";
     p.data.revisionNote = "line one\nline two";
-    CValveRecord a = FullValve("Valve 1", "riser \"A\"\ttab");
-    a.m_duty = ParametersDuty();
-    CValveRecord b = KvValve("Valve 2");
-    b.m_duty = CvDuty();
+    CValveRecord a = SizedValve(ParametersEntered(), 32);
+    a.m_strItem = "Valve 1";
+    a.m_strNotes = "riser \"A\"\ttab";
+    CValveRecord b = SizedValve(CvEntered(), 25);
+    b.m_strItem = "Valve 2";
     p.valves = {a, b, FullValve("Valve 3", "")};
     return p;
 }
@@ -116,29 +112,35 @@ TEST(ProjectFile, KeepsEveryUnitOfTheDialogsLists) {
     // The units added after the first ones: each keeps its own name, none falls back to bar.
     const struct {
         int dropUnit, flowUnit, inletUnit;
-        const char *drop, *flow, *inlet;
+        double drop, flow, inlet;
+        const char *dropName, *flowName, *inletName;
     } cases[] = {
-        {MBar, Lh, Psig, "mbar", "l/h", "psig"},
-        {MH2O, Ls, BarG, "mH2O", "l/s", "barg"},
-        {FtH2O, Gpm, KPaG, "ftH2O", "gpm", "kPag"},
-        {Psi, M3h, MBar, "psi", "m3/h", "mbar"},
+        {MBar, Lh, Psig, 100, 3744, 30, "mbar", "l/h", "psig"},
+        {MH2O, Ls, BarG, 1.02, 1.04, 2, "mH2O", "l/s", "barg"},
+        {FtH2O, Gpm, KPaG, 3.35, 16.5, 200, "ftH2O", "gpm", "kPag"},
+        {Psi, M3h, MBar, 1.45, 3.744, 3000, "psi", "m3/h", "mbar"},
     };
     for (const auto& c : cases) {
-        SCOPED_TRACE(c.drop);
+        SCOPED_TRACE(c.dropName);
+        EnteredDuty entered = ParametersEntered();
+        entered.pressureDropUnit = c.dropUnit;
+        entered.pressureDrop = c.drop;
+        entered.flowUnit = c.flowUnit;
+        entered.flow = c.flow;
+        entered.inletPressureUnit = c.inletUnit;
+        entered.inletPressure = c.inlet;
         ProjectContents written = SampleProject();
-        ValveDuty& d = *written.valves[0].m_duty;
-        d.pressureDropUnit = c.dropUnit;
-        d.flowUnit = c.flowUnit;
-        d.inletPressureUnit = c.inletUnit;
+        written.valves[0] = SizedValve(entered, 32);
         const std::string bytes = WriteProjectFile(written);
         const nlohmann::json json = nlohmann::json::parse(bytes);
         const nlohmann::json& duty = json["valves"][0]["duty"];
-        EXPECT_EQ(duty["pressure_drop"]["unit"], c.drop);
-        EXPECT_EQ(duty["flow"]["unit"], c.flow);
-        EXPECT_EQ(duty["inlet_pressure"]["unit"], c.inlet);
+        EXPECT_EQ(duty["pressure_drop"]["unit"], c.dropName);
+        EXPECT_EQ(duty["flow"]["unit"], c.flowName);
+        EXPECT_EQ(duty["inlet_pressure"]["unit"], c.inletName);
         ProjectContents read;
         std::string error, notice;
         ASSERT_TRUE(ReadProjectFile(bytes, read, error, notice)) << error;
+        EXPECT_EQ(notice, "");
         EXPECT_EQ(read.valves[0], written.valves[0]);
     }
     // A head of water is no inlet pressure, a gauge unit no pressure drop.
@@ -154,6 +156,75 @@ TEST(ProjectFile, KeepsEveryUnitOfTheDialogsLists) {
     ProjectContents read;
     std::string error, notice;
     EXPECT_FALSE(ReadProjectFile(WriteProjectFile(gaugeDrop), read, error, notice));
+}
+
+// A kept duty is the valve's only when its figures are those a sizing gives, in their ranges
+// and as the catalogue has them, and its texts show them. Any other is set aside, naming the
+// valve: the valve keeps its texts, and the duty is never written back.
+TEST(ProjectFile, SetsAsideADutyThatDisagreesWithItsTextsOrTheCatalogue) {
+    const nlohmann::json good = nlohmann::json::parse(WriteProjectFile(SampleProject()));
+    const struct {
+        const char* name;
+        std::vector<std::pair<const char*, nlohmann::json>> changes;
+        const char* says;
+    } cases[] = {
+        {"another valve's duty",
+         {{"/valves/0/duty/size", 50}, {"/valves/0/duty/opening", 2}, {"/valves/0/duty/kv", 3}},
+         "Kv 3 is not that of its pressure drop and flow"},
+        {"texts of another size", {{"/valves/0/size", "50"}}, "its size text says \"50\""},
+        {"texts of another opening", {{"/valves/0/opening", "2.0"}}, "opening text says \"2.0\""},
+        {"texts of another Kv", {{"/valves/1/kv", "3"}}, "Kv text says \"3\""},
+        {"texts of another flow", {{"/valves/0/flow", "2.0 dm3/s"}}, "flow text"},
+        {"a setting of 99", {{"/valves/0/duty/opening", 99}}, "opening 99 lies outside 1 to 9"},
+        {"a negative Kv", {{"/valves/1/duty/kv", -11.77}}, "Kv -11.77 is not above 0"},
+        {"a size past any whole number",
+         {{"/valves/0/duty/size", 99999999999LL}},
+         "no catalogue size"},
+        {"a size out of the catalogue", {{"/valves/1/duty/size", 30}}, "DN 30 is no catalogue"},
+        {"a Cv that is not its Kv", {{"/valves/1/duty/cv", 9}}, "not the Kv of its Cv"},
+        {"an opening the catalogue does not give",
+         {{"/valves/1/duty/opening", 4.0}},
+         "is not the one DN 25 has"},
+        {"a level no sizing gives", {{"/valves/0/duty/noise", 1e300}}, "sound level"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        nlohmann::json changed = good;
+        for (const auto& [pointer, value] : c.changes)
+            changed[nlohmann::json::json_pointer(pointer)] = value;
+        const std::size_t valve = std::string(c.changes[0].first).rfind("/valves/1", 0) == 0;
+        ProjectContents read;
+        std::string error, notice;
+        ASSERT_TRUE(ReadProjectFile(changed.dump(), read, error, notice)) << error;
+        ASSERT_EQ(read.valves.size(), 3u);
+        EXPECT_FALSE(read.valves[valve].m_duty);
+        EXPECT_TRUE(read.valves[1 - valve].m_duty);
+        EXPECT_EQ(read.valves[valve].m_strSize, changed["valves"][valve]["size"]);
+        EXPECT_NE(notice.find("The duty kept with Valve " + std::to_string(valve + 1) +
+                              " was set aside: "),
+                  std::string::npos)
+            << notice;
+        EXPECT_NE(notice.find(c.says), std::string::npos) << notice;
+        EXPECT_TRUE(
+            nlohmann::json::parse(WriteProjectFile(read))["valves"][valve]["duty"].is_null());
+    }
+    // Duties as sizings give them are kept, to their texts' last digit: the sample's, and a
+    // small quiet flow whose published level lies below 0 dB(A).
+    ProjectContents read;
+    std::string error, notice;
+    ASSERT_TRUE(ReadProjectFile(good.dump(), read, error, notice)) << error;
+    EXPECT_EQ(notice, "");
+    EXPECT_TRUE(read.valves[0].m_duty && read.valves[1].m_duty);
+    EnteredDuty quiet = ParametersEntered();
+    quiet.flow = 0.02;
+    quiet.pressureDrop = 2;
+    ProjectContents small;
+    small.valves = {SizedValve(quiet, 20)};
+    ASSERT_TRUE(small.valves[0].m_duty && small.valves[0].m_duty->iecNoiseKnown);
+    EXPECT_LT(small.valves[0].m_duty->iecNoise, 0.0);
+    ASSERT_TRUE(ReadProjectFile(WriteProjectFile(small), read, error, notice)) << error;
+    EXPECT_EQ(notice, "");
+    EXPECT_EQ(read.valves, small.valves);
 }
 
 TEST(ProjectFile, KeepsMembersItDoesNotKnowAndWarnsOfANewerVersion) {
@@ -225,6 +296,64 @@ TEST(ProjectFile, KeepsTheCircuitsAndTheirSystem) {
     EXPECT_EQ(error, "circuit 2's dp_Pa is not a number");
 }
 
+// Circuits and system data are held to the rules the circuits file is read by, each refusal
+// naming the member.
+TEST(ProjectFile, RefusesCircuitsAndSystemDataTheCircuitsFileWouldRefuse) {
+    ProjectContents written = SampleProject();
+    Circuit loop;
+    loop.name = "Loop 1";
+    loop.flow = 0.2;
+    loop.pressureDrop = 0.08;
+    written.circuits.circuits = {loop, loop};
+    written.circuits.circuits[1].name = "Loop 2";
+    const nlohmann::json good = nlohmann::json::parse(WriteProjectFile(written));
+    const struct {
+        const char* pointer;
+        nlohmann::json value;
+        const char* says;
+    } cases[] = {
+        {"/circuits/1/flow_m3h", -1, "circuit 2's flow_m3h is -1: give a value above 0"},
+        {"/circuits/0/flow_m3h", 0, "circuit 1's flow_m3h is 0: give a value above 0"},
+        {"/circuits/0/kvs", -2.5, "circuit 1's kvs is -2.5: give a value above 0"},
+        {"/circuits/0/dp_Pa", -1, "circuit 1's dp_Pa is -1: give a value of 0 or more"},
+        {"/circuits/0/size", 99999, "circuit 1's size is 99999: not a catalogue size"},
+        {"/circuits/0/heat_load_W", 12000, "circuit 1 gives both flow_m3h and heat_load_W"},
+        {"/circuits/1/name", "", "circuit 2 has no name"},
+        {"/system/pump_head_Pa", -5000, "the system's pump_head_Pa is -5000: give a value above 0"},
+        {"/system/supply_temperature_C", -273,
+         "the system's supply_temperature_C is -273: give a temperature from 0 to 200 C"},
+        {"/system/supply_temperature_C", 1e300, "give a temperature from 0 to 200 C"},
+        {"/system/return_temperature_C", 250, "give a temperature from 0 to 200 C"},
+        {"/system/inlet_pressure_bar", -1,
+         "the system's inlet_pressure_bar is -1: give a value above 0"},
+        {"/system/min_dp_Pa", 0, "the system's min_dp_Pa is 0: give a value above 0"},
+        {"/system/common_dp_Pa", -1, "give a value of 0 or more"},
+        {"/system/tolerance_pct", -10, "give a value of 0 or more"},
+        {"/system/authority_low", 7, "the system's authority_low is 7: give a value from 0 to 1"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.says);
+        nlohmann::json changed = good;
+        changed[nlohmann::json::json_pointer(c.pointer)] = c.value;
+        ProjectContents read;
+        std::string error, notice;
+        EXPECT_FALSE(ReadProjectFile(changed.dump(), read, error, notice));
+        EXPECT_NE(error.find(c.says), std::string::npos) << error;
+    }
+    // A load with its own temperature difference of 0 takes the system's.
+    nlohmann::json byLoad = good;
+    byLoad["circuits"][0].erase("flow_m3h");
+    byLoad["circuits"][0]["heat_load_W"] = 12000;
+    byLoad["circuits"][0]["dt_K"] = 0;
+    ProjectContents read;
+    std::string error, notice;
+    EXPECT_TRUE(ReadProjectFile(byLoad.dump(), read, error, notice)) << error;
+    byLoad["circuits"][0]["dt_K"] = -5;
+    EXPECT_FALSE(ReadProjectFile(byLoad.dump(), read, error, notice));
+    EXPECT_NE(error.find("circuit 1's dt_K is -5: give a value of 0 or more"), std::string::npos)
+        << error;
+}
+
 TEST(ProjectFile, RefusesWhatIsNotAProjectSayingWhy) {
     const nlohmann::json good = nlohmann::json::parse(WriteProjectFile(SampleProject()));
     auto with = [&good](const char* pointer, const nlohmann::json& value) {
@@ -256,6 +385,46 @@ TEST(ProjectFile, RefusesWhatIsNotAProjectSayingWhy) {
         EXPECT_NE(error.find(c.says), std::string::npos) << c.says << ": " << error;
         EXPECT_TRUE(read.valves.empty());
     }
+}
+
+// What JSON itself lets pass but a project cannot be: a member given twice (which would make
+// one of the two silently win), bytes that are not UTF-8 (named by their offset), and nesting
+// deeper than the reader follows (refused before anything is copied).
+TEST(ProjectFile, RefusesDoubledMembersBytesThatAreNotUtf8AndDeepNesting) {
+    const std::string head = "{\"format\": \"quelm-valves-project\", \"version\": 1, ";
+    auto nested = [&head](int levels) {
+        return head + "\"later\": " + std::string(static_cast<std::size_t>(levels), '[') +
+               std::string(static_cast<std::size_t>(levels), ']') + "}";
+    };
+    const std::string notUtf8 = head + "\"project\": {\"name\": \"caf\xe9\"}}";
+    const struct {
+        std::string bytes;
+        std::string says;
+    } cases[] = {
+        {head + "\"valves\": [], \"valves\": [{\"size\": \"32\"}]}", "\"valves\" is given twice"},
+        {head + "\"valves\": [{\"item\": \"Valve 1\", \"item\": \"Valve 2\"}]}",
+         "\"item\" is given twice"},
+        {head + "\"project\": {\"name\": \"a\", \"name\": \"b\"}}", "\"name\" is given twice"},
+        {notUtf8, "not UTF-8: the byte at offset " + std::to_string(notUtf8.find('\xe9'))},
+        {nested(64), "nests its arrays and objects more than 64 levels deep"},
+        {nested(70000), "nests its arrays and objects more than 64 levels deep"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.says);
+        ProjectContents read;
+        std::string error, notice;
+        EXPECT_FALSE(ReadProjectFile(c.bytes, read, error, notice));
+        EXPECT_NE(error.find(c.says), std::string::npos) << error;
+    }
+    // Up to the limit (the file's own object is the first level) a member is kept as it is.
+    ProjectContents read;
+    std::string error, notice;
+    ASSERT_TRUE(ReadProjectFile(nested(63), read, error, notice)) << error;
+    EXPECT_EQ(nlohmann::json::parse(WriteProjectFile(read))["later"],
+              nlohmann::json::parse(nested(63))["later"]);
+    // The clipboard form is read by the same rules.
+    EXPECT_TRUE(ValvesFromProjectForm(std::string(70000, '[') + std::string(70000, ']')).empty());
+    EXPECT_TRUE(ValvesFromProjectForm("[{\"size\": \"32\", \"size\": \"40\"}]").empty());
 }
 
 TEST(ProjectFile, WritesWindows1252TextsAsTheyDisplay) {
@@ -295,9 +464,7 @@ TEST(ProjectFile, TheDocumentOpensAndSavesBothKinds) {
     EXPECT_EQ(ReadBytes(folder.Path() / "again.qlm"),
               FileOf({FullValve("Valve 1", "caf\xe9"), KvValve("x")}));
 
-    CValveRecord sized = KvValve("");
-    sized.m_duty = CvDuty();
-    doc.AddValve(sized);
+    doc.AddValve(SizedValve(CvEntered(), 25));
     ProjectData data;
     data.name = "Harbour";
     doc.SetProjectData(data);

@@ -6,11 +6,16 @@
 #include <QUrl>
 #include <QWindow>
 
+#include <chrono>
+#include <string>
+
+#include "platform/core/FileUpdateLock.h"
 #include "shell/CommandIds.h"
 #include "shell/DocManager.h"
 #include "tests/shell/ShellFixture.h"
 #include "tests/support/DialogDriver.h"
 #include "tests/support/MessageRecorder.h"
+#include "tests/support/SizedValves.h"
 #include "ui/project/EngineerSettings.h"
 
 namespace {
@@ -246,6 +251,107 @@ TEST_F(DocumentCommands, SavingOverAFileChangedByAnotherProgramAsksFirst) {
     EXPECT_FALSE(Doc().IsModified());
 }
 
+// A file the document does not hold whole, a list larger than the document's or a project of a
+// newer format, is never saved over without a question: No keeps the file as it is and the
+// document modified, Yes saves; the file saved here is then whole and asks no more.
+TEST_F(DocumentCommands, SavingOverAFileThatWasNotLoadedWholeAsksFirst) {
+    std::string big;
+    for (int i = 0; i < MAX_VALVES + 6; ++i)
+        big += "Valve\r\nDN 20\r\n10\r\n1 kPa\r\n1 m3/h\r\n1\r\n\r\n\r\n20 C\r\n\r\n\r\n";
+    const std::string newer =
+        "{\"format\": \"quelm-valves-project\", \"version\": 7, \"later\": 1,"
+        " \"valves\": [{\"item\": \"Valve 1\", \"size\": \"32\"}, {\"item\": \"Valve 2\"}]}";
+    const struct {
+        const char* name;
+        std::string bytes;
+        QString question;
+    } cases[] = {
+        {"big.qlm", big,
+         QStringLiteral("big.qlm holds 1030 valves, of which only the first 1024 were loaded. "
+                        "Saving over it keeps the 1023 valves shown here and the other 6 are "
+                        "lost. Save anyway?")},
+        {"newer.qvp", newer,
+         QStringLiteral("newer.qvp was written by a newer version of Quelm Valves (project format "
+                        "version 7). Saving it here may lose what that version added to the "
+                        "project data and the valves. Save anyway?")},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const QString path = FilePath(QString::fromUtf8(c.name));
+        {
+            QFile file(path);
+            ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+            file.write(c.bytes.data(), static_cast<qint64>(c.bytes.size()));
+        }
+        ASSERT_TRUE(Start());
+        ChooseFiles();
+        {
+            MessageRecorder notice;
+            notice.Expect(IDOK);
+            m_openNames << path;
+            Frame().OnCommand(ID_FILE_OPEN);
+        }
+        Doc().RemoveValve(0);
+        {
+            MessageRecorder messages;
+            messages.Expect(IDNO);
+            Frame().OnCommand(ID_FILE_SAVE);
+            ASSERT_EQ(messages.messages().size(), 1u);
+            EXPECT_EQ(messages.texts()[0], c.question);
+            EXPECT_EQ(messages.messages()[0].buttons, MessageButtons::YesNo);
+        }
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+        EXPECT_TRUE(file.readAll() == QByteArray::fromStdString(c.bytes));
+        file.close();
+        EXPECT_TRUE(Doc().IsModified());
+        {
+            MessageRecorder messages;
+            messages.Expect(IDYES);
+            Frame().OnCommand(ID_FILE_SAVE);
+        }
+        EXPECT_FALSE(Doc().IsModified());
+        Doc().RemoveValve(0);
+        MessageRecorder noQuestion;
+        Frame().OnCommand(ID_FILE_SAVE);
+        EXPECT_FALSE(Doc().IsModified());
+        m_app.reset();
+    }
+}
+
+// A save waits for another program that is changing the same file (quelm-cli size --add-to),
+// and after a few seconds says so and leaves the file as it is.
+TEST_F(DocumentCommands, ASaveWaitsForAnotherWriterOfTheFile) {
+    const QString path = WriteProject(FilePath("p.qvp"), 1);
+    ASSERT_TRUE(Start({QStringLiteral("/Embedding"), path}));
+    Doc().AddValve(SampleValve("DN 50"));
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const QByteArray before = file.readAll();
+    file.close();
+
+    FileUpdateLock other;
+    std::string why;
+    ASSERT_TRUE(LockFileForUpdate(path.toStdString(), std::chrono::milliseconds(0), other, why));
+    {
+        MessageRecorder messages;
+        messages.Expect(IDOK);
+        Frame().OnCommand(ID_FILE_SAVE);
+        ASSERT_EQ(messages.messages().size(), 1u);
+        EXPECT_TRUE(messages.texts()[0].startsWith(QStringLiteral("Failed to save document.\n")));
+        EXPECT_TRUE(messages.texts()[0].contains(QStringLiteral("another program is changing it")))
+            << messages.texts()[0].toStdString();
+    }
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    EXPECT_EQ(file.readAll(), before);
+    file.close();
+    EXPECT_TRUE(Doc().IsModified());
+
+    other.Release();
+    Frame().OnCommand(ID_FILE_SAVE);
+    EXPECT_FALSE(Doc().IsModified());
+}
+
 }  // namespace
 
 // A list whose valves keep their duties saves as a project without a question; as a valve
@@ -253,12 +359,7 @@ TEST_F(DocumentCommands, SavingOverAFileChangedByAnotherProgramAsksFirst) {
 TEST_F(DocumentCommands, AProjectSavesAsQvpAndAsksOnceBeforeAValveListLeavesItsDutiesOut) {
     ASSERT_TRUE(Start());
     ChooseFiles();
-    CValveRecord sized = SampleValve();
-    ValveDuty duty;
-    duty.size = 25;
-    duty.opening = 2.5;
-    duty.kv = 4.74;
-    sized.m_duty = duty;
+    const CValveRecord sized = SizedValve(EnteredDuty(), 32);
     Doc().AddValve(sized);
 
     const QString project = FilePath("plant.qvp");
