@@ -50,11 +50,11 @@ std::string RecordNumber(const Figure& f) {
         case FigureKind::Level:
             return FormatF(f.value, 0);
         case FigureKind::Cavitation:
-            return FormatFClose(f.value, 2);
         case FigureKind::Ratio:
+        case FigureKind::Gain:
             break;
     }
-    return FormatF(f.value, 2);
+    return FormatFClose(f.value, 2);
 }
 
 // What the record writes after the number.
@@ -215,8 +215,10 @@ std::string TableText(const Figure& figure) {
         case FigureKind::Opening:
             return FormatF(figure.value, 1);
         case FigureKind::Cavitation:
-        case FigureKind::Ratio:
             return FormatF(figure.value, 2);
+        case FigureKind::Ratio:
+        case FigureKind::Gain:
+            return FormatFClose(figure.value, 2);
         case FigureKind::Level:
             return CellText(figure);
         default:

@@ -27,7 +27,10 @@ bool InBand(double shown, int series) {
 
 bool QualifiesForRecommendation(const SizingResult& row, bool noiseOption, int series) {
     if (!InBand(ShownOpening(row.opening, series), series)) return false;
-    if (!noiseOption) return true;
+    return !noiseOption || NoiseAllowsRecommendation(row);
+}
+
+bool NoiseAllowsRecommendation(const SizingResult& row) {
     return !row.noiseDataMissing && !row.choked &&
            CavitationVerdictOf(row) == CavitationVerdict::None &&
            ShownNoise(row.noise) < kNoisyFrom;
