@@ -40,23 +40,24 @@ double ShownGain(double gain) {
     return ShownValue(Figure{FigureKind::Gain, gain});
 }
 
-bool GainOutside(double gain) {
-    if (std::isnan(gain)) return false;
-    const double shown = ShownGain(gain);
+// The gain as shown; NaN stays NaN.
+double ShownGainOrNone(double gain) {
+    return std::isnan(gain) ? gain : ShownGain(gain);
+}
+
+bool GainOutside(double shown) {
     return shown < kGainLow || shown > kGainHigh;
 }
 
-// The spread of the gains worked out (largest shown over smallest shown), NaN with fewer than
-// two.
-double GainSpread(const double* gains, int count) {
+// The spread of the shown gains worked out (largest over smallest), NaN with fewer than two.
+double GainSpread(const double* shown, int count) {
     double low = 0.0;
     double high = 0.0;
     int known = 0;
     for (int i = 0; i < count; ++i) {
-        if (std::isnan(gains[i])) continue;
-        const double shown = ShownGain(gains[i]);
-        low = known == 0 ? shown : std::min(low, shown);
-        high = known == 0 ? shown : std::max(high, shown);
+        if (std::isnan(shown[i])) continue;
+        low = known == 0 ? shown[i] : std::min(low, shown[i]);
+        high = known == 0 ? shown[i] : std::max(high, shown[i]);
         ++known;
     }
     if (known < 2 || !(low > 0.0)) return std::nan("");
@@ -143,8 +144,9 @@ ControlFigures ControlValveFigures(const CValveSize& size, double designOpening,
 
     f.openingAtDesign = designOpening;
     f.gainAtDesign = InstalledGain(size, designOpening, duty);
-    if (ShownStroke(designOpening) < kControlStrokeLow) f.issues |= kDesignLowStroke;
-    if (ShownStroke(designOpening) > kControlStrokeHigh) f.issues |= kDesignNoReserve;
+    const double designStroke = ShownStroke(designOpening);
+    if (designStroke < kControlStrokeLow) f.issues |= kDesignLowStroke;
+    if (designStroke > kControlStrokeHigh) f.issues |= kDesignNoReserve;
 
     if (Given(duty.minFlow)) {
         f.kvAtMin = InstalledKv(duty.minFlow, duty);
@@ -167,11 +169,12 @@ ControlFigures ControlValveFigures(const CValveSize& size, double designOpening,
         }
     }
 
-    if (GainOutside(f.gainAtMin)) f.issues |= kGainAtMinOutside;
-    if (GainOutside(f.gainAtDesign)) f.issues |= kGainAtDesignOutside;
-    if (GainOutside(f.gainAtMax)) f.issues |= kGainAtMaxOutside;
-    const double gains[3] = {f.gainAtMin, f.gainAtDesign, f.gainAtMax};
-    f.gainSpread = GainSpread(gains, 3);
+    const double shown[3] = {ShownGainOrNone(f.gainAtMin), ShownGainOrNone(f.gainAtDesign),
+                             ShownGainOrNone(f.gainAtMax)};
+    if (GainOutside(shown[0])) f.issues |= kGainAtMinOutside;
+    if (GainOutside(shown[1])) f.issues |= kGainAtDesignOutside;
+    if (GainOutside(shown[2])) f.issues |= kGainAtMaxOutside;
+    f.gainSpread = GainSpread(shown, 3);
     if (f.gainSpread > kGainSpreadMax) f.issues |= kGainSpread;
     return f;
 }

@@ -76,7 +76,7 @@ std::vector<const char*> BandReasonsAgainst(const SizingResult* rows, std::size_
 }
 
 RowAssessmentWords AssessRow(const SizingResult& row, bool noiseOption, int series,
-                             int recommendedSize) {
+                             int recommendedSize, bool byAuthority) {
     RowAssessmentWords words;
     words.recommended = row.size == recommendedSize;
     auto add = [&words](const char* reason, std::string value = std::string()) {
@@ -99,7 +99,7 @@ RowAssessmentWords AssessRow(const SizingResult& row, bool noiseOption, int seri
             add("below 35 dB(A)");
         }
     }
-    if (recommendedSize > 0 && row.size > recommendedSize &&
+    if (!byAuthority && recommendedSize > 0 && row.size > recommendedSize &&
         QualifiesForRecommendation(row, noiseOption, series))
         add("a smaller size fits");
     return words;

@@ -47,8 +47,10 @@ struct RowAssessmentWords {
     bool recommended = false;
     std::vector<AssessmentReason> reasons;
 };
+// `byAuthority`: the recommendation goes by a control valve's authority, not by the smallest
+// size, so no row is told that a smaller size fits.
 RowAssessmentWords AssessRow(const SizingResult& row, bool noiseOption, int series,
-                             int recommendedSize);
+                             int recommendedSize, bool byAuthority = false);
 // The same as one line for its tooltip: "Recommended: good setting, ..." or "Little reserve".
 std::string RowAssessment(const SizingResult& row, bool noiseOption, int series,
                           int recommendedSize);
