@@ -365,6 +365,70 @@
         <source>The maximum flow must not be below the flow.</source>
         <translation>Der maximale Volumenstrom darf nicht unter dem Volumenstrom liegen.</translation>
     </message>
+    <message>
+        <source>Authority</source>
+        <translation>Autorität</translation>
+    </message>
+    <message>
+        <source>Opening at min. flow</source>
+        <translation>Öffnung bei Qmin</translation>
+    </message>
+    <message>
+        <source>Opening at max. flow</source>
+        <translation>Öffnung bei Qmax</translation>
+    </message>
+    <message>
+        <source>%1 at the minimum flow</source>
+        <translation>%1 beim minimalen Volumenstrom</translation>
+    </message>
+    <message>
+        <source>%1 at the design flow</source>
+        <translation>%1 beim Auslegungsvolumenstrom</translation>
+    </message>
+    <message>
+        <source>%1 at the maximum flow</source>
+        <translation>%1 beim maximalen Volumenstrom</translation>
+    </message>
+    <message>
+        <source>Installed gain: %1</source>
+        <translation>Betriebsverstärkung: %1</translation>
+    </message>
+    <message>
+        <source>Recommended as a control valve: DN %1, the highest authority (%2) whose installed openings stay within 10% to 90% of the stroke.</source>
+        <translation>Als Regelventil empfohlen: DN %1, die höchste Ventilautorität (%2), deren Öffnungen im Betrieb zwischen 10 % und 90 % des Hubs bleiben.</translation>
+    </message>
+    <message>
+        <source>Control valve in its circuit</source>
+        <translation>Regelventil im Kreis</translation>
+    </message>
+    <message>
+        <source>Circuit pressure drop</source>
+        <translation>Druckverlust des Kreises</translation>
+    </message>
+    <message>
+        <source>Minimum flow</source>
+        <translation>Minimaler Volumenstrom</translation>
+    </message>
+    <message>
+        <source>Maximum flow</source>
+        <translation>Maximaler Volumenstrom</translation>
+    </message>
+    <message>
+        <source>optional</source>
+        <translation>optional</translation>
+    </message>
+    <message>
+        <source>The drop across the rest of the circuit the valve controls (coil, pipes, fittings) at the flow; with it each row shows the valve&apos;s authority</source>
+        <translation>Der Druckverlust des übrigen Kreises, den das Ventil regelt (Register, Rohre, Formstücke), beim Volumenstrom; damit zeigt jede Zeile die Ventilautorität</translation>
+    </message>
+    <message>
+        <source>The smallest load&apos;s flow: the row shows the opening it needs</source>
+        <translation>Der Volumenstrom der kleinsten Last: die Zeile zeigt die Öffnung, die er braucht</translation>
+    </message>
+    <message>
+        <source>The largest load&apos;s flow: the row shows the opening it needs</source>
+        <translation>Der Volumenstrom der größten Last: die Zeile zeigt die Öffnung, die er braucht</translation>
+    </message>
 </context>
 <context>
     <name>CCalculationSheetDlg</name>
