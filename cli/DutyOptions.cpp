@@ -4,8 +4,9 @@
 
 namespace {
 
-const char* const kDutyOptionNames[] = {"--dp", "--flow", "--kv",    "--cv",
-                                        "--p1", "--temp", "--noise", "--series"};
+const char* const kDutyOptionNames[] = {"--dp",         "--flow",     "--kv",       "--cv",
+                                        "--p1",         "--temp",     "--noise",    "--series",
+                                        "--circuit-dp", "--min-flow", "--max-flow", "--authority"};
 
 }  // namespace
 
@@ -19,6 +20,10 @@ void AddDutyOptions(CLI::App& command, DutyEntry& duty, std::string& dataDir) {
     command.add_flag("--noise", duty.noise);
     AddValueOption(command, "--series", duty.series);
     AddValueOption(command, "--noise-method", duty.noiseMethod);
+    AddValueOption(command, "--circuit-dp", duty.circuitDrop);
+    AddValueOption(command, "--min-flow", duty.minFlow);
+    AddValueOption(command, "--max-flow", duty.maxFlow);
+    AddValueOption(command, "--authority", duty.authority);
     AddValueOption(command, "--data-dir", dataDir);
 }
 

@@ -6,7 +6,8 @@
 #include "cli/SizeDuty.h"
 
 // The options that describe one duty, shared by every command that sizes one: --dp, --flow,
-// --kv, --cv, --p1, --temp, --noise, --series, --noise-method and --data-dir. The texts land in
+// --kv, --cv, --p1, --temp, --noise, --series, --noise-method, --data-dir and a control valve's
+// circuit: --circuit-dp, --min-flow, --max-flow, --authority. The texts land in
 // `duty` as typed (units and all); ResolveDuty reads them.
 void AddDutyOptions(CLI::App& command, DutyEntry& duty, std::string& dataDir);
 

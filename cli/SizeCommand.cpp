@@ -26,6 +26,8 @@ const char kSizeHelp[] =
     "                      [--temp VALUE[C|K|F]] [--noise-method tables|iec]\n"
     "                      [--series balancing|control] [--format table|csv|json]\n"
     "                      [--explain] [--data-dir DIR] [--size DN --add-to PROJECT.qvp]\n"
+    "                      [--circuit-dp VALUE [--min-flow VALUE] [--max-flow VALUE]\n"
+    "                       [--authority N]]\n"
     "       quelm-cli size --batch DUTIES.csv [--format table|csv|json] [--explain]\n"
     "                      [--noise-method tables|iec] [--data-dir DIR]\n"
     "\n"
@@ -47,6 +49,18 @@ const char kSizeHelp[] =
     "  --cv VALUE       the same with the flow coefficient as Cv (US gpm at 1 psi),\n"
     "                   0.12 to 2127; Kv = Cv x 0.865\n"
     "  --p1 and --temp count for the pressure-temperature limits even without --noise.\n"
+    "\n"
+    "Control valve in its circuit (with --series control, --dp and --flow):\n"
+    "  --circuit-dp VALUE  the drop across the rest of the circuit the valve controls (coil,\n"
+    "                   pipes) at the design flow; unit kPa when none is given. Each row then\n"
+    "                   gets the valve's authority, its installed openings and gains, and\n"
+    "                   warnings; the recommended size is the one of highest authority whose\n"
+    "                   installed openings stay within 10% and 90% of the stroke\n"
+    "  --min-flow VALUE    the smallest load's flow, above 0 and not above --flow\n"
+    "  --max-flow VALUE    the largest load's flow, not below --flow (both in the unit of\n"
+    "                   --flow when none is given)\n"
+    "  --authority N       the least authority wanted, above 0 and at most 1 (default 0.5);\n"
+    "                   below it a warning, below 0.25 the stronger one\n"
     "  A unit goes at the end of the value, with or without a blank: 10kPa, \"10 kPa\", 1e4Pa.\n"
     "  Units (any case): bar, mbar, kPa, Pa, psi (--dp only; --p1 takes psia or psig), ft and\n"
     "  mH2O (of water, 1000 kg/m3; --dp only), bar g and kPa g (--p1 only); m3/h, dm3/s, l/s,\n"
@@ -92,6 +106,8 @@ const char kSizeHelp[] =
     "  quelm-cli size --flow 20gpm --dp 5psi --noise --p1 60psia --temp 140F\n"
     "  quelm-cli size --dp 1.5bar --flow 2m3/h --noise --p1 3barg --temp 80C --noise-method iec\n"
     "  quelm-cli size --cv 12\n"
+    "  quelm-cli size --series control --dp 20kPa --flow 5m3/h --circuit-dp 20kPa\n"
+    "                 --min-flow 1m3/h --max-flow 5.5m3/h --format json\n"
     "  quelm-cli size --dp=-10kPa            (refused: \"Check the input values\")\n"
     "  quelm-cli size --batch duties.csv --format csv > results.csv\n";
 
@@ -202,7 +218,7 @@ int RunSingle(const SizeOptions& options) {
         return kExitUsage;
     }
     std::string out;
-    BeginSizeOutput(out, options.format, false);
+    BeginSizeOutput(out, options.format, false, sized.session.HasCircuit());
     AppendSizedDuty(out, options.format, false, true, sized);
     EndSizeOutput(out, options.format, false);
     if (!WriteStdout(out)) return OutputFailed("size");

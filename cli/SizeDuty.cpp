@@ -10,6 +10,7 @@
 #include <cstring>
 #include <string_view>
 
+#include "document/SheetModel.h"
 #include "document/TextEncoding.h"
 #include "engine/Units.h"
 #include "platform/core/NumberText.h"
@@ -81,6 +82,63 @@ std::string OutOfRangeMessage(DutyValue value) {
             break;
     }
     return "Check the input values";
+}
+
+// The control valve's circuit of a duty; false with the message when it is refused.
+bool ResolveControl(const DutyEntry& entry, EnteredDuty& e, std::string& message) {
+    const bool circuit = !entry.circuitDrop.empty();
+    const bool range = !entry.minFlow.empty() || !entry.maxFlow.empty() || !entry.authority.empty();
+    if (!circuit && !range) return true;
+    if (e.series != Control) {
+        message = "--circuit-dp, --min-flow, --max-flow and --authority go with --series control";
+        return false;
+    }
+    if (!e.useParameters) {
+        message = "--circuit-dp needs the valve's --dp and --flow, not --kv or --cv";
+        return false;
+    }
+    if (!circuit) {
+        message = "--min-flow, --max-flow and --authority need --circuit-dp";
+        return false;
+    }
+    ControlEntry& c = e.control;
+    c.circuitDropGiven = true;
+    c.circuitDropUnit = KPa;
+    c.minFlowGiven = !entry.minFlow.empty();
+    c.maxFlowGiven = !entry.maxFlow.empty();
+    // A flow of the range without a unit is in the unit of --flow.
+    c.minFlowUnit = e.flowUnit;
+    c.maxFlowUnit = e.flowUnit;
+    if (!ReadQuantityWithUnit(entry.circuitDrop, "--circuit-dp", QuantityKind::PressureDrop, 0.0,
+                              c.circuitDrop, c.circuitDropUnit, message) ||
+        !ReadQuantityWithUnit(entry.minFlow, "--min-flow", QuantityKind::Flow, 0.0, c.minFlow,
+                              c.minFlowUnit, message) ||
+        !ReadQuantityWithUnit(entry.maxFlow, "--max-flow", QuantityKind::Flow, 0.0, c.maxFlow,
+                              c.maxFlowUnit, message) ||
+        !ReadPlainNumber(entry.authority, "--authority", kAuthorityLow, c.minAuthority, message))
+        return false;
+    const DutyProblem problem = SizingSession::CheckControl(e);
+    const char* option = nullptr;
+    switch (problem.field) {
+        case DutyField::None:
+            return true;
+        case DutyField::MinFlow:
+            option = "--min-flow";
+            break;
+        case DutyField::MaxFlow:
+            option = "--max-flow";
+            break;
+        case DutyField::MinAuthority:
+            option = "--authority";
+            break;
+        default:
+            option = "--circuit-dp";
+            break;
+    }
+    message = std::string(option) + ": " +
+              FilledText(ComposedText{problem.message,
+                                      {FormatG(problem.low, 15), FormatG(problem.high, 15)}});
+    return false;
 }
 
 }  // namespace
@@ -158,7 +216,7 @@ bool ResolveDuty(const DutyEntry& entry, ResolvedDuty& duty, std::string& messag
         return false;
     }
     e.kv = input.kv;
-    return true;
+    return ResolveControl(entry, e, message);
 }
 
 std::string DamagedNoiseFileWarning(const std::string& path) {

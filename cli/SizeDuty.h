@@ -21,6 +21,12 @@ struct DutyEntry {
     std::string series;       // "balancing" or "control"
     std::string noiseMethod;  // "tables" or "iec"; empty: tables
     bool noise = false;
+    // A control valve's circuit (control series only): the drop across the rest of it, the
+    // load range and the least authority wanted; empty: not given.
+    std::string circuitDrop;
+    std::string minFlow;
+    std::string maxFlow;
+    std::string authority;
 };
 
 // A duty read by the sizing dialog's rules: as entered (the Kv as the run takes it) and the

@@ -10,6 +10,7 @@ CalculationSheet RowCalculationSheet(const SizedDuty& duty, std::size_t row,
     request.size = session.Result(row).size;
     request.opening = session.Result(row).opening;
     request.inletPressureUnit = session.Duty().inletPressureUnit;
+    SetRequestCircuit(request, session.Duty());
     for (int i = 0; i < kCatalogueSizeCount; ++i) {
         if (g_valveCatalogue[i].m_nSize == request.size && tables.tables[i].loaded)
             request.tableValues = tables.tables[i].values;
@@ -23,11 +24,13 @@ nlohmann::ordered_json ExplainJson(const CalculationSheet& sheet) {
     Json inputs = Json::object();
     Json working = Json::object();
     Json difference;
+    Json control = Json::object();
     for (const SheetSection& section : sheet.sections) {
         // The published method's inputs go first in its object, its working beside them.
-        Json& into = section.key == "iec_inputs" ? inputs
-                     : section.key == "iec"      ? working
-                                                 : described;
+        Json& into = section.key == "iec_inputs"      ? inputs
+                     : section.key == "iec"           ? working
+                     : section.key == "control_valve" ? control
+                                                      : described;
         for (const SheetLine& line : section.lines) {
             const Json value = line.state == LineState::Value ? Json(line.value) : Json();
             if (section.key == "comparison") {
@@ -47,5 +50,6 @@ nlohmann::ordered_json ExplainJson(const CalculationSheet& sheet) {
         json["iec60534_8_4"] = published;
         json["difference"] = difference;
     }
+    if (!control.empty()) json["control_valve"] = control;
     return json;
 }

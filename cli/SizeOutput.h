@@ -10,7 +10,8 @@ enum class OutputFormat { Table, Csv, Json };
 
 // Appends the rows of sized duties in one format. `named` adds the duty's name to every row
 // (batches); the csv header and the json brackets are written by the Begin / End calls.
-void BeginSizeOutput(std::string& out, OutputFormat format, bool named);
+// `circuit`: the rows carry a control valve's figures in its circuit (their csv columns).
+void BeginSizeOutput(std::string& out, OutputFormat format, bool named, bool circuit = false);
 void AppendSizedDuty(std::string& out, OutputFormat format, bool named, bool first,
                      const SizedDuty& duty);
 void EndSizeOutput(std::string& out, OutputFormat format, bool named);
@@ -22,7 +23,8 @@ void EndSizeOutput(std::string& out, OutputFormat format, bool named);
 // 35 dB(A)).
 int RecommendedSizeRow(const SizedDuty& duty);
 // One result row as json: name (batches), size, opening, cavitation, noise, choked,
-// recommended, cells, record.
+// recommended, with a control valve's circuit its figures there (authority, the openings and
+// gains over the load range, warnings), cells, record.
 nlohmann::ordered_json SizeRowJson(const SizedDuty& duty, std::size_t row, bool named);
 // One duty as json: name (batches), kv (and cv), noise_method (with the option), warnings, rows.
 nlohmann::ordered_json SizedDutyJson(const SizedDuty& duty, bool named);

@@ -1,5 +1,6 @@
 #include "document/CalculationSheet.h"
 
+#include "document/ControlValveSheet.h"
 #include "document/IecSheet.h"
 #include "document/SheetLines.h"
 #include "engine/Catalogue.h"
@@ -88,13 +89,17 @@ SheetSection ComparisonSection(const TableMethodFigures& table, const IecNoiseRe
 CalculationSheet SizeCalculationSheet(const SheetRequest& request) {
     TableMethodFigures table;
     CalculationSheet sheet = CorrectionTableSheet(request, &table);
-    if (!table.workedOut) return sheet;
-    const IecNoiseInputs in =
-        IecInputsForDuty(*CatalogueSize(request.size), request.opening, request.input);
-    const IecNoiseResult r = IecNoise(in);
-    sheet.sections.push_back(IecInputSection(in));
-    sheet.sections.push_back(IecWorkingSection(r));
-    sheet.sections.push_back(ComparisonSection(table, r, request.input.noiseMethod));
+    if (table.workedOut) {
+        const IecNoiseInputs in =
+            IecInputsForDuty(*CatalogueSize(request.size), request.opening, request.input);
+        const IecNoiseResult r = IecNoise(in);
+        sheet.sections.push_back(IecInputSection(in));
+        sheet.sections.push_back(IecWorkingSection(r));
+        sheet.sections.push_back(ComparisonSection(table, r, request.input.noiseMethod));
+    }
+    const CValveSize* size = CatalogueSize(request.size);
+    if (request.hasCircuit && size)
+        sheet.sections.push_back(ControlValveSection(*size, request.opening, request.circuit));
     return sheet;
 }
 

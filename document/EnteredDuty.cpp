@@ -6,7 +6,31 @@ bool EnteredDuty::operator==(const EnteredDuty& o) const {
            pressureDropUnit == o.pressureDropUnit && flow == o.flow && flowUnit == o.flowUnit &&
            kv == o.kv && cvEntered == o.cvEntered && cv == o.cv &&
            inletPressure == o.inletPressure && inletPressureUnit == o.inletPressureUnit &&
-           temperature == o.temperature && temperatureUnit == o.temperatureUnit;
+           temperature == o.temperature && temperatureUnit == o.temperatureUnit &&
+           control == o.control;
+}
+
+bool ControlEntry::operator==(const ControlEntry& o) const {
+    if (circuitDropGiven != o.circuitDropGiven || minFlowGiven != o.minFlowGiven ||
+        maxFlowGiven != o.maxFlowGiven || minAuthority != o.minAuthority)
+        return false;
+    return (!circuitDropGiven ||
+            (circuitDrop == o.circuitDrop && circuitDropUnit == o.circuitDropUnit)) &&
+           (!minFlowGiven || (minFlow == o.minFlow && minFlowUnit == o.minFlowUnit)) &&
+           (!maxFlowGiven || (maxFlow == o.maxFlow && maxFlowUnit == o.maxFlowUnit));
+}
+
+bool ControlDutyOf(const EnteredDuty& duty, const SizingInput& input, ControlDuty& control) {
+    const ControlEntry& entry = duty.control;
+    if (duty.series != Control || !duty.useParameters || !entry.circuitDropGiven) return false;
+    control = ControlDuty();
+    control.designFlow = input.flow;
+    control.valveDrop = input.pressureDrop;
+    control.circuitDrop = PressureToBar(entry.circuitDrop, entry.circuitDropUnit);
+    if (entry.minFlowGiven) control.minFlow = FlowToM3h(entry.minFlow, entry.minFlowUnit);
+    if (entry.maxFlowGiven) control.maxFlow = FlowToM3h(entry.maxFlow, entry.maxFlowUnit);
+    control.minAuthority = entry.minAuthority;
+    return true;
 }
 
 SizingInput SizingInputOf(const EnteredDuty& duty) {

@@ -36,6 +36,7 @@ bool ListedValveRequest(const CValveRecord& record, SheetRequest& request, bool&
                 {QT_TRANSLATE_NOOP("CalculationSheet", "Check the input values"), {}}, reason,
                 reasonForm);
         }
+        SetRequestCircuit(request, duty);
         return true;
     }
     std::vector<const char*> unreadable;

@@ -16,6 +16,10 @@ bool NoiseMethodApplies(const SizingInput& input) {
     return input.useParameters && PrepareSizingInput(checked);
 }
 
+void SetRequestCircuit(SheetRequest& request, const EnteredDuty& duty) {
+    request.hasCircuit = ControlDutyOf(duty, request.input, request.circuit);
+}
+
 bool RefuseSheet(ComposedText form, std::string& reason, ComposedText* reasonForm) {
     reason = FilledText(form);
     if (reasonForm) *reasonForm = std::move(form);

@@ -2,8 +2,10 @@
 
 #include <string>
 
+#include "document/EnteredDuty.h"
 #include "document/SheetModel.h"
 #include "document/ValveRecord.h"
+#include "engine/ControlValve.h"
 #include "engine/Sizing.h"
 
 // What the calculation sheet of one size is worked out from.
@@ -28,7 +30,14 @@ struct SheetRequest {
     TypedDuty typed{};                    // named beside the base units where given
     // The unit the inlet pressure was entered in: a gauge unit is said on the sheet.
     int inletPressureUnit = 0;
+    // A control valve's circuit (base units): the sheet then works out how it controls there.
+    bool hasCircuit = false;
+    ControlDuty circuit{};
 };
+
+// Gives the request the control valve's circuit of `duty`, where it has one (the request's
+// input prepared from the same duty).
+void SetRequestCircuit(SheetRequest& request, const EnteredDuty& duty);
 
 // True when the duty's inlet pressure and temperature let the noise and cavitation method be
 // worked out (the checks of the noise option: 0 < p1 <= 40 bar, 0 ... 200 C, 0 < x <= 1).

@@ -8,12 +8,13 @@
 #include "document/SizedValveTexts.h"
 #include "document/ValveRecord.h"
 #include "engine/CharacteristicChart.h"
+#include "engine/ControlValve.h"
 #include "engine/Recommendation.h"
 #include "engine/Sizing.h"
 #include "engine/SizingRun.h"
 
 // The entry a check of the duty speaks about.
-enum class DutyField { None, FlowCoefficient };
+enum class DutyField { None, FlowCoefficient, CircuitDrop, MinFlow, MaxFlow, MinAuthority };
 
 // What is wrong with an entered duty before it is run: the field, and the message the sizing
 // dialog shows for it in English ("%1" and "%2" stand for `low` and `high`), translated where
@@ -43,6 +44,11 @@ public:
     // The flow coefficient as typed, Kv 0.1 ... 1840 m3/h or Cv 0.12 ... 2127 US gpm at 1 psi;
     // only with the coefficient entered (the mode without pressure drop and flow).
     static DutyProblem CheckCoefficient(const EnteredDuty& duty);
+    // The control valve's circuit as entered, against the duty it belongs to: a circuit drop of
+    // 0 or more (given whenever a flow of the load range is), a minimum flow above 0 and not
+    // above the flow, a maximum flow not below it, a least authority above 0 and at most 1.
+    // Only where the circuit counts (the control series with pressure drop and flow).
+    static DutyProblem CheckControl(const EnteredDuty& duty);
 
     // Sizes `duty` with the noise correction files of `dataDir`, or with `tables` read
     // beforehand. False when the duty is refused (a value out of range, see Refused), which
@@ -76,9 +82,18 @@ public:
     bool NoiseDataMissing() const { return m_run.NoiseDataMissing(); }
     const std::vector<std::string>& DamagedNoiseFiles() const { return m_run.DamagedNoiseFiles(); }
 
-    // The recommended row (-1 for none) and what speaks for and against each row.
-    int RecommendedRow() const { return m_run.RecommendedRow(); }
+    // The recommended row (-1 for none) and what speaks for and against each row. With a
+    // control valve's circuit, the row of highest authority whose installed openings stay
+    // within 10 ... 90 % (see RecommendedControlRow).
+    int RecommendedRow() const;
     RowAssessmentWords Assessment(std::size_t row) const;
+
+    // With a control valve's circuit: its duty in base units, each row's figures in it, and
+    // when no row is recommended the one nearest to it (-1 without a circuit or rows).
+    bool HasCircuit() const { return m_hasCircuit; }
+    const ControlDuty& Circuit() const { return m_circuit; }
+    const ControlFigures& CircuitFigures(std::size_t row) const { return m_circuitFigures[row]; }
+    int NearestCircuitRow() const;
 
     // The Kv the duty needs (m3/h) and, when the duty is in US customary units, that the Cv
     // (US gpm at 1 psi) goes beside it.
@@ -106,4 +121,8 @@ private:
     DutyTexts m_dutyTexts;
     // The texts of the run's rows, row for row (storage kept: it may hold more).
     std::vector<ResultRowTexts> m_rows;
+    bool m_hasCircuit = false;
+    ControlDuty m_circuit;
+    std::vector<ControlFigures> m_circuitFigures;  // row for row, storage kept
+    int m_circuitRecommended = -1;
 };

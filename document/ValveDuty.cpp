@@ -35,6 +35,12 @@ ValveDuty ValveDutyOf(const SizingResult& result, const EnteredDuty& entered) {
         duty.temperature = entered.temperature;
         duty.temperatureUnit = entered.temperatureUnit;
     }
+    // The circuit counts only with pressure drop and flow in the control series; the least
+    // authority wanted is the engineer's choice for a run, not the valve's.
+    if (entered.useParameters && entered.series == Control && entered.control.circuitDropGiven) {
+        duty.control = entered.control;
+        duty.control.minAuthority = ControlEntry().minAuthority;
+    }
     duty.size = result.size;
     duty.opening = result.opening;
     duty.cavitation = result.cavitation;

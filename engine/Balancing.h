@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/Catalogue.h"
+#include "engine/ControlValve.h"
 #include "engine/Sizing.h"
 
 // A system of circuits in parallel off one header: the header's differential pressure, and for
@@ -12,10 +13,10 @@
 
 // What the engineer may set about the method.
 struct BalancingSettings {
-    double minValveDrop = 0.03;      // bar, above 0: least drop a balancing valve needs
-    double tolerance = 10.0;         // %: allowed deviation of the flow at the setting
-    double authorityLow = 0.5;       // control valve authority below this: a warning
-    double authorityVeryLow = 0.25;  // ... below this: the stronger warning
+    double minValveDrop = 0.03;           // bar, above 0: least drop a balancing valve needs
+    double tolerance = 10.0;              // %: allowed deviation of the flow at the setting
+    double authorityLow = kAuthorityLow;  // control valve authority below this: a warning
+    double authorityVeryLow = kAuthorityVeryLow;  // ... below this: the stronger warning
 };
 
 // The system the circuits hang off.

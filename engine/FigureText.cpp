@@ -79,6 +79,7 @@ Written RecordWritten(const Figure& f) {
         case FigureKind::Level:
             return {Written::Fixed, f.value, 0};
         case FigureKind::Cavitation:
+        case FigureKind::Gain:
             return {Written::FixedClose, f.value, 2};
         case FigureKind::Ratio:
             break;
@@ -244,8 +245,10 @@ std::string TableText(const Figure& figure) {
         case FigureKind::Opening:
             return FormatF(figure.value, 1);
         case FigureKind::Cavitation:
-        case FigureKind::Ratio:
             return FormatF(figure.value, 2);
+        case FigureKind::Ratio:
+        case FigureKind::Gain:
+            return FormatFClose(figure.value, 2);
         case FigureKind::Level:
             return CellText(figure);
         default:

@@ -21,6 +21,7 @@ enum class FigureKind {
     Level,          // a sound level in dB(A)
     Cavitation,     // the cavitation figure (dimensionless, 1 = onset)
     Ratio,          // a dimensionless ratio (a control valve's authority)
+    Gain,           // a control valve's installed gain, normalised (dimensionless)
 };
 
 // dB(A): a level below this, under the range of the noise tables, reads "<28".
@@ -63,8 +64,9 @@ std::string NumberInLanguage(const std::string& number, FigureLanguage language)
 // The chart's label of a figure: a setting "6.8" or "79 %", a Kv or Cv "11.4", in a language.
 std::string ChartLabel(const Figure& figure, FigureLanguage language);
 // The balancing table's text: pressures in kPa with two decimals, flows with three, Kv with
-// three digits, a setting with one decimal, a deviation signed, a ratio and a cavitation
-// figure with two decimals, a level as its cell.
+// three digits, a setting with one decimal, a deviation signed, a ratio, a gain and a
+// cavitation figure with two decimals (a ratio or a gain never reading as zero), a level as
+// its cell.
 std::string TableText(const Figure& figure);
 // The figure as a JSON number, in its unit; false when it is to be null (not worked out).
 bool JsonNumber(const Figure& figure, double& number);

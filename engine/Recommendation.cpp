@@ -27,7 +27,10 @@ bool InBand(double shown, int series) {
 
 bool QualifiesForRecommendation(const SizingResult& row, bool noiseOption, int series) {
     if (!InBand(ShownOpening(row.opening, series), series)) return false;
-    if (!noiseOption) return true;
+    return !noiseOption || NoiseAllowsRecommendation(row);
+}
+
+bool NoiseAllowsRecommendation(const SizingResult& row) {
     return !row.noiseDataMissing && !row.choked &&
            CavitationVerdictOf(row) == CavitationVerdict::None &&
            ShownNoise(row.noise) < kNoisyFrom;
@@ -73,7 +76,7 @@ std::vector<const char*> BandReasonsAgainst(const SizingResult* rows, std::size_
 }
 
 RowAssessmentWords AssessRow(const SizingResult& row, bool noiseOption, int series,
-                             int recommendedSize) {
+                             int recommendedSize, bool byAuthority) {
     RowAssessmentWords words;
     words.recommended = row.size == recommendedSize;
     auto add = [&words](const char* reason, std::string value = std::string()) {
@@ -96,7 +99,7 @@ RowAssessmentWords AssessRow(const SizingResult& row, bool noiseOption, int seri
             add("below 35 dB(A)");
         }
     }
-    if (recommendedSize > 0 && row.size > recommendedSize &&
+    if (!byAuthority && recommendedSize > 0 && row.size > recommendedSize &&
         QualifiesForRecommendation(row, noiseOption, series))
         add("a smaller size fits");
     return words;

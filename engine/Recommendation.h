@@ -23,6 +23,9 @@ constexpr double kNoisyFrom = 35.0;
 // cavitation words, no choked flow, a level worked out and shown below 35 dB(A)). `series` is the
 // ValveSeries the rows are written in.
 bool QualifiesForRecommendation(const SizingResult& row, bool noiseOption, int series);
+// With the noise option: true when nothing of the row's noise and cavitation speaks against it
+// (a level worked out and shown below 35 dB(A), no cavitation words, no choked flow).
+bool NoiseAllowsRecommendation(const SizingResult& row);
 // What speaks against a row with the option, in the assessment's words: "choked flow", the
 // cavitation words, "beyond the method's range", "no noise data", "noise 35 dB(A) or more".
 std::vector<const char*> ReasonsAgainst(const SizingResult& row);
@@ -44,8 +47,10 @@ struct RowAssessmentWords {
     bool recommended = false;
     std::vector<AssessmentReason> reasons;
 };
+// `byAuthority`: the recommendation goes by a control valve's authority, not by the smallest
+// size, so no row is told that a smaller size fits.
 RowAssessmentWords AssessRow(const SizingResult& row, bool noiseOption, int series,
-                             int recommendedSize);
+                             int recommendedSize, bool byAuthority = false);
 // The same as one line for its tooltip: "Recommended: good setting, ..." or "Little reserve".
 std::string RowAssessment(const SizingResult& row, bool noiseOption, int series,
                           int recommendedSize);

@@ -349,6 +349,86 @@
         <source>Calculate valves to see the duty on the curves.</source>
         <translation>Ventile berechnen, um den Betriebspunkt auf den Kennlinien zu sehen.</translation>
     </message>
+    <message>
+        <source>The circuit pressure drop cannot be negative.</source>
+        <translation>Der Druckverlust des Kreises kann nicht negativ sein.</translation>
+    </message>
+    <message>
+        <source>Enter the circuit pressure drop too, or leave the minimum and maximum flow empty.</source>
+        <translation>Geben Sie auch den Druckverlust des Kreises ein, oder lassen Sie den minimalen und maximalen Volumenstrom leer.</translation>
+    </message>
+    <message>
+        <source>The minimum flow must be greater than 0 and not above the flow.</source>
+        <translation>Der minimale Volumenstrom muss größer als 0 sein und darf nicht über dem Volumenstrom liegen.</translation>
+    </message>
+    <message>
+        <source>The maximum flow must not be below the flow.</source>
+        <translation>Der maximale Volumenstrom darf nicht unter dem Volumenstrom liegen.</translation>
+    </message>
+    <message>
+        <source>Authority</source>
+        <translation>Autorität</translation>
+    </message>
+    <message>
+        <source>Opening at min. flow</source>
+        <translation>Öffnung bei Qmin</translation>
+    </message>
+    <message>
+        <source>Opening at max. flow</source>
+        <translation>Öffnung bei Qmax</translation>
+    </message>
+    <message>
+        <source>%1 at the minimum flow</source>
+        <translation>%1 beim minimalen Volumenstrom</translation>
+    </message>
+    <message>
+        <source>%1 at the design flow</source>
+        <translation>%1 beim Auslegungsvolumenstrom</translation>
+    </message>
+    <message>
+        <source>%1 at the maximum flow</source>
+        <translation>%1 beim maximalen Volumenstrom</translation>
+    </message>
+    <message>
+        <source>Installed gain: %1</source>
+        <translation>Betriebsverstärkung: %1</translation>
+    </message>
+    <message>
+        <source>Recommended as a control valve: DN %1, the highest authority (%2) whose installed openings stay within 10% to 90% of the stroke.</source>
+        <translation>Als Regelventil empfohlen: DN %1, die höchste Ventilautorität (%2), deren Öffnungen im Betrieb zwischen 10 % und 90 % des Hubs bleiben.</translation>
+    </message>
+    <message>
+        <source>Control valve in its circuit</source>
+        <translation>Regelventil im Kreis</translation>
+    </message>
+    <message>
+        <source>Circuit pressure drop</source>
+        <translation>Druckverlust des Kreises</translation>
+    </message>
+    <message>
+        <source>Minimum flow</source>
+        <translation>Minimaler Volumenstrom</translation>
+    </message>
+    <message>
+        <source>Maximum flow</source>
+        <translation>Maximaler Volumenstrom</translation>
+    </message>
+    <message>
+        <source>optional</source>
+        <translation>optional</translation>
+    </message>
+    <message>
+        <source>The drop across the rest of the circuit the valve controls (coil, pipes, fittings) at the flow; with it each row shows the valve&apos;s authority</source>
+        <translation>Der Druckverlust des übrigen Kreises, den das Ventil regelt (Register, Rohre, Formstücke), beim Volumenstrom; damit zeigt jede Zeile die Ventilautorität</translation>
+    </message>
+    <message>
+        <source>The smallest load&apos;s flow: the row shows the opening it needs</source>
+        <translation>Der Volumenstrom der kleinsten Last: die Zeile zeigt die Öffnung, die er braucht</translation>
+    </message>
+    <message>
+        <source>The largest load&apos;s flow: the row shows the opening it needs</source>
+        <translation>Der Volumenstrom der größten Last: die Zeile zeigt die Öffnung, die er braucht</translation>
+    </message>
 </context>
 <context>
     <name>CCalculationSheetDlg</name>
@@ -1940,6 +2020,102 @@ Save %1 as a valve list all the same?</source>
         <source>The balancing valve&apos;s duty</source>
         <translation>Betriebspunkt des Strangregulierventils</translation>
     </message>
+    <message>
+        <source>the Kv table&apos;s lookup</source>
+        <translation>Suche in der Kv-Tabelle</translation>
+    </message>
+    <message>
+        <source>the valve cannot be set to it</source>
+        <translation>das Ventil lässt sich nicht darauf einstellen</translation>
+    </message>
+    <message>
+        <source>Minimum flow</source>
+        <translation>Minimaler Volumenstrom</translation>
+    </message>
+    <message>
+        <source>Maximum flow</source>
+        <translation>Maximaler Volumenstrom</translation>
+    </message>
+    <message>
+        <source>Kv at the minimum flow</source>
+        <translation>Kv beim minimalen Volumenstrom</translation>
+    </message>
+    <message>
+        <source>Kv at the maximum flow</source>
+        <translation>Kv beim maximalen Volumenstrom</translation>
+    </message>
+    <message>
+        <source>the circuit alone takes ΔP</source>
+        <translation>der Kreis allein nimmt ΔP auf</translation>
+    </message>
+    <message>
+        <source>Opening at the minimum flow</source>
+        <translation>Öffnung beim minimalen Volumenstrom</translation>
+    </message>
+    <message>
+        <source>Opening at the maximum flow</source>
+        <translation>Öffnung beim maximalen Volumenstrom</translation>
+    </message>
+    <message>
+        <source>Stroke at the minimum flow</source>
+        <translation>Hub beim minimalen Volumenstrom</translation>
+    </message>
+    <message>
+        <source>Stroke at the maximum flow</source>
+        <translation>Hub beim maximalen Volumenstrom</translation>
+    </message>
+    <message>
+        <source>Installed gain at the minimum flow</source>
+        <translation>Betriebsverstärkung beim minimalen Volumenstrom</translation>
+    </message>
+    <message>
+        <source>Installed gain at the maximum flow</source>
+        <translation>Betriebsverstärkung beim maximalen Volumenstrom</translation>
+    </message>
+    <message>
+        <source>The control valve in its circuit</source>
+        <translation>Das Regelventil in seinem Kreis</translation>
+    </message>
+    <message>
+        <source>Circuit pressure drop at the design flow</source>
+        <translation>Druckverlust des Kreises beim Auslegungsvolumenstrom</translation>
+    </message>
+    <message>
+        <source>entered: the coil, pipes and fittings in series</source>
+        <translation>eingegeben: Register, Rohre und Formstücke in Reihe</translation>
+    </message>
+    <message>
+        <source>Differential across valve and circuit</source>
+        <translation>Differenzdruck über Ventil und Kreis</translation>
+    </message>
+    <message>
+        <source>Kv fully open</source>
+        <translation>Kv ganz geöffnet</translation>
+    </message>
+    <message>
+        <source>the Kv table at setting 9.0</source>
+        <translation>die Kv-Tabelle bei Einstellung 9,0</translation>
+    </message>
+    <message>
+        <source>Drop across the fully open valve</source>
+        <translation>Druckverlust am ganz geöffneten Ventil</translation>
+    </message>
+    <message>
+        <source>Authority</source>
+        <translation>Ventilautorität</translation>
+    </message>
+    <message>
+        <source>Flow fully open</source>
+        <translation>Volumenstrom ganz geöffnet</translation>
+    </message>
+    <message>
+        <source>Stroke at the design flow</source>
+        <translation>Hub beim Auslegungsvolumenstrom</translation>
+    </message>
+    <message>
+        <source>Installed gain at the design flow</source>
+        <translation>Betriebsverstärkung beim Auslegungsvolumenstrom</translation>
+    </message>
 </context>
 <context>
     <name>ChartDrawing</name>
@@ -2699,6 +2875,65 @@ Ungünstigster Strang: %4</translation>
         <source>DN %1, opening %2, Kv %3 m³/h</source>
         <comment>control series</comment>
         <translation>DN %1, Öffnung %2, Kv %3 m³/h</translation>
+    </message>
+</context>
+<context>
+    <name>ControlValve</name>
+    <message>
+        <source>control valve authority %1 is below %2</source>
+        <translation>Ventilautorität des Regelventils %1 liegt unter %2</translation>
+    </message>
+    <message>
+        <source>control valve authority %1 is far too low (below %2)</source>
+        <translation>Ventilautorität des Regelventils %1 ist viel zu gering (unter %2)</translation>
+    </message>
+    <message>
+        <source>the minimum flow needs Kv %1, below the first measured Kv %2: the valve controls on its seat</source>
+        <translation>der minimale Volumenstrom braucht Kv %1, weniger als der kleinste gemessene Kv %2: das Ventil regelt auf seinem Sitz</translation>
+    </message>
+    <message>
+        <source>the minimum flow needs %1 of the stroke, less than %2</source>
+        <translation>der minimale Volumenstrom braucht %1 des Hubs, weniger als %2</translation>
+    </message>
+    <message>
+        <source>the design flow needs %1 of the stroke, less than %2</source>
+        <translation>der Auslegungsvolumenstrom braucht %1 des Hubs, weniger als %2</translation>
+    </message>
+    <message>
+        <source>the design flow needs %1 of the stroke, more than %2: no reserve</source>
+        <translation>der Auslegungsvolumenstrom braucht %1 des Hubs, mehr als %2: keine Reserve</translation>
+    </message>
+    <message>
+        <source>the maximum flow needs %1 of the stroke, more than %2: no reserve</source>
+        <translation>der maximale Volumenstrom braucht %1 des Hubs, mehr als %2: keine Reserve</translation>
+    </message>
+    <message>
+        <source>the maximum flow is more than the %1 the fully open valve passes in this circuit</source>
+        <translation>der maximale Volumenstrom ist größer als die %1, die das ganz geöffnete Ventil in diesem Kreis durchlässt</translation>
+    </message>
+    <message>
+        <source>installed gain %1 at the minimum flow lies outside %2 to %3</source>
+        <translation>Betriebsverstärkung %1 beim minimalen Volumenstrom liegt außerhalb von %2 bis %3</translation>
+    </message>
+    <message>
+        <source>installed gain %1 at the design flow lies outside %2 to %3</source>
+        <translation>Betriebsverstärkung %1 beim Auslegungsvolumenstrom liegt außerhalb von %2 bis %3</translation>
+    </message>
+    <message>
+        <source>installed gain %1 at the maximum flow lies outside %2 to %3</source>
+        <translation>Betriebsverstärkung %1 beim maximalen Volumenstrom liegt außerhalb von %2 bis %3</translation>
+    </message>
+    <message>
+        <source>the installed gain varies by a factor of %1 over the load range (more than %2)</source>
+        <translation>die Betriebsverstärkung ändert sich über den Lastbereich um den Faktor %1 (mehr als %2)</translation>
+    </message>
+    <message>
+        <source>no size keeps its installed openings within %1 to %2 of the stroke without cavitation, choked flow or noise of 35 dB(A) or more; the nearest is DN %3: %4</source>
+        <translation>keine Größe hält ihre Öffnungen im Betrieb zwischen %1 und %2 des Hubs ohne Kavitation, verblockte Strömung oder Geräusch von 35 dB(A) oder mehr; am nächsten kommt DN %3: %4</translation>
+    </message>
+    <message>
+        <source>no size keeps its installed openings within %1 to %2 of the stroke; the nearest is DN %3: %4</source>
+        <translation>keine Größe hält ihre Öffnungen im Betrieb zwischen %1 und %2 des Hubs; am nächsten kommt DN %3: %4</translation>
     </message>
 </context>
 </TS>

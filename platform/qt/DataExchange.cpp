@@ -99,6 +99,21 @@ void DDX_Text(CDataExchange* pDX, QLineEdit* edit, double& value) {
     value = parsed;
 }
 
+void DDX_OptionalText(CDataExchange* pDX, QLineEdit* edit, bool& given, double& value) {
+    if (pDX->Failed()) return;
+    if (!pDX->m_bSaveAndValidate) {
+        if (given)
+            DDX_Text(pDX, edit, value);
+        else
+            edit->clear();
+        return;
+    }
+    // A field the user cannot edit keeps what it last held.
+    if (!edit->isEnabled()) return;
+    given = !edit->text().trimmed().isEmpty();
+    if (given) DDX_Text(pDX, edit, value);
+}
+
 void DDX_Text(CDataExchange* pDX, QLineEdit* edit, QString& value) {
     if (pDX->Failed()) return;
     pDX->PrepareEditCtrl(edit);

@@ -37,6 +37,10 @@ private:
 // refused with "Please enter no more than 31 characters." rather than cut (a disabled field
 // that holds no number keeps the value unchanged, without a message).
 void DDX_Text(CDataExchange* pDX, QLineEdit* edit, double& value);
+// An optional double: an empty field (blanks only) is none, `given` false; anything else is
+// read as DDX_Text reads it. Written back empty when none is given. A disabled field is not
+// read and keeps `given` and `value` as they are.
+void DDX_OptionalText(CDataExchange* pDX, QLineEdit* edit, bool& given, double& value);
 // What the user is told about a typed number a German reader takes for thousands ("15.000"),
 // from ReadsAsThousands's `whole` and `decimal`: how to type it instead.
 QString ThousandsMessage(const std::string& typed, const std::string& whole,

@@ -1013,3 +1013,147 @@ TEST_F(CliSize, ControlCharactersReachNoTerminal) {
 }
 
 }  // namespace
+
+namespace {
+
+// The control valve's circuit: the worked example of 5 m3/h with 20 kPa across the valve and
+// 20 kPa across the rest of the circuit, by hand N = (Q / Kvs)^2 / ((Q / Kvs)^2 + dpc).
+class CliSizeControl : public CliSize {};
+
+TEST_F(CliSizeControl, WorkedExampleInJson) {
+    const CliRun o = Run({"--series", "control", "--dp", "20kPa", "--flow", "5m3/h", "--circuit-dp",
+                          "20kPa", "--format", "json"});
+    ASSERT_EQ(o.exitCode, 0) << o.err;
+    const Json json = Json::parse(o.out);
+    EXPECT_NEAR(json["kv"].get<double>(), 11.18, 0.005);
+    const Json& rows = json["rows"];
+    ASSERT_EQ(rows.size(), 8u);
+    const struct {
+        int size;
+        double authority;
+    } expected[] = {{25, 0.44}, {32, 0.42}, {40, 0.20}};
+    for (std::size_t i = 0; i < 3; ++i) {
+        EXPECT_EQ(rows[i]["size"], expected[i].size);
+        EXPECT_NEAR(rows[i]["authority"].get<double>(), expected[i].authority, 0.005);
+    }
+    // The new members sit after "recommended", before the cells; what was not given is null.
+    EXPECT_EQ(KeysOf(rows[0]),
+              (std::vector<std::string>{"size", "opening", "cavitation", "noise", "choked",
+                                        "recommended", "authority", "opening_at_min_flow",
+                                        "opening_at_max_flow", "gain_at_min_flow", "gain_at_design",
+                                        "gain_at_max_flow", "warnings", "cells", "record"}));
+    EXPECT_TRUE(rows[0]["opening_at_min_flow"].is_null());
+    EXPECT_TRUE(rows[0]["gain_at_max_flow"].is_null());
+    EXPECT_GT(rows[0]["gain_at_design"].get<double>(), 0.0);
+    EXPECT_EQ(rows[0]["warnings"], Json::parse(R"(["control valve authority 0.44 is below 0.5",
+                  "the design flow needs 97% of the stroke, more than 90%: no reserve",
+                  "installed gain 2.33 at the design flow lies outside 0.5 to 2.0"])"));
+    EXPECT_EQ(rows[2]["warnings"],
+              Json::parse(R"j(["control valve authority 0.20 is far too low (below 0.25)"])j"));
+    // DN 25 and DN 32 leave no reserve: the one of highest authority with it is DN 40.
+    for (std::size_t i = 0; i < rows.size(); ++i)
+        EXPECT_EQ(rows[i]["recommended"], rows[i]["size"] == 40) << i;
+
+    // A smaller circuit drop gives DN 25 its authority 0.61; the least wanted is a choice.
+    const CliRun lower = Run({"--series", "control", "--dp", "20kPa", "--flow", "5m3/h",
+                              "--circuit-dp", "10kPa", "--authority", "0.65", "--format", "json"});
+    ASSERT_EQ(lower.exitCode, 0) << lower.err;
+    const Json first = Json::parse(lower.out)["rows"][0];
+    EXPECT_NEAR(first["authority"].get<double>(), 0.61, 0.005);
+    EXPECT_EQ(first["warnings"][0], "control valve authority 0.61 is below 0.65");
+}
+
+// The load range: openings on the scale of the row's "opening" (the handwheel setting), by hand
+// for DN 40: 1 m3/h needs Kv 1.5972 (setting 2.1085), 5.5 m3/h Kv 13.837 (setting 7.3654).
+TEST_F(CliSizeControl, LoadRangeOpeningsAndGains) {
+    const CliRun o =
+        Run({"--series", "control", "--dp", "20kPa", "--flow", "5m3/h", "--circuit-dp", "20kPa",
+             "--min-flow", "1m3/h", "--max-flow", "5.5m3/h", "--format", "json"});
+    ASSERT_EQ(o.exitCode, 0) << o.err;
+    const Json json = Json::parse(o.out);
+    const Json& dn40 = json["rows"][2];
+    ASSERT_EQ(dn40["size"], 40);
+    EXPECT_NEAR(dn40["opening_at_min_flow"].get<double>(), 2.1085, 5e-4);
+    EXPECT_NEAR(dn40["opening_at_max_flow"].get<double>(), 7.3654, 5e-4);
+    for (const char* key : {"gain_at_min_flow", "gain_at_design", "gain_at_max_flow"})
+        EXPECT_GT(dn40[key].get<double>(), 0.0) << key;
+    // DN 125 controls 1 m3/h on its seat: no opening, no gain there.
+    const Json& dn125 = json["rows"][7];
+    EXPECT_TRUE(dn125["opening_at_min_flow"].is_null());
+    EXPECT_TRUE(dn125["gain_at_min_flow"].is_null());
+    EXPECT_NE(dn125["warnings"].dump().find("controls on its seat"), std::string::npos);
+
+    // The table gains the columns and the rows' warnings; a range no size spans says which
+    // criterion fails for the nearest size.
+    const CliRun table =
+        Run({"--series", "control", "--dp", "20kPa", "--flow", "5m3/h", "--circuit-dp", "20kPa",
+             "--min-flow", "0.1m3/h", "--max-flow", "6.5m3/h"});
+    ASSERT_EQ(table.exitCode, 0) << table.err;
+    EXPECT_NE(table.out.find("Valve size  Opening  Authority  Opening at min. flow"),
+              std::string::npos)
+        << table.out;
+    EXPECT_NE(table.out.find("(no size recommended: no size keeps its installed openings within "
+                             "10% to 90% of the stroke; the nearest is DN 50: the minimum flow "
+                             "needs Kv 0.158, below the first measured Kv 1.01: the valve "
+                             "controls on its seat)"),
+              std::string::npos)
+        << table.out;
+
+    const CliRun csv = Run({"--series", "control", "--dp", "20kPa", "--flow", "5m3/h",
+                            "--circuit-dp", "20kPa", "--format", "csv"});
+    ASSERT_EQ(csv.exitCode, 0) << csv.err;
+    EXPECT_NE(csv.out.find(",Authority,Opening at min. flow,Opening at max. flow,Gain at min. "
+                           "flow,Gain at design,Gain at max. flow,Warnings\r\n"),
+              std::string::npos)
+        << csv.out;
+    EXPECT_NE(csv.out.find(",0.20,-,-,-,1.59,-,control valve authority 0.20 is far too low "
+                           "(below 0.25)\r\n"),
+              std::string::npos)
+        << csv.out;
+}
+
+TEST_F(CliSizeControl, RefusedCircuits) {
+    const std::vector<std::string> control = {"--series", "control", "--dp",
+                                              "20kPa",    "--flow",  "5m3/h"};
+    const struct {
+        std::vector<std::string> args;
+        const char* message;
+    } cases[] = {
+        {{"--dp", "20kPa", "--circuit-dp", "20kPa"},
+         "--circuit-dp, --min-flow, --max-flow and --authority go with --series control"},
+        {{"--series", "control", "--kv", "11", "--circuit-dp", "20kPa"},
+         "--circuit-dp needs the valve's --dp and --flow, not --kv or --cv"},
+        {{"--series", "control", "--min-flow", "1"},
+         "--min-flow, --max-flow and --authority need --circuit-dp"},
+        {{"--circuit-dp=-1kPa"}, "--circuit-dp: The circuit pressure drop cannot be negative."},
+        {{"--circuit-dp", "abc"}, "--circuit-dp: Please enter a number."},
+        {{"--circuit-dp", "20", "--min-flow", "6m3/h"},
+         "--min-flow: The minimum flow must be greater than 0 and not above the flow."},
+        {{"--circuit-dp", "20", "--min-flow", "0"},
+         "--min-flow: The minimum flow must be greater than 0 and not above the flow."},
+        {{"--circuit-dp", "20", "--max-flow", "1.3dm3/s"},
+         "--max-flow: The maximum flow must not be below the flow."},
+        {{"--circuit-dp", "20", "--authority", "0"},
+         "--authority: Please enter a number greater than 0 and at most 1."},
+        {{"--circuit-dp", "20", "--authority", "1.5"},
+         "--authority: Please enter a number greater than 0 and at most 1."},
+    };
+    for (const auto& c : cases) {
+        std::vector<std::string> args = c.args;
+        // The cases after the first three are the control series' own duty.
+        if (args.front().rfind("--circuit-dp", 0) == 0)
+            args.insert(args.begin(), control.begin(), control.end());
+        const CliRun o = Run(args);
+        EXPECT_EQ(o.exitCode, 2) << c.message;
+        EXPECT_NE(o.err.find(c.message), std::string::npos) << o.err;
+        EXPECT_EQ(o.out, "") << c.message;
+    }
+    // The batch takes no circuit options; a flow of the range equal to the flow is taken.
+    EXPECT_EQ(Run({"--batch", "x.csv", "--circuit-dp", "20"}).exitCode, 2);
+    const CliRun equal =
+        Run({"--series", "control", "--dp", "20kPa", "--flow", "5m3/h", "--circuit-dp", "20",
+             "--min-flow", "5", "--max-flow", "1.3888888888888888dm3/s"});
+    EXPECT_EQ(equal.exitCode, 0) << equal.err;
+}
+
+}  // namespace

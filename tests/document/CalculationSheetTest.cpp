@@ -384,3 +384,43 @@ TEST(CalculationSheet, EnglishTextIsAsItWas) {
 }
 
 }  // namespace
+
+// A control valve in its circuit gets a section with a line per step: DN 25 in the worked
+// example, by hand dpv100 = (5 / 12.65)^2 = 0.15623 bar, N = 0.15623 / 0.35623 = 0.43856,
+// Q100 = sqrt(0.4 / (0.2 / 25 + 1 / 12.65^2)) = 5.2983 m3/h.
+TEST(CalculationSheet, TheControlValveInItsCircuit) {
+    EnteredDuty duty;
+    duty.series = Control;
+    duty.pressureDrop = 20;
+    duty.pressureDropUnit = KPa;
+    duty.flow = 5;
+    duty.flowUnit = M3h;
+    duty.control.circuitDropGiven = true;
+    duty.control.circuitDrop = 20;
+    duty.control.maxFlowGiven = true;
+    duty.control.maxFlow = 6;
+    duty.control.maxFlowUnit = M3h;
+    SheetRequest request;
+    request.input = SizingInputOf(duty);
+    ASSERT_TRUE(PrepareSizingInput(request.input));
+    request.size = 25;
+    request.opening = CatalogueSize(25)->OpeningForKv(request.input.kv);
+    SetRequestCircuit(request, duty);
+    ASSERT_TRUE(request.hasCircuit);
+    const CalculationSheet sheet = SizeCalculationSheet(request);
+    EXPECT_EQ(sheet.sections.back().key, "control_valve");
+    EXPECT_NEAR(Value(sheet, "dp_v100", "control_valve"), 0.15623, 5e-6);
+    EXPECT_NEAR(Value(sheet, "authority", "control_valve"), 0.43856, 5e-6);
+    EXPECT_NEAR(Value(sheet, "Q100", "control_valve"), 5.2983, 5e-5);
+    EXPECT_NEAR(Value(sheet, "dP", "control_valve"), 0.4, 1e-12);
+    // 6 m3/h is beyond what DN 25 passes fully open: no opening, stroke or gain, and why.
+    const SheetLine* opening = Line(sheet, "opening_at_max_flow", "control_valve");
+    ASSERT_NE(opening, nullptr);
+    EXPECT_EQ(opening->state, LineState::NotWorkedOut);
+    EXPECT_STREQ(opening->reason, "the valve cannot be set to it");
+    EXPECT_EQ(Line(sheet, "Q_min", "control_valve"), nullptr);
+    // A duty without a circuit has no such section.
+    request.hasCircuit = false;
+    for (const SheetSection& section : SizeCalculationSheet(request).sections)
+        EXPECT_NE(section.key, "control_valve");
+}

@@ -259,3 +259,95 @@ TEST(SizingSession, TheBalancingChoosesTheValveTheDialogWouldRecommend) {
         }
     }
 }
+
+namespace {
+
+// The worked example of a control valve in its circuit: 5 m3/h across 20 kPa, the rest of the
+// circuit 20 kPa, in the control series.
+EnteredDuty InCircuit(double circuitKPa) {
+    EnteredDuty d = Parameters(20, KPa, 5, M3h);
+    d.series = Control;
+    d.control.circuitDropGiven = true;
+    d.control.circuitDrop = circuitKPa;
+    d.control.circuitDropUnit = KPa;
+    return d;
+}
+
+EnteredDuty WithRange(EnteredDuty d, double minFlow, double maxFlow, int unit = M3h) {
+    d.control.minFlowGiven = minFlow > 0.0;
+    d.control.minFlow = minFlow;
+    d.control.minFlowUnit = unit;
+    d.control.maxFlowGiven = maxFlow > 0.0;
+    d.control.maxFlow = maxFlow;
+    d.control.maxFlowUnit = unit;
+    return d;
+}
+
+}  // namespace
+
+TEST(SizingSession, ControlValveCircuitsAreCheckedAgainstTheDuty) {
+    EnteredDuty balancing = InCircuit(20);
+    balancing.series = Balancing;
+    EnteredDuty noDrop = WithRange(InCircuit(20), 1, 0);
+    noDrop.control.circuitDropGiven = false;
+    EnteredDuty lowWish = InCircuit(20);
+    lowWish.control.minAuthority = 0.0;
+    const struct {
+        const char* name;
+        EnteredDuty duty;
+        DutyField field;
+    } cases[] = {
+        {"the worked example", InCircuit(20), DutyField::None},
+        {"no circuit drop is none", InCircuit(0), DutyField::None},
+        {"a range equal to the flow in another unit",
+         WithRange(InCircuit(20), 5.0 / 3.6, 5.0 / 3.6, Dm3s), DutyField::None},
+        {"not the control series: not looked at", balancing, DutyField::None},
+        {"a negative circuit drop", InCircuit(-1), DutyField::CircuitDrop},
+        {"a range without its circuit drop", noDrop, DutyField::CircuitDrop},
+        {"a minimum flow above the flow", WithRange(InCircuit(20), 5.5, 0), DutyField::MinFlow},
+        {"a maximum flow below the flow", WithRange(InCircuit(20), 0, 4.5), DutyField::MaxFlow},
+        {"no authority wanted", lowWish, DutyField::MinAuthority},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(SizingSession::CheckControl(c.duty).field, c.field) << c.name;
+        SizingSession session;
+        EXPECT_EQ(session.Run(c.duty, TestDataDir()), c.field == DutyField::None) << c.name;
+    }
+}
+
+// With a circuit every row gets its figures there and the recommendation goes by authority; the
+// valve added keeps the circuit with its duty, but not the authority wanted for one run.
+TEST(SizingSession, ControlValveRowsAndTheirRecommendation) {
+    SizingSession session;
+    EnteredDuty duty = WithRange(InCircuit(20), 1, 5.5);
+    duty.control.minAuthority = 0.4;
+    ASSERT_TRUE(session.Run(duty, TestDataDir()));
+    ASSERT_TRUE(session.HasCircuit());
+    ASSERT_EQ(session.RowCount(), 8u);
+    EXPECT_NEAR(session.CircuitFigures(0).authority, 0.4386, 5e-5);
+    EXPECT_EQ(session.CircuitFigures(0).issues & kLowAuthority, 0u);
+    EXPECT_EQ(session.Result(session.RecommendedRow()).size, 40);
+    EXPECT_EQ(session.NearestCircuitRow(), -1);
+    // Not told that a smaller size fits: a larger one of lower authority is no worse a pick.
+    for (const AssessmentReason& reason : session.Assessment(3).reasons)
+        EXPECT_STRNE(reason.words, "a smaller size fits");
+    const CValveRecord record = session.RecordOf(2);
+    ASSERT_TRUE(record.m_duty);
+    EXPECT_TRUE(record.m_duty->control.circuitDropGiven);
+    EXPECT_EQ(record.m_duty->control.circuitDrop, 20.0);
+    EXPECT_EQ(record.m_duty->control.maxFlow, 5.5);
+    EXPECT_EQ(record.m_duty->control.minAuthority, kAuthorityLow);
+
+    // Without the circuit nothing of it is there, and the recommendation is the usual one.
+    EnteredDuty plain = duty;
+    plain.control = ControlEntry();
+    ASSERT_TRUE(session.Run(plain, TestDataDir()));
+    EXPECT_FALSE(session.HasCircuit());
+    EXPECT_FALSE(session.RecordOf(2).m_duty->control.circuitDropGiven);
+
+    // A range no size spans: none recommended, the nearest named.
+    ASSERT_TRUE(session.Run(WithRange(InCircuit(20), 0.1, 6.5), TestDataDir()));
+    EXPECT_EQ(session.RecommendedRow(), -1);
+    ASSERT_GE(session.NearestCircuitRow(), 0);
+    EXPECT_EQ(session.Result(session.NearestCircuitRow()).size, 50);
+}

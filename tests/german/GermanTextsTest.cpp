@@ -294,7 +294,8 @@ QStringList ContactTexts() {
 INSTANTIATE_TEST_SUITE_P(
     EveryWindow, GermanTexts,
     ::testing::Values(WindowCase{"main window", MainWindowTexts, {}},
-                      WindowCase{"sizing dialog", SizingDialogTexts, {}},
+                      // The circuit pressure drop's unit beside its field reads the same.
+                      WindowCase{"sizing dialog", SizingDialogTexts, {QStringLiteral("kPa")}},
                       WindowCase{"notes dialog", DialogTexts<CNotesDlg>, {}},
                       WindowCase{"about box", DialogTexts<CAboutDlg>, ContactTexts()},
                       WindowCase{"help dialog", DialogTexts<CHelpMissingDlg>, {}},

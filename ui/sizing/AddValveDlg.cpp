@@ -81,6 +81,7 @@ void CAddValveDlg::DoDataExchange(CDataExchange* pDX) {
     const DutyProblem problem = SizingSession::CheckCoefficient(typed);
     DDV_InRange(pDX, problem.field == DutyField::None, problem.low, problem.high);
     if (cv && pDX->m_bSaveAndValidate && !pDX->Failed()) m_duty.kv = KvFromCv(m_duty.cv);
+    ExchangeControlValve(pDX);
 }
 
 void CAddValveDlg::OnInitDialog() {
@@ -99,6 +100,7 @@ void CAddValveDlg::OnInitDialog() {
     RestoreUnits();
     UpdateData(false);
     ConnectUnitLists();
+    ShowControlValveUnits();
 
     // Opening the dialog makes the executable's folder the current one, as it always has; the
     // noise correction files no longer depend on it (see DataFolder).
@@ -115,6 +117,7 @@ void CAddValveDlg::OnInitDialog() {
 
     m_duty.series = Balancing;
     m_radioBalancingSeries->setChecked(true);
+    EnableControlValveInputs();
 
     UpdateData(false);
 }
@@ -134,6 +137,7 @@ void CAddValveDlg::SetInputMode(bool bParameters) {
         SetNoiseInputsEnabled(false);
     else if (m_checkNoise->isChecked())
         SetNoiseInputsEnabled(true);
+    EnableControlValveInputs();
 }
 
 bool CAddValveDlg::IsNoiseOptionInForce() const {
@@ -164,11 +168,13 @@ void CAddValveDlg::OnUseFlowCoefficient() {
 void CAddValveDlg::OnBalancingSeries() {
     m_radioBalancingSeries->setChecked(true);
     m_duty.series = Balancing;
+    EnableControlValveInputs();
 }
 
 void CAddValveDlg::OnControlSeries() {
     m_radioControlSeries->setChecked(true);
     m_duty.series = Control;
+    EnableControlValveInputs();
 }
 
 void CAddValveDlg::OnCalculateValves() {
@@ -194,6 +200,7 @@ void CAddValveDlg::OnCalculateValves() {
     if (m_session.NoiseDataMissing()) ShowErrorMessage(this, tr("Data file not found!"));
     for (std::size_t row = 0; row < m_session.RowCount(); ++row)
         AddResultRow(row);
+    FitControlValveColumns();
     // One message for the whole run, however many files are damaged.
     if (!m_session.DamagedNoiseFiles().empty()) {
         QStringList paths;
@@ -236,6 +243,7 @@ void CAddValveDlg::OnCalculationSheet() {
     request.size = m_session.Result(row).size;
     request.opening = m_session.Result(row).opening;
     request.inletPressureUnit = InletPressureUnitCode(m_nInletPressureUnit);
+    SetRequestCircuit(request, m_session.Duty());
     if (const CValveRecord* record = ResultRowRecord(m_listResults->topLevelItem(row)))
         request.typed = TypedDutyOf(*record);
     // Not in the list yet, the valve goes by its size.
@@ -269,6 +277,7 @@ void CAddValveDlg::BeginEdit(const CValveRecord& record, ValveHook replace) {
     const NoiseMethod chosenMethod = m_duty.noiseMethod;
     const EnteredDuty duty = DutyToResize(record);
     m_duty = duty;
+    FillControlValveFields(duty);
     m_nInletPressureUnit = std::max(0, InletPressureListIndex(duty.inletPressureUnit));
     m_nKvUnit = duty.cvEntered ? kKvUnitCv : kKvUnitKv;
     // A valve sized with the noise check is worked out again by the method it was sized
@@ -359,4 +368,5 @@ void CAddValveDlg::ShowRunNotes() {
     m_labelNoSize->setText(empty ? NoSizeNote(m_session) : QString());
     m_labelNoSize->setVisible(empty);
     if (empty) m_labelNoSize->raise();
+    ShowControlValveNote();
 }

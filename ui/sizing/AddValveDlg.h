@@ -139,6 +139,10 @@ private:
     // and shows the system the fields' units belong to (none when they are mixed).
     void ConnectUnitLists();
     void OnUnitChanged(int field);
+    // Converts the number in `edit` from one unit of a field's list (FieldUnit) to another,
+    // going on from `converted` where the field still shows `convertedText`, which it updates.
+    static void ConvertEditNumber(QLineEdit* edit, int field, int from, int to, double& converted,
+                                  QString& convertedText);
     void OnUnitSystem(int index);
     void ShowUnitSystem();
     // The chart's side of a calculation: forget the last run, then mark the recommended row
@@ -164,6 +168,36 @@ private:
     QLabel* m_labelRequiredKv = nullptr;
     QLabel* m_labelNoSize = nullptr;
     QComboBox* m_comboNoiseMethod = nullptr;
+
+    // The control valve's circuit beside the template (AddValveDlgControl): the circuit's
+    // pressure drop in the pressure drop's unit, the load range in the flow's unit, and the
+    // note on the recommendation. Only the control series with pressure drop and flow takes
+    // them.
+    void CreateControlValveControls(const DialogUnits& du);
+    void ExchangeControlValve(CDataExchange* pDX);
+    void EnableControlValveInputs();
+    void ShowControlValveUnits();
+    // A changed unit list (0 pressure drop, 1 flow) converts the circuit's numbers in it.
+    void ConvertControlValveNumbers(int field, int from, int to);
+    // The duty's circuit in the units the fields show (Edit valve).
+    void FillControlValveFields(const EnteredDuty& duty);
+    // The columns a circuit adds (authority, the openings at the minimum and maximum flow where
+    // given), and a row's cells in them.
+    QStringList ControlValveHeadings() const;
+    QStringList ControlValveCells(std::size_t row) const;
+    void FitControlValveColumns();
+    QString ControlValveToolTip(std::size_t row) const;
+    void ShowControlValveNote();
+    QLineEdit* m_editCircuitDrop = nullptr;
+    QLineEdit* m_editMinFlow = nullptr;
+    QLineEdit* m_editMaxFlow = nullptr;
+    QLabel* m_labelCircuitDropUnit = nullptr;
+    QLabel* m_labelMinFlowUnit = nullptr;
+    QLabel* m_labelMaxFlowUnit = nullptr;
+    QLabel* m_labelControlNote = nullptr;
+    // As for the unit lists' fields: the last number a conversion wrote, and its text.
+    std::array<double, 3> m_controlConverted{};
+    std::array<QString, 3> m_controlConvertedTexts;
 
     QPushButton* m_buttonAddValve = nullptr;
     QPushButton* m_buttonClose = nullptr;

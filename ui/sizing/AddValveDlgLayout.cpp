@@ -21,6 +21,10 @@ namespace {
 // A drop-down list's template height includes its dropped-down list; closed, it is as tall
 // as the edit fields beside it.
 constexpr int kDropDownClosedHeight = 14;
+// The template's 315 dialog units and the control valve's room beside them.
+constexpr int kControlValveLeft = 313;
+constexpr int kControlValveWidth = 114;
+constexpr int kDialogWidth = kControlValveLeft + kControlValveWidth + 6;
 
 // Controls are found by an object name that says what they are ("pressureDropEdit").
 template <typename Control>
@@ -89,7 +93,8 @@ void CAddValveDlg::CreateControls() {
     font.setStyleHint(QFont::SansSerif);
     setFont(font);
     const DialogUnits du(this->font());
-    setFixedSize(du.size(315, 257));
+    // Wider than the template: the control valve's circuit sits to the right of it.
+    setFixedSize(du.size(kDialogWidth, 257));
 
     // Created in template order, which is also the Tab order.
     m_buttonAddValve =
@@ -154,6 +159,7 @@ void CAddValveDlg::CreateControls() {
     m_comboUnitSystem->setObjectName(QStringLiteral("unitSystemCombo"));
     m_comboUnitSystem->setAccessibleName(tr("Unit system"));
     CreateNoteControls(du);
+    CreateControlValveControls(du);
 
     // The template was drawn for the English texts: a longer translation grows to the right
     // rather than being cut off.
@@ -200,7 +206,10 @@ void CAddValveDlg::CreateControls() {
                                       m_radioBalancingSeries,
                                       m_radioControlSeries,
                                       m_comboUnitSystem,
-                                      m_comboNoiseMethod};
+                                      m_comboNoiseMethod,
+                                      m_editCircuitDrop,
+                                      m_editMinFlow,
+                                      m_editMaxFlow};
     for (int i = 0; i + 1 < tabOrder.size(); ++i)
         setTabOrder(tabOrder[i], tabOrder[i + 1]);
 
@@ -253,6 +262,46 @@ void CAddValveDlg::CreateControls() {
         if (checked) OnControlSeries();
     });
     connect(m_buttonClose, &QPushButton::clicked, this, &QDialog::reject);
+}
+
+void CAddValveDlg::CreateControlValveControls(const DialogUnits& du) {
+    const int x = kControlValveLeft;
+    auto* box = AddGroupBox(this, du, x, 5, kControlValveWidth, 118);
+    box->setTitle(tr("Control valve in its circuit"));
+    box->setObjectName(QStringLiteral("controlValveBox"));
+    const struct {
+        QString label;
+        const char* name;
+        QLineEdit** edit;
+        QLabel** unit;
+        int y;
+    } fields[] = {
+        {tr("Circuit pressure drop"), "circuitDropEdit", &m_editCircuitDrop,
+         &m_labelCircuitDropUnit, 17},
+        {tr("Minimum flow"), "minFlowEdit", &m_editMinFlow, &m_labelMinFlowUnit, 47},
+        {tr("Maximum flow"), "maxFlowEdit", &m_editMaxFlow, &m_labelMaxFlowUnit, 77},
+    };
+    for (const auto& f : fields) {
+        QLabel* label = AddStatic(this, du, f.label, x + 7, f.y, kControlValveWidth - 14, 8);
+        *f.edit = AddEdit(this, du, f.name, f.label, x + 7, f.y + 10);
+        (*f.edit)->setPlaceholderText(tr("optional"));
+        *f.unit = AddStatic(this, du, QString(), x + 51, f.y + 13, kControlValveWidth - 58, 8);
+        label->setBuddy(*f.edit);
+    }
+    m_labelCircuitDropUnit->setObjectName(QStringLiteral("circuitDropUnitLabel"));
+    m_labelMinFlowUnit->setObjectName(QStringLiteral("minFlowUnitLabel"));
+    m_labelMaxFlowUnit->setObjectName(QStringLiteral("maxFlowUnitLabel"));
+    m_editCircuitDrop->setToolTip(
+        tr("The drop across the rest of the circuit the valve controls "
+           "(coil, pipes, fittings) at the flow; with it each row shows "
+           "the valve's authority"));
+    m_editMinFlow->setToolTip(tr("The smallest load's flow: the row shows the opening it needs"));
+    m_editMaxFlow->setToolTip(tr("The largest load's flow: the row shows the opening it needs"));
+    // Under the box, beside the result list: what the recommendation of a control valve is.
+    m_labelControlNote = AddStatic(this, du, QString(), x, 128, kControlValveWidth, 99);
+    m_labelControlNote->setObjectName(QStringLiteral("controlNoteLabel"));
+    m_labelControlNote->setWordWrap(true);
+    m_labelControlNote->setAlignment(Qt::AlignLeft | Qt::AlignTop);
 }
 
 void CAddValveDlg::CreateNoteControls(const DialogUnits& du) {

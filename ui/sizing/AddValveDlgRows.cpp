@@ -48,12 +48,23 @@ void CAddValveDlg::SetResultColumns(bool noiseOption) {
                                                   ? tr("Opening", "control series")
                                                   : tr("Opening")};
     if (noiseOption) headings << tr("Noise") << tr("Cavitation");
+    // A control valve's circuit adds its columns after them, all sharing the list's width.
+    const QStringList circuit = ControlValveHeadings();
+    headings << circuit;
     m_listResults->setColumnCount(headings.size());
     m_listResults->setHeaderLabels(headings);
     for (int column = 0; column < headings.size(); ++column)
         m_listResults->setColumnWidth(column, width);
     // The last column takes whatever the others leave.
-    if (noiseOption) m_listResults->setColumnWidth(3, clientWidth - 3 * width);
+    if (noiseOption && circuit.isEmpty()) m_listResults->setColumnWidth(3, clientWidth - 3 * width);
+}
+
+void CAddValveDlg::FitControlValveColumns() {
+    // More columns than the template's list was drawn for: each as wide as its heading or its
+    // widest cell, the list scrolling sideways where they need more than it has.
+    if (!m_session.HasCircuit()) return;
+    for (int column = 0; column < m_listResults->columnCount(); ++column)
+        m_listResults->resizeColumnToContents(column);
 }
 
 void CAddValveDlg::AddResultRow(std::size_t index) {
@@ -63,6 +74,9 @@ void CAddValveDlg::AddResultRow(std::size_t index) {
     const int cells = std::min(texts.cellCount, m_listResults->columnCount());
     for (int column = 0; column < cells; ++column)
         row->setText(column, ShownCell(m_session.Result(index), m_session.Duty().series, column));
+    const QStringList circuit = ControlValveCells(index);
+    for (int i = 0; i < circuit.size(); ++i)
+        row->setText(texts.cellCount + i, circuit[i]);
     m_listResults->addTopLevelItem(row);
 }
 
@@ -71,7 +85,9 @@ void CAddValveDlg::MarkResultRows() {
         std::min<int>(m_listResults->topLevelItemCount(), static_cast<int>(m_session.RowCount()));
     for (int i = 0; i < rows; ++i) {
         QTreeWidgetItem* row = m_listResults->topLevelItem(i);
-        const QString why = ShownAssessment(m_session.Assessment(static_cast<std::size_t>(i)));
+        QString why = ShownAssessment(m_session.Assessment(static_cast<std::size_t>(i)));
+        if (m_session.HasCircuit())
+            why += QLatin1Char('\n') + ControlValveToolTip(static_cast<std::size_t>(i));
         for (int column = 0; column < m_listResults->columnCount(); ++column) {
             row->setToolTip(column, why);
             row->setData(column, Qt::AccessibleDescriptionRole, why);

@@ -42,7 +42,14 @@ void CAddValveDlg::OnUnitChanged(int field) {
     m_shownUnits[static_cast<std::size_t>(field)] = to;
     QLineEdit* const edits[] = {m_editPressureDrop, m_editFlow, m_editInletPressure,
                                 m_editTemperature, m_editKv};
-    QLineEdit* edit = edits[field];
+    const std::size_t f = static_cast<std::size_t>(field);
+    ConvertEditNumber(edits[field], field, from, to, m_convertedValues[f], m_convertedTexts[f]);
+    ConvertControlValveNumbers(field, from, to);
+    ShowUnitSystem();
+}
+
+void CAddValveDlg::ConvertEditNumber(QLineEdit* edit, int field, int from, int to,
+                                     double& converted, QString& convertedText) {
     // The number already typed is the same quantity in the new unit: 15 kPa becomes 0.15 bar.
     // A field that holds no number is left for the exchange to judge.
     std::string text = edit->text().toStdString();
@@ -54,16 +61,14 @@ void CAddValveDlg::OnUnitChanged(int field) {
         text = WithDecimalPoint(text);
     }
     double value = 0.0;
-    const std::size_t f = static_cast<std::size_t>(field);
     if (from >= 0 && to >= 0 && from != to && ParseDialogNumber(text, value)) {
         // A number this conversion wrote and nobody changed since goes on from its full value,
         // so that switching back and forth comes back to what was typed.
-        if (edit->text() == m_convertedTexts[f]) value = m_convertedValues[f];
-        m_convertedValues[f] = ConvertFieldValue(static_cast<FieldUnit>(field), value, from, to);
-        m_convertedTexts[f] = ShownNumber(FormatG(m_convertedValues[f], 6));
-        edit->setText(m_convertedTexts[f]);
+        if (edit->text() == convertedText) value = converted;
+        converted = ConvertFieldValue(static_cast<FieldUnit>(field), value, from, to);
+        convertedText = ShownNumber(FormatG(converted, 6));
+        edit->setText(convertedText);
     }
-    ShowUnitSystem();
 }
 
 void CAddValveDlg::OnUnitSystem(int index) {

@@ -27,7 +27,8 @@ const QString kCheck = QStringLiteral("Check the input values");
 TEST_F(SizingDialogTest, TemplateControlsSitAtTheirPlaces) {
     const DialogUnits du(dialog->font());
     EXPECT_EQ(dialog->windowTitle(), QStringLiteral("Add new valve"));
-    EXPECT_EQ(dialog->size(), du.size(315, 257));
+    // Wider than the template, for the control valve's circuit beside it.
+    EXPECT_EQ(dialog->size(), du.size(433, 257));
 
     // Drop-down lists are placed closed, as tall as the edit fields beside them.
     const struct {
@@ -54,6 +55,9 @@ TEST_F(SizingDialogTest, TemplateControlsSitAtTheirPlaces) {
         {"kvEdit", nullptr, 21, 105, 40, 14},
         {"balancingSeriesRadio", "Quelm balancing valve series A and B", 119, 89, 181, 10},
         {"controlSeriesRadio", "Quelm control valve series C and D", 119, 100, 171, 10},
+        {"circuitDropEdit", nullptr, 320, 27, 40, 14},
+        {"minFlowEdit", nullptr, 320, 57, 40, 14},
+        {"maxFlowEdit", nullptr, 320, 87, 40, 14},
     };
     for (const auto& c : controls) {
         SCOPED_TRACE(c.id);
@@ -86,6 +90,15 @@ TEST_F(SizingDialogTest, TemplateControlsSitAtTheirPlaces) {
         // noise method's label above its list in the button row.
         {"", 7, 128, 110, 8},
         {"Noise level by:", 131, 228, 122, 8},
+        // Beside the template: the control valve's circuit, each field with its label and
+        // the unit of the pressure drop or the flow, and the note on the recommendation.
+        {"Circuit pressure drop", 320, 17, 100, 8},
+        {"kPa", 364, 30, 56, 8},
+        {"Minimum flow", 320, 47, 100, 8},
+        {"dm3/s", 364, 60, 56, 8},
+        {"Maximum flow", 320, 77, 100, 8},
+        {"dm3/s", 364, 90, 56, 8},
+        {"", 313, 128, 114, 99},
     };
     QList<QLabel*> shown = dialog->findChildren<QLabel*>();
     // The note over the empty list is placed over the list, not in the template's room.
@@ -101,9 +114,9 @@ TEST_F(SizingDialogTest, TemplateControlsSitAtTheirPlaces) {
     QList<QRect> frames;
     for (QGroupBox* box : dialog->findChildren<QGroupBox*>())
         frames << box->geometry();
-    EXPECT_EQ(frames.size(), 3);
-    for (const QRect& frame :
-         {du.rect(165, 5, 141, 75), du.rect(5, 5, 144, 75), du.rect(5, 85, 106, 40)})
+    EXPECT_EQ(frames.size(), 4);
+    for (const QRect& frame : {du.rect(165, 5, 141, 75), du.rect(5, 5, 144, 75),
+                               du.rect(5, 85, 106, 40), du.rect(313, 5, 114, 118)})
         EXPECT_TRUE(frames.contains(frame));
 }
 
