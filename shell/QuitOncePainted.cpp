@@ -5,10 +5,21 @@
 #include <QPointer>
 #include <QTimer>
 #include <QWidget>
+#include <cstdio>
 
+#include "platform/core/ChildProcessUsage.h"
+#include "platform/core/NumberText.h"
 #include "shell/SplashWnd.h"
 
 namespace {
+
+// Tells a timing from outside the moment the user sees the program ready, with the processor
+// time it took: what follows (closing the windows, saving the settings) is no part of start-up.
+void ReportPainted() {
+    // In the C locale whatever the desktop's, so that any reader takes the number.
+    std::printf("painted: %s ms processor time\n", FormatF(OwnProcessorSeconds() * 1e3, 1).c_str());
+    std::fflush(stdout);
+}
 
 // Watches every paint of the application until both windows have had theirs. A window's
 // paint events of one update come together and are flushed to the screen right after them,
@@ -27,7 +38,10 @@ protected:
         const bool pictureDue = CSplashWnd::s_pSplash != nullptr && !m_picturePainted;
         if (m_windowPainted && !pictureDue) {
             qApp->removeEventFilter(this);
-            QTimer::singleShot(0, qApp, &QCoreApplication::quit);
+            QTimer::singleShot(0, qApp, [] {
+                ReportPainted();
+                QCoreApplication::quit();
+            });
             deleteLater();
         }
         return false;

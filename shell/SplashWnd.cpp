@@ -7,6 +7,7 @@
 #include <QResource>
 #include <QScreen>
 #include <QWindow>
+#include <climits>
 #include <cstdint>
 
 #include "platform/qt/Translations.h"
@@ -24,8 +25,10 @@ std::uint32_t LittleEndian(const uchar* bytes, int count) {
 }
 
 // The picture is a 24-bit bitmap kept uncompressed in the program, stored as it is shown: its
-// rows are taken straight from the program's memory (one copy, which turns the bottom-up rows
-// the right way round), with no decoding or scaling. Anything else there is read as an image file.
+// rows are read where they lie in the program's memory and brought into the screen's own format
+// in one pass of Qt's converter (which also puts blue, green, red in their places), with no
+// decoding or scaling; bottom-up rows are then turned the right way round in place. Anything
+// else there is read as an image file.
 QImage ReadPicture(const QString& path) {
     const QResource resource(path);
     const uchar* file = resource.data();
@@ -39,15 +42,12 @@ QImage ReadPicture(const QString& path) {
         const auto height = static_cast<std::int32_t>(LittleEndian(file + 22, 4));
         const qint64 rows = height < 0 ? -qint64(height) : height;
         const qint64 stride = (qint64(width) * 3 + 3) / 4 * 4;
-        if (width > 0 && rows > 0 && offset + stride * rows <= size) {
-            // Made at once in the screen's own format, so that the pixmap takes it as it is.
-            QImage picture(width, int(rows), QImage::Format_RGB32);
-            for (int y = 0; y < rows; ++y) {
-                const uchar* pixel = file + offset + (height > 0 ? rows - 1 - y : y) * stride;
-                auto* line = reinterpret_cast<QRgb*>(picture.scanLine(y));
-                for (int x = 0; x < width; ++x, pixel += 3)
-                    line[x] = qRgb(pixel[2], pixel[1], pixel[0]);
-            }
+        if (width > 0 && rows > 0 && rows <= INT_MAX && stride <= INT_MAX &&
+            offset + stride * rows <= size) {
+            const QImage stored(file + offset, width, int(rows), int(stride),
+                                QImage::Format_BGR888);
+            QImage picture = stored.convertToFormat(QImage::Format_RGB32);
+            if (height > 0) picture.mirror();
             return picture;
         }
     }

@@ -1,6 +1,6 @@
 // An empty main window with a menu bar, a list and a status bar, shown maximised; with
-// "/QuitAfterShow" it ends as soon as it is painted on the screen, as quelm does. Compared
-// with quelm's start-up.
+// "/QuitAfterShow" it ends as soon as it is painted on the screen, and says so on standard
+// output with the processor time it took, as quelm does. Compared with quelm's start-up.
 #include <QApplication>
 #include <QEvent>
 #include <QMainWindow>
@@ -8,6 +8,10 @@
 #include <QStatusBar>
 #include <QTimer>
 #include <QTreeWidget>
+#include <cstdio>
+
+#include "platform/core/ChildProcessUsage.h"
+#include "platform/core/NumberText.h"
 
 namespace {
 
@@ -21,7 +25,13 @@ protected:
         if (event->type() == QEvent::Paint && watched->isWidgetType() &&
             static_cast<QWidget*>(watched)->window() == m_window) {
             qApp->removeEventFilter(this);
-            QTimer::singleShot(0, qApp, &QCoreApplication::quit);
+            QTimer::singleShot(0, qApp, [] {
+                // In the C locale whatever the desktop's, so that any reader takes the number.
+                std::printf("painted: %s ms processor time\n",
+                            FormatF(OwnProcessorSeconds() * 1e3, 1).c_str());
+                std::fflush(stdout);
+                QCoreApplication::quit();
+            });
         }
         return false;
     }

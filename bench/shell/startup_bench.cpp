@@ -1,14 +1,18 @@
 // Start-up as the user waits for it, quelm against a bare Qt main window (bare_window): from
 // the start of the process until its main window and, for quelm, the title picture are painted
-// on the screen. Both run in turn as whole processes, so that both meet the same state of the
-// machine, on a private X server when Xvfb is installed (else the session's display, else Qt's
-// offscreen platform, which the label then names). Reported: each one's median wall time,
-// processor time and peak memory, and the medians of the pairwise ratios. The processor times
-// tell the truth on a busy machine too, where the wall times mostly measure the wait for a core.
+// on the screen, which each program says on its standard output with the processor time it took
+// until then (/QuitAfterShow); closing the windows and saving settings after that is no part of
+// it. Both run in turn, so that both meet the same state of the machine, on a private X server
+// when Xvfb is installed (else the session's display, else Qt's offscreen platform, which the
+// label then names). Reported: each one's median wall and processor times to the painted
+// window, the medians of the pairwise ratios, the whole processes' wall times and peak memory.
+// The processor times tell the truth on a busy machine too, where the wall times mostly measure
+// the wait for a core.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
 #include <chrono>
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <optional>
@@ -26,6 +30,20 @@ double Median(std::vector<double> values) {
     std::sort(values.begin(), values.end());
     const std::size_t middle = values.size() / 2;
     return values.size() % 2 ? values[middle] : (values[middle - 1] + values[middle]) / 2;
+}
+
+// A run's time to its painted window, as seen from outside, and the processor time the program
+// says it took until then.
+struct TimeToPaint {
+    double wallSeconds = 0.0;
+    double cpuSeconds = 0.0;
+};
+std::optional<TimeToPaint> PaintedAfter(const std::optional<ChildProcessUsage>& run) {
+    double milliseconds = 0.0;
+    if (!run || run->exitCode != 0 || run->firstLineSeconds <= 0.0 ||
+        std::sscanf(run->output.c_str(), "painted: %lf ms", &milliseconds) != 1)
+        return std::nullopt;
+    return TimeToPaint{run->firstLineSeconds, milliseconds / 1e3};
 }
 
 // The screen both programs show their windows on, the same for every run of the benchmark.
@@ -72,8 +90,8 @@ void StartUpAgainstBareWindow(benchmark::State& state, bool picture) {
         return;
     }
 
-    std::vector<double> quelmWall, bareWall, wallRatio, quelmCpu, bareCpu, cpuRatio, quelmPeak,
-        barePeak, peakRatio;
+    std::vector<double> quelmWall, bareWall, wallRatio, quelmCpu, bareCpu, cpuRatio, quelmExit,
+        bareExit, quelmPeak, barePeak;
     int round = 0;
     for (auto _ : state) {
         // Each program goes first in every other round.
@@ -85,19 +103,23 @@ void StartUpAgainstBareWindow(benchmark::State& state, bool picture) {
             quelm = run("quelm", quelmArguments);
             bare = run("bare_window", bareArguments);
         }
-        if (!bare || !quelm || bare->exitCode != 0 || quelm->exitCode != 0) {
-            state.SkipWithError("a run failed");
+        const std::optional<TimeToPaint> barePainted = PaintedAfter(bare);
+        const std::optional<TimeToPaint> quelmPainted = PaintedAfter(quelm);
+        if (!barePainted || !quelmPainted) {
+            state.SkipWithError("a run failed or did not say when it was painted");
             break;
         }
-        bareWall.push_back(bare->wallSeconds);
-        quelmWall.push_back(quelm->wallSeconds);
-        wallRatio.push_back(quelm->wallSeconds / bare->wallSeconds);
-        bareCpu.push_back(bare->cpuSeconds);
-        quelmCpu.push_back(quelm->cpuSeconds);
-        if (bare->cpuSeconds > 0.0) cpuRatio.push_back(quelm->cpuSeconds / bare->cpuSeconds);
+        bareWall.push_back(barePainted->wallSeconds);
+        quelmWall.push_back(quelmPainted->wallSeconds);
+        wallRatio.push_back(quelmPainted->wallSeconds / barePainted->wallSeconds);
+        bareCpu.push_back(barePainted->cpuSeconds);
+        quelmCpu.push_back(quelmPainted->cpuSeconds);
+        if (barePainted->cpuSeconds > 0.0)
+            cpuRatio.push_back(quelmPainted->cpuSeconds / barePainted->cpuSeconds);
+        bareExit.push_back(bare->wallSeconds);
+        quelmExit.push_back(quelm->wallSeconds);
         barePeak.push_back(bare->peakMiB);
         quelmPeak.push_back(quelm->peakMiB);
-        peakRatio.push_back(quelm->peakMiB / bare->peakMiB);
     }
     std::filesystem::remove_all(home, error);
     state.counters["quelm_ms"] = Median(quelmWall) * 1e3;
@@ -106,9 +128,10 @@ void StartUpAgainstBareWindow(benchmark::State& state, bool picture) {
     state.counters["quelm_cpu_ms"] = Median(quelmCpu) * 1e3;
     state.counters["bare_cpu_ms"] = Median(bareCpu) * 1e3;
     state.counters["cpu_ratio"] = Median(cpuRatio);
+    state.counters["quelm_exit_ms"] = Median(quelmExit) * 1e3;
+    state.counters["bare_exit_ms"] = Median(bareExit) * 1e3;
     state.counters["quelm_MiB"] = Median(quelmPeak);
     state.counters["bare_MiB"] = Median(barePeak);
-    state.counters["peak_ratio"] = Median(peakRatio);
 }
 void BM_StartUpAgainstBareWindow(benchmark::State& state) {
     StartUpAgainstBareWindow(state, true);

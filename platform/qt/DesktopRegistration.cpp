@@ -143,24 +143,25 @@ QByteArray MimePackage() {
 }
 
 QByteArray DesktopEntry(const QString& executablePath) {
-    const QString entry = QStringLiteral(
-                              "[Desktop Entry]\n"
-                              "Type=Application\n"
-                              "Name=Quelm Valves\n"
-                              "Name[de]=Quelm Ventile\n"
-                              "Comment=Valve sizing & selection program 2.1\n"
-                              "Comment[de]=Ventilauslegung und -auswahl 2.1\n"
-                              "Exec=%1\n"
-                              "Icon=%2\n"
-                              "Terminal=false\n"
-                              "MimeType=application/x-quelm-document;application/x-quelm-valves-project;\n"
-                              "Categories=Science;Engineering;\n"
-                              "Keywords=valve;sizing;Kv;balancing;hydronic;cavitation;\n"
-                              "Keywords[de]=Ventil;Auslegung;Kv;Strangregulierung;Hydraulik;"
-                              "Kavitation;\n"
-                              "StartupWMClass=%3\n")
-                              .arg(DesktopExecValue(executablePath), QLatin1String(kQuelmIconName),
-                                   DesktopWindowClass());
+    const QString entry =
+        QStringLiteral(
+            "[Desktop Entry]\n"
+            "Type=Application\n"
+            "Name=Quelm Valves\n"
+            "Name[de]=Quelm Ventile\n"
+            "Comment=Valve sizing & selection program 2.1\n"
+            "Comment[de]=Ventilauslegung und -auswahl 2.1\n"
+            "Exec=%1\n"
+            "Icon=%2\n"
+            "Terminal=false\n"
+            "MimeType=application/x-quelm-document;application/x-quelm-valves-project;\n"
+            "Categories=Science;Engineering;\n"
+            "Keywords=valve;sizing;Kv;balancing;hydronic;cavitation;\n"
+            "Keywords[de]=Ventil;Auslegung;Kv;Strangregulierung;Hydraulik;"
+            "Kavitation;\n"
+            "StartupWMClass=%3\n")
+            .arg(DesktopExecValue(executablePath), QLatin1String(kQuelmIconName),
+                 DesktopWindowClass());
     return entry.toUtf8();
 }
 
@@ -377,8 +378,12 @@ bool ClaimsOurGlob(const QByteArray& package) {
 // True when a compiled glob list (mime/globs2: "weight:type:glob[:flags]" lines) gives *.qlm
 // to a type other than ours.
 bool GlobListClaimsOurGlob(QFile& globs) {
-    while (!globs.atEnd()) {
-        const QByteArray line = globs.readLine().trimmed();
+    const QByteArray list = globs.readAll();
+    // Read at every start: most lists never mention the extension, and only a list that does
+    // is taken apart line by line.
+    if (!list.toLower().contains(".qlm")) return false;
+    for (const QByteArray& untrimmed : list.split('\n')) {
+        const QByteArray line = untrimmed.trimmed();
         if (line.isEmpty() || line.startsWith('#')) continue;
         const QList<QByteArray> fields = line.split(':');
         if (fields.size() < 3 || fields[1] == kQuelmMimeType) continue;

@@ -33,7 +33,12 @@ namespace {
 // Whether the clipboard offers a form that may hold valves: our own, or text. Only the offered
 // formats are looked at, so a clipboard change costs nothing until Paste is chosen.
 bool OffersValves(const QMimeData* data) {
-    return data && (data->hasFormat(QString::fromLatin1(kValveClipboardType)) || data->hasText());
+    if (!data) return false;
+    // One look at the formats: on the system's clipboard each question about a format asks
+    // anew for all of them, and the readers of images with them.
+    const QStringList formats = data->formats();
+    return formats.contains(QLatin1String(kValveClipboardType)) ||
+           formats.contains(QLatin1String("text/plain"));
 }
 
 }  // namespace
