@@ -297,6 +297,11 @@ int RunBalanceCommand(int argc, char** argv) {
         system = list.system;
     }
     if (!ReadSystem(o, system)) return kExitUsage;
+    // Steam is no water to balance, as size --noise refuses the same duty.
+    if (WaterBoilsAtValves(system)) {
+        PrintError("balance", BoilingWaterText(system));
+        return kExitUsage;
+    }
     if (circuits.empty() && !ReadCircuitsCsv(o.circuitsFile, circuits, error)) {
         PrintError("balance", error);
         return kExitInputUnreadable;

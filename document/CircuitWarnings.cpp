@@ -111,3 +111,18 @@ std::string CircuitWarningText(const CircuitWarning& w, const std::string& circu
     }
     return Filled(pattern != nullptr ? pattern : CircuitWarningPattern(w.issue), values);
 }
+
+const char* BoilingWaterPattern() {
+    return QT_TRANSLATE_NOOP("CircuitWarning",
+                             "The water boils at the valves: the inlet pressure %1 bar abs is not "
+                             "above the vapour pressure of the water at the supply temperature "
+                             "%2 C. Raise the inlet pressure or lower the supply temperature.");
+}
+
+std::string BoilingWaterText(const SystemData& system, const char* pattern, char decimalMark) {
+    std::vector<std::string> values = {FormatG(system.inletPressure, 6),
+                                       FormatG(system.supplyTemperature, 6)};
+    for (std::string& value : values)
+        std::replace(value.begin(), value.end(), '.', decimalMark);
+    return Filled(pattern != nullptr ? pattern : BoilingWaterPattern(), values);
+}

@@ -17,3 +17,10 @@ const char* CircuitWarningPattern(CircuitIssue issue);
 std::string CircuitWarningText(const CircuitWarning& warning, const std::string& circuitName,
                                const SystemData& system, const char* pattern = nullptr,
                                char decimalMark = '.');
+
+// The refusal of a system whose water boils at the valves (WaterBoilsAtValves), naming its
+// inlet pressure (%1, bar abs) and supply temperature (%2, C): the English pattern, and its
+// text filled as above.
+const char* BoilingWaterPattern();
+std::string BoilingWaterText(const SystemData& system, const char* pattern = nullptr,
+                             char decimalMark = '.');

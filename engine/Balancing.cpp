@@ -6,6 +6,7 @@
 #include "engine/Recommendation.h"
 #include "engine/ShownFigures.h"
 #include "engine/SizingRun.h"
+#include "engine/VapourPressure.h"
 #include "engine/Water.h"
 #include "engine/WaterHeat.h"
 
@@ -180,6 +181,10 @@ double CircuitTemperatureDifference(const Circuit& circuit, const SystemData& sy
 double CircuitMeanTemperature(const Circuit& circuit, const SystemData& system) {
     // The mean of the system's supply and return when the circuit has the system's difference.
     return system.supplyTemperature - CircuitTemperatureDifference(circuit, system) / 2.0;
+}
+
+bool WaterBoilsAtValves(const SystemData& system) {
+    return !(system.inletPressure > VapourPressure(system.supplyTemperature));
 }
 
 double CircuitFlow(const Circuit& circuit, const SystemData& system) {

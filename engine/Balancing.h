@@ -150,6 +150,11 @@ double MassFlowFromHeatLoad(double heatLoad, double temperatureDifference, doubl
 bool BalancingValveInput(const CircuitResult& circuit, const SystemData& system, SizingInput& input,
                          bool& noiseChecked);
 
+// True when the water boils at the balancing valves: the system's inlet pressure (bar abs) is
+// not above the vapour pressure of water at its supply temperature (C). Such a system is no
+// water system to balance, and the callers refuse it before BalanceSystem.
+bool WaterBoilsAtValves(const SystemData& system);
+
 // The design flow (m3/h) of a circuit: given, or from its heat load (0 when the temperature
 // difference is not above 0, which no valve is then sized for).
 double CircuitFlow(const Circuit& circuit, const SystemData& system);

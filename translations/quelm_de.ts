@@ -2554,6 +2554,10 @@ Ordner nennt, ist immer ein Pfad.
         <source>no noise data</source>
         <translation>keine Geräuschdaten</translation>
     </message>
+    <message>
+        <source>The water boils at the valves: the inlet pressure %1 bar abs is not above the vapour pressure of the water at the supply temperature %2 C. Raise the inlet pressure or lower the supply temperature.</source>
+        <translation>Das Wasser siedet an den Ventilen: Der Eingangsdruck %1 bar abs liegt nicht über dem Dampfdruck des Wassers bei der Vorlauftemperatur %2 °C. Erhöhen Sie den Eingangsdruck oder senken Sie die Vorlauftemperatur.</translation>
+    </message>
 </context>
 <context>
     <name>CircuitTable</name>

@@ -165,6 +165,20 @@ TEST_F(CliBalance, HeatLoadsControlValvesAndAPumpHeadTooLow) {
                      rows[0]["flow_at_setting_m3h"].get<double>() +
                          rows[2]["flow_at_setting_m3h"].get<double>());
 
+    // Water that boils at the valves is no water to balance: refused, naming the pressure and
+    // the temperature, as size --noise refuses the same duty.
+    for (const std::vector<std::string>& boiling :
+         {std::vector<std::string>{file, "--p1", "2bar", "--temp", "200C"},
+          {file, "--p1", "2bar", "--temp", "200C", "--noise"}}) {
+        const CliRun refused = Run(boiling);
+        EXPECT_EQ(refused.exitCode, 2);
+        EXPECT_EQ(refused.out, "");
+        EXPECT_NE(refused.err.find("the inlet pressure 2 bar abs is not above the vapour pressure "
+                                   "of the water at the supply temperature 200 C"),
+                  std::string::npos)
+            << refused.err;
+    }
+
     // Without the noise files the figures are null and the command says so.
     const CliRun missing =
         Run({file, "--format", "json", "--noise", "--data-dir", (m_dir / "nowhere").string()});

@@ -340,6 +340,25 @@ TEST(Balancing, WaterPropertiesAgreeWithIapws) {
     EXPECT_EQ(WaterHeatCapacity(200.0, 2.0), WaterHeatCapacity(200.0, VapourPressure(200.0)));
 }
 
+// Water at the valves boils where their inlet pressure is not above the vapour pressure at the
+// supply temperature: at 200 C that is some 15.5 bar, at 100 C the atmosphere's 1.013 bar.
+TEST(Balancing, TheWaterBoilsAtTheValvesBelowItsVapourPressure) {
+    const struct {
+        double inletPressure, supplyTemperature;
+        bool boils;
+    } cases[] = {
+        {2.0, 200.0, true}, {15.0, 200.0, true}, {16.0, 200.0, false},
+        {1.0, 100.0, true}, {1.1, 100.0, false}, {2.0, 50.0, false},
+    };
+    for (const auto& c : cases) {
+        SystemData system;
+        system.inletPressure = c.inletPressure;
+        system.supplyTemperature = c.supplyTemperature;
+        EXPECT_EQ(WaterBoilsAtValves(system), c.boils)
+            << c.inletPressure << " bar, " << c.supplyTemperature << " C";
+    }
+}
+
 TEST(Balancing, FlowFromHeatLoad) {
     // 10 kW at 20 K, 70 C supply: the water at 60 C, hand-worked with c_p 4.1848 kJ/(kg K)
     // and 983.2 kg/m3: 10 / (4.1848 x 20) kg/s = 0.11948 kg/s = 0.4375 m3/h.

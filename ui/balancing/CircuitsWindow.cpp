@@ -26,6 +26,7 @@
 #include "document/CircuitReader.h"
 #include "document/CircuitSheet.h"
 #include "document/CircuitValves.h"
+#include "document/CircuitWarnings.h"
 #include "platform/core/InstalledFiles.h"
 #include "platform/core/NumberText.h"
 #include "platform/qt/MessageBox.h"
@@ -284,6 +285,20 @@ void CCircuitsWindow::ShowSummary() {
 }
 
 void CCircuitsWindow::OnBalance() {
+    BalanceIfAllowed();
+}
+
+bool CCircuitsWindow::BalanceIfAllowed() {
+    // Steam is no water to balance: nothing is balanced, and the window says why.
+    const SystemData& system = m_model->List().system;
+    if (WaterBoilsAtValves(system)) {
+        const QByteArray pattern =
+            QCoreApplication::translate("CircuitWarning", BoilingWaterPattern()).toUtf8();
+        ShowErrorMessage(
+            this, QString::fromStdString(BoilingWaterText(system, pattern.constData(),
+                                                          DecimalCommaAccepted() ? ',' : '.')));
+        return false;
+    }
     if (m_model->List().system.noiseCheck && !m_tablesRead) {
         LoadNoiseTableSet(m_tables, NoiseDataDirectory().c_str());
         m_tablesRead = true;
@@ -291,6 +306,7 @@ void CCircuitsWindow::OnBalance() {
     m_model->Balance(m_tables);
     ShowSummary();
     FitColumns();
+    return true;
 }
 
 void CCircuitsWindow::FitColumns() {
@@ -394,7 +410,7 @@ std::vector<int> CCircuitsWindow::ChosenRows() const {
 void CCircuitsWindow::OnAddValves() {
     if (!m_addValves) return;
     const std::vector<int> rows = ChosenRows();
-    BalanceIfStale();
+    if (!BalanceIfStale()) return;
     const std::vector<CValveRecord> valves =
         BalancingValveRecords(m_model->List(), m_model->Result(), rows, m_tables);
     if (valves.empty()) {
@@ -404,22 +420,22 @@ void CCircuitsWindow::OnAddValves() {
     m_addValves(valves);
 }
 
-void CCircuitsWindow::BalanceIfStale() {
+bool CCircuitsWindow::BalanceIfStale() {
     bool stale = !m_model->HasResult();
     for (int row = 0; row < m_model->rowCount() && !stale; ++row)
         stale = !m_model->RowBalanced(row);
-    if (stale) OnBalance();
+    return !stale || BalanceIfAllowed();
 }
 
 void CCircuitsWindow::OnReport() {
-    BalanceIfStale();
+    if (!BalanceIfStale()) return;
     const BalancingReportTexts texts =
         MakeBalancingReportTexts(m_project, m_model->List(), m_model->Result());
     PreviewBalancingReport(this, texts);
 }
 
 bool CCircuitsWindow::SaveReportPdf(const QString& path) {
-    BalanceIfStale();
+    if (!BalanceIfStale()) return false;
     QString error;
     if (!SaveBalancingReportPdf(
             path, MakeBalancingReportTexts(m_project, m_model->List(), m_model->Result()),

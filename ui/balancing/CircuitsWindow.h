@@ -88,6 +88,9 @@ private:
     std::function<void(const CircuitList&)> m_changed;
     AddValves m_addValves;
     ProjectData m_project;
-    // Balances when any row's figures are not the last balancing's.
-    void BalanceIfStale();
+    // Balances when any row's figures are not the last balancing's; false when the system
+    // cannot be balanced (said to the user), and then nothing is.
+    bool BalanceIfStale();
+    // Balances unless the system's water boils at the valves, which it says instead.
+    bool BalanceIfAllowed();
 };

@@ -189,6 +189,23 @@ TEST(CircuitsWindow, PastesWithAndWithoutHeadingAndRefusesABadCellWhole) {
     EXPECT_EQ(window.Model().rowCount(), 3);
 }
 
+// System data at which the water boils at the valves are refused when the window balances,
+// naming the pressure and the temperature, and nothing is balanced.
+TEST(CircuitsWindow, RefusesToBalanceWaterThatBoilsAtTheValves) {
+    Messages messages;
+    CircuitList list = WorkedLoops();
+    list.system.supplyTemperature = 200.0;
+    list.system.inletPressure = 2.0;
+    CCircuitsWindow window(list, {});
+    window.OnBalance();
+    ASSERT_EQ(messages.texts.size(), 1u);
+    EXPECT_TRUE(messages.texts[0].contains(
+        "the inlet pressure 2 bar abs is not above the vapour pressure of the water at the "
+        "supply temperature 200 C"))
+        << messages.texts[0].toStdString();
+    EXPECT_FALSE(window.Model().HasResult());
+}
+
 TEST(CircuitsWindow, ImportsACsvFileThroughTheCommandLinesReader) {
     Messages messages;
     QTemporaryDir dir;
