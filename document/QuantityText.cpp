@@ -35,17 +35,6 @@ std::string_view Trim(std::string_view text) {
     return text;
 }
 
-bool EndsWithNoCase(std::string_view text, std::string_view suffix) {
-    if (text.size() <= suffix.size()) return false;
-    const std::string_view end = text.substr(text.size() - suffix.size());
-    for (std::size_t i = 0; i < suffix.size(); ++i) {
-        if (std::tolower(static_cast<unsigned char>(end[i])) !=
-            static_cast<unsigned char>(suffix[i]))
-            return false;
-    }
-    return true;
-}
-
 // Length of the number at the start of `text` (sign, digits, point, exponent), 0 for none.
 std::size_t NumberPrefix(std::string_view text) {
     std::size_t i = 0;
@@ -121,26 +110,14 @@ const char* UnitListText(QuantityKind kind) {
     return "";
 }
 
-// The unit a text ends with, out of the spellings of the units in the field's drop-down list:
-// the longest that fits, so that "10kPa" is never read as "10k" + "Pa" nor "10 degC" as
-// "10 deg" + "C". Its length, and the code in `unit`; 0 when none fits.
+// The unit a text ends with, out of the spellings of the units in the field's drop-down list
+// (UnitSpelledAtEnd), or a psi that must say absolute or gauge: its length, and the code in
+// `unit`; 0 when none fits.
 std::size_t UnitAtEnd(std::string_view text, QuantityKind kind, int& unit) {
-    const UnitUse use = kind;
     std::size_t longest = 0;
-    for (int i = 0; const UnitRow* row = UnitAtListIndex(use, i); ++i) {
-        std::string_view spellings = SpellingsOf(use, *row);
-        while (!spellings.empty()) {
-            const std::size_t bar = spellings.find('|');
-            const std::string_view spelling = spellings.substr(0, bar);
-            spellings.remove_prefix(bar == std::string_view::npos ? spellings.size() : bar + 1);
-            if (spelling.size() > longest && EndsWithNoCase(text, spelling)) {
-                longest = spelling.size();
-                unit = row->code;
-            }
-        }
-    }
+    if (const UnitRow* row = UnitSpelledAtEnd(text, kind, longest)) unit = row->code;
     if (longest == 0 && kind == QuantityKind::InletPressure &&
-        EndsWithNoCase(text, kAmbiguousPsiSpelling)) {
+        EndsWithSpelling(text, kAmbiguousPsiSpelling)) {
         longest = kAmbiguousPsiSpelling.size();
         unit = kAmbiguousPsi;
     }
@@ -200,7 +177,7 @@ bool ReadScaledNumber(const std::string& text, const char* name, const ScaledUni
     std::string_view number = Trim(text);
     double factor = 1.0;
     for (std::size_t i = 0; i < count; ++i) {
-        if (EndsWithNoCase(number, units[i].text)) {
+        if (EndsWithSpelling(number, units[i].text)) {
             number.remove_suffix(std::string_view(units[i].text).size());
             factor = units[i].factor;
             break;

@@ -161,41 +161,6 @@ const UnitRow& UnitOf(UnitKind kind, int code) {
 
 namespace {
 
-// Whether text ends with a spelling (lower case) in any case.
-bool EndsWithSpelling(std::string_view text, std::string_view spelling) {
-    if (text.size() <= spelling.size()) return false;
-    const std::string_view end = text.substr(text.size() - spelling.size());
-    for (std::size_t i = 0; i < spelling.size(); ++i) {
-        if (std::tolower(static_cast<unsigned char>(end[i])) !=
-            static_cast<unsigned char>(spelling[i]))
-            return false;
-    }
-    return true;
-}
-
-}  // namespace
-
-const UnitRow* UnitSpelledAtEnd(std::string_view text, UnitKind kind, std::size_t& spelling) {
-    const UnitRow* found = nullptr;
-    spelling = 0;
-    for (const UnitRow& row : kUnitTable) {
-        if (row.kind != kind || row.spellings == nullptr) continue;
-        std::string_view spellings = row.spellings;
-        while (!spellings.empty()) {
-            const std::size_t bar = spellings.find('|');
-            const std::string_view one = spellings.substr(0, bar);
-            spellings.remove_prefix(bar == std::string_view::npos ? spellings.size() : bar + 1);
-            if (one.size() > spelling && EndsWithSpelling(text, one)) {
-                spelling = one.size();
-                found = &row;
-            }
-        }
-    }
-    return found;
-}
-
-namespace {
-
 int IndexIn(UnitUse use, const UnitRow& row) {
     return use == UnitUse::InletPressure ? row.inletListIndex : row.listIndex;
 }
@@ -248,4 +213,52 @@ const char* ListItem(UnitUse use, const UnitRow& unit) {
 const char* SpellingsOf(UnitUse use, const UnitRow& unit) {
     return use == UnitUse::InletPressure && unit.inletSpellings != nullptr ? unit.inletSpellings
                                                                            : unit.spellings;
+}
+
+bool EndsWithSpelling(std::string_view text, std::string_view spelling) {
+    if (text.size() <= spelling.size()) return false;
+    const std::string_view end = text.substr(text.size() - spelling.size());
+    for (std::size_t i = 0; i < spelling.size(); ++i) {
+        if (std::tolower(static_cast<unsigned char>(end[i])) !=
+            static_cast<unsigned char>(spelling[i]))
+            return false;
+    }
+    return true;
+}
+
+namespace {
+
+// Makes `row` the found one when one of its spellings ('|' between them) ends the text and is
+// longer than the longest found so far.
+void TakeLongerSpelling(std::string_view text, const UnitRow& row, std::string_view spellings,
+                        const UnitRow*& found, std::size_t& longest) {
+    while (!spellings.empty()) {
+        const std::size_t bar = spellings.find('|');
+        const std::string_view one = spellings.substr(0, bar);
+        spellings.remove_prefix(bar == std::string_view::npos ? spellings.size() : bar + 1);
+        if (one.size() > longest && EndsWithSpelling(text, one)) {
+            longest = one.size();
+            found = &row;
+        }
+    }
+}
+
+}  // namespace
+
+const UnitRow* UnitSpelledAtEnd(std::string_view text, UnitUse use, std::size_t& spelling) {
+    const UnitRow* found = nullptr;
+    spelling = 0;
+    for (int i = 0; const UnitRow* row = UnitAtListIndex(use, i); ++i)
+        TakeLongerSpelling(text, *row, SpellingsOf(use, *row), found, spelling);
+    return found;
+}
+
+const UnitRow* UnitSpelledAtEnd(std::string_view text, UnitKind kind, std::size_t& spelling) {
+    const UnitRow* found = nullptr;
+    spelling = 0;
+    for (const UnitRow& row : kUnitTable) {
+        if (row.kind == kind && row.spellings != nullptr)
+            TakeLongerSpelling(text, row, row.spellings, found, spelling);
+    }
+    return found;
 }

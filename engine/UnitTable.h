@@ -77,8 +77,13 @@ const UnitRow* UnitAtListIndex(UnitUse use, int index);
 int ListIndexOf(UnitUse use, int code);
 // The number of items in a field's drop-down list.
 int ListSize(UnitUse use);
-// The row of a kind whose spelling a text ends with (case aside), the longest that fits, so
-// that "12kW" is read as kW, not W; null when none does. `spelling` gets its length.
+// Whether a text ends with a unit's spelling (lower case), in any case, with something before it.
+bool EndsWithSpelling(std::string_view text, std::string_view spelling);
+// The unit of a field's drop-down list whose spelling a text ends with (case aside), the
+// longest that fits, so that "10kPa" is never read as "10k" + "Pa" nor "10 degC" as "10 deg" +
+// "C"; null when none does. `spelling` gets its length.
+const UnitRow* UnitSpelledAtEnd(std::string_view text, UnitUse use, std::size_t& spelling);
+// The same among all units of a kind ("12kW" is kW, not W).
 const UnitRow* UnitSpelledAtEnd(std::string_view text, UnitKind kind, std::size_t& spelling);
 // A value in a unit converted to the kind's base unit (bar, m3/h, C, Kv, W, K), and back.
 double ToBase(const UnitRow& unit, double value);

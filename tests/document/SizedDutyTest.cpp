@@ -161,12 +161,42 @@ TEST(SizedDuty, AnUnreadableTextIsNamedRatherThanReplaced) {
 
 namespace {
 
-EnteredDuty Entered(bool parameters, int series, bool option, NoiseMethod method) {
+// One duty of the table below: its mode, series, option and method, and the figures typed.
+struct DutyCase {
+    const char* name;
+    bool parameters;
+    int series;
+    bool option;
+    NoiseMethod method;
+    double drop;  // or the Kv, or the Cv, in Kv mode
+    int dropUnit;
+    double flow;
+    int flowUnit;
+    double inlet;
+    int inletUnit;
+    double temperature;
+    int temperatureUnit;
+};
+
+EnteredDuty EnteredOf(const DutyCase& t) {
     EnteredDuty e;
-    e.useParameters = parameters;
-    e.series = series;
-    e.noiseOption = option;
-    e.noiseMethod = method;
+    e.useParameters = t.parameters;
+    e.series = t.series;
+    e.noiseOption = t.option;
+    e.noiseMethod = t.method;
+    if (t.parameters) {
+        e.pressureDrop = t.drop;
+        e.pressureDropUnit = t.dropUnit;
+        e.flow = t.flow;
+        e.flowUnit = t.flowUnit;
+    } else {
+        e.cvEntered = t.dropUnit == 1;
+        (e.cvEntered ? e.cv : e.kv) = t.drop;
+    }
+    e.inletPressure = t.inlet;
+    e.inletPressureUnit = t.inletUnit;
+    e.temperature = t.temperature;
+    e.temperatureUnit = t.temperatureUnit;
     return e;
 }
 
@@ -175,49 +205,23 @@ EnteredDuty Entered(bool parameters, int series, bool option, NoiseMethod method
 // A valve sized here keeps numbers; the texts made from them (as kept in the list, and as read
 // back from a project file) are the texts its row wrote, byte for byte, for every kind of duty.
 TEST(SizedDuty, TheKeptNumbersMakeTheRowsTextsByteForByte) {
-    std::vector<std::pair<const char*, EnteredDuty>> duties;
-    duties.emplace_back("defaults", Entered(true, Balancing, false, NoiseMethod::Tables));
-    duties.emplace_back("control series", Entered(true, Control, false, NoiseMethod::Tables));
-    EnteredDuty kv = Entered(false, Balancing, false, NoiseMethod::Tables);
-    kv.kv = 7.25;
-    duties.emplace_back("Kv typed", kv);
-    EnteredDuty cv = Entered(false, Control, false, NoiseMethod::Tables);
-    cv.cvEntered = true;
-    cv.cv = 14.0;
-    duties.emplace_back("Cv typed", cv);
-    EnteredDuty tables = Entered(true, Balancing, true, NoiseMethod::Tables);
-    tables.pressureDrop = 0.4;
-    tables.pressureDropUnit = Bar;
-    tables.flow = 2.5;
-    tables.flowUnit = M3h;
-    tables.inletPressure = 3;
-    tables.temperature = 80;
-    duties.emplace_back("noise tables, bar and m3/h", tables);
-    EnteredDuty iec = tables;
-    iec.noiseMethod = NoiseMethod::Iec;
-    duties.emplace_back("IEC method", iec);
-    EnteredDuty us = Entered(true, Balancing, true, NoiseMethod::Tables);
-    us.pressureDrop = 12.5;
-    us.pressureDropUnit = FtH2O;
-    us.flow = 20;
-    us.flowUnit = Gpm;
-    us.inletPressure = 30;
-    us.inletPressureUnit = Psig;
-    us.temperature = 140;
-    us.temperatureUnit = Fahrenheit;
-    duties.emplace_back("US customary, gauge inlet", us);
-    EnteredDuty small = Entered(true, Control, true, NoiseMethod::Tables);
-    small.pressureDrop = 1500;
-    small.pressureDropUnit = Pa;
-    small.flow = 30;
-    small.flowUnit = Lh;
-    small.inletPressure = 150;
-    small.inletPressureUnit = KPaG;
-    small.temperature = 300;
-    small.temperatureUnit = Kelvin;
-    duties.emplace_back("small figures, Pa, l/h, kPa g, K", small);
-
-    for (const auto& [name, duty] : duties) {
+    constexpr NoiseMethod kTables = NoiseMethod::Tables;
+    constexpr NoiseMethod kIec = NoiseMethod::Iec;
+    const DutyCase duties[] = {
+        {"defaults", true, Balancing, false, kTables, 10, KPa, 1, Dm3s, 2, Bar, 50, Celsius},
+        {"control series", true, Control, false, kTables, 10, KPa, 1, Dm3s, 2, Bar, 50, Celsius},
+        {"Kv typed", false, Balancing, false, kTables, 7.25, 0, 0, 0, 2, Bar, 50, Celsius},
+        {"Cv typed", false, Control, false, kTables, 14.0, 1, 0, 0, 2, Bar, 50, Celsius},
+        {"tables, bar, m3/h", true, Balancing, true, kTables, 0.4, Bar, 2.5, M3h, 3, Bar, 80,
+         Celsius},
+        {"IEC method", true, Balancing, true, kIec, 0.4, Bar, 2.5, M3h, 3, Bar, 80, Celsius},
+        {"US customary, gauge", true, Balancing, true, kTables, 12.5, FtH2O, 20, Gpm, 30, Psig, 140,
+         Fahrenheit},
+        {"small figures", true, Control, true, kTables, 1500, Pa, 30, Lh, 150, KPaG, 300, Kelvin},
+    };
+    for (const DutyCase& typed : duties) {
+        const EnteredDuty duty = EnteredOf(typed);
+        const char* name = typed.name;
         for (const char* dataDir : {TestDataDir(), "no noise data here"}) {
             SCOPED_TRACE(std::string(name) + " with " + dataDir);
             SizingSession session;
