@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "cli/BalanceCircuits.h"
+#include "document/CircuitReader.h"
 #include "document/ProjectData.h"
 #include "tests/support/RunCli.h"
 #include "ui/balancing/BalancingReport.h"
