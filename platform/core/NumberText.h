@@ -1,5 +1,6 @@
 #pragma once
 
+#include <charconv>
 #include <cstddef>
 #include <string>
 #include <string_view>
@@ -14,6 +15,13 @@ std::string FormatF(double value, int precision);
 // from reading as zero or more than 5 % off; a value that formats within 5 % keeps the plain
 // text.
 std::string FormatFClose(double value, int precision);
+
+// A decimal number at `first` as std::from_chars reads it in its general format: the end of
+// the number, and result_out_of_range (the value left as it was) for one beyond the type's
+// range, too large or too small. The one reader of floating-point text, so that a C++ library
+// without a floating-point from_chars (the WebAssembly build's) has one stand-in.
+std::from_chars_result ReadDecimal(const char* first, const char* last, double& value);
+std::from_chars_result ReadDecimal(const char* first, const char* last, float& value);
 
 // The longest number a field, an option or a batch cell may hold, in characters.
 constexpr std::size_t kMaxNumberChars = 31;
