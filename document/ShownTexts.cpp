@@ -72,7 +72,7 @@ std::string Tr(const ShownTranslator& translate, const char* scope, const char* 
     return translate ? translate(scope, text, disambiguation) : std::string(text);
 }
 
-std::string Filled(const std::string& pattern, std::vector<std::string> args) {
+std::string FilledShown(const std::string& pattern, std::vector<std::string> args) {
     return FilledText(ComposedText{pattern.c_str(), std::move(args)});
 }
 
@@ -106,7 +106,7 @@ std::string ShownRecordPart(const std::string& bytes, RecordPart part, FigureLan
                 bytes.size() > prefix && bytes.compare(0, prefix, kItemPrefix) == 0 &&
                 bytes.find_first_not_of("0123456789", prefix) == std::string::npos;
             if (!numbered) return DisplayText(bytes);
-            return Filled(Tr(translate, kRecordScope, kItemName), {bytes.substr(prefix)});
+            return FilledShown(Tr(translate, kRecordScope, kItemName), {bytes.substr(prefix)});
         }
         case RecordPart::Figure:
             if (bytes == kNoData) return Tr(translate, kRecordScope, kNoData);
@@ -154,9 +154,9 @@ std::string AssessmentText(const RowAssessmentWords& words, const ShownTranslato
     for (const AssessmentReason& reason : words.reasons) {
         if (!text.empty()) text += ", ";
         const std::string shown = Tr(translate, kDialog, reason.words);
-        text += reason.value.empty() ? shown : Filled(shown, {reason.value});
+        text += reason.value.empty() ? shown : FilledShown(shown, {reason.value});
     }
-    if (words.recommended) return Filled(Tr(translate, kDialog, kRecommended), {text});
+    if (words.recommended) return FilledShown(Tr(translate, kDialog, kRecommended), {text});
     CapitalizeFirst(text);
     return text;
 }
@@ -164,10 +164,10 @@ std::string AssessmentText(const RowAssessmentWords& words, const ShownTranslato
 std::string RequiredKvText(double kv, bool showCv, FigureLanguage language,
                            const ShownTranslator& translate) {
     if (showCv) {
-        return Filled(Tr(translate, kDialog, kRequiredKvCv),
+        return FilledShown(Tr(translate, kDialog, kRequiredKvCv),
                       {KvShown(kv, language), NumberInLanguage(CvText(CvFromKv(kv)), language)});
     }
-    return Filled(Tr(translate, kDialog, kRequiredKv), {KvShown(kv, language)});
+    return FilledShown(Tr(translate, kDialog, kRequiredKv), {KvShown(kv, language)});
 }
 
 std::string NoSizeText(const SizingSession& session, FigureLanguage language,
@@ -176,11 +176,11 @@ std::string NoSizeText(const SizingSession& session, FigureLanguage language,
     if (reason == NoSizeReason::None) return std::string();
     const double kv = session.RequiredKv();
     if (reason == NoSizeReason::PressureTemperature)
-        return Filled(Tr(translate, kDialog, kNoSizePressureTemperature), {KvShown(kv, language)});
+        return FilledShown(Tr(translate, kDialog, kNoSizePressureTemperature), {KvShown(kv, language)});
     double smallest = 0.0;
     double largest = 0.0;
     SizingSession::CatalogueRange(smallest, largest);
-    return Filled(Tr(translate, kDialog, kNoSizeKv),
+    return FilledShown(Tr(translate, kDialog, kNoSizeKv),
                   {KvShown(kv, language), NumberInLanguage(FormatG(smallest, 6), language),
                    NumberInLanguage(FormatG(largest, 6), language)});
 }
@@ -190,7 +190,7 @@ std::vector<std::string> ReportProjectLines(const ProjectData& data,
     const char* const scope = "CValveReport";
     auto part = [&](const char* label, const std::string& text) {
         return text.empty() ? std::string()
-                            : Filled(Tr(translate, scope, label), {DisplayText(text)});
+                            : FilledShown(Tr(translate, scope, label), {DisplayText(text)});
     };
     const std::vector<std::string> parts[] = {
         {part(QT_TRANSLATE_NOOP("CValveReport", "Project: %1"), data.name),

@@ -1,6 +1,7 @@
 // The page's way into the C++: the exported functions its script calls.
 #include <emscripten/emscripten.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <nlohmann/json.hpp>
 #include <string>
@@ -14,6 +15,8 @@ int main() {
     // the usual permissions could not be read back.
     umask(022);
     mkdir("/quelm/run", 0755);
+    // Relative names (a batch file, a project) are the user's folder's, as in a shell.
+    chdir("/home/web_user");
     return 0;
 }
 

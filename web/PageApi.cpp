@@ -12,7 +12,7 @@ namespace {
 
 nlohmann::json Answer(const std::string& op, const nlohmann::json& request) {
     if (op == "language") {
-        SetPageLanguage(request.value("language", "en"));
+        if (request.contains("language")) SetPageLanguage(request.value("language", "en"));
         return {{"language", PageIsGerman() ? "de" : "en"}};
     }
     if (op == "texts") {

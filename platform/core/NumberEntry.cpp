@@ -24,7 +24,7 @@ std::string Translated(const EntryTranslator& translate, const char* text) {
 }
 
 // The pattern with %1, %2 ... replaced by the arguments, all at once.
-std::string Filled(const std::string& pattern, const std::vector<std::string>& args) {
+std::string FilledEntry(const std::string& pattern, const std::vector<std::string>& args) {
     std::string out;
     for (std::size_t i = 0; i < pattern.size(); ++i) {
         const std::size_t n = pattern[i] == '%' && i + 1 < pattern.size() &&
@@ -41,11 +41,11 @@ std::string Filled(const std::string& pattern, const std::vector<std::string>& a
     return out;
 }
 
-bool IsBlankOrTab(char c) {
+bool IsFieldBlank(char c) {
     return c == ' ' || c == '\t';
 }
 
-std::size_t CodePoints(std::string_view text) {
+std::size_t EntryCodePoints(std::string_view text) {
     std::size_t count = 0;
     for (const char c : text) {
         if ((static_cast<unsigned char>(c) & 0xC0) != 0x80) ++count;
@@ -57,14 +57,14 @@ std::size_t CodePoints(std::string_view text) {
 
 NumberEntry ReadNumberEntry(std::string_view text, bool decimalComma) {
     NumberEntry entry;
-    while (!text.empty() && IsBlankOrTab(text.front()))
+    while (!text.empty() && IsFieldBlank(text.front()))
         text.remove_prefix(1);
-    while (!text.empty() && IsBlankOrTab(text.back()))
+    while (!text.empty() && IsFieldBlank(text.back()))
         text.remove_suffix(1);
     entry.typed = std::string(text);
     // A number longer than a field takes is refused, never cut to its first characters: cut,
     // 1.00000000000000000000000000000e2 would be read as 1.
-    if (CodePoints(text) > kMaxNumberChars) {
+    if (EntryCodePoints(text) > kMaxNumberChars) {
         entry.result = NumberEntryResult::TooLong;
         return entry;
     }
@@ -85,12 +85,12 @@ NumberEntry ReadNumberEntry(std::string_view text, bool decimalComma) {
 std::string ThousandsMessageText(const std::string& typed, const std::string& whole,
                                  const std::string& decimal, const EntryTranslator& translate) {
     std::string shown(typed);
-    while (!shown.empty() && IsBlankOrTab(shown.front()))
+    while (!shown.empty() && IsFieldBlank(shown.front()))
         shown.erase(0, 1);
-    while (!shown.empty() && IsBlankOrTab(shown.back()))
+    while (!shown.empty() && IsFieldBlank(shown.back()))
         shown.pop_back();
-    if (decimal.empty()) return Filled(Translated(translate, kReadsAsThousands), {shown, whole});
-    return Filled(Translated(translate, kTwoReadings), {shown, whole, decimal});
+    if (decimal.empty()) return FilledEntry(Translated(translate, kReadsAsThousands), {shown, whole});
+    return FilledEntry(Translated(translate, kTwoReadings), {shown, whole, decimal});
 }
 
 std::string NumberEntryMessage(const NumberEntry& entry, const EntryTranslator& translate) {
@@ -98,7 +98,7 @@ std::string NumberEntryMessage(const NumberEntry& entry, const EntryTranslator& 
         case NumberEntryResult::Number:
             break;
         case NumberEntryResult::TooLong:
-            return Filled(Translated(translate, kTooLong), {std::to_string(kMaxNumberChars)});
+            return FilledEntry(Translated(translate, kTooLong), {std::to_string(kMaxNumberChars)});
         case NumberEntryResult::Thousands:
             return ThousandsMessageText(entry.typed, entry.whole, entry.decimal, translate);
         case NumberEntryResult::NotANumber:

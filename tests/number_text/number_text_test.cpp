@@ -221,7 +221,9 @@ TEST(NumberText, EnteredNumberAndWhatTheUserIsTold) {
         SCOPED_TRACE(c.typed);
         const NumberEntry entry = ReadNumberEntry(c.typed, c.german);
         EXPECT_EQ(entry.result, c.result);
-        if (c.result == NumberEntryResult::Number) EXPECT_EQ(entry.value, c.value);
+        if (c.result == NumberEntryResult::Number) {
+            EXPECT_EQ(entry.value, c.value);
+        }
         EXPECT_EQ(NumberEntryMessage(entry), c.message);
     }
     // The message's pattern goes through the translator, its figures stay as typed.

@@ -5,7 +5,8 @@
 var Module = {
     print: function () {},
     printErr: function () {},
-    onRuntimeInitialized: function () { startPage(); },
+    // After main(), which sets up the program's folders and file permissions.
+    postRun: [function () { startPage(); }],
 };
 
 const FIELDS = ['pressureDrop', 'flow', 'kv', 'inletPressure', 'temperature'];
@@ -644,6 +645,7 @@ function startPage() {
     fillForm(true);
     showList(call({op: 'list'}));
     restoreProject();
+    window.quelm.readyAt = performance.now();
     window.quelm.ready = true;
     document.body.dataset.ready = 'true';
     document.dispatchEvent(new Event('quelm-ready'));

@@ -71,7 +71,7 @@ async function compareCli(page, args, json) {
     assert.equal(mine.code, theirs.code, `${label}: exit code`);
     assert.equal(mine.stderr, theirs.stderr, `${label}: stderr`);
     const stdout = Buffer.from(mine.stdout);
-    if (json && theirs.code === 0) {
+    if (json && theirs.stdout.length) {
         assertJsonClose(JSON.parse(stdout.toString('utf8')), JSON.parse(theirs.stdout.toString('utf8')), label);
     } else {
         assert.equal(stdout.toString('latin1'), theirs.stdout.toString('latin1'), `${label}: stdout`);
@@ -118,8 +118,16 @@ try {
                 ++compared;
             }
         }
-        for (const args of [['--help'], ['--version'], ['size', '--help'], ['bogus'], []])
+        for (const args of [['--version'], ['size', '--help'], ['export', '--help'], ['explain', '--help'],
+                            ['balance', '--help']])
             await compareCli(page, args, false);
+        // The page's overview names the four commands it has, and refuses the others.
+        const overview = await page.evaluate(() => window.quelm.cli(['--help']).stdout);
+        assert.match(overview, /^ {2}size {5}.*\n {2}export {3}.*\n {2}explain {2}.*\n {2}balance {2}/m);
+        assert.doesNotMatch(overview, /^ {2}(report|chart) /m);
+        const report = await page.evaluate(() => window.quelm.cli(['report', 'x.qvp']));
+        assert.equal(report.code, 2);
+        assert.match(report.stderr, /^quelm-cli: unknown command 'report'\n/);
         assert.ok(compared > 80);
     });
 
@@ -200,7 +208,7 @@ try {
         const valves = json.valves || json;
         assert.equal(valves.length, 3);
         assert.equal(valves[2].notes, 'Riser 4');
-        assert.match(native(['export', 'edited.qvp']).stdout.toString('utf8'), /Plant room/);
+        assert.match(native(['explain', 'edited.qvp', '--valve', '1']).stdout.toString('utf8'), /: Plant room\n/);
         // Byte for byte: the native program prints the page's files as the page does.
         for (const file of ['edited.qvp', 'edited.qlm'])
             for (const format of ['csv', 'json'])
@@ -327,6 +335,7 @@ try {
 } finally {
     await browser.close();
     server.close();
+    fs.rmSync(work, {recursive: true, force: true});
 }
 
 const failed = results.filter(([, ok]) => !ok).length;
