@@ -60,10 +60,12 @@ nlohmann::json BalancingAnswer(const std::string& op, const nlohmann::json& requ
         for (const CircuitWarning& warning : result.circuits[i].warnings) {
             const std::string pattern =
                 PageText("CircuitWarning", CircuitWarningPattern(warning.issue));
-            warnings.push_back({{"circuit", circuits[i].name},
-                                {"error", IsCircuitError(warning.issue)},
-                                {"text", CircuitWarningText(warning, circuits[i].name, system,
-                                                            pattern.c_str(), decimalMark)}});
+            // As the balance command's table names them: the circuit, then what is wrong.
+            warnings.push_back(
+                {{"error", IsCircuitError(warning.issue)},
+                 {"text", circuits[i].name + ": " +
+                              CircuitWarningText(warning, circuits[i].name, system,
+                                                 pattern.c_str(), decimalMark)}});
         }
     }
     return {{"table", BalancingOutput(BalanceFormat::Table, circuits, system, result)},

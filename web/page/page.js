@@ -524,7 +524,7 @@ function buildReport() {
 }
 
 function setPaper(size) {
-    $('paper').textContent = '@page { size: ' + (size === 'letter' ? 'letter' : 'A4') + ' landscape; }';
+    $('paper').textContent = '@page { size: ' + (size === 'letter' ? 'letter' : 'A4') + ' landscape; margin: 12mm; }';
     document.body.dataset.paper = size;
     localStorage.setItem('quelm-paper', size);
 }
