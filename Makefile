@@ -2,6 +2,7 @@
 # of CMakePresets.json; WERROR=ON (as CI sets it) treats compiler warnings as errors.
 # make run | make test | make test-sanitize | make bench | make fuzz | make fuzz-smoke
 # make install PREFIX=... | make package | make package-check | make noise-tables
+# make web | make web-test
 
 JOBS    ?= $(shell nproc 2>/dev/null || echo 2)
 PREFIX  ?= /usr/local
@@ -15,7 +16,7 @@ CMAKE   := cmake
 FUZZ_SECONDS ?= 30
 
 .PHONY: all deps configure build run test test-sanitize bench fuzz fuzz-smoke install package \
-	package-check noise-tables clean
+	package-check noise-tables web web-test clean
 
 all: build
 
@@ -77,5 +78,18 @@ noise-tables: configure
 	@build/bin/make_noise_tables data
 	@build/bin/make_noise_tables --residual data
 
+# The browser edition with Debian's emscripten: build-web/site/ (served, works offline after a
+# first visit) and build-web/onefile/index.html (opened from a folder).
+web:
+	@scripts/install-deps.sh web
+	@$(CMAKE) --preset web -DQUELM_WARNINGS_AS_ERRORS=$(WERROR) >/dev/null
+	@NODE_PATH=/usr/share/nodejs $(CMAKE) --build --preset web -j $(JOBS)
+	@echo "build-web/site/ (serve it) and build-web/onefile/index.html (open it from a folder)"
+
+# Its suites under node, and the page in headless Chromium against the native quelm-cli.
+web-test: web configure
+	@$(CMAKE) --build --preset default -j $(JOBS) --target quelm-cli
+	@scripts/web-test.sh $(JOBS)
+
 clean:
-	rm -rf build build-sanitize build-bench build-fuzz quelm-valves_*.deb
+	rm -rf build build-sanitize build-bench build-fuzz build-web quelm-valves_*.deb

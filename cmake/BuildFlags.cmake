@@ -41,7 +41,7 @@ endif()
 # GNU gold links our executables in a quarter of the time of the default linker (a half under
 # the sanitizers), where the compiler takes it; with the compiler cache the links are most
 # of what a rebuild of unchanged code still costs.
-if(NOT MSVC)
+if(NOT MSVC AND NOT EMSCRIPTEN)
     include(CheckLinkerFlag)
     check_linker_flag(CXX -fuse-ld=gold QUELM_LINKER_GOLD)
     if(QUELM_LINKER_GOLD)

@@ -42,6 +42,9 @@ public:
     std::string m_strUnknownMembers;
 };
 
+// The most characters the notes dialog lets a note have.
+constexpr int kMaxNoteChars = 16;
+
 // A record keeps each text on one line of its file: the text with every line break (CR LF, a
 // lone CR or a lone LF) turned into one blank.
 std::string OneLineText(std::string_view text);

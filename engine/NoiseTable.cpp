@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <cstring>
 
+#include "platform/core/NumberText.h"
 #include "platform/core/RegularFile.h"
 
 namespace {
@@ -57,9 +58,9 @@ private:
 // gives an infinity, underflow zero).
 float ToFloat(const char* first, const char* last) {
     float value = 0.0f;
-    if (std::from_chars(first, last, value).ec == std::errc()) return value;
+    if (ReadDecimal(first, last, value).ec == std::errc()) return value;
     double wide = 0.0;
-    std::from_chars(first, last, wide);
+    ReadDecimal(first, last, wide);
     return wide > FLT_MAX ? HUGE_VALF : 0.0f;
 }
 

@@ -3,6 +3,7 @@
 # Safe to run again; prints nothing when everything is already there.
 #   scripts/install-deps.sh            what building and testing need
 #   scripts/install-deps.sh package    also what `make package` and `make package-check` need
+#   scripts/install-deps.sh web        also what `make web` and `make web-test` need
 set -euo pipefail
 
 packages=(
@@ -29,8 +30,18 @@ for group in "$@"; do
             packages+=(dpkg-dev file lintian desktop-file-utils appstream xdg-utils
                        shared-mime-info hicolor-icon-theme man-db bash-completion)
             ;;
+        # The browser edition: Debian's emscripten compiles the same sources to WebAssembly,
+        # fast_float reads numbers where its C++ library has no floating-point from_chars, and
+        # the tests drive Debian's Chromium from node. A node that came with its own npm (a
+        # vendor's package of it) keeps that one: Debian's npm would ask for Debian's node.
+        web)
+            packages+=(emscripten chromium nodejs libfast-float-dev)
+            if ! command -v npm >/dev/null; then
+                packages+=(npm)
+            fi
+            ;;
         *)
-            echo "install-deps: unknown group '$group' (known: package)" >&2
+            echo "install-deps: unknown group '$group' (known: package, web)" >&2
             exit 2
             ;;
     esac

@@ -9,9 +9,9 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 
 lupdate=${LUPDATE:-/usr/lib/qt6/bin/lupdate}
-# Every folder whose code shows texts through Qt's translation (document/ and engine/ mark
-# theirs with QT_TRANSLATE_NOOP for ui/ to look up).
-sources=(ui shell platform/qt document engine)
+# Every folder whose code shows texts through Qt's translation (document/, engine/ and
+# platform/core/ mark theirs with QT_TRANSLATE_NOOP for ui/ to look up).
+sources=(ui shell platform/qt platform/core document engine)
 ts=translations/quelm_de.ts
 options=(-silent -locations none -source-language en -target-language de -I .)
 

@@ -3,6 +3,7 @@
 #include <QString>
 #include <string>
 
+#include "document/ShownTexts.h"
 #include "engine/FigureText.h"
 
 class CValveRecord;
@@ -10,13 +11,6 @@ class CValveRecord;
 // A record keeps its texts as the program wrote them, in English with a decimal point, so that
 // a file is the same whatever the language. The screen, the report, the chart and the sheet
 // show them in the program's language through these functions.
-
-// What a record text holds, which decides what may be translated in it.
-enum class RecordPart {
-    ItemName,  // "Valve 3"
-    Figure,    // a number with its unit ("12.5 kPa", "8.8", "98%", "<28 dB(A)")
-    Note,      // the sizing's warning word, or whatever the user typed
-};
 
 // The text as shown: in German "Valve 3" reads "Ventil 3", a figure takes a decimal comma and
 // its unit's German writing ("m³/h", "°C"), and only the exact notes the sizing writes
@@ -30,6 +24,8 @@ QString ShownRecordField(const CValveRecord& record, std::string CValveRecord::*
 QString ShownNumber(const std::string& number);
 // A unit as the program writes it ("m3/h", "C"), as the language shows it ("m³/h", "°C").
 QString ShownUnit(const std::string& unit);
+// Qt's translation as the toolkit-free texts take it.
+const ShownTranslator& QtShownTranslator();
 // The program's language, for the figure formatter.
 FigureLanguage ProgramFigureLanguage();
 // A figure as the screen shows it in the program's language ("12,5 kPa" in German).

@@ -16,6 +16,9 @@ std::string ExecutableDirectory() {
     const DWORD n = GetModuleFileNameW(nullptr, buffer, 32768);
     if (n == 0 || n >= 32768) return std::string();
     exe = std::filesystem::path(std::wstring(buffer, n));
+#elif defined(__EMSCRIPTEN__)
+    // The browser edition's program files (data/) are laid into its file system here.
+    exe = "/quelm/quelm";
 #elif defined(__APPLE__)
     char buffer[4096];
     uint32_t size = sizeof buffer;

@@ -7,6 +7,10 @@
 #include <system_error>
 #include <vector>
 
+#ifdef __EMSCRIPTEN__
+#include <fast_float/fast_float.h>
+#endif
+
 namespace {
 
 // Formats through std::to_chars, which never looks at the locale and writes exactly what
@@ -15,10 +19,41 @@ std::string Format(double value, std::chars_format format, int precision) {
     if (std::isnan(value)) return std::signbit(value) ? "-nan" : "nan";
     if (std::isinf(value)) return value < 0 ? "-inf" : "inf";
     char buffer[1500];  // room for any double in fixed notation with every decimal
+#ifdef __EMSCRIPTEN__
+    // Its C++ library has no floating-point to_chars; its C library's printf, which knows no
+    // locale but "C", writes every digit exactly as glibc's does.
+    const int written =
+        std::snprintf(buffer, sizeof buffer, format == std::chars_format::fixed ? "%.*f" : "%.*g",
+                      precision, value);
+    if (written < 0 || static_cast<std::size_t>(written) >= sizeof buffer) return std::string();
+    return std::string(buffer, static_cast<std::size_t>(written));
+#else
     const auto result = std::to_chars(buffer, buffer + sizeof buffer, value, format, precision);
     if (result.ec != std::errc()) return std::string();
     return std::string(buffer, result.ptr);
+#endif
 }
+
+#ifdef __EMSCRIPTEN__
+// fast_float gives an infinity for a number too large and zero for one too small; the C++
+// library's from_chars calls both out of range and leaves the value alone.
+template <typename T>
+std::from_chars_result ReadWithFastFloat(const char* first, const char* last, T& value) {
+    T parsed = 0;
+    const fast_float::from_chars_result read = fast_float::from_chars(first, last, parsed);
+    if (read.ec != std::errc()) return {read.ptr, read.ec};
+    bool nonZeroDigit = false;
+    bool written = false;  // a number in digits, not "inf" or "nan"
+    for (const char* c = first; c != read.ptr && *c != 'e' && *c != 'E'; ++c) {
+        if (*c >= '0' && *c <= '9') written = true;
+        if (*c >= '1' && *c <= '9') nonZeroDigit = true;
+    }
+    if (written && (std::isinf(parsed) || (parsed == 0 && nonZeroDigit)))
+        return {read.ptr, std::errc::result_out_of_range};
+    value = parsed;
+    return {read.ptr, std::errc()};
+}
+#endif
 
 bool IsBlankOrTab(char c) {
     return c == ' ' || c == '\t';
@@ -89,7 +124,7 @@ constexpr double kHalvesExactBelow = 4503599627370496.0;
 // below does not cover (scales beyond 10^22, scaled values beyond 2^52).
 double ReadBack(const std::string& text) {
     double value = 0.0;
-    std::from_chars(text.data(), text.data() + text.size(), value);
+    ReadDecimal(text.data(), text.data() + text.size(), value);
     return value;
 }
 
@@ -168,6 +203,22 @@ double RoundedFClose(double value, int precision) {
     return RoundedF(value, CloseDecimals(value, precision));
 }
 
+std::from_chars_result ReadDecimal(const char* first, const char* last, double& value) {
+#ifdef __EMSCRIPTEN__
+    return ReadWithFastFloat(first, last, value);
+#else
+    return std::from_chars(first, last, value, std::chars_format::general);
+#endif
+}
+
+std::from_chars_result ReadDecimal(const char* first, const char* last, float& value) {
+#ifdef __EMSCRIPTEN__
+    return ReadWithFastFloat(first, last, value);
+#else
+    return std::from_chars(first, last, value, std::chars_format::general);
+#endif
+}
+
 std::string FormatG(double value, int precision) {
     return Format(value, std::chars_format::general, precision);
 }
@@ -211,8 +262,7 @@ bool ParseDialogNumber(std::string_view text, double& value) {
     double parsed = 0.0;
     const std::string_view unsignedNumber = number.substr(mantissa);
     const auto result =
-        std::from_chars(unsignedNumber.data(), unsignedNumber.data() + unsignedNumber.size(),
-                        parsed, std::chars_format::general);
+        ReadDecimal(unsignedNumber.data(), unsignedNumber.data() + unsignedNumber.size(), parsed);
     if (result.ptr != unsignedNumber.data() + unsignedNumber.size()) return false;
     if (result.ec == std::errc::result_out_of_range) {
         // Too small for a double reads as zero (accepted below only when typed with a leading

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <charconv>
 #include <cstddef>
 #include <string>
 #include <string_view>
@@ -26,6 +27,12 @@ double RoundedG(double value, int precision);
 int CloseDecimals(double value, int precision);
 // The number FormatFClose of value writes.
 double RoundedFClose(double value, int precision);
+// A decimal number at `first` as std::from_chars reads it in its general format: the end of
+// the number, and result_out_of_range (the value left as it was) for one beyond the type's
+// range, too large or too small. The one reader of floating-point text, so that a C++ library
+// without a floating-point from_chars (the WebAssembly build's) has one stand-in.
+std::from_chars_result ReadDecimal(const char* first, const char* last, double& value);
+std::from_chars_result ReadDecimal(const char* first, const char* last, float& value);
 
 // The longest number a field, an option or a batch cell may hold, in characters.
 constexpr std::size_t kMaxNumberChars = 31;

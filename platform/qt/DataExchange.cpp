@@ -3,8 +3,8 @@
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QLineEdit>
-#include <QRegularExpression>
 
+#include "platform/core/NumberEntry.h"
 #include "platform/core/NumberText.h"
 #include "platform/qt/MessageBox.h"
 #include "platform/qt/Translations.h"
@@ -20,20 +20,15 @@ QString NumberText(double value) {
 
 }  // namespace
 
+// The number entry's messages through Qt's translation.
+std::string EntryText(const char* text) {
+    return QCoreApplication::translate(kNumberEntryScope, text).toStdString();
+}
+
 // How to type a number that a German reader would take for thousands.
 QString ThousandsMessage(const std::string& typed, const std::string& whole,
                          const std::string& decimal) {
-    const QString shown = QString::fromStdString(typed).trimmed();
-    if (decimal.empty())
-        return QCoreApplication::translate(
-                   "DataExchange",
-                   "\"%1\" reads as thousands. Please type it without points: \"%2\".")
-            .arg(shown, QString::fromStdString(whole));
-    return QCoreApplication::translate("DataExchange",
-                                       "\"%1\" can be read two ways. Please type \"%2\" "
-                                       "(without a thousands point) or \"%3\" (with a decimal "
-                                       "comma).")
-        .arg(shown, QString::fromStdString(whole), QString::fromStdString(decimal));
+    return QString::fromStdString(ThousandsMessageText(typed, whole, decimal, EntryText));
 }
 
 CDataExchange::CDataExchange(QWidget* dialog, bool saveAndValidate)
@@ -62,41 +57,18 @@ void DDX_Text(CDataExchange* pDX, QLineEdit* edit, double& value) {
         edit->setText(NumberText(value));
         return;
     }
-    // A number longer than a field takes is refused, never cut to its first characters:
-    // cut, 1.00000000000000000000000000000e2 would be read as 1.
-    const QString entered = edit->text();
-    const QString trimmed =
-        QString(entered).remove(QRegularExpression(QStringLiteral("^[ \t]+|[ \t]+$")));
-    if (trimmed.size() > static_cast<int>(kMaxNumberChars)) {
-        if (!edit->isEnabled()) return;
-        pDX->Fail(
-            QCoreApplication::translate("DataExchange", "Please enter no more than %1 characters.")
-                .arg(kMaxNumberChars));
-        return;
-    }
-    const QByteArray typed = trimmed.toUtf8();
-    std::string text(typed.constData(), static_cast<std::size_t>(typed.size()));
-    if (DecimalCommaAccepted()) {
-        // A German reader takes "15.000" for fifteen thousand: neither reading is guessed.
-        std::string whole;
-        std::string decimal;
-        if (ReadsAsThousands(text, whole, decimal)) {
-            if (!edit->isEnabled()) return;
-            pDX->Fail(ThousandsMessage(text, whole, decimal));
-            return;
-        }
-        // German writes 1,5; the value is the same, and only the value is kept.
-        text = WithDecimalPoint(text);
-    }
-    double parsed = 0.0;
-    if (!ParseDialogNumber(text, parsed)) {
+    const QByteArray typed = edit->text().toUtf8();
+    const NumberEntry entry =
+        ReadNumberEntry(std::string_view(typed.constData(), static_cast<std::size_t>(typed.size())),
+                        DecimalCommaAccepted());
+    if (entry.result != NumberEntryResult::Number) {
         // A field the user cannot edit is never the reason an action is refused: it keeps
         // the value it last held.
         if (!edit->isEnabled()) return;
-        pDX->Fail(QCoreApplication::translate("DataExchange", "Please enter a number."));
+        pDX->Fail(QString::fromStdString(NumberEntryMessage(entry, EntryText)));
         return;
     }
-    value = parsed;
+    value = entry.value;
 }
 
 void DDX_OptionalText(CDataExchange* pDX, QLineEdit* edit, bool& given, double& value) {

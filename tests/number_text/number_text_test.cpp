@@ -7,6 +7,7 @@
 #include <random>
 #include <string>
 
+#include "platform/core/NumberEntry.h"
 #include "platform/core/NumberText.h"
 
 namespace {
@@ -267,3 +268,49 @@ TEST(NumberText, PointsGroupingThreeDigitsReadAsThousands) {
 }
 
 }  // namespace
+
+// The fields' rule as every face reads a typed number, with the message the user gets.
+TEST(NumberText, EnteredNumberAndWhatTheUserIsTold) {
+    const struct {
+        const char* typed;
+        bool german;
+        NumberEntryResult result;
+        double value;
+        const char* message;
+    } cases[] = {
+        {" \t12.5 ", false, NumberEntryResult::Number, 12.5, ""},
+        {"1,5", true, NumberEntryResult::Number, 1.5, ""},
+        {"1,5", false, NumberEntryResult::NotANumber, 0, "Please enter a number."},
+        {"15.000", false, NumberEntryResult::Number, 15.0, ""},
+        {" 15.000 ", true, NumberEntryResult::Thousands, 0,
+         "\"15.000\" can be read two ways. Please type \"15000\" (without a thousands point) or "
+         "\"15,0\" (with a decimal comma)."},
+        {"1.000.000", true, NumberEntryResult::Thousands, 0,
+         "\"1.000.000\" reads as thousands. Please type it without points: \"1000000\"."},
+        {"0.500", true, NumberEntryResult::Number, 0.5, ""},
+        // 31 characters are a number; 32 are refused whole, never read as their first 31.
+        {"1.00000000000000000000000000000", false, NumberEntryResult::Number, 1.0, ""},
+        {"1.00000000000000000000000000000e2", false, NumberEntryResult::TooLong, 0,
+         "Please enter no more than 31 characters."},
+        {"  1.0000000000000000000000000000  ", false, NumberEntryResult::Number, 1.0, ""},
+        {"", false, NumberEntryResult::NotANumber, 0, "Please enter a number."},
+        {"12 kPa", false, NumberEntryResult::NotANumber, 0, "Please enter a number."},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.typed);
+        const NumberEntry entry = ReadNumberEntry(c.typed, c.german);
+        EXPECT_EQ(entry.result, c.result);
+        if (c.result == NumberEntryResult::Number) {
+            EXPECT_EQ(entry.value, c.value);
+        }
+        EXPECT_EQ(NumberEntryMessage(entry), c.message);
+    }
+    // The message's pattern goes through the translator, its figures stay as typed.
+    const NumberEntry thousands = ReadNumberEntry("15.000", true);
+    const std::string german = NumberEntryMessage(thousands, [](const char* text) {
+        return std::string(text).find("two ways") != std::string::npos
+                   ? std::string("»%1« ist mehrdeutig: »%2« oder »%3«.")
+                   : std::string(text);
+    });
+    EXPECT_EQ(german, "»15.000« ist mehrdeutig: »15000« oder »15,0«.");
+}

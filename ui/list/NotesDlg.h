@@ -3,6 +3,8 @@
 #include <QDialog>
 #include <QString>
 
+#include "document/ValveRecord.h"
+
 class QLineEdit;
 class QPushButton;
 
@@ -12,7 +14,7 @@ class CNotesDlg : public QDialog {
     Q_OBJECT
 public:
     enum { IDD = 130, IDC_NOTE_TEXT = 1017 };
-    static constexpr int kMaxNoteLength = 16;
+    static constexpr int kMaxNoteLength = kMaxNoteChars;
 
     explicit CNotesDlg(QWidget* parent = nullptr);
 

@@ -98,28 +98,9 @@ QString ReportDocumentTitle(const CQuelm2Doc& document) {
 }
 
 QStringList CValveReport::ProjectBlockLines(const ProjectData& data) {
-    // Each line names only what the project has.
-    auto part = [](const char* label, const std::string& text) {
-        return text.empty()
-                   ? QString()
-                   : QCoreApplication::translate("CValveReport", label).arg(ShownText(text));
-    };
-    const QStringList parts[] = {
-        {part(QT_TRANSLATE_NOOP("CValveReport", "Project: %1"), data.name),
-         part(QT_TRANSLATE_NOOP("CValveReport", "No. %1"), data.number),
-         part(QT_TRANSLATE_NOOP("CValveReport", "Client: %1"), data.client),
-         part(QT_TRANSLATE_NOOP("CValveReport", "Site: %1"), data.site)},
-        {part(QT_TRANSLATE_NOOP("CValveReport", "Engineer: %1"), data.engineer),
-         part(QT_TRANSLATE_NOOP("CValveReport", "Company: %1"), data.company),
-         part(QT_TRANSLATE_NOOP("CValveReport", "Date: %1"), data.date),
-         part(QT_TRANSLATE_NOOP("CValveReport", "Revision: %1"), data.revision),
-         ShownText(data.revisionNote)},
-    };
     QStringList lines;
-    for (QStringList line : parts) {
-        line.removeAll(QString());
-        if (!line.isEmpty()) lines << line.join(QStringLiteral(" \u00b7 "));
-    }
+    for (const std::string& line : ReportProjectLines(data, QtShownTranslator()))
+        lines << QString::fromStdString(line);
     return lines;
 }
 

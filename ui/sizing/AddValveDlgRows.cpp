@@ -13,33 +13,6 @@
 #include "ui/sizing/AddValveDlg.h"
 #include "ui/sizing/ResultListRow.h"
 
-namespace {
-
-// The engine's assessment words, for the translation tools; shown through tr() below.
-[[maybe_unused]] constexpr const char* kAssessmentWords[] = {
-    QT_TRANSLATE_NOOP("CAddValveDlg", "coarse setting"),
-    QT_TRANSLATE_NOOP("CAddValveDlg", "setting below %1"),
-    QT_TRANSLATE_NOOP("CAddValveDlg", "good setting"),
-    QT_TRANSLATE_NOOP("CAddValveDlg", "little reserve"),
-    QT_TRANSLATE_NOOP("CAddValveDlg", "heavy cavitation"),
-    QT_TRANSLATE_NOOP("CAddValveDlg", "cavitation"),
-    QT_TRANSLATE_NOOP("CAddValveDlg", "no cavitation"),
-    QT_TRANSLATE_NOOP("CAddValveDlg", "no noise data"),
-    QT_TRANSLATE_NOOP("CAddValveDlg", "noise 35 dB(A) or more"),
-    QT_TRANSLATE_NOOP("CAddValveDlg", "below 35 dB(A)"),
-    QT_TRANSLATE_NOOP("CAddValveDlg", "a smaller size fits"),
-    QT_TRANSLATE_NOOP("CAddValveDlg", "choked flow"),
-    QT_TRANSLATE_NOOP("CAddValveDlg", "beyond the method's range"),
-};
-
-// The marks that the cavitation cell carries after its figure.
-constexpr const char* kCavitationMarks[] = {
-    QT_TRANSLATE_NOOP("CAddValveDlg", " (heavy cavitation!)"),
-    QT_TRANSLATE_NOOP("CAddValveDlg", " (cavitation!)"),
-};
-
-}  // namespace
-
 void CAddValveDlg::SetResultColumns(bool noiseOption) {
     const int clientWidth = m_listResults->maximumViewportSize().width();
     const int width = clientWidth / (noiseOption ? 4 : 2) - 10;
@@ -103,32 +76,10 @@ void CAddValveDlg::MarkResultRows() {
 QString CAddValveDlg::ShownCell(const SizingResult& result, int series, int column) {
     // Made from the run's figures with the cells' own rounding, in the user's language; the
     // English cell texts are the records' business.
-    switch (column) {
-        case 0:
-            return QString::number(result.size);
-        case 1:
-            return ShownNumber(OpeningCellText(result.opening, series));
-        case 2:
-            return result.noiseDataMissing ? tr("no data")
-                                           : ShownNumber(NoiseCellText(result.noise));
-        default: {
-            const CavitationVerdict verdict = CavitationVerdictOf(result);
-            QString cell = ShownNumber(CavitationFigureText(result.cavitation));
-            if (verdict == CavitationVerdict::Heavy) cell += tr(kCavitationMarks[0]);
-            if (verdict == CavitationVerdict::Cavitation) cell += tr(kCavitationMarks[1]);
-            return cell;
-        }
-    }
+    return QString::fromStdString(
+        ResultCellText(result, series, column, ProgramFigureLanguage(), QtShownTranslator()));
 }
 
 QString CAddValveDlg::ShownAssessment(const RowAssessmentWords& words) {
-    QStringList reasons;
-    for (const AssessmentReason& reason : words.reasons) {
-        const QString shown = tr(reason.words);
-        reasons << (reason.value.empty() ? shown : shown.arg(QString::fromStdString(reason.value)));
-    }
-    QString text = reasons.join(QStringLiteral(", "));
-    if (words.recommended) return tr("Recommended: %1").arg(text);
-    if (!text.isEmpty()) text[0] = text[0].toUpper();
-    return text;
+    return QString::fromStdString(AssessmentText(words, QtShownTranslator()));
 }
