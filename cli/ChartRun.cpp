@@ -36,7 +36,9 @@ int RunChartJob(const ChartJob& job) {
     SizeDuty(job.duty, job.dataDir.c_str(), nullptr, sized);
     PrintNoiseDataWarnings("quelm-cli chart: ", sized);
 
-    const ChartRequest request = sized.session.Chart(-1);
+    ChartRequest request = sized.session.Chart(-1);
+    // The size asked for is the one whose installed characteristic a circuit's chart shows.
+    request.chosenSize = job.size;
     CharacteristicChart chart;
     BuildCharacteristicChart(request, chart);
     chart.chosenSize = job.size > 0 ? job.size : chart.recommendedSize;

@@ -183,6 +183,8 @@ ChartRequest SizingSession::Chart(int selectedRow) const {
     request.rowCount = m_run.RowCount();
     request.noiseOption = m_input.noiseOption;
     request.showCv = ShowsCv();
+    request.hasCircuit = m_hasCircuit;
+    request.circuit = m_circuit;
     if (selectedRow >= 0 && static_cast<std::size_t>(selectedRow) < m_run.RowCount())
         request.chosenSize = m_run.Row(static_cast<std::size_t>(selectedRow)).size;
     return request;

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/Balancing.h"
 #include "engine/Recommendation.h"
 #include "engine/SettingScale.h"
 
@@ -161,6 +162,45 @@ void SpreadLabels(double* positions, std::size_t count, double minGap, double lo
     }
 }
 
+void BuildInstalledCharacteristic(const CValveSize& size, double designOpening,
+                                  const ControlDuty& circuit, InstalledCharacteristic& out) {
+    out.shown = true;
+    out.size = size.m_nSize;
+    const double kvs = FullOpenKv(size);
+    const double fullOpenFlow = InstalledFlow(kvs, circuit);
+    out.authority = ValveAuthority(FullOpenValveDrop(circuit.designFlow, kvs), circuit.circuitDrop);
+    // The same straight pieces the lookup interpolates, each cut as the family's curves are.
+    const int steps = (kKvTableSize - 1) * kCurvePiecesPerStep;
+    out.pathCount = 0;
+    for (int i = 0; i <= steps; ++i) {
+        const double setting = kChartSettingMin + 0.5 * i / kCurvePiecesPerStep;
+        const double kv = KvAtSetting(size, setting);
+        out.path[out.pathCount++] =
+            InstalledPoint{setting, kv / kvs, InstalledFlow(kv, circuit) / fullOpenFlow};
+    }
+    auto mark = [&](double flow, double opening) {
+        InstalledMark m;
+        m.given = flow > 0.0;
+        m.reached = m.given && opening != -1.0;
+        m.setting = m.reached ? opening : 0.0;
+        m.flow = m.given ? flow / fullOpenFlow : 0.0;
+        return m;
+    };
+    out.atDesign = mark(circuit.designFlow, designOpening);
+    out.atMin =
+        mark(circuit.minFlow,
+             circuit.minFlow > 0.0 ? InstalledOpening(size, circuit.minFlow, circuit) : -1.0);
+    out.atMax =
+        mark(circuit.maxFlow,
+             circuit.maxFlow > 0.0 ? InstalledOpening(size, circuit.maxFlow, circuit) : -1.0);
+    out.flowAxis = ChartAxis();
+    out.flowAxis.min = 0.0;
+    out.flowAxis.max = 1.0;
+    for (int percent = 0; percent <= 100; percent += 20)
+        out.flowAxis.ticks.push_back(
+            AxisTick{percent / 100.0, true, std::to_string(percent) + " %"});
+}
+
 void BuildCharacteristicChart(const ChartRequest& request, CharacteristicChart& chart) {
     double low = 0.0;
     double high = 0.0;
@@ -186,7 +226,14 @@ void BuildCharacteristicChart(const ChartRequest& request, CharacteristicChart& 
     chart.recommendedSize = 0;
     chart.recommendedSetting = 0.0;
     chart.bandReasons.clear();
+    chart.installed.shown = false;
     if (!hasDuty) return;
+    const bool circuit = request.hasCircuit && request.series == Control;
+    if (circuit) {
+        // The band a control valve's openings should stay within, as far as the axis goes.
+        chart.bandLow = std::max(kChartSettingMin, SettingForControlPercent(kControlStrokeLow));
+        chart.bandHigh = SettingForControlPercent(kControlStrokeHigh);
+    }
 
     auto addDot = [&](int dn, double fallbackSetting) {
         const CValveSize* size = CatalogueSize(dn);
@@ -202,17 +249,34 @@ void BuildCharacteristicChart(const ChartRequest& request, CharacteristicChart& 
     if (request.rows) {
         for (std::size_t i = 0; i < request.rowCount; ++i)
             addDot(request.rows[i].size, -1.0);
-        const int best =
-            RecommendedRow(request.rows, request.rowCount, request.noiseOption, request.series);
+        std::vector<ControlFigures> figures;
+        if (circuit) {
+            for (std::size_t i = 0; i < request.rowCount; ++i) {
+                figures.push_back(ControlValveFigures(*CatalogueSize(request.rows[i].size),
+                                                      request.rows[i].opening, request.circuit));
+            }
+        }
+        const int best = circuit ? RecommendedControlRow(request.rows, figures.data(),
+                                                         request.rowCount, request.noiseOption)
+                                 : RecommendedRow(request.rows, request.rowCount,
+                                                  request.noiseOption, request.series);
         if (best >= 0) {
             chart.recommendedSize = request.rows[best].size;
             chart.recommendedSetting = request.rows[best].opening;
-        } else {
+        } else if (!circuit) {
             for (const char* reason : BandReasonsAgainst(request.rows, request.rowCount,
                                                          request.noiseOption, request.series))
                 chart.bandReasons.emplace_back(reason);
         }
     } else if (request.chosenSize > 0) {
         addDot(request.chosenSize, request.chosenSetting);
+    }
+    if (!circuit) return;
+    // The valve the chart is about: the chosen one, else the recommended one.
+    const int size = request.chosenSize > 0 ? request.chosenSize : chart.recommendedSize;
+    for (const ChartDot& dot : chart.dots) {
+        if (dot.size == size)
+            BuildInstalledCharacteristic(*CatalogueSize(size), dot.setting, request.circuit,
+                                         chart.installed);
     }
 }

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/Catalogue.h"
+#include "engine/ControlValve.h"
 #include "engine/Sizing.h"
 
 // What the valve characteristic chart shows, worked out without any toolkit: the family of
@@ -55,6 +56,34 @@ struct ChartDot {
     bool chosen = false;   // the size the chart is about (drawn emphasised)
 };
 
+// A control valve's installed characteristic beside its inherent one, for a control-series
+// duty with a circuit: flow over stroke, each as a fraction of its fully open value (the
+// inherent one is Kv / Kvs, the installed one Q / Q100), and the load range's points on the
+// installed curve.
+constexpr int kInstalledPathCapacity = (kKvTableSize - 1) * kCurvePiecesPerStep + 1;
+struct InstalledPoint {
+    double setting = 0.0;    // handwheel setting 1.0 ... 9.0
+    double inherent = 0.0;   // Kv / Kvs
+    double installed = 0.0;  // Q / Q100
+};
+struct InstalledMark {
+    bool given = false;    // the flow of the range was given (the design flow always is)
+    bool reached = false;  // the size can be set to it
+    double setting = 0.0;  // where it is reached
+    double flow = 0.0;     // Q / Q100
+};
+struct InstalledCharacteristic {
+    bool shown = false;
+    int size = 0;  // DN
+    double authority = 0.0;
+    InstalledPoint path[kInstalledPathCapacity];
+    int pathCount = 0;
+    InstalledMark atMin;
+    InstalledMark atDesign;
+    InstalledMark atMax;
+    ChartAxis flowAxis;  // 0 ... 1, ticked every 0.2 and labelled in percent
+};
+
 struct CharacteristicChart {
     int series = Balancing;  // how settings are stated: handwheel setting or percent
     ChartAxis settingAxis;
@@ -72,6 +101,9 @@ struct CharacteristicChart {
     // Without a recommended size although a size is set within the band: what speaks against
     // the smallest such size, in the rows' assessment words ("heavy cavitation", ...).
     std::vector<std::string> bandReasons;
+    // With a control valve's circuit: the chosen size's (else the recommended one's) installed
+    // characteristic.
+    InstalledCharacteristic installed;
 };
 
 struct ChartRequest {
@@ -85,11 +117,19 @@ struct ChartRequest {
     int chosenSize = 0;   // DN to emphasise, 0 for none
     // A listed valve's own setting, used for its dot only when its curve cannot reach kv.
     double chosenSetting = -1.0;
+    // A control-series duty's circuit (see ControlValve.h): the recommendation goes by
+    // authority and the chart shows the installed characteristic.
+    bool hasCircuit = false;
+    ControlDuty circuit;
 };
 
 // Fills the chart for a request: curves, axes, and with a Kv the line, the dots (from
 // `OpeningForKv`), the band and the recommended size.
 void BuildCharacteristicChart(const ChartRequest& request, CharacteristicChart& chart);
+
+// The installed characteristic of a size set to `designOpening` (1.0 ... 9.0) in its circuit.
+void BuildInstalledCharacteristic(const CValveSize& size, double designOpening,
+                                  const ControlDuty& circuit, InstalledCharacteristic& out);
 
 // A logarithmic axis over at least low ... high (both > 0), widened to the next 1-2-5 step:
 // ticks at 1, 2 and 5 times each power of ten, the powers of ten major.

@@ -2163,6 +2163,38 @@ Save %1 as a valve list all the same?</source>
         <source>  •  no size recommended: %1</source>
         <translation>  •  keine Nennweite empfohlen: %1</translation>
     </message>
+    <message>
+        <source>DN %1 in its circuit, authority %2</source>
+        <translation>DN %1 in seinem Kreis, Ventilautorität %2</translation>
+    </message>
+    <message>
+        <source>min.</source>
+        <translation>min.</translation>
+    </message>
+    <message>
+        <source>min. flow: below the first measured Kv</source>
+        <translation>min. Volumenstrom: unter dem kleinsten gemessenen Kv</translation>
+    </message>
+    <message>
+        <source>design</source>
+        <translation>Auslegung</translation>
+    </message>
+    <message>
+        <source>max.</source>
+        <translation>max.</translation>
+    </message>
+    <message>
+        <source>max. flow: beyond fully open</source>
+        <translation>max. Volumenstrom: über ganz geöffnet hinaus</translation>
+    </message>
+    <message>
+        <source>installed: flow, % of fully open</source>
+        <translation>Betriebskennlinie: Volumenstrom, % von ganz geöffnet</translation>
+    </message>
+    <message>
+        <source>inherent: Kv, % of Kvs</source>
+        <translation>Grundkennlinie: Kv, % von Kvs</translation>
+    </message>
 </context>
 <context>
     <name>CommandLine</name>

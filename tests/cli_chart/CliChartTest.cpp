@@ -193,3 +193,45 @@ TEST_F(CliChart, RefusalsWriteNothing) {
 }
 
 }  // namespace
+
+namespace {
+
+// A control valve with its circuit: the installed characteristic of the recommended size (or
+// the one asked for) beside the family, titled with its authority, its load range marked; the
+// family keeps the left of the picture.
+TEST_F(CliChart, AControlValvesCircuitAddsItsInstalledCharacteristic) {
+    const std::vector<std::string> duty = {"--series",   "control", "--dp",         "20kPa",
+                                           "--flow",     "5m3/h",   "--circuit-dp", "20kPa",
+                                           "--min-flow", "1m3/h",   "--max-flow",   "5.5m3/h"};
+    for (const int size : {40, 65}) {
+        std::vector<std::string> args = duty;
+        args.insert(args.end(), {"-o", "control.svg"});
+        if (size != 40) args.insert(args.end(), {"--size", std::to_string(size)});
+        const CliRun run = Chart(args);
+        ASSERT_EQ(run.exitCode, 0) << run.err;
+        const std::vector<SvgMark> marks = ReadSvg(Path("control.svg"));
+        QStringList texts;
+        double familyLabel = 0.0;
+        for (const SvgMark& mark : marks) {
+            texts << mark.text;
+            if (mark.text == QStringLiteral("DN 300")) familyLabel = mark.at.x();
+        }
+        const QString title = size == 40 ? QStringLiteral("DN 40 in its circuit, authority 0.20")
+                                         : QStringLiteral("DN 65 in its circuit, authority 0.032");
+        EXPECT_TRUE(texts.contains(title)) << texts.join(u'|').toStdString();
+        for (const char* part : {"installed: flow, % of fully open", "inherent: Kv, % of Kvs"})
+            EXPECT_TRUE(texts.contains(QString::fromUtf8(part))) << part;
+        EXPECT_TRUE(texts.contains(QStringLiteral("design 78 %")) ||
+                    texts.contains(QStringLiteral("design 51 %")))
+            << texts.join(u'|').toStdString();
+        EXPECT_LT(familyLabel, 0.7 * 1200);
+    }
+    // Without the circuit the picture is the family alone, as before.
+    ASSERT_EQ(Chart({"--series", "control", "--dp", "20kPa", "--flow", "5m3/h", "-o", "plain.svg"})
+                  .exitCode,
+              0);
+    for (const SvgMark& mark : ReadSvg(Path("plain.svg")))
+        EXPECT_FALSE(mark.text.contains(QStringLiteral("in its circuit")));
+}
+
+}  // namespace

@@ -238,3 +238,87 @@ TEST(CharacteristicChart, LabelsAreSpreadJustEnough) {
 }
 
 }  // namespace
+
+namespace {
+
+// The worked example of a control valve: 5 m3/h across 20 kPa, the rest of the circuit 20 kPa,
+// the load from 1 to 5.5 m3/h.
+ControlDuty ExampleCircuit() {
+    ControlDuty circuit;
+    circuit.designFlow = 5.0;
+    circuit.valveDrop = 0.2;
+    circuit.circuitDrop = 0.2;
+    circuit.minFlow = 1.0;
+    circuit.maxFlow = 5.5;
+    return circuit;
+}
+
+}  // namespace
+
+// A control-series duty with a circuit shows the chosen (else the recommended) size's installed
+// characteristic beside its inherent one, both ending fully open at 1, through the design point.
+TEST(CharacteristicChart, InstalledCharacteristicBesideTheInherentOne) {
+    SizingInput input;
+    input.pressureDrop = 0.2;
+    input.flow = 5.0;
+    ASSERT_TRUE(PrepareSizingInput(input));
+    const std::vector<SizingResult> rows = SizingResults(input, "no-such-folder");
+    ChartRequest request;
+    request.series = Control;
+    request.kv = input.kv;
+    request.rows = rows.data();
+    request.rowCount = rows.size();
+    request.hasCircuit = true;
+    request.circuit = ExampleCircuit();
+    CharacteristicChart chart;
+    BuildCharacteristicChart(request, chart);
+    // DN 25 and 32 leave no reserve; DN 40 is the recommended control valve.
+    EXPECT_EQ(chart.recommendedSize, 40);
+    EXPECT_DOUBLE_EQ(chart.bandLow, 1.0);
+    EXPECT_NEAR(ControlSeriesPercent(chart.bandHigh), 90.0, 1e-9);
+    const InstalledCharacteristic& in = chart.installed;
+    ASSERT_TRUE(in.shown);
+    EXPECT_EQ(in.size, 40);
+    EXPECT_NEAR(in.authority, 0.197, 5e-4);
+    ASSERT_EQ(in.pathCount, kInstalledPathCapacity);
+    EXPECT_DOUBLE_EQ(in.path[0].setting, 1.0);
+    EXPECT_DOUBLE_EQ(in.path[0].inherent, 0.6 / 22.57);
+    EXPECT_DOUBLE_EQ(in.path[in.pathCount - 1].setting, 9.0);
+    EXPECT_DOUBLE_EQ(in.path[in.pathCount - 1].inherent, 1.0);
+    EXPECT_DOUBLE_EQ(in.path[in.pathCount - 1].installed, 1.0);
+    for (int i = 1; i < in.pathCount; ++i) {
+        EXPECT_GE(in.path[i].installed, in.path[i - 1].installed) << i;
+        // Below fully open a circuit in series lifts the curve above the inherent one.
+        if (i + 1 < in.pathCount) {
+            EXPECT_GT(in.path[i].installed, in.path[i].inherent) << i;
+        }
+    }
+    // The marks sit on the installed curve: Q / Q100 at the opening each flow needs.
+    const double fullOpen = InstalledFlowAtOpening(*CatalogueSize(40), 9.0, ExampleCircuit());
+    for (const InstalledMark* m : {&in.atMin, &in.atDesign, &in.atMax}) {
+        ASSERT_TRUE(m->given && m->reached);
+        EXPECT_NEAR(
+            InstalledFlowAtOpening(*CatalogueSize(40), m->setting, ExampleCircuit()) / fullOpen,
+            m->flow, 1e-9);
+    }
+    EXPECT_NEAR(in.atDesign.flow, 5.0 / fullOpen, 1e-12);
+    EXPECT_NEAR(in.atMin.setting, 2.1085, 5e-4);
+
+    // Another size chosen; a larger load it cannot reach is given but not reached.
+    request.chosenSize = 25;
+    request.circuit.maxFlow = 6.0;
+    BuildCharacteristicChart(request, chart);
+    EXPECT_EQ(chart.installed.size, 25);
+    EXPECT_TRUE(chart.installed.atMax.given);
+    EXPECT_FALSE(chart.installed.atMax.reached);
+
+    // Without a circuit, or in the balancing series, the chart is the family alone.
+    request.hasCircuit = false;
+    BuildCharacteristicChart(request, chart);
+    EXPECT_FALSE(chart.installed.shown);
+    EXPECT_DOUBLE_EQ(chart.bandLow, 5.0);
+    request.hasCircuit = true;
+    request.series = Balancing;
+    BuildCharacteristicChart(request, chart);
+    EXPECT_FALSE(chart.installed.shown);
+}

@@ -305,13 +305,139 @@ void DrawDuty(ChartCanvas& canvas, const CharacteristicChart& chart, const Chart
                    st.bold, kChosen);
 }
 
+// A control valve's installed characteristic beside its inherent one, in an area of its own
+// right of the family: flow over stroke as fractions of fully open, the band the openings
+// should stay within, and the load range's points on the installed curve.
+void DrawInstalled(ChartCanvas& canvas, const CharacteristicChart& chart, const QRectF& area,
+                   const ChartStyle& st) {
+    const InstalledCharacteristic& in = chart.installed;
+    canvas.FillRect(area, Qt::white);
+    double tickWidth = 0.0;
+    for (const AxisTick& tick : in.flowAxis.ticks)
+        tickWidth = std::max(tickWidth, canvas.TextSize(ShownNumber(tick.label), st.font).width());
+    const double top = area.top() + st.pad + st.line * 2.5 + 8;
+    const double left = area.left() + st.pad + tickWidth + 6;
+    const double right = area.right() - st.pad - 4;
+    const double bottom = area.bottom() - st.pad - st.line * 2 - 6;
+    const QRectF plot(QPointF(left, top),
+                      QPointF(std::max(right, left + 10), std::max(bottom, top + 10)));
+    const double settingMin = chart.settingAxis.min;
+    const double settingMax = chart.settingAxis.max;
+    auto map = [&](double setting, double fraction) {
+        return QPointF(
+            plot.left() + (setting - settingMin) / (settingMax - settingMin) * plot.width(),
+            plot.bottom() - std::clamp(fraction, 0.0, 1.0) * plot.height());
+    };
+
+    const QString title =
+        QCoreApplication::translate("ChartDrawing", "DN %1 in its circuit, authority %2")
+            .arg(in.size)
+            .arg(
+                Utf8(ChartLabel(Figure{FigureKind::Ratio, in.authority}, ProgramFigureLanguage())));
+    canvas.DrawText(title, QPointF(plot.left(), plot.top() - st.line / 2 - 2),
+                    ChartAnchor::BottomLeft, st.bold, kChosen);
+    canvas.FillRect(QRectF(QPointF(map(chart.bandLow, 0).x(), plot.top()),
+                           QPointF(map(chart.bandHigh, 0).x(), plot.bottom())),
+                    kBand);
+    for (const AxisTick& tick : in.flowAxis.ticks) {
+        const double y = map(settingMin, tick.value).y();
+        canvas.DrawLine(QPointF(plot.left(), y), QPointF(plot.right(), y),
+                        ChartPen{kGridMajor, 1.0});
+        canvas.DrawText(ShownNumber(tick.label), QPointF(plot.left() - 6, y),
+                        ChartAnchor::MiddleRight, st.font, kInk);
+    }
+    for (const AxisTick& tick : chart.settingAxis.ticks) {
+        const double x = map(tick.value, 0).x();
+        canvas.DrawLine(QPointF(x, plot.top()), QPointF(x, plot.bottom()),
+                        ChartPen{tick.major ? kGridMajor : kGridMinor, 1.0});
+        // Every other label, so that the narrower plot does not crowd them.
+        if (tick.label.empty() || (&tick - chart.settingAxis.ticks.data()) % 2 != 0) continue;
+        canvas.DrawText(ShownNumber(tick.label), QPointF(x, plot.bottom() + 5),
+                        ChartAnchor::TopCenter, st.font, kInk);
+    }
+    canvas.DrawText(AxisTitle(chart.settingAxis.title),
+                    QPointF(plot.center().x(), plot.bottom() + 7 + st.line), ChartAnchor::TopCenter,
+                    st.font, kInk);
+
+    std::vector<QPointF> inherent;
+    std::vector<QPointF> installed;
+    for (int i = 0; i < in.pathCount; ++i) {
+        inherent.push_back(map(in.path[i].setting, in.path[i].inherent));
+        installed.push_back(map(in.path[i].setting, in.path[i].installed));
+    }
+    canvas.DrawPolyline(inherent.data(), static_cast<int>(inherent.size()),
+                        ChartPen{kCurve, 1.3, Qt::DashLine});
+    canvas.DrawPolyline(installed.data(), static_cast<int>(installed.size()),
+                        ChartPen{kChosen, 3.0});
+    const QPointF frame[5] = {plot.topLeft(), plot.topRight(), plot.bottomRight(),
+                              plot.bottomLeft(), plot.topLeft()};
+    canvas.DrawPolyline(frame, 5, ChartPen{kMutedInk, 1.0});
+
+    // The load range on the installed curve, each point named; those it cannot be set to are
+    // said in the legend.
+    const double radius = std::max(3.5, st.font.pixelSize * 0.33);
+    const struct {
+        const InstalledMark& mark;
+        const char* name;
+        const char* missing;
+    } marks[] = {
+        {in.atMin, QT_TRANSLATE_NOOP("ChartDrawing", "min."),
+         QT_TRANSLATE_NOOP("ChartDrawing", "min. flow: below the first measured Kv")},
+        {in.atDesign, QT_TRANSLATE_NOOP("ChartDrawing", "design"), ""},
+        {in.atMax, QT_TRANSLATE_NOOP("ChartDrawing", "max."),
+         QT_TRANSLATE_NOOP("ChartDrawing", "max. flow: beyond fully open")},
+    };
+    QStringList legend = {
+        QCoreApplication::translate("ChartDrawing", "installed: flow, % of fully open"),
+        QCoreApplication::translate("ChartDrawing", "inherent: Kv, % of Kvs")};
+    for (const auto& m : marks) {
+        if (!m.mark.given) continue;
+        if (!m.mark.reached) {
+            legend << QCoreApplication::translate("ChartDrawing", m.missing);
+            continue;
+        }
+        const QPointF at = map(m.mark.setting, m.mark.flow);
+        const bool design = &m.mark == &in.atDesign;
+        canvas.DrawMarker(design ? ChartMarker::Diamond : ChartMarker::Circle, at,
+                          design ? radius * 1.5 : radius, design ? kRequired : QColor(Qt::white),
+                          ChartPen{kInk, 1.2});
+        const QString name = QCoreApplication::translate("ChartDrawing", m.name) +
+                             QStringLiteral(" ") + SettingText(m.mark.setting, chart.series);
+        // Right of the point, or left of it where the plot ends first.
+        const double width = canvas.TextSize(name, st.small).width();
+        const double x = at.x() + radius * 2 + width <= plot.right() - 2
+                             ? at.x() + radius * 2
+                             : at.x() - radius * 2 - width;
+        DrawBackedText(canvas, name, QPointF(x, at.y() + 2), ChartAnchor::TopLeft, st.small, kInk);
+    }
+    // The legend in the plot's lower right, where both curves have already risen.
+    double y = plot.bottom() - 6 - st.line * legend.size();
+    for (int i = 0; i < legend.size(); ++i, y += st.line) {
+        const double width = canvas.TextSize(legend[i], st.small).width();
+        const QPointF at(plot.right() - 6 - width, y);
+        if (i < 2) {
+            canvas.DrawLine(at + QPointF(-26, st.line / 2), at + QPointF(-4, st.line / 2),
+                            i == 0 ? ChartPen{kChosen, 3.0} : ChartPen{kCurve, 1.3, Qt::DashLine});
+        }
+        DrawBackedText(canvas, legend[i], at, ChartAnchor::TopLeft, st.small,
+                       i < 2 ? kInk : kRequired.darker(115));
+    }
+}
+
 }  // namespace
 
 void DrawCharacteristicChart(ChartCanvas& canvas, const CharacteristicChart& chart,
                              const QRectF& area, const QString& caption) {
-    const ChartGeometry g = LayOutChart(canvas, chart, area);
+    // A control valve's installed characteristic takes the right of the area; the family keeps
+    // the rest, and the caption runs over both.
+    QRectF family = area;
+    if (chart.installed.shown) family.setRight(area.left() + area.width() * 0.6);
+    const ChartGeometry g = LayOutChart(canvas, chart, family);
     const ChartStyle style(canvas, g);
-    DrawAxes(canvas, chart, g, style, area, caption);
+    if (chart.installed.shown)
+        DrawInstalled(canvas, chart,
+                      QRectF(QPointF(family.right(), area.top()), area.bottomRight()), style);
+    DrawAxes(canvas, chart, g, style, family, caption);
     DrawCurves(canvas, chart, g, style);
     if (chart.hasDuty) DrawDuty(canvas, chart, g, style);
 }

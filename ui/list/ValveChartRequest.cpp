@@ -38,6 +38,10 @@ ChartRequest ListedValveChartRequest(const CValveRecord& record, QString& captio
         request.chosenSize = duty->size;
         request.chosenSetting = duty->opening;
         request.showCv = UsesUsUnits(*duty);
+        // A control valve kept with its circuit shows how it controls there.
+        SizingInput input = SizingInputOf(*duty);
+        request.hasCircuit =
+            PrepareSizingInput(input) && ControlDutyOf(*duty, input, request.circuit);
     } else if (!ReadChartFigures(record, request)) {
         caption += QCoreApplication::translate("ValveChartRequest", "no size and Kv to show");
         return request;
