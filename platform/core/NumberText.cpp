@@ -117,6 +117,7 @@ constexpr double kPowersOfTen[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7
                                    1e8,  1e9,  1e10, 1e11, 1e12, 1e13, 1e14, 1e15,
                                    1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
 constexpr int kLargestExactPower = 22;
+constexpr double kLog10Of2 = 0.30102999566398120;
 // Below 2^52 every half-integer is a double, which the rounding below relies on.
 constexpr double kHalvesExactBelow = 4503599627370496.0;
 
@@ -171,14 +172,14 @@ double RoundedG(double value, int precision) {
     if (!std::isfinite(value) || value == 0.0) return value;
     if (precision < 1) precision = 1;
     const double magnitude = std::fabs(value);
-    // The decimal exponent of the first digit; log10 can miss by one next to a power of ten.
-    int exponent = static_cast<int>(std::floor(std::log10(magnitude)));
-    if (exponent < -kLargestExactPower + 1 || exponent > kLargestExactPower - 1)
+    // The decimal exponent of the first digit: from the binary one, which brackets it within
+    // one (2^(b-1) <= magnitude < 2^b), then settled exactly.
+    int binary = 0;
+    std::frexp(magnitude, &binary);
+    int exponent = static_cast<int>(std::floor((binary - 1) * kLog10Of2));
+    if (exponent < -kLargestExactPower || exponent > kLargestExactPower - 1)
         return ReadBack(FormatG(value, precision));
-    if (!AtLeastPowerOfTen(magnitude, exponent))
-        --exponent;
-    else if (AtLeastPowerOfTen(magnitude, exponent + 1))
-        ++exponent;
+    if (AtLeastPowerOfTen(magnitude, exponent + 1)) ++exponent;
     const int decimals = precision - 1 - exponent;
     if (decimals >= 0) return RoundedF(value, decimals);
     // Rounded to tens, hundreds ...: the quotient and its remainder, exactly.
