@@ -78,13 +78,13 @@ Written RecordWritten(const Figure& f) {
             return {Written::FixedClose, InUnit(f), 1};
         case FigureKind::Level:
             return {Written::Fixed, f.value, 0};
+        // A small authority or gain keeps the digits that bring it within 5 % of its value.
         case FigureKind::Cavitation:
-        case FigureKind::Gain:
-            return {Written::FixedClose, f.value, 2};
         case FigureKind::Ratio:
+        case FigureKind::Gain:
             break;
     }
-    return {Written::Fixed, f.value, 2};
+    return {Written::FixedClose, f.value, 2};
 }
 
 // The cell's number: the cavitation figure to two significant digits, all else as recorded.
