@@ -111,6 +111,9 @@ json ParseProjectJson(std::string_view bytes) {
                             code + ") is no part of a UTF-8 character");
         }
         throw ReadError("it is not a project file (not JSON)");
+    } catch (const json::out_of_range&) {
+        // A number past the range of a double (1e999) is JSON, but no figure this file holds.
+        throw ReadError("it holds a number too large to read");
     }
 }
 

@@ -408,6 +408,7 @@ TEST(ProjectFile, RefusesDoubledMembersBytesThatAreNotUtf8AndDeepNesting) {
         {notUtf8, "not UTF-8: the byte at offset " + std::to_string(notUtf8.find('\xe9'))},
         {nested(64), "nests its arrays and objects more than 64 levels deep"},
         {nested(70000), "nests its arrays and objects more than 64 levels deep"},
+        {head + "\"later\": 11.77E906}", "a number too large to read"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.says);
